@@ -765,23 +765,13 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
         const ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(
             *GRIDPEDIDO, LayoutListas::Solicitacao, numeroNaTela(),
             [this](const std::function<void()> &f) { guardar(30, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
-        QFont f = LBLAJUDA->font();
+        compras::mostrarAjudaDosItens(*LBLAJUDA, r.itens);
         if (r.itens > 0) {
-            LBLAJUDA->setText(QStringLiteral(
-                "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA "
-                "ENCERRAR O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS "
-                "INSTRUÇOES ,CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
-            f.setPointSize(8);
             if (LBLPSE == u"705")
                 BTENCERRARPEDIDO->show();
             else if (LBLPSE == u"706")
                 BtConcluir->setVisible(r.todosPosicionados);
-        } else {
-            LBLAJUDA->setText(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , "
-                                             "OU CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
-            f.setPointSize(10);
         }
-        LBLAJUDA->setFont(f);
         LBLITEMS->setText(QString::number(r.itens));
         LBLQTDEITEM->setText(r.total.textoSimples());
     });

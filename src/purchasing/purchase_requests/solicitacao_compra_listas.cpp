@@ -5,7 +5,9 @@
 #include "core/ui/grade.h"
 #include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 
+#include <QFont>
 #include <QHash>
+#include <QLabel>
 
 #include <array>
 
@@ -228,8 +230,10 @@ ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, 
         if (posicao != kAprovada && posicao != kReprovada)
             resumo.todosPosicionados = false;
         const QString somada = manutencao ? QStringLiteral("QTDE") : QStringLiteral("QTDE_SOL");
+        // A whole number: each partial sum to the nearest integer, a half to the even one.
         if (const auto q = l.campo(somada))
-            resumo.total = resumo.total + texto::Decimal::doBanco(*q).value_or(texto::Decimal());
+            resumo.total = (resumo.total + texto::Decimal::doBanco(*q).value_or(texto::Decimal()))
+                               .arredondado(0, texto::Arredondamento::MetadeParaPar);
         if (manutencao) {
             linhas.push_back({l.texto(u"NR_SCPRA"), l.texto(u"ITEM"), l.texto(u"CODIGO"), l.texto(u"CODPROD"),
                               l.texto(u"NOME_PRODUTO"), textoQuantidade(l.campo(u"QTDE")), l.texto(u"STATUS_ITEM"),
@@ -250,6 +254,23 @@ ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, 
     grade.setEnabled(true);
     grade.setVisible(true);
     return resumo;
+}
+
+void mostrarAjudaDosItens(QLabel &ajuda, int itens)
+{
+    QFont f = ajuda.font();
+    if (itens > 0) {
+        ajuda.setText(QStringLiteral(
+            "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA "
+            "ENCERRAR O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS "
+            "INSTRUÇOES ,CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+        f.setPointSize(8);
+    } else {
+        ajuda.setText(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , "
+                                     "OU CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+        f.setPointSize(10);
+    }
+    ajuda.setFont(f);
 }
 
 int CARREGAR_GRIDFLUXO_TRABALHO(ui::Grade &grade, qint32 pseDe, qint32 pseAte)

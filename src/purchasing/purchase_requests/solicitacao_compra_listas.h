@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 namespace arv::ui {
 class Grade;
 }
@@ -36,12 +38,16 @@ std::optional<qint32> tipoDoSetor(const QString &titulo);
 
 struct ResumoItens {
     int itens = 0;
-    texto::Decimal total;        // exact sum of QTDE_SOL (QTDE on the maintenance layout)
+    texto::Decimal total;        // QTDE_SOL (QTDE on the maintenance layout) summed whole: 2,5 + 2,5 = 2, then 4
     bool todosPosicionados = false; // every item has the supervisor's position
 };
 // Items of the request, every row-state, in item order.
 ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, qint32 nrScpra,
                                         const AjusteLista &ajuste = {});
+
+// The help line after an item list: how to go on with the request, the short
+// text at size 10 for a request without items, the long one at size 8.
+void mostrarAjudaDosItens(QLabel &ajuda, int itens);
 
 // Live workflow notes whose step lies in [pseDe, pseAte], ordered by NR_FLUXO.
 int CARREGAR_GRIDFLUXO_TRABALHO(ui::Grade &grade, qint32 pseDe, qint32 pseAte);

@@ -543,6 +543,8 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
             *GRIDPEDIDO, LayoutListas::Solicitacao, nr,
             [this](const std::function<void()> &f) { guardar(22, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
         LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS %1 ITEMS").arg(r.itens));
+        // The mode writes its own caption after this; the size stays.
+        mostrarAjudaDosItens(*LBLAJUDA, r.itens);
     });
 }
 

@@ -24,7 +24,8 @@ const QString kLimite = u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAI
 // OCF 12 without a supplier order; three acquisition lines, one deleted.
 // Transport 7741: volume 1 with two live seals and a deleted one, volume 2 with
 // none. Payable 7741 (party type 18, its name from the type's register):
-// three bills, 57 settled; payable 7742: 2001 bills.
+// three bills, 57 settled; payable 7742: 2001 bills; payable 7744: one bill,
+// its party type changed by each case.
 void montarArquivo()
 {
     teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
@@ -66,21 +67,26 @@ INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, VOL_TOT
   (77411, 774113, 'LACRE-VELHO', 2, 1, NULL, 'X');
 REPLACE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (18, 'CARTORIO'), (77, 'SEM REGISTRO');
 REPLACE INTO SIS_RS_CARTORIO (CRS, RAZAO_SOCIAL) VALUES (7741, 'CARTORIO DE TESTE');
+REPLACE INTO SIS_RS_PSPUBLICO (CRS, RAZAO_SOCIAL) VALUES (7741, 'AGUA E ESGOTO DE TESTE');
+REPLACE INTO SIS_RS_RAZAOAUTO (CRS, RAZAO_SOCIAL) VALUES (7741, 'RAZAO AUTO DE TESTE');
+REPLACE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (4, 'FORNECEDOR'), (12, 'RAZAO AUTO'), (17, 'PS PUBLICO');
 REPLACE INTO finztr_opfi_TIPO (tOPFI, TIPO_OPFI) VALUES (7741, 'PARCELADO');
 REPLACE INTO finztr_opfi_FORMA (fOPFI, FORMA_OPFI, tOPFI) VALUES (7741, 'BOLETO', 7741);
 REPLACE INTO finztr_opfi (OPFI, OPERACAO_FINANCEIRA) VALUES (7741, 'BOLETO BANCARIO');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (410, 'EM ABERTO', 'E');
 DELETE FROM fin_despesa WHERE NR_DESPESA IN (7741, 7742, 7743, 7744);
 INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, DOCUMENTO, nLDesp, SIT_REG) VALUES
-  (7741, 18, 7741, 'NF 123', 7741, 'E'), (7742, 77, 7741, NULL, NULL, 'E'), (7743, 18, 7741, NULL, NULL, 'X');
+  (7741, 18, 7741, 'NF 123', 7741, 'E'), (7742, 77, 7741, NULL, NULL, 'E'), (7743, 18, 7741, NULL, NULL, 'X'),
+  (7744, 4, 7741, NULL, NULL, 'E');
 REPLACE INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, NR_DF, DT_DF) VALUES (7741, 7741, 123, '2026-01-10');
-DELETE FROM fin_despesa_duplicata WHERE NR_DESPESA IN (7741, 7742, 7743);
+DELETE FROM fin_despesa_duplicata WHERE NR_DESPESA IN (7741, 7742, 7743, 7744);
 INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, OPFI, SPS,
   SIT_REG) VALUES (58, 7741, '2/3', '2026-03-10', 2, 1000, 7741, 7741, 410, 'E'),
   (57, 7741, '1/3', '2026-02-10', 1, 1234.5, 7741, 7741, 410, 'E'),
   (59, 7741, '3/3', NULL, NULL, NULL, NULL, NULL, NULL, 'E'),
   (60, 7741, '4/3', NULL, NULL, 5, NULL, NULL, NULL, 'X'),
-  (61, 7743, '1/1', NULL, NULL, 5, NULL, NULL, NULL, 'E');
+  (61, 7743, '1/1', NULL, NULL, 5, NULL, NULL, NULL, 'E'),
+  (62, 7744, '1/1', NULL, NULL, 5, NULL, NULL, NULL, 'E');
 INSERT INTO fin_conta_opcx_baixa (nBAIXA, SIT_REG) VALUES (77401, 'E'), (77402, 'X');
 INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, SIT_REG) VALUES
   (77401, 57, 1234.5, '2026-02-09', 'E'), (77402, 58, 1000, '2026-03-01', 'E');
@@ -302,6 +308,28 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7743), 0);
         QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, std::nullopt), 0);
         QCOMPARE(g.linhas(), 1);
+    }
+
+    // The bills name the payable's party from the register of its type; types
+    // outside the grid's map name nobody, whatever their registers hold.
+    void nomeDaParte_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("fornecedor") << 4 << u"ACO FORNECEDOR LTDA"_s;
+        QTest::newRow("prestador publico") << 17 << u"AGUA E ESGOTO DE TESTE"_s;
+        QTest::newRow("cartorio") << 18 << u"CARTORIO DE TESTE"_s;
+        QTest::newRow("razao auto fora do mapa") << 12 << QString();
+    }
+    void nomeDaParte()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE fin_despesa SET IDtRS = "_s + QString::number(tipo) + u" WHERE NR_DESPESA = 7744"_s);
+        Grade g;
+        QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7744, false), 1);
+        QCOMPARE(celula(g, 1, 2), nome);
     }
 
     // 2001 bills: 2000 shown and the limit message once; a type without a

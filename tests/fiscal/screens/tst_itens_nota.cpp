@@ -285,18 +285,21 @@ private Q_SLOTS:
         QCOMPARE(t.grade->texto(1, C::VL_TOTAL), u"1.234,50"_s);
     }
 
-    // The total is the exact sum of the quantities; a NULL quantity adds nothing.
+    // The total is a whole number: the running sum of the quantities brought to
+    // the nearest integer after each item, a half to the even neighbour; a NULL
+    // quantity adds nothing.
     void quantidadeTotal_data()
     {
         QTest::addColumn<int>("documento");
         QTest::addColumn<QStringList>("quantidades"); // "" for NULL
         QTest::addColumn<QString>("total");
         QTest::newRow("1,5 + 2,5") << 72031 << QStringList{u"1.5"_s, u"2.5"_s} << "4";
-        QTest::newRow("2 + 3,5") << 72032 << QStringList{u"2"_s, u"3.5"_s} << "5,5";
+        QTest::newRow("2 + 3,5") << 72032 << QStringList{u"2"_s, u"3.5"_s} << "6";
         QTest::newRow("a null quantity") << 72033 << QStringList{QString(), u"2"_s} << "2";
-        QTest::newRow("one half") << 72034 << QStringList{u"0.5"_s} << "0,5";
-        QTest::newRow("four decimals") << 72035 << QStringList{u"0.3333"_s, u"0.6667"_s, u"1.0001"_s} << "2,0001";
-        QTest::newRow("the three items") << kDocumento << QStringList() << "5,5";
+        QTest::newRow("one half") << 72034 << QStringList{u"0.5"_s} << "0";
+        QTest::newRow("four decimals") << 72035 << QStringList{u"0.3333"_s, u"0.6667"_s, u"1.0001"_s} << "2";
+        QTest::newRow("2,5 + 2,5") << 72036 << QStringList{u"2.5"_s, u"2.5"_s} << "4";
+        QTest::newRow("the three items") << kDocumento << QStringList() << "5";
     }
 
     void quantidadeTotal()

@@ -671,8 +671,12 @@ private Q_SLOTS:
         const qint32 m = solicitacao(150, {{1, 501, u"2.5"_s, 150}, {2, 502, u"2.5"_s, 150}});
         r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(itens, compras::LayoutListas::Solicitacao, m);
         QCOMPARE(itens.colunas(), 18);
-        QCOMPARE(r.total.textoSimples(), u"5"_s);
+        // The total is whole after each item, a half to the even neighbour: 2, then 4.
+        QCOMPARE(r.total.textoSimples(), u"4"_s);
         QCOMPARE(itens.texto(1, 5), u"2,5"_s);
+        const qint32 t = solicitacao(150, {{1, 501, u"1.5"_s, 150}, {2, 502, u"0.4"_s, 150}});
+        QCOMPARE(compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(itens, compras::LayoutListas::Solicitacao, t).total.textoSimples(),
+                 u"2"_s);
         // A request without items keeps the headings over one empty row, in either layout.
         const qint32 vazia = solicitacao(150);
         for (const auto layout : {compras::LayoutListas::Solicitacao, compras::LayoutListas::Manutencao}) {

@@ -702,6 +702,36 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
     }
 
+    // The item list leaves its help-line size: 10 for a request without items,
+    // 8 with items, under the caption the mode then writes.
+    void ajudaDosItens_data()
+    {
+        QTest::addColumn<qint32>("numero");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("sem itens") << 7403 << 10;
+        QTest::newRow("com itens") << 7404 << 8;
+    }
+    void ajudaDosItens()
+    {
+        QFETCH(qint32, numero);
+        QFETCH(int, tamanho);
+        executar(u"DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA IN (7403, 7404);"
+                 "DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA IN (7403, 7404);"
+                 "INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SPS, "
+                 "SIT_REG) VALUES (7403, 9, 'NORMAL', 'VAZIA', 7, '2024-03-15', '09:30:00', 150, 'E'),"
+                 "(7404, 9, 'NORMAL', 'CHEIA', 7, '2024-03-15', '09:31:00', 150, 'E');"
+                 "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SIT_REG) VALUES "
+                 "(7404, 1, 9701, 1, 'E')"_s);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        t->TXTNUMERO->setText(QString::number(numero));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"_s);
+        QCOMPARE(t->LBLAJUDA->font().pointSize(), tamanho);
+    }
+
     // The RG or IE box: while empty, Enter does nothing (no message, no search)
     // and its first key goes in as typed; after it only digits and Backspace.
     void documentoVazio_data()

@@ -281,12 +281,16 @@ void montarCurta(ui::Grade &grade)
     MONTAR_GRID_NOTA(grade, QStringLiteral("AB"), QStringLiteral("RMX"));
 }
 
+// The short list's quantity is a whole number: the running sum is brought to the
+// nearest integer after each item, a half to the even neighbour (2,5 and 2,5
+// give 2, then 4).
 texto::Decimal quantidades(const db::Resultado &itens)
 {
     texto::Decimal total;
     for (const db::Linha &l : itens)
         if (const db::Campo &q = l.campo(u"qCom"))
-            total = total + texto::Decimal::doBanco(*q).value_or(texto::Decimal());
+            total = (total + texto::Decimal::doBanco(*q).value_or(texto::Decimal()))
+                        .arredondado(0, texto::Arredondamento::MetadeParaPar);
     return total;
 }
 

@@ -21,8 +21,10 @@ namespace arv::fiscal {
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal);
 
 // The items of a fiscal document in the short order grid (layout "AB", kind
-// "RMX"), amounts the Brazilian way ("1.234,50"). Returns the exact sum of the
-// items' commercial quantities (a NULL quantity adds nothing), 0 without items.
+// "RMX"), amounts the Brazilian way ("1.234,50"). Returns the items' commercial
+// quantities added up as a whole number, the running sum brought to the nearest
+// integer after each item, a half to the even neighbour (a NULL quantity adds
+// nothing), 0 without items.
 texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal);
 
 // A view that shows both grids reads the items once, as the full grid reads

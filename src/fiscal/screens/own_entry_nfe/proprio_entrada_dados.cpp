@@ -178,7 +178,11 @@ Duplicatas lerDuplicatas(qint32 nrDespesa, bool comPagamentos)
     const QString sql =
         uR"(SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, M.MOEDA_ORIGINAL, M.INDICE, A2.NR_DF,
  A2.DT_DF, B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, A.DOCUMENTO, Z.STATUS, TR.TIPO_RS, A.cRS, )"_s
-        + db::expressaoNomeDaParte(u"A.IDtRS"_s, u"A.cRS"_s) + uR"( AS RAZAO_SOCIAL
+        // The bills name the party only for the types of their map; 18 stays the
+        // notaries', from whose register the party lists pick it.
+        + db::expressaoNomeDaParte(u"A.IDtRS"_s, u"A.cRS"_s,
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100})
+        + uR"( AS RAZAO_SOCIAL
  FROM FIN_DESPESA_DUPLICATA A1
  LEFT JOIN FIN_DESPESA A ON A.NR_DESPESA = A1.NR_DESPESA
  LEFT JOIN fin_despesa_arqldesp A2 ON A2.nLDesp = A.nLDesp
