@@ -123,11 +123,10 @@ Campo OBTER_CFS_FORMULARIO(const QString &formulario)
     return valorPorNome(QStringLiteral("SELECT CFS FROM ARVENTIS18_FORMULARIO WHERE FORMULARIO = ? LIMIT 1"), formulario);
 }
 
-QStringList passosDoProcesso(qint32 prc)
+ComAviso<QStringList> passosDoProcesso(qint32 prc)
 {
     return listaComboDoc(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"),
-                         QString::number(prc))
-        .valor;
+                         QString::number(prc));
 }
 
 ComAviso<QStringList> listaComboDoc(const QString &tabela, const QString &coluna, const QString &colunaChave,

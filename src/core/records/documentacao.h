@@ -38,8 +38,9 @@ QString OBTER_CAMPO_DOC(const QString &chave, const QString &tabela, const QStri
 Campo OBTER_CMS_MODULO(const QString &nomeModulo);
 Campo OBTER_CFS_FORMULARIO(const QString &formulario);
 
-// Action texts (SEL) of the live steps of a process, as the action combo offers them.
-QStringList passosDoProcesso(qint32 prc);
+// Action texts (SEL) of the live steps of a process, as the action combo offers them;
+// the not-found notice only when the process has no live step at all.
+ComAviso<QStringList> passosDoProcesso(qint32 prc);
 
 // Entries of the documentation fillers (arv::ui::PREENCHER_COMBO_DOC and family
 // put them into a list). A key that is no number finds nothing.

@@ -388,12 +388,14 @@ void Tela::identificarProcedimento()
 void Tela::preencherAcoes()
 {
     CMBSEL->clear();
-    const QStringList passos = db::passosDoProcesso(PRC.value_or(0));
-    if (passos.isEmpty()) {
+    const db::ComAviso<QStringList> passos = db::passosDoProcesso(PRC.value_or(0));
+    // Told only when the process has no live step; steps without an action text
+    // leave the list empty without a word.
+    if (passos.aviso) {
         MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
         return;
     }
-    CMBSEL->addItems(passos);
+    CMBSEL->addItems(passos.valor);
     CMBSEL->setCurrentIndex(-1);
 }
 

@@ -239,9 +239,11 @@ private Q_SLOTS:
         QCOMPARE(OBTER_SEL_PROCESSO(95), QStringLiteral("SEM PSE"));
         QCOMPARE(OBTER_SEL_PROCESSO(94), QStringLiteral("VERIFICAR CAMPO NULO"));
         // Null SEL left out, repeats kept, text order.
-        QCOMPARE(passosDoProcesso(9001),
+        QCOMPARE(passosDoProcesso(9001).valor,
                  QStringList({QStringLiteral("CONSULTAR"), QStringLiteral("CONSULTAR"), QStringLiteral("INCLUIR")}));
-        QVERIFY(passosDoProcesso(0).isEmpty());
+        QVERIFY(!passosDoProcesso(9001).aviso);
+        QVERIFY(passosDoProcesso(0).valor.isEmpty());
+        QVERIFY(passosDoProcesso(0).aviso);
         QCOMPARE(OBTER_CODIGO_RELATORIO(QStringLiteral("RELATORIO B")), 1);
         QCOMPARE(OBTER_CODIGO_RELATORIO(QStringLiteral("RELATORIO A")), 0);
         QCOMPARE(OBTER_CAMPO_DOC(QStringLiteral("9001"), QStringLiteral("arventis_doc_ast_procedimento"),

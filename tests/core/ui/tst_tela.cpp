@@ -139,11 +139,12 @@ private Q_SLOTS:
         // The documentation rows of the test screen.
         teste::BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(R"(
             INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, SIT_REG) VALUES
-              (99325, 'TESTE DE TELA', 9325, 1, 'E');
+              (99325, 'TESTE DE TELA', 9325, 1, 'E'), (99326, 'TESTE SEM ACOES', 9326, 1, 'E');
             INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, CMER, IDPSE, SIT_REG) VALUES
               (99001, 'INCLUIR REGISTRO', 99325, '', 1, 'E'),
               (99002, 'CONSULTAR REGISTRO', 99325, '', 1, 'E'),
-              (99003, 'REGISTRO APAGADO', 99325, '', 1, 'X');
+              (99003, 'REGISTRO APAGADO', 99325, '', 1, 'X'),
+              (99004, NULL, 99326, '', 1, 'E');
         )"));
     }
 
@@ -214,6 +215,17 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{naoLocalizado});
         QCOMPARE(servicos().mensagens.vistas()[0].titulo, QStringLiteral("VORNIX18"));
         QCOMPARE(servicos().mensagens.vistas()[0].icone, ui::Mensagens::Icone::Nenhum);
+    }
+
+    // A process whose live steps have no action text offers an empty list, and
+    // says nothing: the steps were found.
+    void processoSemTextosDeAcao()
+    {
+        TelaTeste tela(9326);
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.PRC, std::optional<qint32>(99326));
+        QCOMPARE(tela.CMBSEL->count(), 0);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
     void identidadeDaDocumentacao()
