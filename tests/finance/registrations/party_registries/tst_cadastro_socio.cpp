@@ -455,6 +455,37 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->MSKCPF));
     }
 
+    // What each box of the record lets through of a comma, a point, a letter and
+    // a digit typed into it.
+    void teclasDasCaixas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("name") << "TXTNOMECLIENTE" << ",.A1" << ",A1";
+        QTest::newRow("trade name") << "TXTFANTASIA" << ",.A1" << "A1";
+        QTest::newRow("RG") << "TXTRG" << ",.A1" << "1";
+        QTest::newRow("label") << "TXTETIQUETA" << ",.A1" << ".A1";
+        QTest::newRow("capital") << "TXTvCAPSOCIAL" << ",.A1" << ",1";
+        QTest::newRow("share") << "TXTPERCENTUAL" << ",.A1" << ",.A1";
+        QTest::newRow("number") << "TXTNUMERO" << ",.A1" << "A1";
+        QTest::newRow("complement") << "TXTCOMPLEMENTO" << ",.A1" << "A1";
+    }
+    void teclasDasCaixas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        auto *w = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(w);
+        w->clear();
+        QTest::keyClicks(w, digitado);
+        QCOMPARE(w->text(), fica);
+    }
+
     // The CNPJ, the main contact and the phone have no Enter of their own: the
     // focus stays in the box.
     void enterSemRegra_data()
