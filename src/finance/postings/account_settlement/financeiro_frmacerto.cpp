@@ -540,10 +540,10 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_BOTOES()
         BtConcluir->show();
     } else if (m == modo::INCLUIR) {
         mTROCO = Dinheiro();
-        // With the payment in the list the settlement may be saved; what it leaves
-        // stays pending, or another means may still be chosen for it.
+        // Saved only once the payments cover the settlement; while something is
+        // left to pay another means is offered instead.
         mMOSTRAR_MEIOS = SALDO_ACERTO > Dinheiro();
-        BtSalvar->show();
+        BtSalvar->setVisible(!mMOSTRAR_MEIOS);
         BTCANCELAR->show();
     } else if (m == modo::ANULAR) {
         BTSAIR->show();

@@ -24,8 +24,8 @@ class Grade;
 namespace arv::lancamentos {
 
 // The account settlement: a registered party's open credits and debits are
-// ticked, the difference is received or paid by one means and the settlement is
-// saved with its items closed and the remainder left pending. The same screen
+// ticked, the difference is received or paid by one means and, once the payment
+// covers it, the settlement is saved with its items closed. The same screen
 // consults settlements, their items and the open pending items.
 class FINANCEIRO_FRMACERTO final : public ui::Tela {
     Q_OBJECT

@@ -260,30 +260,30 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("acerto_financiado"));
     }
 
-    // A financed payment is a line like any other: its amount typed, the rest left
-    // pending, every figure to the cent.
+    // A financed payment is a line like any other: its amount typed, the settlement
+    // paid by it, every figure to the cent.
     void financiadoGravado()
     {
         auto t = concluido(true);
         t->BTFINANCIADO->click();
-        digitar(t->TXTVALOR, QStringLiteral("500,10"));
+        digitar(t->TXTVALOR, QStringLiteral("700,00"));
         digitar(t->TxtTroco, QString());
         t->BTINCLUIR->click();
         QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'\n')));
         QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("FINANCIAMENTO"));
-        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("500,10"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("700,00"));
         QCOMPARE(t->GRIDDADOS->texto(1, 12), QStringLiteral("16"));
-        QCOMPARE(t->LBLSALDO->text(), QStringLiteral("199,90"));
+        QCOMPARE(t->LBLSALDO->text(), QStringLiteral("0,00"));
+        QVERIFY(visivel(t->BtSalvar));
         t->BtSalvar->click();
         QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'\n')));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', OPERACAO_FINANCEIRA, vRECEITA, SIT_TITULO) "
                                       "ORDER BY NR_RECEITA) FROM FIN_RECEITA WHERE NR_RECEITA > 102")),
-                 QStringLiteral("FINANCIAMENTO:500.10:A,ACERTO:199.90:A"));
+                 QStringLiteral("FINANCIAMENTO:700.00:A"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', VALOR_ACERTO, COUNT(*)) FROM FIN_ACERTO")),
                  QStringLiteral("700.00|1"));
-        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(vFATURA) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")),
-                 QStringLiteral("199.90"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")), QStringLiteral("0"));
     }
 
     // A failure of an outside screen, or of the financing operation's code, is

@@ -212,6 +212,14 @@ private Q_SLOTS:
                 t->findChild<QPushButton *>(QString::fromLatin1(metodo))->click();
             return t;
         };
+        // Received in cash: the amount typed, no change returned, the payment included.
+        auto emDinheiro = [pagarEm](const QString &quanto) {
+            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
+            digitar(t->TXTVALOR, quanto);
+            digitar(t->TxtTroco, QString());
+            t->BTINCLUIR->click();
+            return t;
+        };
         auto chequeDoCofre = [pagarEm] {
             auto t = pagarEm({}, {2}, "BtCHEQUE");
             escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
@@ -270,14 +278,15 @@ private Q_SLOTS:
         QTest::newRow("financiado escolhido") << Preparo([pagarEm] { return pagarEm({}, {2}, "BTFINANCIADO"); })
                                               << QList<E>{{"BTINCLUIR", E::Visivel}, {"BTANULA", E::Visivel},
                                                           {"TXTVALOR", E::ComFoco}, {"", E::Cabe}};
-        QTest::newRow("pago em parte") << Preparo([pagarEm] {
-            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
-            digitar(t->TXTVALOR, QStringLiteral("500"));
-            digitar(t->TxtTroco, QString());
-            t->BTINCLUIR->click();
-            return t;
-        }) << QList<E>{{"BtSalvar", E::Visivel}, {"BtDINHEIRO", E::Visivel}, {"BTCANCELAR", E::Visivel},
-                       {"", E::Cabe}};
+        // Something left to pay: another means is offered, the save is not.
+        QTest::newRow("pago em parte")
+            << Preparo([emDinheiro] { return emDinheiro(QStringLiteral("500")); })
+            << QList<E>{{"BtSalvar", E::Oculto}, {"BtDINHEIRO", E::Visivel}, {"BTCANCELAR", E::Visivel},
+                        {"BTINCLUIR", E::Oculto}, {"", E::Cabe}};
+        QTest::newRow("pago por inteiro")
+            << Preparo([emDinheiro] { return emDinheiro(QStringLiteral("700")); })
+            << QList<E>{{"BtSalvar", E::Visivel}, {"BtDINHEIRO", E::Oculto}, {"BTCANCELAR", E::Visivel},
+                        {"BTINCLUIR", E::Oculto}, {"", E::Cabe}};
         QTest::newRow("Enter no valor") << Preparo([chequeDoCofre] {
             auto t = chequeDoCofre();
             QTest::keyClick(t->TXTVALOR, Qt::Key_Return);
@@ -295,13 +304,9 @@ private Q_SLOTS:
             escolher(t->CMBTIPOCREDITO, QStringLiteral("A VISTA"));
             return t;
         }) << QList<E>{{"TXTAUTORIZA", E::Visivel}, {"TXTAUTORIZA", E::PrimeiroNoTab}, {"", E::Cabe}};
-        QTest::newRow("linha de pagamento") << Preparo([pagarEm] {
-            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
-            digitar(t->TXTVALOR, QStringLiteral("250,50"));
-            digitar(t->TxtTroco, QString());
-            t->BTINCLUIR->click();
-            return t;
-        }) << QList<E>{{"GRIDDADOS", E::Celula, u"0"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
+        QTest::newRow("linha de pagamento")
+            << Preparo([emDinheiro] { return emDinheiro(QStringLiteral("250,50")); })
+            << QList<E>{{"GRIDDADOS", E::Celula, u"0"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
         QTest::newRow("operação fora do catálogo") << Preparo([pagarEm] {
             rodar(QStringLiteral("UPDATE FINZTR_OPFI SET OPERACAO_FINANCEIRA = 'ESPECIAL X' "
                                  "WHERE OPERACAO_FINANCEIRA = 'ESPECIAL'"));
@@ -677,9 +682,12 @@ private Q_SLOTS:
     }
 
     // Paying with another holder's cheque from the safe: the safe's cheques only, the
-    // chosen one's value paid, the rest left pending, the cheque gone from the safe.
+    // chosen one's value paid, nothing left open, the cheque gone from the safe.
     void chequeDoCofre()
     {
+        // The cheque covers the debit of 400,00 to the cent.
+        rodar(QStringLiteral("UPDATE COFRE SET VALOR_COFRE = 400.00 WHERE NR_COFRE = 31;"
+                             "UPDATE FIN_CTACXACTRAL_SALDO SET SALDO_ATUAL = 1300.00, SALDO_CHEQUE = 400.00"));
         auto t = acertar();
         concluir(t.get(), {}, {2});
         QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("PAGAR"));
@@ -695,8 +703,8 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCHEQUE->texto(1, 6), QStringLiteral("850101"));
         QCOMPARE(t->GRIDCHEQUE->texto(1, 18), QStringLiteral("FISICA"));
         clicarLinha(t->GRIDCHEQUE, 1);
-        QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("250,00"));
-        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("150,00"));
+        QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("400,00"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,00"));
         QCOMPARE(t->Label13->text(), QStringLiteral("Valor em Aberto:"));
         QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850101"));
         QCOMPARE(t->CMBCONTA->currentText(), QStringLiteral("4410"));
@@ -710,8 +718,13 @@ private Q_SLOTS:
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SIT_REG, CONTA_DESTINO) FROM COFRE WHERE NR_COFRE = 31")),
                  QStringLiteral("F|ACERTO"));
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAF, VALOR_PENDENCIA) FROM FIN_AF_PDCIA WHERE NR_PDCIA = 23")),
-                 QStringLiteral("DEBITO|150.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', P.SIT_TITULO, P.NR_AF = A.NR_AF) FROM FIN_AF_PDCIA P "
+                                      "JOIN FIN_ACERTO A WHERE P.NR_PDCIA = 22")),
+                 QStringLiteral("F|1"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', OPERACAO_FINANCEIRA, VALOR_DESPESA)) "
+                                      "FROM FIN_DESPESA WHERE NR_DESPESA > 202")),
+                 QStringLiteral("CHEQUE TERCEIRO:400.00"));
     }
 
     // An own cheque paid carries its account and number in the payment row; the bank's
@@ -729,7 +742,7 @@ private Q_SLOTS:
         escolher(t->CMBCONTA, QStringLiteral("12345"));
         QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
         t->TXTNRCHEQUE->setText(QStringLiteral("000321"));
-        digitar(t->TXTVALOR, QStringLiteral("250,50"));
+        digitar(t->TXTVALOR, QStringLiteral("400"));
         digitar(t->TxtTroco, QString());
         servicos().limpar();
         t->BTINCLUIR->click();
@@ -739,6 +752,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 20), QString());
         // "VALOR PAGTO" shows what the last save wrote last: nothing before the first save.
         QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("0"));
+        QVERIFY(visivel(t->BtSalvar));
         t->BtSalvar->click();
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
         escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
@@ -751,8 +765,8 @@ private Q_SLOTS:
         t->BTINCLUIR->click();
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
         QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("DINHEIRO"));
-        // The remainder of 149,50 was written last, in plain digits.
-        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("149,5"));
+        // The cheque's 400,00 was written last, in plain digits.
+        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("400"));
     }
 
     // A received cheque is captured once, when the change box is left, with the amount handed over.
