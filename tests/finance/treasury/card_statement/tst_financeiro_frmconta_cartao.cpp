@@ -8,6 +8,7 @@
 #include "registro_teste.h"
 #include "tela_teste.h"
 
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using namespace arv::tesouraria;
@@ -118,6 +120,19 @@ private Q_SLOTS:
                  (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
                               u"DOCUMENTO"_s, u"COD.RAZAO"_s, u"DUPLICATA"_s, u"FATURA"_s, u"SIT"_s}));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // "AJUDA" opens the help window handing it nothing of the screen.
+    void ajudaSemNadaEntregue()
+    {
+        std::optional<QString> titulo;
+        ui::definirAbridorAjuda([&titulo](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        const auto semAjuda = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        auto t = abrir();
+        QVERIFY(t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QVERIFY(titulo);
+        QCOMPARE(*titulo, QString());
     }
 
     void ladoDePagar()
