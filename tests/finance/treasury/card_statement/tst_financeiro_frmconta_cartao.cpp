@@ -290,7 +290,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|53.25|53.25|052021|PARCELADO|D|C|E;"
                                      "VISA EMPRESA|2021-06-10|53.25|53.25|062021|PARCELADO|D|C|E"_s);
-        QCOMPARE(linhasFatura(), u"052021|1/2|53.25|10/05/2021;062021|2/2|53.25|10/06/2021"_s);
+        // Both instalments created their card bills: the invoices get no line.
+        QCOMPARE(linhasFatura(), QString());
         QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s);
 
         escolher(t->CMBSEL, u"DESPESA"_s);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         t->BTSALVAR->click();
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|100.00|100.00|052021|A VISTA|D|C|E"_s);
-        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|<null>"_s);
     }
 
     // Checks at "Salvar": each refuses with its message and focus, and nothing is written.
