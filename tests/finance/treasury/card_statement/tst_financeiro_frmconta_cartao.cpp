@@ -306,6 +306,29 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // The instalment value of the payment tab: the total over the count, rounded to
+    // the cent.
+    void valorDaParcela_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("100,00 em 3") << u"100.00"_s << u"3"_s << u"33,33"_s;
+        QTest::newRow("100,00 em 6, para cima") << u"100.00"_s << u"6"_s << u"16,67"_s;
+    }
+    void valorDaParcela()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, parcelas);
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, valor);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        QCOMPARE(t->CMBJUROS->currentText(), u"SEM JUROS"_s);
+        escolher(t->CMBPARCELA, parcelas);
+        QTEST(t->LBLVLPARCELA->text(), "esperado");
+    }
+
     void pagarAVista()
     {
         pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
