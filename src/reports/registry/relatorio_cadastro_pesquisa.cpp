@@ -72,7 +72,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::semRegistro()
 void SIS_FRMRELATORIO_CADASTRO_FIN::mostrarResultado(bool imprimir)
 {
     listaItens = imprimir;
-    TelaRelatorio::mostrarResultado(contagem(CONTADOR_ITENS), imprimir, true);
+    // Every list found offers its print; a list this screen has no print for shows
+    // the button disabled rather than report a print that put nothing on paper.
+    TelaRelatorio::mostrarResultado(contagem(CONTADOR_ITENS), true, true);
+    BtImp->setEnabled(imprimir);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDTABELA_CTRATO()
@@ -93,7 +96,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDTABELA_CTRATO()
         }
         GRIDDADOS->adicionarLinhas(linhas);
         CONTADOR_ITENS = static_cast<qint32>(linhas.size());
-        // The contract list is exported, never printed.
+        // The contract list is exported; this screen has no print of it.
         mostrarResultado(false);
     });
 }

@@ -336,7 +336,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(3, 4), u"PN-SUL-1"_s);
         QCOMPARE(t->GRIDDADOS->texto(2, 5), u"1.234,56"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
-        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        // Offered, with no print behind it.
+        QVERIFY(t->BtImp->isVisible() && !t->BtImp->isEnabled());
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         teste::retratar(*t, u"relatorio_cadastro_contratos"_s);
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
         QCOMPARE(abridor_.abertos.size(), 1);
@@ -415,7 +417,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 1), u"884101"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 17), u"61"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
-        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        QVERIFY(t->BtImp->isVisible() && t->BtImp->isEnabled() && t->BTEXCEL->isVisible());
         teste::retratar(*t, u"relatorio_cadastro_itens"_s);
 
         const size_t mensagens = servicos().mensagens.vistas().size();
@@ -474,13 +476,21 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 5), u"OS EM REPARO"_s);
         QCOMPARE(t->LBLQTDE_REG->text(), u"Qtde Total de Registros >> 4"_s);
         QVERIFY(t->LBLQTDE_REG->isVisible());
-        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        // Offered, with no print behind it.
+        QVERIFY(t->BtImp->isVisible() && !t->BtImp->isEnabled());
+        QVERIFY(t->BTEXCEL->isVisible());
         teste::retratar(*t, u"relatorio_cadastro_sintetico"_s);
         // The party grouping is withdrawn while a party is chosen.
         escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
         QVERIFY(!t->CHKAGRP_RAZAO->isVisible());
         pesquisar();
         QCOMPARE(linhasDaSessao(t->nLOG), 1);
+        QVERIFY(t->BtImp->isVisible() && !t->BtImp->isEnabled());
+        // The item list that follows prints again.
+        QTest::mouseClick(t->OPTANALITICO, Qt::LeftButton);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhas() > 1);
+        QVERIFY(t->BtImp->isVisible() && t->BtImp->isEnabled());
         // Leaving drops the session's rows.
         const qint32 nLOG = t->nLOG;
         QTest::mouseClick(t->BtSair, Qt::LeftButton);

@@ -326,7 +326,8 @@ void FINANCEIRO_FRMTRCONTA::ligarEventos()
 
 void FINANCEIRO_FRMTRCONTA::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    // Nothing of this screen is handed to the help window.
+    ui::abrirAjuda(sessao(), QString(), this);
 }
 
 void abrirFinanceiroFrmTrConta(const db::Sessao &sessao, QWidget *pai)

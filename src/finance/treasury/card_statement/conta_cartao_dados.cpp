@@ -249,8 +249,10 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
                                    "WHERE l.NR_DUPLICATA = ?"),
                     {valor, valor, valor, valor, valor, p.NR_DUPLICATA});
         somarFatura(p.NR_FATCC, p.valor);
+        // A new bill is itself the invoice's record of its first charge; what later
+        // payments add to it is told by the invoice's lines.
+        GRAVAR_RELFATURACARTAO(p);
     }
-    GRAVAR_RELFATURACARTAO(p);
 }
 
 qint32 Gravacao::GRAVAR_FATURACARTAO(const ParcelaGravada &p)

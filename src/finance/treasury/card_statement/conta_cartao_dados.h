@@ -112,8 +112,8 @@ struct ResultadoPagamento {
 // which must still be live and pending on that card with payment type "A VISTA" or
 // "PARCELADO" (a bill deleted meanwhile: db::avisoRegistroExcluido()); the
 // movement, the paid bill, each instalment into the live card bill of its due date
-// (extended, or created with its expense, link and invoice), every instalment's
-// invoice line, and the card balance. A refusal writes nothing. A database failure
+// (created with its expense, link and invoice; or extended, with a line on its
+// invoice telling what was added), and the card balance. A refusal writes nothing. A database failure
 // inside one of the writers comes out as db::FalhaDoPasso naming that writer.
 ResultadoPagamento gravarPagamento(const PagamentoCartao &p, const db::Sessao &s);
 ResultadoPagamento gravarPagamento(db::Conexao &c, const PagamentoCartao &p, const db::Sessao &s);

@@ -382,7 +382,8 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBESCOLHA_Click()
 
 void FINANCEIRO_FRMCONTA_CARTAO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    // Nothing of this screen is handed to the help window.
+    ui::abrirAjuda(sessao(), QString(), this);
 }
 
 void abrirFinanceiroFrmContaCartao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)

@@ -9,6 +9,7 @@
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using namespace arv::tesouraria;
@@ -184,6 +186,19 @@ private Q_SLOTS:
 
     // The start shows the step list, the information and the transfers recorded; a step
     // asks for the kind with no button but help; a kind opens the issuer's page.
+    // "AJUDA" opens the help window handing it nothing of the screen.
+    void ajudaSemNadaEntregue()
+    {
+        std::optional<QString> titulo;
+        ui::definirAbridorAjuda([&titulo](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        const auto semAjuda = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        auto t = abrir();
+        QVERIFY(t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QVERIFY(titulo);
+        QCOMPARE(*titulo, QString());
+    }
+
     void modos()
     {
         auto t = abrir();

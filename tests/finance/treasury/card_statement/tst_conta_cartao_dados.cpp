@@ -110,7 +110,8 @@ private Q_SLOTS:
     }
 
     // One save per row: the card bills, their expenses and links, the invoices with the
-    // sum of their lines, the lines, and the card balances after it.
+    // sum of their lines, the lines, and the card balances after it. A bill created by
+    // the save is its invoice's record of the charge: no line is written for it.
     void gravacao_data()
     {
         QTest::addColumn<QString>("cartao");
@@ -130,7 +131,7 @@ private Q_SLOTS:
             << u"VISA EMPRESA"_s << u"A VISTA"_s << u"100.00"_s << u"10/05/2021"_s << 0 << QString() << QString()
             << u"VISA EMPRESA|2021-05-10|100.00|100.00|052021|A VISTA|D|C|E"_s
             << u"2021-05-10|100.00|100.00|100.00|100.00|D|A|F"_s
-            << u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s << u"052021|01/01|100.00|10/05/2021"_s
+            << u"VISA EMPRESA|052021|100.00|10/05/2021|<null>"_s << QString()
             << u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s;
         QTest::newRow("parcelado 300,00 em 3 desde 11/2021")
             << u"VISA EMPRESA"_s << u"PARCELADO"_s << u"300.00"_s << u"15/11/2021"_s << 3 << QString() << QString()
@@ -139,9 +140,9 @@ private Q_SLOTS:
                "VISA EMPRESA|2022-01-10|100.00|100.00|012022|PARCELADO|D|C|E"_s
             << u"2021-11-10|100.00|100.00|100.00|100.00|D|A|F;2021-12-10|100.00|100.00|100.00|100.00|D|A|F;"
                "2022-01-10|100.00|100.00|100.00|100.00|D|A|F"_s
-            << u"VISA EMPRESA|112021|100.00|10/11/2021|100.00;VISA EMPRESA|122021|100.00|10/12/2021|100.00;"
-               "VISA EMPRESA|012022|100.00|10/01/2022|100.00"_s
-            << u"112021|1/3|100.00|10/11/2021;122021|2/3|100.00|10/12/2021;012022|3/3|100.00|10/01/2022"_s
+            << u"VISA EMPRESA|112021|100.00|10/11/2021|<null>;VISA EMPRESA|122021|100.00|10/12/2021|<null>;"
+               "VISA EMPRESA|012022|100.00|10/01/2022|<null>"_s
+            << QString()
             << u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4700.00|03/05/2021"_s;
         QTest::newRow("100,00 em 3: o resto na última")
             << u"VISA EMPRESA"_s << u"PARCELADO"_s << u"100.00"_s << u"10/05/2021"_s << 3 << QString() << QString()
@@ -150,9 +151,9 @@ private Q_SLOTS:
                "VISA EMPRESA|2021-07-10|33.34|33.34|072021|PARCELADO|D|C|E"_s
             << u"2021-05-10|33.33|33.33|33.33|33.33|D|A|F;2021-06-10|33.33|33.33|33.33|33.33|D|A|F;"
                "2021-07-10|33.34|33.34|33.34|33.34|D|A|F"_s
-            << u"VISA EMPRESA|052021|33.33|10/05/2021|33.33;VISA EMPRESA|062021|33.33|10/06/2021|33.33;"
-               "VISA EMPRESA|072021|33.34|10/07/2021|33.34"_s
-            << u"052021|1/3|33.33|10/05/2021;062021|2/3|33.33|10/06/2021;072021|3/3|33.34|10/07/2021"_s
+            << u"VISA EMPRESA|052021|33.33|10/05/2021|<null>;VISA EMPRESA|062021|33.33|10/06/2021|<null>;"
+               "VISA EMPRESA|072021|33.34|10/07/2021|<null>"_s
+            << QString()
             << u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s;
         // Interest 1,50 and fee 5,00: 106,50 in two; the balance loses the bill's value.
         QTest::newRow("com juros 1,5 e tarifa 5,00")
@@ -160,16 +161,16 @@ private Q_SLOTS:
             << u"VISA EMPRESA|2021-05-10|53.25|53.25|052021|PARCELADO|D|C|E;"
                "VISA EMPRESA|2021-06-10|53.25|53.25|062021|PARCELADO|D|C|E"_s
             << u"2021-05-10|53.25|53.25|53.25|53.25|D|A|F;2021-06-10|53.25|53.25|53.25|53.25|D|A|F"_s
-            << u"VISA EMPRESA|052021|53.25|10/05/2021|53.25;VISA EMPRESA|062021|53.25|10/06/2021|53.25"_s
-            << u"052021|1/2|53.25|10/05/2021;062021|2/2|53.25|10/06/2021"_s
+            << u"VISA EMPRESA|052021|53.25|10/05/2021|<null>;VISA EMPRESA|062021|53.25|10/06/2021|<null>"_s
+            << QString()
             << u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s;
         QTest::newRow("dia 31 em fevereiro")
             << u"CARTAO 31"_s << u"PARCELADO"_s << u"200.00"_s << u"31/01/2023"_s << 2 << QString() << QString()
             << u"CARTAO 31|2023-01-31|100.00|100.00|012023|PARCELADO|D|C|E;"
                "CARTAO 31|2023-02-28|100.00|100.00|022023|PARCELADO|D|C|E"_s
             << u"2023-01-31|100.00|100.00|100.00|100.00|D|A|F;2023-02-28|100.00|100.00|100.00|100.00|D|A|F"_s
-            << u"CARTAO 31|012023|100.00|31/01/2023|100.00;CARTAO 31|022023|100.00|28/02/2023|100.00"_s
-            << u"012023|1/2|100.00|31/01/2023;022023|2/2|100.00|28/02/2023"_s
+            << u"CARTAO 31|012023|100.00|31/01/2023|<null>;CARTAO 31|022023|100.00|28/02/2023|<null>"_s
+            << QString()
             << u"CARTAO 31|800.00|03/05/2021;VISA EMPRESA|5000.00|01/01/2021"_s;
     }
     void gravacao()
@@ -210,7 +211,7 @@ private Q_SLOTS:
 
     // A second payment whose instalment falls on a due date that has a card bill: no new
     // bill, expense or link; the bill, its expense and link and the invoice grow, and the
-    // invoice's lines add up to it.
+    // invoice gets a line of what was added; the instalments that create bills get none.
     void pagamentoQueEstendeDuplicata()
     {
         pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"50.00"_s);
@@ -228,10 +229,9 @@ private Q_SLOTS:
                                      "VISA EMPRESA|2021-07-10|33.34|33.34|072021|PARCELADO|D|C|E"_s);
         QCOMPARE(despesas(), u"2021-05-10|83.33|83.33|83.33|83.33|D|A|F;2021-06-10|33.33|33.33|33.33|33.33|D|A|F;"
                              "2021-07-10|33.34|33.34|33.34|33.34|D|A|F"_s);
-        QCOMPARE(faturas(), u"VISA EMPRESA|052021|83.33|10/05/2021|83.33;VISA EMPRESA|062021|33.33|10/06/2021|33.33;"
-                            "VISA EMPRESA|072021|33.34|10/07/2021|33.34"_s);
-        QCOMPARE(linhasFatura(), u"052021|01/01|50.00|10/05/2021;052021|1/3|33.33|10/05/2021;"
-                                 "062021|2/3|33.33|10/06/2021;072021|3/3|33.34|10/07/2021"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|83.33|10/05/2021|33.33;VISA EMPRESA|062021|33.33|10/06/2021|<null>;"
+                            "VISA EMPRESA|072021|33.34|10/07/2021|<null>"_s);
+        QCOMPARE(linhasFatura(), u"052021|1/3|33.33|10/05/2021"_s);
         QCOMPARE(lista(u"SELECT m.NR_DUPLICATA, f.MES_ANO FROM FIN_CTACCREDITO m JOIN FIN_RECEITA_FATURACARTAO f "
                        "ON f.NR_FATCC = m.NR_FATCC ORDER BY m.NR_CTACCREDITO"_s),
                  u"1|052021;2|072021"_s);
@@ -372,8 +372,8 @@ private Q_SLOTS:
                        "WHERE SIT_DUPLI = 'C' ORDER BY NR_DUPLICATA = 50"_s),
                  u"0|2021-05-10|100.00|100.00|E;1|2021-05-10|50.00|50.00|X"_s);
         QCOMPARE(despesas(), u"2021-05-10|100.00|100.00|100.00|100.00|D|A|F"_s);
-        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s);
-        QCOMPARE(linhasFatura(), u"052021|01/01|100.00|10/05/2021"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|<null>"_s);
+        QCOMPARE(linhasFatura(), QString());
         QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s);
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
         teste::BancoTeste::atual().admin().executar(
             u"CREATE TRIGGER "_s + banco + u".tst_falha_parcela BEFORE INSERT ON "_s + banco
-            + u".FIN_RELFATURACARTAO FOR EACH ROW IF NEW.NR_PAR = '3/3' THEN "
+            + u".FIN_DESPESA_RELDEBITO FOR EACH ROW IF NEW.DT_VCTO = '2021-07-10' THEN "
               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'; END IF"_s);
         bool falhou = false;
         try {
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QTest::newRow("fatura somada") << u"FIN_RECEITA_FATURACARTAO"_s << u"UPDATE"_s << true << 32
                                        << u"GRAVAR_FATURACARTAO"_s;
         QTest::newRow("linha da fatura")
-            << u"FIN_RELFATURACARTAO"_s << u"INSERT"_s << false << 33 << u"GRAVAR_RELFATURACARTAO"_s;
+            << u"FIN_RELFATURACARTAO"_s << u"INSERT"_s << true << 33 << u"GRAVAR_RELFATURACARTAO"_s;
         QTest::newRow("saldo") << u"FIN_CTACCREITO_SALDO"_s << u"UPDATE"_s << false << 28 << u"GRAVAR_SALDOCARTAO"_s;
     }
     void falhaNoEscritor()
@@ -501,7 +501,7 @@ private Q_SLOTS:
                                          + lista(u"SELECT TIPO_OPFI FROM FIN_DESPESA_DUPLICATA WHERE SIT_DUPLI = 'C'"_s)
                                          + u"|D|C|E"_s);
         QCOMPARE(despesas(), u"2021-05-10|40.00|40.00|40.00|40.00|D|A|F"_s);
-        QCOMPARE(faturas(), u"VISA EMPRESA|052021|40.00|10/05/2021|40.00"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|40.00|10/05/2021|30.00"_s);
         QCOMPARE(lista(u"SELECT COUNT(*), COUNT(DISTINCT NR_DUPLICATA) FROM FIN_CTACCREDITO"_s), u"4|4"_s);
         QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE SIT_TITULO = 'F' AND vPAGO = 10"_s), u"4"_s);
         QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4960.00|03/05/2021"_s);

@@ -8,6 +8,7 @@
 #include "registro_teste.h"
 #include "tela_teste.h"
 
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using namespace arv::tesouraria;
@@ -118,6 +120,19 @@ private Q_SLOTS:
                  (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
                               u"DOCUMENTO"_s, u"COD.RAZAO"_s, u"DUPLICATA"_s, u"FATURA"_s, u"SIT"_s}));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // "AJUDA" opens the help window handing it nothing of the screen.
+    void ajudaSemNadaEntregue()
+    {
+        std::optional<QString> titulo;
+        ui::definirAbridorAjuda([&titulo](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        const auto semAjuda = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        auto t = abrir();
+        QVERIFY(t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QVERIFY(titulo);
+        QCOMPARE(*titulo, QString());
     }
 
     void ladoDePagar()
@@ -275,7 +290,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|53.25|53.25|052021|PARCELADO|D|C|E;"
                                      "VISA EMPRESA|2021-06-10|53.25|53.25|062021|PARCELADO|D|C|E"_s);
-        QCOMPARE(linhasFatura(), u"052021|1/2|53.25|10/05/2021;062021|2/2|53.25|10/06/2021"_s);
+        // Both instalments created their card bills: the invoices get no line.
+        QCOMPARE(linhasFatura(), QString());
         QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s);
 
         escolher(t->CMBSEL, u"DESPESA"_s);
@@ -288,6 +304,29 @@ private Q_SLOTS:
         // The paid bill has left the pending list.
         escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // The instalment value of the payment tab: the total over the count, rounded to
+    // the cent.
+    void valorDaParcela_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("100,00 em 3") << u"100.00"_s << u"3"_s << u"33,33"_s;
+        QTest::newRow("100,00 em 6, para cima") << u"100.00"_s << u"6"_s << u"16,67"_s;
+    }
+    void valorDaParcela()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, parcelas);
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, valor);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        QCOMPARE(t->CMBJUROS->currentText(), u"SEM JUROS"_s);
+        escolher(t->CMBPARCELA, parcelas);
+        QTEST(t->LBLVLPARCELA->text(), "esperado");
     }
 
     void pagarAVista()
@@ -306,7 +345,7 @@ private Q_SLOTS:
         t->BTSALVAR->click();
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|100.00|100.00|052021|A VISTA|D|C|E"_s);
-        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|<null>"_s);
     }
 
     // Checks at "Salvar": each refuses with its message and focus, and nothing is written.
