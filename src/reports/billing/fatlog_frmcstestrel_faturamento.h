@@ -162,9 +162,6 @@ public:
     // The listing the step, report and grouping print; nullptr where there is none.
     const faturamento::ListagemFaturamento *listagem() const;
 
-    // The product finder's hand-back: a product picked always withdraws the result.
-    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
-
 protected:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;

@@ -249,7 +249,6 @@ db::Consulta corpo(Lista lista, const FiltrosFaturamento &f, Juncoes juncoes)
         condicao(q, u"AND F3.DT_DF = ?"_s, f.dtDf);
     }
     condicao(q, u"AND AF.NR_OCC = ?"_s, f.nrOcc);
-    condicao(q, u"AND AF.CODPROD = ?"_s, f.codprod);
     return q;
 }
 

@@ -101,7 +101,6 @@ struct FiltrosFaturamento {
     std::optional<qint32> idtRS;
     std::optional<qint32> crs;
     bool matrizEFiliais = false;
-    std::optional<qint32> codprod;   // the product chosen
     std::optional<qint32> nrOcc;     // the customer purchase order found for the typed code
     std::optional<qint32> rmx;
     std::optional<qint32> nrDf;      // the own NF-e number

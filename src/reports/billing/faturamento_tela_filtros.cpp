@@ -81,8 +81,7 @@ faturamento::FiltrosFaturamento FATLOG_FRMCSTESTREL_FATURAMENTO::filtros() const
         f.crs = numero(PAINEL->parte.CRS);
         f.matrizEFiliais = PAINEL->parte.tipoEscolha == u"MATRIZ + FILIAL";
     }
-    if (le(Filtro::Produto))
-        f.codprod = numero(LBLCODPROD);
+    // The product chosen narrows no list: it only names the print's grouping.
     if (le(Filtro::Ordem))
         f.nrOcc = numero(LBLNR_OCC);
     if (le(Filtro::Rmx))

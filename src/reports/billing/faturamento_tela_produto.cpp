@@ -18,14 +18,6 @@ namespace arv::relatorios {
 
 namespace p = faturamento::proc;
 
-void FATLOG_FRMCSTESTREL_FATURAMENTO::receberProduto(const partes::ProdutoEscolhido &produto, bool)
-{
-    mostrarProduto(produto);
-    // The product filters the next search: the search comes back, the result on
-    // screen is withdrawn.
-    ATUALIZAR_PESQUISA();
-}
-
 void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
 {
     QuadroProduto::OPTBUSCA_Click(opcao);
@@ -46,12 +38,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::produtoLocalizado()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAPAGADOR_Click()
 {
-    const bool havia = !LBLCODPROD.isEmpty();
+    // The product narrows no list: the result on screen stands.
     limparProduto();
     FRAPRODUTO->setVisible(faturamento::listaLe(lista(), faturamento::Filtro::Produto));
     CHKAGRP_PRODUTO->show();
-    if (havia)
-        ATUALIZAR_PESQUISA();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarProduto()

@@ -738,10 +738,18 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOCC->text(), u"12"_s);
     }
 
-    // A product looked up by a customer's part number filters both lists.
+    // A product looked up by a customer's part number narrows no list: the search
+    // lists what it lists without one, and neither the finder's hand-back nor the
+    // eraser withdraws the result on screen.
     void produto()
     {
         consultar();
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        const int todas = t->GRIDDADOS->linhasDados();
+        const QString contagem = t->LBLITENSELECIONADOS->text();
+        QVERIFY(todas > 0);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
         QCOMPARE(t->FRAPRODUTO->title(), u"PRODUTO"_s);
         QCOMPARE(t->LBLMCSTPNPRODUTO->text(), u"PN CLIENTE"_s);
         t->TXTPNCLIENTE->setFocus();
@@ -752,11 +760,25 @@ private Q_SLOTS:
         QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
         pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
         QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
         QCOMPARE(t->LBLCODPROD, QString());
         QVERIFY(t->FRAPRODUTO->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+        // The finder's choice is written into the product labels and frames only.
+        const bool botao = t->BTPESQUISAR->isVisible();
+        t->receberProduto({u"AL-900"_s, u"8600"_s, u"PLACA CONTROLADORA AL-900"_s, u"PN-AL900-B"_s}, false);
+        QCOMPARE(t->LBLCODPROD, u"8600"_s);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QCOMPARE(t->BTPESQUISAR->isVisible(), botao);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
         // A service product is not found among the commerce products.
         QTest::mouseClick(t->OPTTIPO_COMERCIO, Qt::LeftButton);
         QTest::mouseClick(t->OPTBUSCA_CODIGO, Qt::LeftButton);
@@ -941,17 +963,22 @@ private Q_SLOTS:
         QVERIFY(!t->filtros().stDev);
     }
 
-    // A product narrows the pending list; the print is that of the same grouping
-    // without it, the grouping word still naming it. The detail list has no listing.
+    // A product narrows no list; the print is that of the same grouping without it,
+    // the grouping word still naming it. The detail list has no listing.
     void produtoNaListagem()
     {
         relatorio(u"ARQUIVOS PENDENTES DE FATURAMENTO"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 0);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
         t->TXTPNCLIENTE->setFocus();
         QTest::keyClicks(t->TXTPNCLIENTE, u"pn-al900-b"_s);
         QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
         QCOMPARE(t->LBLCODPROD, u"8600"_s);
         pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
         QVERIFY(t->BtImp->isVisible());
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"PRODUTO"_s);

@@ -188,9 +188,6 @@ private Q_SLOTS:
         FiltrosFaturamento ordem;
         ordem.nrOcc = 8600;
         QTest::newRow("ordem de compra") << ordem << kMatriz << 1 << u"1.000,00"_s;
-        FiltrosFaturamento produto;
-        produto.codprod = 8601;
-        QTest::newRow("produto") << produto << QStringList{u"8600/8601"_s, u"8601/8602"_s} << 2 << u"1.250,50"_s;
         FiltrosFaturamento naoLidos;
         naoLidos.rmx = 1;
         naoLidos.nrDf = 1;
@@ -280,9 +277,6 @@ private Q_SLOTS:
         FiltrosFaturamento ordem;
         ordem.nrOcc = 8600;
         QTest::newRow("ordem de compra") << ordem << matriz << 1 << u"1.000,00"_s;
-        FiltrosFaturamento produto;
-        produto.codprod = 8600;
-        QTest::newRow("produto") << produto << matriz << 1 << u"1.000,00"_s;
     }
     void detalhe()
     {
@@ -382,9 +376,8 @@ private Q_SLOTS:
         f.nrDf = 86033;
         f.dtDf = QDate(2026, 3, 19);
         f.nrOcc = 86044;
-        f.codprod = 86055;
         for (const db::Consulta &q : {consultaPendentes(f), consultaDetalhe(f), consultaTotais(Lista::Detalhe, f)})
-            for (const char *v : {"86011", "86022", "86033", "86044", "86055", "2026-03-1"})
+            for (const char *v : {"86011", "86022", "86033", "86044", "2026-03-1"})
                 QVERIFY2(!q.sql().contains(QLatin1String(v)), v);
         QVERIFY(consultaDetalhe(f).sql().contains(u"F3.DT_DF BETWEEN ? AND ?"_s));
         QVERIFY(consultaDetalhe(f).sql().contains(u"(AF.CRS = ? OR AF.CMZ = ?)"_s));

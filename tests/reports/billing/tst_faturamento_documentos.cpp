@@ -214,6 +214,12 @@ private Q_SLOTS:
             f.tipoCtrls = 2;
             f.nrCtrls = 8631;
         }) << QStringList{u"8630/8631"_s} << 1 << u"1.400,00"_s;
+        // The entry-note basis restricts the other issuer's NF-e date, not the issue date.
+        QTest::newRow("fiscal, data da nf de entrada") << S << de([](auto &f) {
+            f.tempo.base = BaseData::NfEntrada;
+            f.tempo.tipo = TipoTempo::DiaMesAno;
+            f.tempo.inicio = QDate(2026, 4, 2);
+        }) << QStringList{u"8631/"_s} << 1 << u"250,50"_s;
         QTest::newRow("fiscal, a filial") << S << de([](auto &f) {
             f.idtRS = 1;
             f.crs = 8601;
