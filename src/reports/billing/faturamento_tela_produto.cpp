@@ -31,7 +31,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::produtoLocalizado()
 {
-    // One product searched gives one group: the grouping by product is withdrawn.
+    // The product narrows no list: the search is offered, the result on screen
+    // stands, and the grouping by product is withdrawn.
+    BTPESQUISAR->show();
     CHKAGRP_PRODUTO->hide();
     CHKAGRP_PRODUTO->setChecked(false);
 }

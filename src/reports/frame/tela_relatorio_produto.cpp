@@ -29,7 +29,6 @@ void TelaRelatorioProduto::EXIBIR_TELA_PRODUTO()
     if (!localizarProdutoDigitado(this))
         return;
     produtoLocalizado();
-    ATUALIZAR_PESQUISA();
 }
 
 void TelaRelatorioProduto::BTCSTPRODUTO_Click()

@@ -7,7 +7,7 @@ namespace arv::relatorios {
 
 // The report frame with the product filter: the product looked up as typed or picked
 // in the product finder, which knows the screen by its title; a product found or
-// picked withdraws the result on screen.
+// picked withdraws the result on screen, unless the screen says otherwise.
 class TelaRelatorioProduto : public TelaRelatorio, public partes::QuadroProduto {
     Q_OBJECT
 
@@ -23,8 +23,9 @@ public:
 protected:
     // Enter in a search box: the product typed looked up.
     void EXIBIR_TELA_PRODUTO();
-    // A product typed was found and is shown.
-    virtual void produtoLocalizado() {}
+    // A product typed was found and is shown: the result on screen is withdrawn
+    // (a screen whose product narrows no list keeps it).
+    virtual void produtoLocalizado() { ATUALIZAR_PESQUISA(); }
     // The product finder opened.
     void BTCSTPRODUTO_Click();
 };

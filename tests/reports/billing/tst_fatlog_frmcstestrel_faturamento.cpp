@@ -759,6 +759,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPRODUTO->text(), u"PLACA CONTROLADORA AL-900"_s);
         QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
+        // The product typed narrows nothing: the result on screen stands.
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
         pesquisar();
         QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
         QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
