@@ -232,8 +232,10 @@ void TelaFichaParte::LIMPAR_CAMPOS()
 
 void TelaFichaParte::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == ui::modo::INFORMAR)
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
+        CMBORDENAR->setEditText(QStringLiteral("NOME")); // over any text typed before
+    }
 }
 
 void TelaFichaParte::mostrarCadastroParte(const CadastroParte &c, const QString &nome)
@@ -312,6 +314,8 @@ bool TelaFichaParte::mostrarPesquisa(bool manter, bool consultar)
         FRAOPCAO->show();
         FRAORDEN->show();
         CMBOPCAO->show();
+        // Whatever was typed over it before, the search starts by name again.
+        CMBOPCAO->setEditText(QStringLiteral("DIRETO GRID"));
         guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         PESQUISA->FRAGRID->TXTPESQUISA->setFocus();

@@ -333,6 +333,10 @@ private Q_SLOTS:
             QVERIFY(vistos.contains(QStringLiteral("40002")) && vistos.contains(QStringLiteral("100")));
             QVERIFY(!vistos.contains(QStringLiteral("40004")));
             QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            // Entering the search again starts by name.
+            escolher(t->CMBSEL, kManter);
+            QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+            QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
         } else
             QCOMPARE(vistos, codigos);
     }
