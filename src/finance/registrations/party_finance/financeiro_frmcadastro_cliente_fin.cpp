@@ -84,7 +84,7 @@ FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::FINANCEIRO_FRMCADASTRO_CLIENTE_FIN(const db:
     pp.alternar = 16;
     pp.nomeAlternar = QStringLiteral("LBLMNOME_Click");
     pp.limpar = 20;
-    montarPesquisa(partes::RegistroPartes::clientes(), pp, partes::OrdemPartes::Nenhuma);
+    montarPesquisa(partes::RegistroPartes::clientes(), pp);
 
     // Tab 0: the client's register data and credit position.
     montarPaginaTitular(QStringLiteral("Dados Cliente-Analise"), QStringLiteral("CNPJ/CPF .:"),

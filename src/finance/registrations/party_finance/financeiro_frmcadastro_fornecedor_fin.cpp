@@ -161,7 +161,7 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     pp.teclaPesquisa = 24;
     pp.ajustar = 26;
     pp.carregar = 27;
-    montarPesquisa(partes::RegistroPartes::fornecedores(), pp, partes::OrdemPartes::Nome);
+    montarPesquisa(partes::RegistroPartes::fornecedores(), pp);
 
     montarPaginaTitular(QStringLiteral("Dados do Fornecedor"), QStringLiteral("CNPJ"), QStringLiteral("I. E:"));
     // "Faturamento": position, then the two sides' terms.

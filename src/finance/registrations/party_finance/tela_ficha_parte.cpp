@@ -62,9 +62,9 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
     : ui::Tela(u'F', cfs, sessao, pai),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kDado)),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.digitavel = true})),
       FRAORDEN(kit::quadro(this, "FRAORDEN", QStringLiteral("ORDENAR POR"))),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR", {.digitavel = true})),
       PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
@@ -105,7 +105,7 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
 TelaFichaParte::~TelaFichaParte() = default;
 
 void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
-                                    const partes::ProcedimentosPesquisa &procedimentos, partes::OrdemPartes semOrdem)
+                                    const partes::ProcedimentosPesquisa &procedimentos)
 {
     CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
@@ -125,10 +125,14 @@ void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
     PESQUISA->vincular(this, procedimentos);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { GRIDDADOS_Click(p); });
-    connect(CMBORDENAR, &QComboBox::currentIndexChanged, this, [this, semOrdem] {
-        PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? partes::OrdemPartes::Codigo
-                               : CMBORDENAR->currentText() == u"NOME" ? partes::OrdemPartes::Nome
-                                                                      : semOrdem);
+    // Both boxes take typed text: another mode than "DIRETO GRID" lists every live party,
+    // another order than the two listed leaves the server's.
+    connect(CMBOPCAO, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { PESQUISA->definirPorNome(t == u"DIRETO GRID"); });
+    connect(CMBORDENAR, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        PESQUISA->definirOrdem(t == u"CODIGO" ? partes::OrdemPartes::Codigo
+                               : t == u"NOME" ? partes::OrdemPartes::Nome
+                                              : partes::OrdemPartes::Nenhuma);
     });
 }
 
@@ -228,8 +232,10 @@ void TelaFichaParte::LIMPAR_CAMPOS()
 
 void TelaFichaParte::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == ui::modo::INFORMAR)
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
+        CMBORDENAR->setEditText(QStringLiteral("NOME")); // over any text typed before
+    }
 }
 
 void TelaFichaParte::mostrarCadastroParte(const CadastroParte &c, const QString &nome)
@@ -308,6 +314,8 @@ bool TelaFichaParte::mostrarPesquisa(bool manter, bool consultar)
         FRAOPCAO->show();
         FRAORDEN->show();
         CMBOPCAO->show();
+        // Whatever was typed over it before, the search starts by name again.
+        CMBOPCAO->setEditText(QStringLiteral("DIRETO GRID"));
         guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         PESQUISA->FRAGRID->TXTPESQUISA->setFocus();

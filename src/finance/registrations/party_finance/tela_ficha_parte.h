@@ -100,10 +100,8 @@ protected:
     ui::Inconsistencia falha(const QString &texto, QWidget *foco);
 
     // The search panel: mode box ("DIRETO GRID"), order and the party search of the
-    // register; a click on a party shows it. semOrdem is the order when the order
-    // box names none.
-    void montarPesquisa(const partes::RegistroPartes &registro, const partes::ProcedimentosPesquisa &procedimentos,
-                        partes::OrdemPartes semOrdem);
+    // register; a click on a party shows it.
+    void montarPesquisa(const partes::RegistroPartes &registro, const partes::ProcedimentosPesquisa &procedimentos);
     // The first page: the register frame under the screen's document captions. The
     // screen may add rows to the frame's form.
     QFormLayout *montarPaginaTitular(const QString &titulo, const QString &legendaDocumento,

@@ -286,6 +286,61 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // The mode and order boxes take typed text: another mode lists every live party,
+    // another order leaves the server's own.
+    void modoEOrdemDigitados_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("codigos");
+        const QStringList todos{"40001", "40002", "40003"};
+        QTest::newRow("nome") << QStringLiteral("DIRETO GRID") << QStringLiteral("NOME") << QStringLiteral("ORDEM ZZ")
+                              << QStringList{"40003", "40002", "40001"};
+        QTest::newRow("codigo digitado") << QStringLiteral("DIRETO GRID") << QStringLiteral("CODIGO")
+                                         << QStringLiteral("ORDEM ZZ") << todos;
+        QTest::newRow("ordem vazia") << QStringLiteral("DIRETO GRID") << QString() << QStringLiteral("ORDEM ZZ")
+                                     << todos;
+        QTest::newRow("outro modo") << QStringLiteral("OUTROS") << QStringLiteral("CODIGO")
+                                    << QStringLiteral("NADA CONFERE") << QStringList{};
+    }
+
+    void modoEOrdemDigitados()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, ordem);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, codigos);
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+                                "(40001, 'ORDEM ZZ C', 1, 1, 'J', 'E'), (40002, 'ORDEM ZZ B', 1, 1, 'J', 'E'),"
+                                "(40003, 'ORDEM ZZ A', 1, 1, 'J', 'E'), (40004, 'ORDEM ZZ MORTO', 1, 1, 'J', 'D');"));
+        const auto apagar = qScopeGuard(
+            [] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 40001 AND 40004;")); });
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, kManter);
+        t->CMBOPCAO->setEditText(modo);
+        t->CMBORDENAR->setEditText(ordem);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(texto);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList vistos;
+        for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+            vistos << t->PESQUISA->GRIDDADOS->texto(r, 0);
+        if (codigos.isEmpty()) {
+            // Every live client of the register, none of the others.
+            QVERIFY(vistos.size() > 3);
+            QVERIFY(vistos.contains(QStringLiteral("40002")) && vistos.contains(QStringLiteral("100")));
+            QVERIFY(!vistos.contains(QStringLiteral("40004")));
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            // Entering the search again starts by name.
+            escolher(t->CMBSEL, kManter);
+            QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+            QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        } else
+            QCOMPARE(vistos, codigos);
+    }
+
     void dadosCadastraisMostrados()
     {
         executar(QStringLiteral(
