@@ -335,14 +335,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() == b::prc::Fatura && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        // The open-title list shows what was just marked or taken out (green, or red
-        // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
-        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao) {
+        // Back from a title's detail the open-title list is read again, with the marks
+        // made since; a mark or an unmark alone leaves the list as it was read.
+        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao)
             CARREGAR_GRIDPDCIA();
-        } else if ((m == modo::AD_ITEM || m == modo::RETBAIXA) && prc() != b::prc::Manutencao && mQTDE_PESQUISA > 0) {
-            recarregarTitulosAbertos();
-            LBLAJUDA->setText(ajuda);
-        }
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTabWidget>
 
 namespace arv::lancamentos {
@@ -326,16 +325,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
 {
     if (consistir())
         CARREGAR_GRIDPDCIA();
-}
-
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
-{
-    // The user goes on down the list from where he was; no row stays selected, so
-    // every colour shows.
-    const int rolagem = GRIDDADOS->verticalScrollBar()->value();
-    CARREGAR_GRIDPDCIA();
-    GRIDDADOS->clearSelection();
-    GRIDDADOS->verticalScrollBar()->setValue(rolagem);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
