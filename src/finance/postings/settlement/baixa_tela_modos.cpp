@@ -249,8 +249,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
             FRANOTAFISCAL_FATURA->show();
         OPTNFFATURA->hide();
         OPTNFDUPLICATA->hide();
-        if (!LBLRAZAOSOCIAL->text().isEmpty())
-            PAINEL->mostrarEscolhida();
     };
     int frente = -1;
     const QString &m = LBLPROCESSO;

@@ -298,7 +298,9 @@ static b::FiltroTitulos filtroDaTela(const FINANCEIRO_FRMBAIXA_CONCILIABANCARIA 
     f.dataFim = t.MSKDATAFIM->text();
     if (!t.CMBTIPORAZAO->currentText().isEmpty())
         f.IDtRS = numero(t.LBLIDtRS);
-    if (!t.LBLRAZAOSOCIAL->text().isEmpty()) {
+    // The party narrows the list while its name stands in the name list; a redraw
+    // shows the lists again, so nothing hidden narrows it.
+    if (!t.CMBRAZAOSOCIAL->currentText().isEmpty()) {
         f.CRS = numero(t.LBLCRS);
         f.grupo = t.LBLTIPOCST_RS == u"MATRIZ + FILIAL";
         f.CMZ = numero(t.LBLCMZ);

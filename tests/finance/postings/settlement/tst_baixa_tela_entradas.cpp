@@ -525,6 +525,44 @@ private Q_SLOTS:
         QVERIFY(tela->PAINEL->LBLTIPORAZAO->isHidden());
     }
 
+    // A redraw of the search shows the party choice again, the chosen name still in
+    // its list and still narrowing the search; the step chosen anew empties the lists,
+    // and the search asks for no party then.
+    void parteDepoisDeRedesenhar()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                             "VALUES (150, 'CLIENTE AVULSO', 1, 1, 'E');"
+                             "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, "
+                             "SIT_REG) VALUES (5100, 1, 150, 1, 'NF 510', '2024-01-05', 80.00, 790, 'E');"
+                             "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, "
+                             "cMO, CFMO, OPFI, SPS, SIT_REG, DT_EM) VALUES "
+                             "(511, 5100, '001/001', '2024-01-25', '2024-01-25', 80.00, 1, 1, 3, 790, 'E', '2024-01-05')"));
+        tela->show();
+        informarFaturas();
+        escolher(tela->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE AVULSO"));
+        QVERIFY(!tela->FRAMOSTRARRS->isHidden());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 1);
+
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000511"_s));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, u"VOLTARITEM"_s);
+        QVERIFY(tela->FRAMOSTRARRS->isHidden());
+        QVERIFY(!tela->PAINEL->FRARAZAO->isHidden() && !tela->FRARAZAOSOCIAL->isHidden());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), u"CLIENTE AVULSO"_s);
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 1);
+
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(tela->FRAMOSTRARRS->isHidden());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), QString());
+        tela->MSKDT_VENCTO->setText(u"__/__/____"_s);
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 5);
+    }
+
     // A click on the type's caption gives the type up: no type, no party, the
     // party list keeps its names, and the search is not asked again.
     void legendaDoTipoDesfazEscolha()
