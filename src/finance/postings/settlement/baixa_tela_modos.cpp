@@ -333,9 +333,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() == b::prc::Fatura && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        // Back from a title's detail the open-title list is read again, with the marks
-        // made since; a mark or an unmark alone leaves the list as it was read.
-        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao)
+        // Back from a title's detail the settlements of one side read the open-title
+        // list again, with the marks made since; a mark or an unmark alone, and the
+        // control page, reconciliation and maintenance, leave it as it was read.
+        if (m == modo::VOLTARITEM && (prc() == b::prc::Fatura || prc() == b::prc::Duplicata || boleto))
             CARREGAR_GRIDPDCIA();
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }

@@ -10,6 +10,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "parties/painel_parte.h"
 
@@ -932,6 +933,42 @@ private Q_SLOTS:
         QCOMPARE(tela->TABGERAL->isTabVisible(5), abaReceita);
         QVERIFY(!tela->TABGERAL->isTabVisible(4));
         QVERIFY(tela->TABGERAL->isTabVisible(7));
+    }
+
+    // Back from a title's detail the settlements of one side read the open-title list
+    // again, on the due date the click left in the search box; the control page keeps
+    // the list as it was read.
+    void voltarReleALista_data()
+    {
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("faturas") << false << 3 << u"SIM"_s;
+        QTest::newRow("controle") << true << 4 << QString();
+    }
+    void voltarReleALista()
+    {
+        QFETCH(bool, controle);
+        QFETCH(int, linhas);
+        QFETCH(QString, marca);
+        tela->show();
+        if (controle)
+            escolher(tela->CMBSEL, u"PESQUISAR TITULOS EM ABERTO"_s);
+        else
+            informarFaturas();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s));
+        if (controle)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->LBLPROCESSO, u"AD+ITEM"_s);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, u"VOLTARITEM"_s);
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(tela->GRIDDADOS->texto(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s), ui::ColunaParcela::NBAIXA),
+                 marca);
     }
 
     // A title called up by its number hides "Voltar" for as long as the screen stays
