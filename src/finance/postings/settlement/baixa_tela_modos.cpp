@@ -249,8 +249,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
             FRANOTAFISCAL_FATURA->show();
         OPTNFFATURA->hide();
         OPTNFDUPLICATA->hide();
-        if (!LBLRAZAOSOCIAL->text().isEmpty())
-            PAINEL->mostrarEscolhida();
     };
     int frente = -1;
     const QString &m = LBLPROCESSO;
@@ -335,14 +333,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() == b::prc::Fatura && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        // The open-title list shows what was just marked or taken out (green, or red
-        // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
-        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao) {
+        // Back from a title's detail the settlements of one side read the open-title
+        // list again, with the marks made since; a mark or an unmark alone, and the
+        // control page, reconciliation and maintenance, leave it as it was read.
+        if (m == modo::VOLTARITEM && (prc() == b::prc::Fatura || prc() == b::prc::Duplicata || boleto))
             CARREGAR_GRIDPDCIA();
-        } else if ((m == modo::AD_ITEM || m == modo::RETBAIXA) && prc() != b::prc::Manutencao && mQTDE_PESQUISA > 0) {
-            recarregarTitulosAbertos();
-            LBLAJUDA->setText(ajuda);
-        }
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)

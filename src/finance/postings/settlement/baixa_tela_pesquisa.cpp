@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTabWidget>
 
 namespace arv::lancamentos {
@@ -299,7 +298,9 @@ static b::FiltroTitulos filtroDaTela(const FINANCEIRO_FRMBAIXA_CONCILIABANCARIA 
     f.dataFim = t.MSKDATAFIM->text();
     if (!t.CMBTIPORAZAO->currentText().isEmpty())
         f.IDtRS = numero(t.LBLIDtRS);
-    if (!t.LBLRAZAOSOCIAL->text().isEmpty()) {
+    // The party narrows the list while its name stands in the name list; a redraw
+    // shows the lists again, so nothing hidden narrows it.
+    if (!t.CMBRAZAOSOCIAL->currentText().isEmpty()) {
         f.CRS = numero(t.LBLCRS);
         f.grupo = t.LBLTIPOCST_RS == u"MATRIZ + FILIAL";
         f.CMZ = numero(t.LBLCMZ);
@@ -326,16 +327,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
 {
     if (consistir())
         CARREGAR_GRIDPDCIA();
-}
-
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
-{
-    // The user goes on down the list from where he was; no row stays selected, so
-    // every colour shows.
-    const int rolagem = GRIDDADOS->verticalScrollBar()->value();
-    CARREGAR_GRIDPDCIA();
-    GRIDDADOS->clearSelection();
-    GRIDDADOS->verticalScrollBar()->setValue(rolagem);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()

@@ -46,7 +46,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
-    // The clicked due date stays out of the search box; the payment rule reads it from the detail.
+    // The due date goes into the search box too, and narrows the next list until cleared.
+    MSKDT_VENCTO->setText(cel(C::VENCTO));
     LBLDT_DESPREC->setText(cel(C::EMISSAO));
     LBLNR_PAR->setText(cel(C::PARCELA));
     LBLRAZAO_SOCIAL->setText(cel(C::RAZAO_SOCIAL));

@@ -249,8 +249,6 @@ private:
     void recarregarSelecao(bool pagar);
     void limparSelecao();
     void CARREGAR_GRIDPDCIA();
-    // The open-title list again, as the filters stand, at the place the user was.
-    void recarregarTitulosAbertos();
     void MOSTRAR_VALOR();
     void aplicarDataPagamento();
     void mostrarCabecalhoTitulo();

@@ -462,15 +462,23 @@ private Q_SLOTS:
         const QStringList antes{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()};
         QCOMPARE(antes, (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("400,00")}));
 
-        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000601")));
+        // Back in the list, read again on the due date of the slip clicked, the slip
+        // marked shows green and is taken out from there.
+        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000602")));
+        baixa->BTCANCELASEL->click();
+        QCOMPARE(coluna(baixa->GRIDDADOS, C::FATURA),
+                 (QStringList{QStringLiteral("000000602"), QStringLiteral("000000603"), QStringLiteral("000000604")}));
+        QCOMPARE(baixa->GRIDDADOS->corFundo(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000602")), 1),
+                 QColor(0, 255, 0));
+        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000602")));
         QVERIFY(!baixa->BTDESMARCAR->isHidden());
         baixa->BTDESMARCAR->click();
         QCOMPARE(baixa->LBLPROCESSO, QStringLiteral("RETBOLETO"));
-        QCOMPARE(lista(QStringLiteral("SELECT NR_DUPLICATA, nLOG FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 601")),
-                 QStringLiteral("601|0"));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601")),
+        QCOMPARE(lista(QStringLiteral("SELECT NR_DUPLICATA, nLOG FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("602|0"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 602")),
                  QStringLiteral("0"));
-        QCOMPARE(baixa->GRIDDADOS->corFundo(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000601")), 1),
+        QCOMPARE(baixa->GRIDDADOS->corFundo(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000602")), 1),
                  QColor(255, 192, 192));
         QCOMPARE(baixa->mQTDE_DESPESA, 2);
         QCOMPARE(baixa->GRIDDUPLICATA->linhasDados(), 2);
@@ -482,7 +490,7 @@ private Q_SLOTS:
         baixa->BTMARCAR->click();
         QCOMPARE(baixa->mQTDE_DESPESA, 2);
         QCOMPARE((QStringList{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()}),
-                 (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("550,00")}));
+                 (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("450,00")}));
     }
     // A batch with no bank slip: the message, nothing listed, and nothing to pay.
     void loteSemBoletos()

@@ -10,6 +10,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "parties/painel_parte.h"
 
@@ -525,6 +526,44 @@ private Q_SLOTS:
         QVERIFY(tela->PAINEL->LBLTIPORAZAO->isHidden());
     }
 
+    // A redraw of the search shows the party choice again, the chosen name still in
+    // its list and still narrowing the search; the step chosen anew empties the lists,
+    // and the search asks for no party then.
+    void parteDepoisDeRedesenhar()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                             "VALUES (150, 'CLIENTE AVULSO', 1, 1, 'E');"
+                             "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, "
+                             "SIT_REG) VALUES (5100, 1, 150, 1, 'NF 510', '2024-01-05', 80.00, 790, 'E');"
+                             "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, "
+                             "cMO, CFMO, OPFI, SPS, SIT_REG, DT_EM) VALUES "
+                             "(511, 5100, '001/001', '2024-01-25', '2024-01-25', 80.00, 1, 1, 3, 790, 'E', '2024-01-05')"));
+        tela->show();
+        informarFaturas();
+        escolher(tela->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE AVULSO"));
+        QVERIFY(!tela->FRAMOSTRARRS->isHidden());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 1);
+
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000511"_s));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, u"VOLTARITEM"_s);
+        QVERIFY(tela->FRAMOSTRARRS->isHidden());
+        QVERIFY(!tela->PAINEL->FRARAZAO->isHidden() && !tela->FRARAZAOSOCIAL->isHidden());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), u"CLIENTE AVULSO"_s);
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 1);
+
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(tela->FRAMOSTRARRS->isHidden());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), QString());
+        tela->MSKDT_VENCTO->setText(u"__/__/____"_s);
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 5);
+    }
+
     // A click on the type's caption gives the type up: no type, no party, the
     // party list keeps its names, and the search is not asked again.
     void legendaDoTipoDesfazEscolha()
@@ -894,6 +933,42 @@ private Q_SLOTS:
         QCOMPARE(tela->TABGERAL->isTabVisible(5), abaReceita);
         QVERIFY(!tela->TABGERAL->isTabVisible(4));
         QVERIFY(tela->TABGERAL->isTabVisible(7));
+    }
+
+    // Back from a title's detail the settlements of one side read the open-title list
+    // again, on the due date the click left in the search box; the control page keeps
+    // the list as it was read.
+    void voltarReleALista_data()
+    {
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("faturas") << false << 3 << u"SIM"_s;
+        QTest::newRow("controle") << true << 4 << QString();
+    }
+    void voltarReleALista()
+    {
+        QFETCH(bool, controle);
+        QFETCH(int, linhas);
+        QFETCH(QString, marca);
+        tela->show();
+        if (controle)
+            escolher(tela->CMBSEL, u"PESQUISAR TITULOS EM ABERTO"_s);
+        else
+            informarFaturas();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s));
+        if (controle)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->LBLPROCESSO, u"AD+ITEM"_s);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, u"VOLTARITEM"_s);
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(tela->GRIDDADOS->texto(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s), ui::ColunaParcela::NBAIXA),
+                 marca);
     }
 
     // A title called up by its number hides "Voltar" for as long as the screen stays

@@ -158,11 +158,11 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
         QCOMPARE(tela->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 4 Items"));
 
-        // The clicked title's due date does not go into the search box.
+        // The clicked title's due date goes into the search box as well.
         const int r = linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000502"));
         tela->GRIDDADOS_Click(r);
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
-        QVERIFY(tela->MSKDT_VENCTO->vazia());
+        QCOMPARE(tela->MSKDT_VENCTO->text(), QStringLiteral("25/01/2024"));
         QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("25/01/2024"));
         QCOMPARE(tela->LBLOPFI, QStringLiteral("10"));
 
@@ -233,22 +233,36 @@ private Q_SLOTS:
         QVERIFY(!tela->BTMARCAR->isHidden() && tela->BTDESMARCAR->isHidden());
         tela->BTMARCAR->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
+        QCOMPARE(tela->mQTDE_RECEITA, 1);
+        // The mark alone leaves the list as it was read.
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        QCOMPARE(cor(QStringLiteral("000000503")), vermelho);
+        QCOMPARE(tela->TABGERAL->currentIndex(), 7);
+        QVERIFY(tela->LBLAJUDA->text().startsWith(QStringLiteral("Selecione os Items Em Vermelho")));
+
+        // Back from a detail the list is read again, on the due date the click left
+        // in the search box: the marked title green, with its payment.
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000502")));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("VOLTARITEM"));
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000501")), -1);
         QCOMPARE(tela->GRIDDADOS->texto(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")),
                                         ui::ColunaParcela::NBAIXA),
                  QStringLiteral("SIM"));
         QCOMPARE(cor(QStringLiteral("000000503")), verde);
         QCOMPARE(cor(QStringLiteral("000000502")), vermelho);
-        QCOMPARE(tela->TABGERAL->currentIndex(), 7);
-        QVERIFY(tela->LBLAJUDA->text().startsWith(QStringLiteral("Selecione os Items Em Vermelho")));
 
-        // Picked again it is taken out, and shows red once more.
+        // Picked again it is taken out; the list keeps it green until it is read again.
         tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
         QVERIFY(tela->BTMARCAR->isHidden() && !tela->BTDESMARCAR->isHidden());
         tela->BTDESMARCAR->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("RETBAIXA"));
-        QCOMPARE(cor(QStringLiteral("000000503")), vermelho);
         QCOMPARE(tela->mQTDE_RECEITA, 0);
+        QCOMPARE(cor(QStringLiteral("000000503")), verde);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(cor(QStringLiteral("000000503")), vermelho);
         tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
         QVERIFY(!tela->BTMARCAR->isHidden() && tela->BTDESMARCAR->isHidden());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
