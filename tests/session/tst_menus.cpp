@@ -850,12 +850,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QSize>("tamanho");
-        QTest::newRow("posting screen") << QStringLiteral("MNU_DESPESARH") << QSize(1180, 760);
         QTest::newRow("cash register") << QStringLiteral("MNU_CAIXAINTERNO") << QSize(1280, 800);
         QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
-        QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(1180, 760);
         QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(800, 600);
-        // 12000 by 9000 twips, grown only where a page needs more.
+        // 12000 by 9000 twips, grown only where a page needs more: the posting
+        // screen to the least its pages take, the current account to its start page.
+        QTest::newRow("posting screen") << QStringLiteral("MNU_DESPESARH") << QSize(980, 640);
+        QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(806, 600);
         QTest::newRow("party registry") << QStringLiteral("MNU_CADPSPUBLICO") << QSize(800, 600);
         QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL") << QSize(800, 600);
         QTest::newRow("HR desk") << QStringLiteral("BTCTRAL_RH") << QSize(800, 600);
