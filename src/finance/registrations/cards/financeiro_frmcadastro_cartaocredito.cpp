@@ -313,8 +313,9 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
         l->addWidget(w, linha, 1);
         ++linha;
     };
-    // The number and terminal boxes take what their columns hold; the days, terms,
-    // limit and rates take five characters, as these screens always have.
+    // The number, terminal and limit boxes take what their columns hold (five
+    // characters would refuse a limit above 99999 and cut a stored one when it is
+    // shown, and the save would store it cut); the days, terms and rates take five.
     auto tamanho = [](QLineEdit *w, int n) {
         w->setMaxLength(n);
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(std::max(n, 4) + 1, u'0')) + 16);
@@ -325,7 +326,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
         tamanho(TXTCARTAO_CREDITO, 10);
         tamanho(TXTDIA, 5);
         tamanho(TXTDIAB, 5);
-        tamanho(TXTLIMITE_CREDITO, 5);
+        tamanho(TXTLIMITE_CREDITO, 13);
         tamanho(TXTTXJR_ROT, 5);
         tamanho(TXTPPGTO, 5);
         campo(QStringLiteral("NR CARTÃO"), TXTCARTAO_CREDITO);

@@ -733,10 +733,11 @@ private Q_SLOTS:
         const auto D = VarianteCartao::Despesa;
         const auto R = VarianteCartao::Receita;
         QTest::newRow("dia") << D << "TXTDIA" << "1,5a" << "15" << "TXTDIAB";
-        QTest::newRow("limite sem virgula") << D << "TXTLIMITE_CREDITO" << "5.000,50" << "50005" << "TXTTXJR_ROT";
+        QTest::newRow("limite sem virgula") << D << "TXTLIMITE_CREDITO" << "5.000,50" << "500050" << "TXTTXJR_ROT";
+        QTest::newRow("limite de seis casas") << D << "TXTLIMITE_CREDITO" << "150000" << "150000" << "TXTTXJR_ROT";
         QTest::newRow("juros com virgula") << D << "TXTTXJR_ROT" << "2,5.1" << "2,51" << "TXTPPGTO";
         QTest::newRow("prazo pagto") << D << "TXTPPGTO" << "30" << "30" << "TXTPPGTO";
-        // The day, limit and rate boxes hold five characters each.
+        // The day, term and rate boxes hold five characters each.
         QTest::newRow("dia cinco casas") << D << "TXTDIA" << "123456" << "12345" << "TXTDIAB";
         QTest::newRow("dia bom cinco casas") << D << "TXTDIAB" << "123456" << "12345" << "TXTLIMITE_CREDITO";
         QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "12,3456" << "12,34" << "TXTPPGTO";
