@@ -937,7 +937,9 @@ private:
         Codigo operacaoDoComposto; // one operation per conclusion, for every settled line
         for (const Plano &plano : planos) {
             const LinhaComposta &ln = *plano.linha;
-            const QDate pagamento = ln.pagamento.isValid() ? ln.pagamento : l_.pagamento;
+            // Settled on the date the screen holds now; the line's own date only when the
+            // screen has none.
+            const QDate pagamento = l_.pagamento.isValid() ? l_.pagamento : ln.pagamento;
             for (const Parcela &p : plano.parcelas.parcelas) {
                 const qint32 sps = statusDaConclusao(Natureza::Despesa, ln.baixar, pagamento, p.vencimento);
                 TituloConcluido t = gravarDuplicata(p, ln.fOPFI, ln.OPFI, sps);

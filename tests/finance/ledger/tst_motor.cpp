@@ -847,6 +847,32 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT DT_VCTO FROM fin_pagamento_composto_arqreldados")), vencimento);
     }
 
+    // A settled composite line is paid on the date the screen holds when "Encerrar" is
+    // clicked, not the one it held when the line was given.
+    void compostoPagoNaDataDaTela()
+    {
+        Lancamento l = despesa("300,00");
+        l.valorTotal = reais("300,00");
+        l.valorPagar = reais("300,00");
+        l.valorPago = reais("300,00");
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 1, 10);
+        l.documento = QStringLiteral("DINHEIRO");
+        const LinhaConfirmada c = confirmarLinhaComposta(l, sessao());
+        QVERIFY(c.gravada);
+        QVERIFY(c.completo());
+
+        Lancamento encerrar = despesa("300,00");
+        encerrar.valorTotal = reais("300,00");
+        encerrar.nPagCp = c.nPagCp;
+        encerrar.pagamento = QDate(2024, 1, 15);
+        const Conclusao r = concluirOk(encerrar, Botao::Encerrar);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT B.DT_PAGO, M.DT_MOVE, M.vSAQUE FROM fin_despesa_duplicata_baixa B "
+                                      "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA")),
+                 QStringLiteral("2024-01-15|2024-01-15|300.00"));
+    }
+
     // "Encerrar" while part of the amount is still open is refused.
     void compostoAbertoRecusado()
     {
