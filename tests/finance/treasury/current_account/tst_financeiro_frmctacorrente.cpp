@@ -732,6 +732,85 @@ private Q_SLOTS:
     }
 
     // Each filter of the search pages narrows the detailed statement of the quarter.
+    // The movement's date, value and document boxes of the search pages: what each
+    // key does, and what leaving each box does to the search already shown.
+    void teclasDosFiltrosDoMovimento_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::newRow("valor: Enter nada faz") << "TXTvPago" << "12,5" << int(Qt::Key_Return) << "12,5" << false;
+        QTest::newRow("valor: uma virgula, nenhum ponto") << "TXTvPago" << "1,2,3.4a" << 0 << "1,234" << false;
+        QTest::newRow("data: Enter refaz") << "MSKDT_PAGO" << "" << int(Qt::Key_Return) << "__/__/____" << true;
+        QTest::newRow("documento: Enter refaz") << "TXTDOCUMENTO" << "" << int(Qt::Key_Return) << "" << true;
+        QTest::newRow("documento: letras e virgula, sem ponto")
+            << "TXTDOCUMENTO" << "TED,5.5" << 0 << "TED,55" << false;
+    }
+
+    void teclasDosFiltrosDoMovimento()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(int, tecla);
+        QFETCH(QString, texto);
+        QFETCH(bool, pesquisaDeNovo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        if (!digitado.isEmpty())
+            QTest::keyClicks(w, digitado);
+        if (tecla)
+            QTest::keyClick(w, Qt::Key(tecla));
+        const QString lido = caixa == u"MSKDT_PAGO" ? static_cast<ui::CaixaMascara *>(w)->texto()
+                                                   : static_cast<QLineEdit *>(w)->text();
+        QCOMPARE(lido, texto);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), pesquisaDeNovo);
+    }
+
+    // Leaving the movement's date: nothing untouched, a wrong day refused and emptied
+    // without touching the search, a right one offers the search again.
+    void saidaDaDataDoMovimento_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("intocada") << "" << "__/__/____" << false << 0;
+        QTest::newRow("recusada") << "31022024" << "__/__/____" << false << 1;
+        QTest::newRow("valida") << "25032024" << "25/03/2024" << true << 0;
+    }
+
+    void saidaDaDataDoMovimento()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, fica);
+        QFETCH(bool, pesquisaDeNovo);
+        QFETCH(int, mensagens);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        servicos().limpar();
+        t->TABGERAL->setTabVisible(1, true);
+        t->TABGERAL->setCurrentIndex(1);
+        t->MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(t->MSKDT_PAGO->hasFocus());
+        if (!data.isEmpty())
+            QTest::keyClicks(t->MSKDT_PAGO, data);
+        t->TXTvPago->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(t->MSKDT_PAGO->texto(), fica);
+        QCOMPARE(servicos().mensagens.textos().size(), mensagens);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t.get()), pesquisaDeNovo);
+    }
+
     void filtrosDasPaginas_data()
     {
         QTest::addColumn<QString>("filtro");
