@@ -954,18 +954,21 @@ void Gravacao::ATUALIZAR_PENDENCIA()
                         {nrAf, dtAf, pago, pago, *fatura})
             == 0)
             continue;
-        const std::optional<QString> receita = c_.valor(
+        const db::Resultado link = c_.consultar(
             QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA_RELCREDITO WHERE NR_FATURA = ? LIMIT 1"), {*fatura});
-        if (!receita)
+        if (link.vazio())
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA_RELCREDITO l JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = l.NR_FATURA "
                                    "SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, l.vPAGO = f.vFATURA, "
                                    "l.vPAGOMOEDA = f.vFATURA, l.CFMP = NULL, l.CFMO = NULL, l.SIT_TITULO = 'F', "
                                    "l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
                     {nrAf, dtAf, pago, *fatura});
+        // A link that names no posting is closed all the same; there is just no posting to close.
+        if (link.primeira().nulo(u"NR_RECEITA"))
+            continue;
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "
                                    "WHERE NR_RECEITA = ?"),
-                    {nrAf, dtAf, receita->toInt()});
+                    {nrAf, dtAf, link.primeira().inteiro(u"NR_RECEITA")});
     }
 
     for (qint32 nr : p_.debitos) {
@@ -983,7 +986,7 @@ void Gravacao::ATUALIZAR_PENDENCIA()
         const db::Resultado link = c_.consultar(QStringLiteral("SELECT NR_RELDEBITO, NR_DESPESA FROM FIN_DESPESA_RELDEBITO "
                                                                "WHERE NR_DUPLICATA = ? ORDER BY NR_RELDEBITO LIMIT 1"),
                                                 {*duplicata});
-        if (link.vazio() || link.primeira().nulo(u"NR_DESPESA"))
+        if (link.vazio())
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA_RELDEBITO l JOIN FIN_DESPESA_DUPLICATA d "
                                    "ON d.NR_DUPLICATA = l.NR_DUPLICATA SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, "
@@ -991,6 +994,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
                                    "l.SIT_TITULO = 'F', "
                                    "l.SIT_REG = 'F' WHERE l.NR_RELDEBITO = ?"),
                     {nrAf, dtAf, pago, link.primeira().inteiro(u"NR_RELDEBITO")});
+        if (link.primeira().nulo(u"NR_DESPESA"))
+            continue;
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "
                                    "WHERE NR_DESPESA = ?"),
                     {nrAf, dtAf, link.primeira().inteiro(u"NR_DESPESA")});

@@ -869,6 +869,36 @@ private Q_SLOTS:
                  QStringLiteral("F|450.00|943|F|450.00|F|1"));
     }
 
+    // A ticked title whose link names no posting: the title and its link are closed,
+    // and only the posting is left alone, as there is none to find.
+    void ligacaoSemLancamentoFecha_data()
+    {
+        QTest::addColumn<QString>("esvaziar");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("fatura") << QStringLiteral("UPDATE FIN_RECEITA_RELCREDITO SET NR_RECEITA = NULL WHERE NR_FATURA = 101")
+                                << QStringLiteral("SELECT f.SIT_TITULO, l.SIT_TITULO, l.SIT_REG, l.vPAGO, r.SIT_TITULO "
+                                                  "FROM FIN_RECEITA_FATURA f JOIN FIN_RECEITA_RELCREDITO l "
+                                                  "ON l.NR_FATURA = f.NR_FATURA JOIN FIN_RECEITA r ON r.NR_RECEITA = 101 "
+                                                  "WHERE f.NR_FATURA = 101")
+                                << QStringLiteral("F|F|F|1000.00|A");
+        QTest::newRow("duplicata") << QStringLiteral("UPDATE FIN_DESPESA_RELDEBITO SET NR_DESPESA = NULL WHERE NR_DUPLICATA = 201")
+                                   << QStringLiteral("SELECT d.SIT_TITULO, l.SIT_TITULO, l.SIT_REG, l.vPAGO, e.SIT_TITULO "
+                                                     "FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA_RELDEBITO l "
+                                                     "ON l.NR_DUPLICATA = d.NR_DUPLICATA JOIN FIN_DESPESA e "
+                                                     "ON e.NR_DESPESA = 201 WHERE d.NR_DUPLICATA = 201")
+                                   << QStringLiteral("F|F|F|300.00|A");
+    }
+    void ligacaoSemLancamentoFecha()
+    {
+        QFETCH(QString, esvaziar);
+        QFETCH(QString, consulta);
+        QFETCH(QString, esperado);
+        rodar(esvaziar);
+        QVERIFY(ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao()).gravado);
+        QCOMPARE(lista(consulta), esperado);
+    }
+
     // The automatic bank settlement: asked only for a bank debit dated before the
     // settlement, decided by the operation otherwise, never carried from an earlier save.
     void baixaAutomatica_data()
