@@ -67,7 +67,9 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.legendaFantasia = QStringLiteral("NOME FANTASIA");
     d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     d.sairNaAlteracao = true;
-    d.criterios = partes::criteriosComEndereco();
+    // The name criteria hand nothing to the search, which lists every live row.
+    d.criterios = partes::criteriosComEndereco()
+        << QStringLiteral("NOME-RAZAO SOCIAL") << QStringLiteral("NOME-FANTASIA") << QStringLiteral("NOME-ETIQUETA");
     d.curingasNaPesquisa = true;
     d.ieComLimiteProprio = true;
     d.pesquisaSemLimite = true;

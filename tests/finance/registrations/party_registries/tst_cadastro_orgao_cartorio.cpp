@@ -601,6 +601,8 @@ private Q_SLOTS:
             QTest::addRow("%s street", tipo) << n << "ENDEREÇO_RUA" << "DOS ORGAOS" << "51,52";
             QTest::addRow("%s house number", tipo) << n << "ENDEREÇO_NR" << "5" << "51,52";
             QTest::addRow("%s state registration", tipo) << n << "INSCR.ESTADUAL" << "ISENTO" << "51,52";
+            for (const char *nome : {"NOME-RAZAO SOCIAL", "NOME-FANTASIA", "NOME-ETIQUETA"})
+                QTest::addRow("%s %s", tipo, nome) << n << nome << "" << "51,52";
         }
     }
     void pesquisa()
@@ -622,7 +624,8 @@ private Q_SLOTS:
         QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
                                          QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"),
                                          QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),
-                                         QStringLiteral("INSCR.ESTADUAL")}));
+                                         QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("NOME-RAZAO SOCIAL"),
+                                         QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA")}));
         escolher(t->CMBSELPESQUISA, criterio);
         if (criterio == u"CEP")
             t->MSKCEP_PESQUISA->setText(texto);
