@@ -18,6 +18,8 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -596,6 +598,32 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
         teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
         QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
+    // The report options also hold the report and grid lists: nothing to choose,
+    // nothing to type. "Relatorio" empties its list and puts the cursor on it.
+    void listasSemItensNasOpcoes()
+    {
+        abrirConsulta();
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        auto *relatorio = t->FRARELATORIO->findChild<QComboBox *>(u"CMBRELATORIO"_s);
+        auto *grade = t->FRARELATORIO->findChild<QComboBox *>(u"CMBGRID"_s);
+        auto *legenda = t->FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s);
+        QVERIFY(relatorio && grade && legenda);
+        QCOMPARE(legenda->text(), u"Relatorio"_s);
+        const QList<QLabel *> legendas = t->FRARELATORIO->findChildren<QLabel *>();
+        QVERIFY(std::any_of(legendas.begin(), legendas.end(), [](QLabel *l) { return l->text() == u"Grid"; }));
+        for (QComboBox *c : {relatorio, grade}) {
+            QVERIFY(c->isVisible());
+            QCOMPARE(c->count(), 0);
+            c->setFocus();
+            QTest::keyClicks(c, u"AB"_s);
+            QCOMPARE(c->currentText(), QString());
+        }
+        grade->setFocus();
+        QTest::mouseClick(legenda, Qt::LeftButton);
+        QCOMPARE(t->focusWidget(), relatorio);
+        QCOMPARE(relatorio->currentText(), QString());
     }
 
     // An order found by its code passes its check and narrows the list to itself.

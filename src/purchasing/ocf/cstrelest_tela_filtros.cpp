@@ -95,6 +95,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
             CMBORDENAR->setFocus(Qt::OtherFocusReason);
         });
     });
+    // "Relatorio" empties its list and puts the cursor on it, under the list's old name.
+    ui::eventos::aoClicar(LBLMRELATORIO, [this] {
+        guardar(u"F-0230-00018"_s, u"CMBRELATORIO_Click "_s, [this] {
+            CMBRELATORIO->setCurrentIndex(-1);
+            CMBRELATORIO->setFocus(Qt::OtherFocusReason);
+        });
+    });
 
     // The supplier: suppliers only, the type fixed; a head office opens the branch picker,
     // which hands nothing back here.

@@ -80,6 +80,10 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       OPTANALITICO(kit::opcao(this, "OPTANALITICO", u"Analitico"_s)),
       OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", u"Sintetico"_s)),
+      LBLMRELATORIO(kit::legenda(this, u"Relatorio"_s, "LBLMRELATORIO", kMao)),
+      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
+      LBLMGRID(kit::legenda(this, u"Grid"_s, "LBLMGRID")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
       FRAOCF(kit::quadro(this, "FRAOCF", u"Ordem de Compra"_s)),
       LBLMTIPO_OCF(kit::legenda(this, u"TIPO DE OCC .:"_s, "LBLMTIPO_OCF", kMao)),
       CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
@@ -239,8 +243,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     corpo->addStretch(0);
 
     // Lists are picked from, never typed into; numbers take digits; letters become capitals.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO, PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBTIPO_OCF,
-                         CMBSTATUS, CMBUSUARIO, CMBCENTRO_CUSTO, CMBNOME_GASTO, CMBNOME_DESPCOD})
+    for (QComboBox *c : {CMBSEL, CMBOPCAO, PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBRELATORIO,
+                         CMBGRID, CMBTIPO_OCF, CMBSTATUS, CMBUSUARIO, CMBCENTRO_CUSTO, CMBNOME_GASTO, CMBNOME_DESPCOD})
         ui::eventos::semDigitacao(c);
     for (QLineEdit *t : {TXTRMR, TXTNR_FISCAL, TXTnLDesp, TXTNR_DESPESA, TXTNR_CPRA, TXTNR_NFE}) {
         ui::filtros::somenteDigitos(t);
@@ -280,6 +284,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     rel->addWidget(CMBORDENAR, 0, 1);
     rel->addWidget(OPTANALITICO, 1, 0);
     rel->addWidget(OPTSINTETICO, 1, 1);
+    rel->addWidget(LBLMRELATORIO, 2, 0);
+    rel->addWidget(CMBRELATORIO, 2, 1);
+    rel->addWidget(LBLMGRID, 3, 0);
+    rel->addWidget(CMBGRID, 3, 1);
 
     auto *oc = new QGridLayout(FRAOCF);
     oc->addWidget(LBLMTIPO_OCF, 0, 0);

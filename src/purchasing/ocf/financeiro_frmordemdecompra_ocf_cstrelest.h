@@ -82,6 +82,11 @@ public:
     QComboBox *const CMBORDENAR;
     QRadioButton *const OPTANALITICO;
     QRadioButton *const OPTSINTETICO;
+    // Two lists with nothing to offer: chosen from only, they narrow nothing.
+    QLabel *const LBLMRELATORIO;
+    QComboBox *const CMBRELATORIO;
+    QLabel *const LBLMGRID;
+    QComboBox *const CMBGRID;
     QGroupBox *const FRAOCF;
     QLabel *const LBLMTIPO_OCF;
     QComboBox *const CMBTIPO_OCF;
