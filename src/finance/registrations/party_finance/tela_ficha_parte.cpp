@@ -92,6 +92,9 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
     // At least 18 characters wide; the lists keep sizing to their texts.
     CMBOPCAO->setMinimumContentsLength(18);
     CMBORDENAR->setMinimumContentsLength(18);
+    // A typed mode or order is a word compared with the listed ones, no more.
+    CMBOPCAO->lineEdit()->setMaxLength(20);
+    CMBORDENAR->lineEdit()->setMaxLength(20);
     // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
     move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
