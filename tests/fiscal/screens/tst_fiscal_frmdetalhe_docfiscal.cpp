@@ -269,9 +269,9 @@ private Q_SLOTS:
         QTest::newRow("terceiro NR DF de dois") << kNfe << kTerceiros << QString() << u"NR DF"_s << u"74003"_s << -1
                                                 << 0 << 0 << 0 << QStringList{u"74003"_s, u"74004"_s} << QString()
                                                 << false;
-        QTest::newRow("terceiro NR NFE de dois") << kNfe << kTerceiros << QString() << u"NR NFE"_s << u"74003"_s << -1
-                                                 << 0 << 0 << 0 << QStringList{u"74003"_s, u"74004"_s} << QString()
-                                                 << false;
+        // Only "NR DF" lists a number several parties share; the other number modes
+        // open the number's own document.
+        abre("terceiro NR NFE de dois", kNfe, kTerceiros, u""_s, "NR NFE", u"74003"_s, terceiro, 74003, 1, 0);
         // A model no detail screen shows: found, nothing opens, nothing said.
         recusa("NFC-e", kNfce, kPropria, u""_s, "NR DF", u"74008"_s, QString(), false);
 

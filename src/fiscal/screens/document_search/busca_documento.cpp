@@ -47,8 +47,9 @@ ResultadoBusca recusa(const Veredito &v, const Numeros &numeros, bool limparNume
 
 const QStringList kNumerosNfe = {QStringLiteral("NR DF"), QStringLiteral("NR NFE"), QStringLiteral("NR NFA"),
                                  QStringLiteral("NR NFS")};
-// Numbers of another party's NF-e that several issuers may share.
-const QStringList kNumerosContados = {QStringLiteral("NR DF"), QStringLiteral("NR NFE"), QStringLiteral("NR NFA")};
+// Only "NR DF" asks whether several parties share another party's number (and
+// lists them then); the other number modes open the number's own document.
+const QString kNumeroContado = QStringLiteral("NR DF");
 
 // The live document of the issuer's number table with that number, of the chosen
 // model and direction, the lowest fiscal number first.
@@ -208,7 +209,7 @@ ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo,
     if (e.emissor != u"1")
         return semDetalhe;
     QString resposta = QStringLiteral("U");
-    if (kNumerosContados.contains(tipo)) {
+    if (tipo == kNumeroContado) {
         resposta.clear();
         if (comTela)
             resposta = CONSISTIR_NR_DF_TERCEIRO(c, kPse, modeloNfse(e.modelo) ? QStringLiteral("NR NFSE")
