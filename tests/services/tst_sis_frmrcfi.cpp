@@ -705,7 +705,8 @@ private Q_SLOTS:
         QCOMPARE(coluna(u"CONCAT_WS('|', SPS, pTecSis, DT_FIM)"_s, 9001), u"999|1|2024-03-16"_s);
     }
 
-    // Level 5 stores a position on a ticket opened by its number; the status stays.
+    // Level 5 stores a position on a ticket opened by its number; the status stays,
+    // and the protocol message names that ticket.
     void suporteConfirmaPorNumero()
     {
         ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
@@ -717,7 +718,12 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
         QCOMPARE(coluna(u"CONCAT_WS('|', SPS, pTecSis, sTecSis, jRCFI, IFNULL(DT_FIM, '-'))"_s, 9001),
                  u"970|2|22|221|-"_s);
-        QVERIFY(svc().mensagens.vistas().empty());
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        const teste::MensagemVista &m = svc().mensagens.vistas().front();
+        QCOMPARE(m.texto, u"MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
+                          "PROTOCOLO >>> 9001- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO "
+                          "ARVENTIS"_s);
+        QCOMPARE(m.titulo, u"CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA ARVENTIS"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 

@@ -200,6 +200,8 @@ private:
     void BtConcluir_Click();
     void ATUALIZAR_STATUS_ARVENTIS();
     bool gravarPosicao(bool comStatus);
+    // The protocol message after a ticket is stored by "Confirmar".
+    void avisarProtocolo();
     void CMBPOSICAO_TEC_Click();
     void CMBSOLUCAO_TECNICA_Click();
     void CMBJUSTIFICATIVA_RCFI_Click();

@@ -360,8 +360,11 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
     if (LBLPROCESSO == modo::SEL) {
         if (!suporte() || !consistir())
             return;
-        if (gravarPosicao(false))
-            BtCancelar_Click();
+        if (!gravarPosicao(false))
+            return;
+        // The ticket's number is told again, as after a filing.
+        avisarProtocolo();
+        BtCancelar_Click();
         return;
     }
     if (LBLPROCESSO != SOLICITAR || !consistir())
@@ -383,6 +386,12 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
     });
     if (!gravado)
         return;
+    avisarProtocolo();
+    BtCancelar_Click();
+}
+
+void SIS_FRMRCFI::avisarProtocolo()
+{
     ui::Mensagens::atual().mostrar(
         this,
         QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
@@ -390,7 +399,6 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
             + LBLRCFI->text()
             + QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO ARVENTIS"),
         kTituloAjuda, ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
-    BtCancelar_Click();
 }
 
 void SIS_FRMRCFI::ATUALIZAR_STATUS_ARVENTIS()
