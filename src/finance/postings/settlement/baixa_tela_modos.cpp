@@ -149,6 +149,13 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
             }
             CMBTIPORAZAO_Click();
         }
+        // The document kinds of the side: the purchase for a payable, the invoice for a receivable.
+        if (prc() == b::prc::Boleto || prc() == b::prc::Duplicata)
+            preencher(CMBDOCUMENTO, {QStringLiteral("NR COMPRA"), QStringLiteral("ORDEM DE COMPRA")},
+                      QStringLiteral("ORDEM DE COMPRA"));
+        else if (prc() == b::prc::Fatura)
+            preencher(CMBDOCUMENTO, {QStringLiteral("NR FAT"), QStringLiteral("ORDEM DE COMPRA")},
+                      QStringLiteral("ORDEM DE COMPRA"));
         ui::PREENCHER_COMBO_TODAS(CMBEMPRESA, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
         LBLCE.clear();
         // The titles' own number is offered only for a side already known.

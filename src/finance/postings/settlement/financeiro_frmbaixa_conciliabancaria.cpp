@@ -221,6 +221,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
       TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
       MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      FRAOUTROS_DOCUMENTO(kit::quadro(this, "FRAOUTROS_DOCUMENTO", QStringLiteral("Documentos"))),
+      CMBDOCUMENTO(kit::lista(this, "CMBDOCUMENTO")),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
       LBLMFIN_EMPRESA(kit::legenda(this, QStringLiteral("EMPRESA"), "LBLMFIN_EMPRESA")),
       CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
       CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
@@ -515,6 +518,14 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fnf->addWidget(kit::legenda(this, QStringLiteral("DATA")));
     fnf->addWidget(MSKDT_NFFAT);
     fp->addWidget(FRANOTAFISCAL_FATURA, 7, 0, 1, 5);
+    // The kind read whole; the number, named inside its box, takes what is left of the line.
+    auto *fod = new QHBoxLayout(FRAOUTROS_DOCUMENTO);
+    CMBDOCUMENTO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fod->addWidget(CMBDOCUMENTO);
+    fod->addWidget(TXTDOCUMENTO, 1);
+    TXTDOCUMENTO->setPlaceholderText(QStringLiteral("NUMERO DO DOCUMENTO"));
+    TXTDOCUMENTO->setMaxLength(20);
+    ui::eventos::semDigitacao(CMBDOCUMENTO);
     auto *fctl = new QHBoxLayout(FRACONTROLE);
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
@@ -530,6 +541,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     femp->addWidget(CHKPENDENTE);
     femp->addWidget(CHKPAGO);
     linhaControle->addWidget(FRAEMPRESA, 2);
+    // The documents share the line, so the panel keeps its height.
+    linhaControle->addWidget(FRAOUTROS_DOCUMENTO, 2);
     fp->addLayout(linhaControle, 8, 0, 1, 5);
     QLabel *const LBLMORDENAR = kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR");
     fp->addWidget(LBLMORDENAR, 10, 0);
@@ -876,7 +889,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
             ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
             ATUALIZAR_PESQUISA();
         });
-    for (QComboBox *c : {CMBSEL, CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBNOME_CONTA, CMBJUSTIFICATIVA, CMBMODELO_NFFATURA})
+    for (QComboBox *c : {CMBSEL, CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBNOME_CONTA, CMBJUSTIFICATIVA, CMBMODELO_NFFATURA,
+                         CMBDOCUMENTO})
         c->setEditable(false);
 }
 

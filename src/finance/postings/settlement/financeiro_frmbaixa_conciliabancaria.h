@@ -175,6 +175,10 @@ public:
     QComboBox *const CMBMODELO_NFFATURA;
     QLineEdit *const TXTNR_NFFAT;
     ui::CaixaMascara *const MSKDT_NFFAT;
+    // "Documentos": a document kind and number shown with the search; they narrow nothing.
+    QGroupBox *const FRAOUTROS_DOCUMENTO;
+    QComboBox *const CMBDOCUMENTO;
+    QLineEdit *const TXTDOCUMENTO;
     QLabel *const LBLMFIN_EMPRESA; // "EMPRESA": a click clears the company choice
     QComboBox *const CMBEMPRESA;
     QCheckBox *const CHKPAGO;

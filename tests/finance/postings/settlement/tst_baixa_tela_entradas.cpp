@@ -86,6 +86,17 @@ class tst_BaixaTelaEntradas : public QObject {
         tela->BtConfirmar->click();
     }
 
+    // The process's search face, its first step on the test bank where it asks for one.
+    void informarNo(const QString &contexto)
+    {
+        tela->abrirProcesso(contexto);
+        if (tela->LBLPROCESSO == u"INICIAR"_s) {
+            escolherPrimeiro(tela->CMBSEL);
+            escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+            tela->BtConfirmar->click();
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -304,6 +315,7 @@ private Q_SLOTS:
         QTest::newRow("coluna da data") << QStringLiteral("CMBFILTRO");
         QTest::newRow("tipo da data") << QStringLiteral("CMBDATA");
         QTest::newRow("modelo da nota") << QStringLiteral("CMBMODELO_NFFATURA");
+        QTest::newRow("documento") << QStringLiteral("CMBDOCUMENTO");
     }
     void listasSemDigitacao()
     {
@@ -719,12 +731,7 @@ private Q_SLOTS:
         QFETCH(QString, cabecalho);
         tela->show();
         QCOMPARE(tela->LBLMDESPREC->text(), u"NUMERO REC/DESP"_s);
-        tela->abrirProcesso(contexto);
-        if (tela->LBLPROCESSO == u"INICIAR"_s) {
-            escolherPrimeiro(tela->CMBSEL);
-            escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-            tela->BtConfirmar->click();
-        }
+        informarNo(contexto);
         QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(tela->LBLMDESPREC->text(), cabecalho);
         QVERIFY(tela->OPTNFFATURA->isHidden() && tela->OPTNFDUPLICATA->isHidden());
@@ -764,6 +771,46 @@ private Q_SLOTS:
         escolher(tela->CMBOPCAO_PESQUISA, u"TUDO"_s);
         QVERIFY(tela->FRADATAS->isVisible() && !tela->LBLTEMPO->isVisible());
         retratar(*tela, u"baixa_pesquisa_"_s + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The search shows the "Documentos" frame with the document kinds of its side;
+    // what is typed there narrows nothing and asks for no new search.
+    void documentosDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QStringList>("tipos");
+        QTest::newRow("fatura") << u"BAIXAR FATURA"_s << QStringList{u"NR FAT"_s, u"ORDEM DE COMPRA"_s};
+        QTest::newRow("duplicata") << u"BAIXAR DUPLICATA"_s << QStringList{u"NR COMPRA"_s, u"ORDEM DE COMPRA"_s};
+        QTest::newRow("boleto") << u"BAIXAR BOLETO"_s << QStringList{u"NR COMPRA"_s, u"ORDEM DE COMPRA"_s};
+    }
+    void documentosDaPesquisa()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QStringList, tipos);
+        tela->show();
+        informarNo(contexto);
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        auto *quadro = tela->findChild<QGroupBox *>(u"FRAOUTROS_DOCUMENTO"_s);
+        QVERIFY(quadro);
+        QCOMPARE(quadro->title(), u"Documentos"_s);
+        QVERIFY(quadro->isVisible());
+        auto *lista = tela->findChild<QComboBox *>(u"CMBDOCUMENTO"_s);
+        auto *numero = tela->findChild<QLineEdit *>(u"TXTDOCUMENTO"_s);
+        QVERIFY(lista && numero);
+        QVERIFY(quadro->isAncestorOf(lista) && quadro->isAncestorOf(numero));
+        QCOMPARE(numero->placeholderText(), u"NUMERO DO DOCUMENTO"_s);
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            itens << lista->itemText(i);
+        QCOMPARE(itens, tipos);
+        QCOMPARE(lista->currentText(), u"ORDEM DE COMPRA"_s);
+        tela->BTPESQUISAR->hide();
+        numero->setFocus();
+        QTest::keyClicks(numero, u"123"_s);
+        QTest::keyClick(numero, Qt::Key_Return);
+        tela->TXTNR_DESPREC->setFocus();
+        QCOMPARE(numero->text(), u"123"_s);
+        QVERIFY(tela->BTPESQUISAR->isHidden());
     }
 
     // A title found by its number, or a settlement by its own, shows the reversal's frame
