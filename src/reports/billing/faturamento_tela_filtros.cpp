@@ -319,8 +319,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     aoTecla(PAINEL->CMBTIPORAZAO, p::CMBTIPORAZAO_KeyPress, u"CMBTIPORAZAO_KeyPress"_s,
             [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, p::CMBTIPORAZAO_Click},
-                                                     {P::CMBRAZAOSOCIAL_Click, p::CMBRAZAOSOCIAL_Click, {}, true},
-                                                     {P::parteEscolhida, {}},
+                                                     {P::CMBRAZAOSOCIAL_Click, p::CMBRAZAOSOCIAL_Click},
+                                                     // Only a party found marks the search stale: a name
+                                                     // that finds none changes nothing.
+                                                     {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, p::LBLRAZAOSOCIAL_Click, {}, true, limpar},
                                                      {P::LBLMTIPORAZAO_Click, p::LBLTIPORS_Click, {}, true, limpar}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },

@@ -226,7 +226,10 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
 {
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, QStringLiteral("F-0550-00027")},
-                                                     {P::CMBRAZAOSOCIAL_Click, QStringLiteral("F-0550-00029"), {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, QStringLiteral("F-0550-00029")},
+                                                     // Only a party found marks the search stale: a name
+                                                     // that finds none changes nothing.
+                                                     {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, QStringLiteral("F-0550-00030")},
                                                      {P::LBLMTIPORAZAO_Click, QStringLiteral("F-0550-00028")}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },

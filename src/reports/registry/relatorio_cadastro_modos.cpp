@@ -375,7 +375,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarFiltros()
         CHKAGRP_RAZAO->setVisible(true);
     };
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
-                                                     {P::CMBRAZAOSOCIAL_Click, QStringLiteral("D147068"), {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, QStringLiteral("D147068")},
+                                                     // Only a party found marks the search stale: a name
+                                                     // that finds none changes nothing.
+                                                     {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, QStringLiteral("D147069"), {}, true, limpar},
                                                      {P::LBLMTIPORAZAO_Click, QStringLiteral("D147067"), {}, true, limpar}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },

@@ -458,13 +458,13 @@ private Q_SLOTS:
         fechar(v);
     }
 
-    // A pre-note not found: the message, every field empty, the key kept.
+    // A pre-note not found: the message, every field empty, the pre-note shown as 0.
     void naoLocalizada()
     {
         Vista *v = abrir(9999);
         QVERIFY(v);
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A NOTA DE SERVIÇO "_s});
-        QCOMPARE(celula(v, u"LBLPR_NFSe"_s), u"9999"_s);
+        QCOMPARE(celula(v, u"LBLPR_NFSe"_s), u"0"_s);
         QCOMPARE(celula(v, u"LBLNR_NFSe"_s), QString());
         QCOMPARE(v->GRIDFATURAMENTO->linhasDados(), 0);
         fechar(v);
@@ -480,7 +480,7 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
         teste::clicarLinha(v->GRIDDADOS, 1);
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A NOTA DE SERVIÇO "_s});
-        QCOMPARE(celula(v, u"LBLPR_NFSe"_s), u"8300"_s);
+        QCOMPARE(celula(v, u"LBLPR_NFSe"_s), u"0"_s);
         for (const QString &c : {u"LBLNR_NFSe"_s, u"LBLDESTINATARIO"_s, u"LBLnFat"_s, u"LBLvSERVICO"_s, u"CMBTIPO_RPS"_s})
             QCOMPARE(celula(v, c), QString());
         QVERIFY(v->TXTDESCRICAO_SERVICO->toPlainText().isEmpty());

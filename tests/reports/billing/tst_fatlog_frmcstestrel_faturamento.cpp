@@ -599,6 +599,25 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaOrdem(t), u"TXTCODPECA"_s);
     }
 
+    // A listed name whose client is gone since the list was read finds no party:
+    // nothing changes, and the result on screen stays.
+    void nomeSemParte()
+    {
+        consultar();
+        tipoData(u"MES/ANO"_s, u"032026"_s);
+        pesquisar();
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"UPDATE sis_rs_cliente SET SIT_REG = 'X' WHERE CRS = 8602"_s);
+        const auto voltar = qScopeGuard(
+            [&] { b.executarScript(u"arventis"_s, u"UPDATE sis_rs_cliente SET SIT_REG = 'E' WHERE CRS = 8602"_s); });
+        escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 5);
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
     // A party chosen shows by its name alone, in its frame.
     void parteEscolhidaPeloNome()
     {

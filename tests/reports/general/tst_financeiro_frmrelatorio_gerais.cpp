@@ -467,6 +467,29 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.CRS, QString());
     }
 
+    // A listed name whose supplier is gone since the list was read finds no
+    // party: nothing changes, and the result on screen stays.
+    void nomeSemParte()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhas() > 1);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'X' WHERE CRS = 8660"_s);
+        const auto voltar = qScopeGuard(
+            [&] { b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'E' WHERE CRS = 8660"_s); });
+        const int linhas = t->GRIDDADOS->linhas();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden() && t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->GRIDDADOS->linhas(), linhas);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
     // The stock movement of the demo's document: supplier, document and the sale
     // stock are asked for in turn; the rows are the screen session's own, printed
     // under the document's header and dropped when the screen is left.

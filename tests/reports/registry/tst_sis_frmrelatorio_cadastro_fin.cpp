@@ -498,6 +498,30 @@ private Q_SLOTS:
         QCOMPARE(linhasDaSessao(nLOG), 0);
     }
 
+    // A listed name whose client is gone since the list was read finds no party:
+    // nothing changes, and the result on screen stays.
+    void nomeSemParte()
+    {
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        pesquisar();
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"UPDATE sis_rs_cliente SET SIT_REG = 'X' WHERE RAZAO_SOCIAL = 'TECNOLOGIA NORTE LTDA'"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s,
+                             u"UPDATE sis_rs_cliente SET SIT_REG = 'E' WHERE RAZAO_SOCIAL = 'TECNOLOGIA NORTE LTDA'"_s);
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"TECNOLOGIA NORTE LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
     // The groups' read refused, after the session's rows were written: the grouped
     // list's own tag and name.
     void falhaNoSintetico()

@@ -275,12 +275,14 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_DADOS()
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         r = nfse::lerNfsePropria(c, *prNfse);
     }
-    // Nothing of an invoice shown before stays; the key does.
+    // Nothing of an invoice shown before stays.
     limparValores();
     escrever(u"LBLPR_NFSe", chave);
     definirValor(u"mPARCELADO", QStringLiteral("N"));
     if (r.vazio()) {
         ui::MSG(NAO_LOCALIZADA, QString(), this);
+        // The pre-note shows 0: no invoice of the key is on screen.
+        escrever(u"LBLPR_NFSe", QStringLiteral("0"));
     } else {
         mostrarNotaServico(r, u"RPS");
         mostrarPrenota(r);
