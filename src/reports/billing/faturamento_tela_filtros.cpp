@@ -212,18 +212,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTOCC_LostFocus()
 {
     if (TXTOCC->text().isEmpty())
         return;
+    // A code no live order has is the key 0, without a word: the search then
+    // finds nothing for it.
     const qint32 nr = faturamento::OBTER_NR_OCC(TXTOCC->text());
-    if (nr == 0) {
-        // No search by an order that does not exist: refused as the protocol box refuses.
-        LBLNR_OCC.clear();
-        ui::mostrarAviso(db::Aviso{u"ORDEM DE COMPRA NÃO LOCALIZADA-A ORDEM DE COMPRA INFORMADA NÃO FOI LOCALIZADA ,"
-                                   "POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO"_s,
-                                   QString(), db::Aviso::Icone::Informacao},
-                         this);
-        TXTOCC->clear();
-        TXTOCC->setFocus();
-        return;
-    }
     if (LBLNR_OCC != QString::number(nr)) {
         LBLNR_OCC = QString::number(nr);
         ATUALIZAR_PESQUISA();

@@ -727,17 +727,24 @@ private Q_SLOTS:
     }
 
     // An order code is looked up when the box is left: a code no live order has
-    // is refused and the box emptied; a found one filters the search.
+    // is the key 0, without a word, and the search finds nothing for it; a found
+    // one filters the search.
     void ordemDeCompra()
     {
         consultar();
         for (const QString &morta : {u"OCC-9999"_s, u"OCC-8601"_s}) {
             servicos().mensagens.limpar();
             digitarESair(t->TXTOCC, morta, t->CMBSEL);
-            QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"ORDEM DE COMPRA NÃO LOCALIZADA"_s));
-            QCOMPARE(t->TXTOCC->text(), QString());
-            QCOMPARE(t->LBLNR_OCC, QString());
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            QCOMPARE(t->TXTOCC->text(), morta);
+            QCOMPARE(t->LBLNR_OCC, u"0"_s);
+            t->TXTOCC->clear();
         }
+        digitarESair(t->TXTOCC, u"OCC-9999"_s, t->CMBSEL);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        t->TXTOCC->clear();
+        servicos().mensagens.limpar();
         digitarESair(t->TXTOCC, u"occ-8600"_s, t->CMBSEL);
         QCOMPARE(t->TXTOCC->text(), u"OCC-8600"_s);
         QCOMPARE(t->LBLNR_OCC, u"8600"_s);
