@@ -2,7 +2,7 @@
 -- receipt 8210 (an acquisition, type 8) against OCF 8215 (two lines) and OCF 8209,
 -- the receipt settling its OCFs by lines (kind 3); purchase 8210 with its payable
 -- 8210 of three bills, the first paid from the first bank account with its whole
--- settlement chain; transport with one sealed volume (two seals) and one without.
+-- settlement chain; transport with two volumes under three seals.
 -- Keys from 8210; every row as the program writes it, upserted by key.
 
 INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, NCM, SIT_REG) VALUES
@@ -109,7 +109,8 @@ INSERT IGNORE INTO FIN_CONTA_MOVE (NR_MOVE, cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQU
   SIT_REG) VALUES
   (8210, 1, '2026-12-10', 8210, 823.00, 8210, NULL, NULL, 3, 'BOLETO NF-E 8210 001/003', 'E');
 
--- Transport by the supplier (modality 0): one volume with two seals, one without.
+-- Transport by the supplier (modality 0): two pallets in one volume, each under its
+-- seal, and a coil under a third seal.
 INSERT IGNORE INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, cTP, MODfrete, SIT_REG) VALUES (8210, 8210, 7302, 0, 'E');
 INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, Marca, ESPECIE_VOL, nVOL, PESO_LIQUIDO,
   PESO_BRUTO)
@@ -117,6 +118,19 @@ SELECT 8210, v.id, 2, v.q, v.m, v.e, v.n, v.l, v.b
 FROM (SELECT 8210 AS id, 2 AS q, 'ACO SUL' AS m, 'PALETE' AS e, '1-2' AS n, 2000.000 AS l, 2050.000 AS b
       UNION ALL SELECT 8211, 1, 'ACO SUL', 'BOBINA', '3', 3.500, 4.000) v
 WHERE NOT EXISTS (SELECT 1 FROM fiscal_arqlf_transp_vol t WHERE t.IDvolume = v.id);
-INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, VOL_TOTAL, VOL_NF, COMPROVANTE, SIT_REG)
-SELECT 8210, v.i, v.n, 3, 2, 'CT-8210', 'E' FROM (SELECT 8210 AS i, 'LACRE 000101' AS n UNION ALL SELECT 8211, 'LACRE 000102') v
-WHERE NOT EXISTS (SELECT 1 FROM fiscal_arqlf_transp_vol_lacres l WHERE l.IDvolume = 8210 AND l.IDLacre = v.i);
+-- One seal row per sealed piece, with the piece's own volume data: the list of
+-- volumes shows these rows.
+INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, MARCA, ESPECIE_VOL, nVOL, PESO_LIQUIDO,
+  PESO_BRUTO, NR_LACRE, VOL_TOTAL, VOL_NF, COMPROVANTE, SIT_REG)
+SELECT v.vol, v.i, 1, 'ACO SUL', v.e, v.nv, v.l, v.b, v.n, 3, v.nf, 'CT-8210', 'E'
+FROM (SELECT 8210 AS vol, 8210 AS i, 'PALETE' AS e, '1' AS nv, 1000.000 AS l, 1025.000 AS b, 'LACRE 000101' AS n,
+             2 AS nf
+      UNION ALL SELECT 8210, 8211, 'PALETE', '2', 1000.000, 1025.000, 'LACRE 000102', 2
+      UNION ALL SELECT 8211, 8212, 'BOBINA', '3', 3.500, 4.000, 'LACRE 000103', 1) v
+WHERE NOT EXISTS (SELECT 1 FROM fiscal_arqlf_transp_vol_lacres l WHERE l.IDvolume = v.vol AND l.IDLacre = v.i);
+-- Seal rows of an earlier load carried no volume data of their own.
+UPDATE fiscal_arqlf_transp_vol_lacres l
+JOIN (SELECT 8210 AS vol, 8210 AS i, 'PALETE' AS e, '1' AS nv, 1000.000 AS lq, 1025.000 AS b
+      UNION ALL SELECT 8210, 8211, 'PALETE', '2', 1000.000, 1025.000) v ON l.IDvolume = v.vol AND l.IDLacre = v.i
+SET l.QTD_VOL = 1, l.MARCA = 'ACO SUL', l.ESPECIE_VOL = v.e, l.nVOL = v.nv, l.PESO_LIQUIDO = v.lq,
+  l.PESO_BRUTO = v.b;

@@ -102,8 +102,8 @@ DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp = 7751;
 INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, Marca) VALUES
   (7751, 77511, 2, 2, 'ACO'), (7751, 77512, 2, 1, 'SEM LACRE');
 DELETE FROM fiscal_arqlf_transp_vol_lacres WHERE IDvolume IN (77511, 77512);
-INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, SIT_REG) VALUES
-  (77511, 775111, 'LACRE-A', 'E'), (77511, 775112, 'LACRE-B', 'E');
+INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, MARCA, NR_LACRE, SIT_REG) VALUES
+  (77511, 775111, 1, 'ACO', 'LACRE-A', 'E'), (77511, 775112, 1, 'ACO', 'LACRE-B', 'E');
 DELETE FROM fiscal_arqlf_transp_ctrlr WHERE IDTransp = 7751;
 REPLACE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (7751, 'P-7751', 'CHAPA'), (7752, 'P-7752', 'BOBINA');
 DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD IN (7751, 7752);
@@ -380,9 +380,11 @@ private Q_SLOTS:
         QCOMPARE(t.ITENS->LBLITEM->text(), u"2"_s);
         QCOMPARE(t.ITENS->LBLQTDEITEM->text(), u"5,5"_s);
         QCOMPARE(t.GRIDRELNOTA->linhasDados(), 2);
-        // Volumes: the sealed one once per seal, the other once.
-        QCOMPARE(t.GRIDESPECIEVOL->linhasDados(), 3);
-        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 2), u"SEM LACRE"_s);
+        // Volumes: the sealed one once per seal; the one without a seal is not listed.
+        QCOMPARE(t.GRIDESPECIEVOL->linhasDados(), 2);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(1, 8), u"LACRE-A"_s);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(2, 8), u"LACRE-B"_s);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(2, 2), u"ACO"_s);
         // Bills, the settled one with its payment; the payments grid.
         QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 3);
         QCOMPARE(t.GRIDPAGAMENTO->texto(1, 0), u"000077511"_s);
@@ -522,7 +524,14 @@ private Q_SLOTS:
         QCOMPARE(t.GRIDOCF->linhasDados(), 3);
         QCOMPARE(t.GRIDOCF->texto(1, 0), u"8209"_s);
         QCOMPARE(t.GRIDRELPCFOR->linhasDados(), 2);
+        // One row per seal, with the sealed piece's data as stored.
         QCOMPARE(t.GRIDESPECIEVOL->linhasDados(), 3);
+        QCOMPARE(t.GRIDESPECIEVOL->textosLinha(1),
+                 (QStringList{u"1"_s, u"1"_s, u"ACO SUL"_s, u"1"_s, u"1000.000"_s, u"1025.000"_s, u"003"_s, u"002"_s,
+                              u"LACRE 000101"_s, u"CT-8210"_s, u"PALETE"_s}));
+        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 4), u"3.500"_s);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 8), u"LACRE 000103"_s);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 10), u"BOBINA"_s);
         // The bills add up to the payable.
         QCOMPARE(teste::valor(u"SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA "
                                                  "WHERE NR_DESPESA = 8210 AND SIT_REG = 'E'"_s),

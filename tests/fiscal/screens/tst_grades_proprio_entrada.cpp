@@ -23,7 +23,7 @@ const QString kLimite = u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAI
 // OCFs 15 and 9 (9 with two supplier orders in the receipt's OCF list) and an
 // OCF 12 without a supplier order; three acquisition lines, one deleted.
 // Transport 7741: volume 1 with two live seals and a deleted one, volume 2 with
-// none. Payable 7741 (party type 18, its name from the type's register):
+// none, volume 3 with a deleted seal alone. Payable 7741 (party type 18, its name from the type's register):
 // three bills, 57 settled; payable 7742: 2001 bills; payable 7744: one bill,
 // its party type changed by each case.
 void montarArquivo()
@@ -60,11 +60,15 @@ INSERT INTO DEREC_RMR_RELDADOS (NR_RELDADOS, RMR, ITEM, SUBITEM, NR_OS, IDProd, 
 DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp = 7741;
 INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, Marca, ESPECIE_VOL, nVOL, PESO_LIQUIDO,
   PESO_BRUTO) VALUES (7741, 77412, 2, 1, 'SEM LACRE', 'PALETE', '2', 50, 55),
-  (7741, 77411, 2, 2, 'ACO', 'CAIXA', '1-2', 20.5, 21);
-DELETE FROM fiscal_arqlf_transp_vol_lacres WHERE IDvolume IN (77411, 77412);
-INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, VOL_TOTAL, VOL_NF, COMPROVANTE, SIT_REG) VALUES
-  (77411, 774112, 'LACRE-B', 2, 1, 'CP-B', 'E'), (77411, 774111, 'LACRE-A', 2, 1, 'CP-A', 'E'),
-  (77411, 774113, 'LACRE-VELHO', 2, 1, NULL, 'X');
+  (7741, 77411, 2, 2, 'DO VOLUME', 'FARDO', '9-9', 99, 99),
+  (7741, 77413, 2, 1, 'LACRE APAGADO', 'PALETE', '3', 70, 75);
+DELETE FROM fiscal_arqlf_transp_vol_lacres WHERE IDvolume IN (77411, 77412, 77413);
+INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, MARCA, ESPECIE_VOL, nVOL, PESO_LIQUIDO,
+  PESO_BRUTO, NR_LACRE, VOL_TOTAL, VOL_NF, COMPROVANTE, SIT_REG) VALUES
+  (77411, 774112, 1, 'ACO', 'CAIXA', '2', 10, 10.5, 'LACRE-B', 2, 1, 'CP-B', 'E'),
+  (77411, 774111, 1, 'ACO', 'CAIXA', '1', 10.5, 11, 'LACRE-A', 2, 1, 'CP-A', 'E'),
+  (77411, 774113, 1, 'ACO', 'CAIXA', '3', 1, 1, 'LACRE-VELHO', 2, 1, NULL, 'X'),
+  (77413, 774131, 1, 'ACO', 'PALETE', '3', 70, 75, 'LACRE-C', 1, 1, NULL, 'X');
 REPLACE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (18, 'CARTORIO'), (77, 'SEM REGISTRO');
 REPLACE INTO SIS_RS_CARTORIO (CRS, RAZAO_SOCIAL) VALUES (7741, 'CARTORIO DE TESTE');
 REPLACE INTO SIS_RS_PSPUBLICO (CRS, RAZAO_SOCIAL) VALUES (7741, 'AGUA E ESGOTO DE TESTE');
@@ -164,22 +168,24 @@ private Q_SLOTS:
         QVERIFY(!dentro);
     }
 
-    // A received quantity and a volume's weights read as the numbers they hold,
-    // the Brazilian way, in the receipt's grid and in both volume grids.
+    // A received quantity reads as the number it holds, the Brazilian way; a
+    // volume's weights, in both volume grids, as the database keeps them.
     void pesosEQuantidades_data()
     {
         QTest::addColumn<QString>("gravado");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("12,5 kg") << u"12.5"_s << u"12,5"_s;
-        QTest::newRow("1234,5 kg") << u"1234.5"_s << u"1234,5"_s;
-        QTest::newRow("2,5 units") << u"2.5"_s << u"2,5"_s;
-        QTest::newRow("whole") << u"18"_s << u"18"_s;
-        QTest::newRow("three decimals") << u"0.125"_s << u"0,125"_s;
+        QTest::addColumn<QString>("peso");
+        QTest::newRow("12,5 kg") << u"12.5"_s << u"12,5"_s << u"12.500"_s;
+        QTest::newRow("1234,5 kg") << u"1234.5"_s << u"1234,5"_s << u"1234.500"_s;
+        QTest::newRow("2,5 units") << u"2.5"_s << u"2,5"_s << u"2.500"_s;
+        QTest::newRow("whole") << u"18"_s << u"18"_s << u"18.000"_s;
+        QTest::newRow("three decimals") << u"0.125"_s << u"0,125"_s << u"0.125"_s;
     }
     void pesosEQuantidades()
     {
         QFETCH(QString, gravado);
         QFETCH(QString, mostrado);
+        QFETCH(QString, peso);
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
 DELETE FROM COMPRA_RMERC_ARQPEDIDO WHERE RMR = 7746;
 INSERT INTO COMPRA_RMERC_ARQPEDIDO (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, cMO, SIT_REG) VALUES
@@ -188,18 +194,20 @@ DELETE FROM DEREC_RMR_RELDADOS WHERE RMR = 7746;
 INSERT INTO DEREC_RMR_RELDADOS (NR_RELDADOS, RMR, ITEM, SUBITEM, NR_OS, QTD_VOL, PESO_LIQUIDO, PESO_BRUTO, SIT_REG)
   VALUES (77461, 7746, 1, 1, 7741, 1, %1, %1, 'E');
 DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp = 7746;
-INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_LIQUIDO, PESO_BRUTO) VALUES
-  (7746, 77461, 2, 1, %1, %1);
+INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL) VALUES (7746, 77461, 2, 1);
+DELETE FROM fiscal_arqlf_transp_vol_lacres WHERE IDvolume = 77461;
+INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, PESO_LIQUIDO, PESO_BRUTO, SIT_REG) VALUES
+  (77461, 774611, 1, %1, %1, 'E');
 )"_s.arg(gravado));
         Grade g;
         QCOMPARE(CARREGAR_GRIDRMERC_PEDIDO(g, 7746), 1);
         QCOMPARE(celula(g, 1, 3), mostrado);
         QCOMPARE(CARREGAR_GRIDESPECIEVOL(g, {5, 7746, u"0"_s, 7746}), 1);
-        QCOMPARE(celula(g, 1, 4), mostrado);
-        QCOMPARE(celula(g, 1, 5), mostrado);
+        QCOMPARE(celula(g, 1, 4), peso);
+        QCOMPARE(celula(g, 1, 5), peso);
         QCOMPARE(CARREGAR_GRIDESPECIEVOL(g, {2, 7746, u"0"_s, 7746}), 1);
-        QCOMPARE(celula(g, 1, 4), mostrado);
-        QCOMPARE(celula(g, 1, 5), mostrado);
+        QCOMPARE(celula(g, 1, 4), peso);
+        QCOMPARE(celula(g, 1, 5), peso);
     }
 
     void linhasDoRecebimento()
@@ -218,24 +226,23 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         QCOMPARE(g.colunas(), 8);
     }
 
-    // Packing type 2: a volume once per live seal, and once with no seal.
+    // Packing type 2: one row per live seal, the volume data of the seal row; a
+    // volume without a live seal (none, or a deleted one alone) is not listed.
     void volumesLacrados()
     {
         Grade g;
         const int n = CARREGAR_GRIDESPECIEVOL(g, {2, 7741, u"0"_s, 7741});
-        QCOMPARE(n, 3);
+        QCOMPARE(n, 2);
         QCOMPARE(g.colunas(), 11);
         QCOMPARE(celula(g, 0, 0), u"ITEM"_s);
-        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"2"_s, u"ACO"_s, u"1-2"_s, u"20,5"_s, u"21"_s,
+        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"1"_s, u"ACO"_s, u"1"_s, u"10.500"_s, u"11.000"_s,
                                                 u"002"_s, u"001"_s, u"LACRE-A"_s, u"CP-A"_s, u"CAIXA"_s}));
-        QCOMPARE(celula(g, 2, 0), u"2"_s);
-        QCOMPARE(celula(g, 2, 8), u"LACRE-B"_s);
-        QCOMPARE(g.textosLinha(3), (QStringList{u"3"_s, u"1"_s, u"SEM LACRE"_s, u"2"_s, u"50"_s, u"55"_s,
-                                                QString(), QString(), QString(), QString(), u"PALETE"_s}));
+        QCOMPARE(g.textosLinha(2), (QStringList{u"2"_s, u"1"_s, u"ACO"_s, u"2"_s, u"10.000"_s, u"10.500"_s,
+                                                u"002"_s, u"001"_s, u"LACRE-B"_s, u"CP-B"_s, u"CAIXA"_s}));
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::Geral);
         QCOMPARE(g.alinhamentoColuna(4), Grade::Alinhamento::EsquerdaCentro);
         // The fill ends on the last volume, in the last column the layout reached.
-        QCOMPARE(g.linhaAtual(), 3);
+        QCOMPARE(g.linhaAtual(), 2);
         QCOMPARE(g.colunaAtual(), 10);
         // Numbered from 1 again on a second load; no transport: headings alone.
         CARREGAR_GRIDESPECIEVOL(g, {2, 7741, u"0"_s, 7741});
@@ -271,7 +278,7 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         // The service order under "OS UTIL"; counts in three digits or more.
         QCOMPARE(g.textosLinha(1), (QStringList{u"7741"_s, u"1"_s, QString(), QString(), QString(), QString(),
                                                 u"007"_s, QString(), QString(), QString(), QString()}));
-        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10,5"_s, u"11"_s,
+        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10.500"_s, u"11.000"_s,
                                                 u"1234"_s, u"003"_s, u"L-2"_s, u"C-2"_s, u"CAIXA"_s}));
     }
 

@@ -30,8 +30,8 @@ int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr, const
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
 int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda = {});
 
-// GRIDESPECIEVOL. Packing type 2: the transport's volumes numbered under "ITEM",
-// a volume once per live seal and once, with no seal, when it has none. Any other
+// GRIDESPECIEVOL. Packing type 2: the transport's live seals numbered under "ITEM",
+// with the data of the piece each seals; a volume without one is left out. Any other
 // type, for an entry: the receipt's detail lines under "OS UTIL", with their
 // service order.
 struct ChaveVolumes {

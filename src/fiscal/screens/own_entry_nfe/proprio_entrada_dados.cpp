@@ -134,11 +134,13 @@ std::optional<QString> nomeDaEmpresa(qint32 ce)
 
 db::Resultado lerVolumesLacrados(qint32 idTransp)
 {
-    return ler(uR"(SELECT B.IDTransp, B.IDvolume, B.QTD_VOL, B.Marca AS MARCA, B.ESPECIE_VOL, B.nVOL,
- B.PESO_LIQUIDO, B.PESO_BRUTO, A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE
+    // Each seal row carries the data of the piece it seals: a volume without a
+    // live seal has no row to show.
+    return ler(uR"(SELECT B.IDTransp, B.IDvolume, A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL,
+ A.PESO_LIQUIDO, A.PESO_BRUTO, A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE
  FROM fiscal_arqlf_transp_vol AS B
- LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume AND A.SIT_REG = 'E'
- WHERE B.IDTransp = ? ORDER BY B.IDvolume, B.ARV_ID, A.IDLacre)"_s,
+ LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume
+ WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, B.ARV_ID, A.IDLacre)"_s,
                {idTransp});
 }
 

@@ -30,8 +30,8 @@ std::optional<db::Linha> lerEmitente(qint32 idtRS, qint32 crs);
 // The name of a company of the group; nothing when the group has no such company.
 std::optional<QString> nomeDaEmpresa(qint32 ce);
 
-// GRIDESPECIEVOL. Packing type 2: the volumes of the transport row, each once per
-// live seal and once without a seal cell when it has none, by volume and seal.
+// GRIDESPECIEVOL. Packing type 2: the live seals of the transport row's volumes,
+// each with its own volume data, by volume and seal.
 db::Resultado lerVolumesLacrados(qint32 idTransp);
 // Any other packing type: the live detail lines of the receiving protocol.
 db::Resultado lerVolumesDoRecebimento(qint32 rmr);

@@ -1,7 +1,6 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include "core/db/leitura.h"
-#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
@@ -183,7 +182,7 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v,
         else if (comercio)
             primeira = l.texto(u"nVDA");
         linhas.push_back({primeira, l.texto(u"QTD_VOL"), l.texto(u"MARCA"), l.texto(u"nVOL"),
-                          ui::formato::numero(l.campo(u"PESO_LIQUIDO")), ui::formato::numero(l.campo(u"PESO_BRUTO")), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
+                          l.texto(u"PESO_LIQUIDO"), l.texto(u"PESO_BRUTO"), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
                           vista::zeros(l.campo(u"VOL_NF"), 3), l.texto(u"NR_LACRE"), l.texto(u"COMPROVANTE"),
                           l.texto(u"ESPECIE_VOL")});
     }
