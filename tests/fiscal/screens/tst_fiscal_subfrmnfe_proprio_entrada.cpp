@@ -527,9 +527,9 @@ private Q_SLOTS:
         // One row per seal, with the sealed piece's data as stored.
         QCOMPARE(t.GRIDESPECIEVOL->linhasDados(), 3);
         QCOMPARE(t.GRIDESPECIEVOL->textosLinha(1),
-                 (QStringList{u"1"_s, u"1"_s, u"ACO SUL"_s, u"1"_s, u"1000.000"_s, u"1025.000"_s, u"003"_s, u"002"_s,
+                 (QStringList{u"1"_s, u"1"_s, u"ACO SUL"_s, u"1"_s, u"1000"_s, u"1025"_s, u"003"_s, u"002"_s,
                               u"LACRE 000101"_s, u"CT-8210"_s, u"PALETE"_s}));
-        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 4), u"3.500"_s);
+        QCOMPARE(t.GRIDESPECIEVOL->texto(3, 4), u"3,5"_s);
         QCOMPARE(t.GRIDESPECIEVOL->texto(3, 8), u"LACRE 000103"_s);
         QCOMPARE(t.GRIDESPECIEVOL->texto(3, 10), u"BOBINA"_s);
         // The bills add up to the payable.

@@ -863,7 +863,7 @@ private Q_SLOTS:
         const ui::Grade &g = *v->GRIDESPECIEVOL;
         QCOMPARE(g.texto(0, 0), u"ITEM"_s);
         QCOMPARE(g.linhasDados(), 2);
-        QCOMPARE(linha(g, 1), (QStringList{u"1"_s, u"1"_s, u"ARVENTIS"_s, u"60X40X40"_s, u"18.000"_s, u"20.000"_s,
+        QCOMPARE(linha(g, 1), (QStringList{u"1"_s, u"1"_s, u"ARVENTIS"_s, u"60X40X40"_s, u"18"_s, u"20"_s,
                                            u"002"_s, u"001"_s, u"LAC-0001"_s, u"CT-8180-1"_s, u"CAIXA"_s}));
         QCOMPARE(g.texto(2, 0), u"2"_s);
         QCOMPARE(g.texto(2, 8), u"LAC-0002"_s);

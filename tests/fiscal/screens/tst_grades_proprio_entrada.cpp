@@ -168,18 +168,18 @@ private Q_SLOTS:
         QVERIFY(!dentro);
     }
 
-    // A received quantity reads as the number it holds, the Brazilian way; a
-    // volume's weights, in both volume grids, as the database keeps them.
+    // A received quantity and a volume's weights, in both volume grids, read as
+    // the numbers they hold, the Brazilian way.
     void pesosEQuantidades_data()
     {
         QTest::addColumn<QString>("gravado");
         QTest::addColumn<QString>("mostrado");
         QTest::addColumn<QString>("peso");
-        QTest::newRow("12,5 kg") << u"12.5"_s << u"12,5"_s << u"12.500"_s;
-        QTest::newRow("1234,5 kg") << u"1234.5"_s << u"1234,5"_s << u"1234.500"_s;
-        QTest::newRow("2,5 units") << u"2.5"_s << u"2,5"_s << u"2.500"_s;
-        QTest::newRow("whole") << u"18"_s << u"18"_s << u"18.000"_s;
-        QTest::newRow("three decimals") << u"0.125"_s << u"0,125"_s << u"0.125"_s;
+        QTest::newRow("12,5 kg") << u"12.5"_s << u"12,5"_s << u"12,5"_s;
+        QTest::newRow("1234,5 kg") << u"1234.5"_s << u"1234,5"_s << u"1234,5"_s;
+        QTest::newRow("2,5 units") << u"2.5"_s << u"2,5"_s << u"2,5"_s;
+        QTest::newRow("whole") << u"18"_s << u"18"_s << u"18"_s;
+        QTest::newRow("three decimals") << u"0.125"_s << u"0,125"_s << u"0,125"_s;
     }
     void pesosEQuantidades()
     {
@@ -235,9 +235,9 @@ INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, PESO_LIQ
         QCOMPARE(n, 2);
         QCOMPARE(g.colunas(), 11);
         QCOMPARE(celula(g, 0, 0), u"ITEM"_s);
-        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"1"_s, u"ACO"_s, u"1"_s, u"10.500"_s, u"11.000"_s,
+        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"1"_s, u"ACO"_s, u"1"_s, u"10,5"_s, u"11"_s,
                                                 u"002"_s, u"001"_s, u"LACRE-A"_s, u"CP-A"_s, u"CAIXA"_s}));
-        QCOMPARE(g.textosLinha(2), (QStringList{u"2"_s, u"1"_s, u"ACO"_s, u"2"_s, u"10.000"_s, u"10.500"_s,
+        QCOMPARE(g.textosLinha(2), (QStringList{u"2"_s, u"1"_s, u"ACO"_s, u"2"_s, u"10"_s, u"10,5"_s,
                                                 u"002"_s, u"001"_s, u"LACRE-B"_s, u"CP-B"_s, u"CAIXA"_s}));
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::Geral);
         QCOMPARE(g.alinhamentoColuna(4), Grade::Alinhamento::EsquerdaCentro);
@@ -278,7 +278,7 @@ INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, QTD_VOL, PESO_LIQ
         // The service order under "OS UTIL"; counts in three digits or more.
         QCOMPARE(g.textosLinha(1), (QStringList{u"7741"_s, u"1"_s, QString(), QString(), QString(), QString(),
                                                 u"007"_s, QString(), QString(), QString(), QString()}));
-        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10.500"_s, u"11.000"_s,
+        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10,5"_s, u"11"_s,
                                                 u"1234"_s, u"003"_s, u"L-2"_s, u"C-2"_s, u"CAIXA"_s}));
     }
 

@@ -165,7 +165,8 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave, const G
     for (const db::Linha &l : r) {
         ++numero;
         linhas.push_back({chave.idtEmb == 2 ? QString::number(numero) : txt(l, u"NR_OS"), txt(l, u"QTD_VOL"),
-                          txt(l, u"MARCA"), txt(l, u"nVOL"), txt(l, u"PESO_LIQUIDO"), txt(l, u"PESO_BRUTO"),
+                          txt(l, u"MARCA"), txt(l, u"nVOL"), fmt::numero(l.campo(u"PESO_LIQUIDO")),
+                          fmt::numero(l.campo(u"PESO_BRUTO")),
                           tresDigitos(l.campo(u"VOL_TOTAL")), tresDigitos(l.campo(u"VOL_NF")), txt(l, u"NR_LACRE"),
                           txt(l, u"COMPROVANTE"), txt(l, u"ESPECIE_VOL")});
     }

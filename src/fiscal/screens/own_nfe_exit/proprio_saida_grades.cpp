@@ -1,6 +1,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include "core/db/leitura.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
@@ -182,7 +183,7 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v,
         else if (comercio)
             primeira = l.texto(u"nVDA");
         linhas.push_back({primeira, l.texto(u"QTD_VOL"), l.texto(u"MARCA"), l.texto(u"nVOL"),
-                          l.texto(u"PESO_LIQUIDO"), l.texto(u"PESO_BRUTO"), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
+                          ui::formato::numero(l.campo(u"PESO_LIQUIDO")), ui::formato::numero(l.campo(u"PESO_BRUTO")), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
                           vista::zeros(l.campo(u"VOL_NF"), 3), l.texto(u"NR_LACRE"), l.texto(u"COMPROVANTE"),
                           l.texto(u"ESPECIE_VOL")});
     }
