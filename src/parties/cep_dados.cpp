@@ -346,8 +346,14 @@ Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
         if (existente && c.pse == 16)
             return Verificacao::recusada(avisoCepExistente(*existente));
     }
-    const int sufixo = c.cep.mid(6, 3).toInt();
-    if ((c.idtCep == 1 && sufixo > 900) || (c.idtCep == 5 && sufixo < 900))
+    // Placeholders left in the suffix make no code of any type: such a code
+    // would be stored with its "_" and never found again.
+    const QString digitos = c.cep.mid(6, 3);
+    bool numerico = digitos.size() == 3;
+    for (QChar ch : digitos)
+        numerico = numerico && ch >= u'0' && ch <= u'9';
+    const int sufixo = digitos.toInt();
+    if (!numerico || (c.idtCep == 1 && sufixo > 900) || (c.idtCep == 5 && sufixo < 900))
         return Verificacao::recusada(
             Aviso{QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO"), QString(), Aviso::Icone::Nenhum});
     return Verificacao::aceita();

@@ -424,6 +424,10 @@ private Q_SLOTS:
         QTest::newRow("street suffix 901") << 1 << "13010-901" << "X" << "1" << "1" << sufixo;
         QTest::newRow("large user suffix 899") << 5 << "13010-899" << "X" << "1" << "1" << sufixo;
         QTest::newRow("large user suffix 900") << 5 << "13010-900" << "X" << "1" << "1" << QString();
+        // Placeholders left in the suffix are never a code, whatever the type.
+        QTest::newRow("street suffix partly typed") << 1 << "13010-9__" << "X" << "1" << "1" << sufixo;
+        QTest::newRow("large user suffix partly typed") << 5 << "13010-9__" << "X" << "1" << "1" << sufixo;
+        QTest::newRow("other type suffix partly typed") << 3 << "13010-__0" << "X" << "1" << "1" << sufixo;
         QTest::newRow("duplicate street") << 1 << "13015-100" << "X" << "1" << "1" << existe + QStringLiteral("60");
         QTest::newRow("city-wide, other street") << 4 << "17380-000" << "OUTRA RUA" << "1" << "1" << QString();
         QTest::newRow("city-wide, same street") << 4 << "17380-000" << "SAO PAULO" << "1" << "1" << existe + QStringLiteral("61");

@@ -215,14 +215,14 @@ Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairr
         return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
                                                  "UTILIZE MANUTENÇAO >> IDCEP ")
                                   + res.primeira().texto(u"IDcep"));
-    // A suffix not fully typed fits no rule.
+    // A suffix not fully typed makes no code of any type.
     const QString sufixo = cep.mid(6, 3);
     bool numerico = sufixo.size() == 3;
     for (QChar ch : sufixo)
         numerico = numerico && ch >= u'0' && ch <= u'9';
     const int valor = sufixo.toInt();
     const QString msgSufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
-    if ((idtCEP == 1 || idtCEP == 5) && !numerico)
+    if (!numerico)
         return Checagem::recusada(msgSufixo);
     if ((idtCEP == 1 && valor > 900) || (idtCEP == 5 && valor < 900))
         return Checagem::recusada(msgSufixo);

@@ -146,6 +146,7 @@ private Q_SLOTS:
         QTest::newRow("type 5 999") << 16 << 5 << "02002-999" << "" << "";
         QTest::newRow("type 3 any") << 16 << 3 << "02002-999" << "" << "";
         QTest::newRow("suffix partly typed") << 16 << 1 << "02002-9__" << "" << sufixo;
+        QTest::newRow("suffix partly typed, type 3") << 16 << 3 << "02002-9__" << "" << sufixo;
     }
     void cepCadastro()
     {
