@@ -713,6 +713,37 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // A new contact takes the last number stored plus one, 1 in an empty book,
+    // whatever numbers were taken and freed before it.
+    void numeroDoNovo_data()
+    {
+        QTest::addColumn<QString>("guardados");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("empty book") << QString() << 1;
+        QTest::newRow("1 2 7") << u"1,2,7"_s << 8;
+        QTest::newRow("last one deleted") << u"1,2,7,9-"_s << 8;
+    }
+    void numeroDoNovo()
+    {
+        QFETCH(QString, guardados);
+        QFETCH(int, esperado);
+        // A number that once was the last, freed again.
+        gravarContato(30, 42, u"APAGADO"_s, u"APAGADO"_s);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"DELETE FROM SIS_AGENDA WHERE NR_CONTATO = 30"_s);
+        for (const QString &g : guardados.split(u',', Qt::SkipEmptyParts)) {
+            const int n = QString(g).remove(u'-').toInt();
+            gravarContato(n, 42, u"OUTRO"_s, u"OUTRO DONO"_s);
+            if (g.endsWith(u'-'))
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"DELETE FROM SIS_AGENDA WHERE NR_CONTATO = %1"_s.arg(n));
+        }
+        servicos::DadosContato d;
+        d.APELIDO = u"NOVO"_s;
+        const qint32 nr = servicos::incluirContato(d, 41, QDate(2024, 3, 15));
+        QCOMPARE(nr, esperado);
+        QCOMPARE(teste::valor(u"SELECT APELIDO FROM SIS_AGENDA WHERE NR_CONTATO = ?"_s, {nr}), u"NOVO"_s);
+    }
+
     // The pager column keeps 15 characters: a longer number is cut, never refused.
     void bipGuardaQuinze()
     {

@@ -84,14 +84,23 @@ qint32 incluirContato(const DadosContato &d, qint32 cf, const QDate &data)
 qint32 incluirContato(db::Conexao &c, const DadosContato &d, qint32 cf, const QDate &data)
 {
     return db::emTransacao(c, [&](db::Conexao &con) {
-        con.executar(QStringLiteral("INSERT INTO SIS_AGENDA (CF, DT_CADE, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, "
-                                    "ENDERECO, CEP, BAIRRO, CIDADE, ESTADO, DDD, FAX, teleFONE, CELULAR, BIP, EMAIL) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {cf, data.toString(u"yyyy-MM-dd"), d.RAZAO_SOCIAL, d.APELIDO, d.TIPO_CONTATO, d.ENDERECO,
+        // The last number of the book plus one, 1 in an empty book, so a number
+        // freed by a delete at the end is given again. The locking read holds the
+        // end of the key: two workstations saving at once take their numbers one
+        // after the other (a deadlock between them runs the unit again).
+        const qint32 nr =
+            static_cast<qint32>(con.valor(QStringLiteral("SELECT NR_CONTATO FROM SIS_AGENDA ORDER BY NR_CONTATO DESC "
+                                                         "LIMIT 1 FOR UPDATE"))
+                                    .value_or(QStringLiteral("0"))
+                                    .toLongLong())
+            + 1;
+        con.executar(QStringLiteral("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, DT_CADE, RAZAO_SOCIAL, APELIDO, "
+                                    "TIPO_CONTATO, ENDERECO, CEP, BAIRRO, CIDADE, ESTADO, DDD, FAX, teleFONE, CELULAR, "
+                                    "BIP, EMAIL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {nr, cf, data.toString(u"yyyy-MM-dd"), d.RAZAO_SOCIAL, d.APELIDO, d.TIPO_CONTATO, d.ENDERECO,
                       db::textoOuNulo(d.CEP), d.BAIRRO, d.CIDADE, d.ESTADO, db::textoOuNulo(d.DDD), d.FAX, d.FONE,
                       d.CELULAR, db::textoOuNulo(bip(d.BIP)), db::textoOuNulo(d.EMAIL)});
-        // The key of this very insert: two workstations saving at once never share one.
-        return static_cast<qint32>(con.ultimoId());
+        return nr;
     });
 }
 

@@ -41,7 +41,7 @@ std::vector<QStringList> pesquisarAgenda(qint32 cf, const QString &texto, texto:
 std::optional<ContatoLido> lerContato(qint32 nrContato, qint32 cf);
 
 // Inserts a new contact of the owner, registered on `data`; returns its number,
-// which the insert gives.
+// the last number of the book plus one.
 qint32 incluirContato(const DadosContato &d, qint32 cf, const QDate &data);
 qint32 incluirContato(db::Conexao &c, const DadosContato &d, qint32 cf, const QDate &data);
 
