@@ -189,7 +189,6 @@ private:
     // The analytic and synthetic forms: the grouping page, and the fiscal step's lists.
     void OPTANALITICO_Click() override;
     void OPTSINTETICO_Click() override;
-    void listasDaApresentacao(const QStringList &bases);
     std::optional<ui::Inconsistencia> consistirTempo();
     void carregarStatus(faturamento::Lista lista);
 

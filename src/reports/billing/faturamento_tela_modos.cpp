@@ -40,11 +40,9 @@ const QString kRelatorio = u"RELATORIO"_s;
 constexpr qint32 kPrcConsulta = 89101;
 constexpr qint32 kPrcRelatorio = 89201;
 constexpr qint32 kPrcEstatistica = 89301;
-// The step and reports the presentation lists answer besides the fiscal step:
-// whether the documentation tables offer them for this screen is theirs to say.
+// The step the presentation lists answer besides the fiscal step: whether the
+// documentation tables offer it for this screen is theirs to say.
 constexpr qint32 kPasso7804 = 7804;
-constexpr qint32 kRelatorioProduto = 46;
-constexpr qint32 kRelatorioSaida = 48;
 const QString kTituloAtencao = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
 const QString kDataCorreta = u"POR FAVOR INFORME A DATA CORRETA"_s;
 
@@ -290,7 +288,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTANALITICO_Click()
     mostrarPagina(SINTETICO, false);
     FRAAGRUPAMENTO->hide();
     if (PSE == faturamento::passo::FISCAL)
-        listasDaApresentacao({u"Data Emissão"_s, u"NF ENTRADA"_s});
+        listasDaApresentacao({u"Data Emissão"_s, u"NF ENTRADA"_s}, LBLcREL.value_or(0));
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTSINTETICO_Click()
@@ -301,35 +299,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTSINTETICO_Click()
     FRAAGRUPAMENTO->show();
     if (PSE != kPasso7804)
         return;
-    listasDaApresentacao({u"EMISSÃO"_s, u"NF ENTRADA"_s});
+    listasDaApresentacao({u"EMISSÃO"_s, u"NF ENTRADA"_s}, LBLcREL.value_or(0));
     CHKAGRP_NFFAT->hide();
     CHKAGRP_NFS->hide();
     TABGERAL->setCurrentIndex(SINTETICO);
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::listasDaApresentacao(const QStringList &bases)
-{
-    CMBFILTRO->clear();
-    CMBFILTRO->addItems(bases);
-    CMBFILTRO->setCurrentIndex(0);
-    CMBFILTRO_Click();
-    CMBGRID->clear();
-    CMBGRID->addItem(u"NORMAL"_s);
-    CMBGRID->setCurrentIndex(0);
-    const qint32 rel = LBLcREL.value_or(0);
-    CMBRELATORIO->clear();
-    CMBRELATORIO->addItem(u"PADRÃO"_s);
-    if (rel == kRelatorioSaida)
-        CMBRELATORIO->addItem(u"SAIDA"_s);
-    CMBRELATORIO->setCurrentIndex(0);
-    CMBORDENAR->clear();
-    if (rel == kRelatorioProduto || rel == kRelatorioSaida)
-        CMBORDENAR->addItems({u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
-                              u"RAZÃO SOCIAL"_s});
-    else
-        // A list shows only an entry of its own: "TEMPO" stands alone.
-        CMBORDENAR->addItem(u"TEMPO"_s);
-    CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(u"TEMPO"_s));
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)

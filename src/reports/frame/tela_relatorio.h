@@ -205,6 +205,9 @@ protected:
     void mostrarPagina(int pagina, bool visivel);
     void mostrarPagina(const QGroupBox *quadro, bool visivel);
     void esconderPaginas();
+    // The presentation lists of the product and exit reports' step: the date bases
+    // given, one grid kind, the layouts and orderings of the report `cREL`.
+    void listasDaApresentacao(const QStringList &bases, qint32 cREL);
 
     // The buttons of the three modes: the exit and help always, Cancel after "INICIAR".
     void mostrarBotoesDoModo();

@@ -46,6 +46,32 @@ void TelaRelatorio::esconderPaginas()
         mostrarPagina(i, false);
 }
 
+void TelaRelatorio::listasDaApresentacao(const QStringList &bases, qint32 cREL)
+{
+    constexpr qint32 kRelatorioProduto = 46;
+    constexpr qint32 kRelatorioSaida = 48;
+    CMBFILTRO->clear();
+    CMBFILTRO->addItems(bases);
+    CMBFILTRO->setCurrentIndex(0);
+    CMBFILTRO_Click();
+    CMBGRID->clear();
+    CMBGRID->addItem(QStringLiteral("NORMAL"));
+    CMBGRID->setCurrentIndex(0);
+    CMBRELATORIO->clear();
+    CMBRELATORIO->addItem(QStringLiteral("PADRÃO"));
+    if (cREL == kRelatorioSaida)
+        CMBRELATORIO->addItem(QStringLiteral("SAIDA"));
+    CMBRELATORIO->setCurrentIndex(0);
+    CMBORDENAR->clear();
+    if (cREL == kRelatorioProduto || cREL == kRelatorioSaida)
+        CMBORDENAR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("TEMPO"), QStringLiteral("DT ENTRADA"),
+                              QStringLiteral("STATUS"), QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")});
+    else
+        // A list shows only an entry of its own: "TEMPO" stands alone.
+        CMBORDENAR->addItem(QStringLiteral("TEMPO"));
+    CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("TEMPO")));
+}
+
 void TelaRelatorio::mostrarBotoesDoModo()
 {
     for (QPushButton *b : {BtSair, BtImp, BTPESQUISAR, BTCANCELAR, BTEXCEL})

@@ -175,6 +175,8 @@ private:
     // Report options and output.
     void OPTANALITICO_Click() override;
     void OPTSINTETICO_Click() override;
+    // True where the step rebuilt the presentation lists.
+    bool listasDoPassoProdutoSaida();
     void CMBOPCAO_Click() override;
     void BTPESQUISAR_Click() override;
     void BtImp_Click() override;

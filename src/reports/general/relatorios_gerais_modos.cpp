@@ -20,6 +20,7 @@
 #include "reports/general/movimento_estoque_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,7 @@ namespace {
 
 const QString kInformar = QStringLiteral("INFORMAR");
 const QString kRelatorio = QStringLiteral("RELATORIO");
+constexpr qint32 kPasso2804 = 2804;
 const QString kTodasPecas = QStringLiteral("TODAS AS PEÇAS DO ESTOQUE");
 
 using namespace colunas;
@@ -546,12 +548,29 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::OPTANALITICO_Click()
     OPTANALITICO->setChecked(true);
     mostrarPagina(SINTETICO, false);
     FRAAGRUPAMENTO->hide();
+    listasDoPassoProdutoSaida();
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::OPTSINTETICO_Click()
 {
-    // No listing reads the grouping boxes: the synthetic choice opens no page of them.
     OPTSINTETICO->setChecked(true);
+    mostrarPagina(SINTETICO, true);
+    FRAAGRUPAMENTO->show();
+    if (!listasDoPassoProdutoSaida())
+        return;
+    CHKAGRP_NFFAT->hide();
+    CHKAGRP_NFS->hide();
+    TABGERAL->setCurrentIndex(SINTETICO);
+}
+
+bool FINANCEIRO_FRMRELATORIO_GERAIS::listasDoPassoProdutoSaida()
+{
+    // The product and exit reports' step offers its own presentation lists; it has
+    // no search or listing here.
+    if (PSE != kPasso2804)
+        return false;
+    listasDaApresentacao({QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")}, LBLcREL.toInt());
+    return true;
 }
 
 } // namespace arv::relatorios::gerais

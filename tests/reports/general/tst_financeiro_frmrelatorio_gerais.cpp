@@ -22,6 +22,7 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -286,6 +287,63 @@ private Q_SLOTS:
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+    }
+
+    // The synthetic form opens the grouping page; the analytic one closes it. The
+    // product and exit reports' step rebuilds the presentation lists on either.
+    void apresentacao_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("cREL");
+        QTest::addColumn<bool>("sintetico");
+        QTest::addColumn<QStringList>("relatorios");
+        QTest::addColumn<QStringList>("ordens");
+        const QStringList seis{u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
+                               u"RAZÃO SOCIAL"_s};
+        QTest::newRow("fiscal entry, synthetic")
+            << 7590 << u"12"_s << true << QStringList{u"GERAL"_s, u"PADRÃO"_s}
+            << QStringList{u"NR FISCAL"_s, u"NOTA FISCAL"_s};
+        QTest::newRow("fiscal entry, analytic")
+            << 7590 << u"12"_s << false << QStringList{u"GERAL"_s, u"PADRÃO"_s}
+            << QStringList{u"NR FISCAL"_s, u"NOTA FISCAL"_s};
+        QTest::newRow("exit report, synthetic") << 2804 << u"48"_s << true << QStringList{u"PADRÃO"_s, u"SAIDA"_s}
+                                                << seis;
+        QTest::newRow("product report, analytic") << 2804 << u"46"_s << false << QStringList{u"PADRÃO"_s} << seis;
+        QTest::newRow("another report of the step, synthetic")
+            << 2804 << u"47"_s << true << QStringList{u"PADRÃO"_s} << QStringList{u"TEMPO"_s};
+    }
+
+    void apresentacao()
+    {
+        QFETCH(int, passo);
+        QFETCH(QString, cREL);
+        QFETCH(bool, sintetico);
+        QFETCH(QStringList, relatorios);
+        QFETCH(QStringList, ordens);
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        t->PSE = passo;
+        t->LBLcREL = cREL;
+        // The other form first, so the one under test changes what shows.
+        QTest::mouseClick(sintetico ? t->OPTANALITICO : t->OPTSINTETICO, Qt::LeftButton);
+        QTest::mouseClick(sintetico ? t->OPTSINTETICO : t->OPTANALITICO, Qt::LeftButton);
+        QCOMPARE(t->OPTSINTETICO->isChecked(), sintetico);
+        QCOMPARE(t->OPTANALITICO->isChecked(), !sintetico);
+        QCOMPARE(abas(t->TABGERAL).contains(u"Relatorio Sintético"_s), sintetico);
+        QCOMPARE(!t->FRAAGRUPAMENTO->isHidden(), sintetico);
+        QCOMPARE(itens(t->CMBRELATORIO), relatorios);
+        QCOMPARE(itens(t->CMBORDENAR), ordens);
+        if (passo != 2804)
+            return;
+        QCOMPARE(itens(t->CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+        QCOMPARE(t->CMBFILTRO->currentText(), u"EMISSÃO"_s);
+        QCOMPARE(itens(t->CMBGRID), QStringList{u"NORMAL"_s});
+        QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
+        if (!sintetico)
+            return;
+        QVERIFY(t->CHKAGRP_NFFAT->isHidden() && t->CHKAGRP_NFS->isHidden());
+        QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), u"Relatorio Sintético"_s);
     }
 
     // The captions of the report mode's controls as it opens, before any is clicked.
