@@ -352,6 +352,44 @@ private Q_SLOTS:
         QCOMPARE(!t->LBLMFRETE->isHidden(), mostrado);
     }
 
+    // The contract's freight kind decides what its order shows of the freight: kind 9
+    // shows no carrier and no freight values; any other kind, whatever the modality,
+    // shows the contract's carrier and values ("0,00" for a value it lacks).
+    void blocoDeFreteDoContrato_data()
+    {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("frete");
+        QTest::addColumn<bool>("transportadoraVisivel");
+        QTest::addColumn<QString>("transportadora");
+        QTest::addColumn<QString>("valorFrete");
+        QTest::addColumn<QString>("valorTransporte");
+        QTest::newRow("kind 9") << u"1"_s << u"9"_s << false << QString() << QString() << QString();
+        QTest::newRow("no transport, kind 2")
+            << u"9"_s << u"2"_s << true << u"TRANSPORTES MODOS LTDA"_s << u"12,50"_s << u"0,00"_s;
+        QTest::newRow("no transport, no kind")
+            << u"9"_s << u"NULL"_s << true << u"TRANSPORTES MODOS LTDA"_s << u"12,50"_s << u"0,00"_s;
+        QTest::newRow("kind 2") << u"1"_s << u"2"_s << true << u"TRANSPORTES MODOS LTDA"_s << u"12,50"_s << u"0,00"_s;
+    }
+    void blocoDeFreteDoContrato()
+    {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, frete);
+        executar(u"UPDATE adm_contrato_transporte SET ModFrete = %1, CFRETE = %2, CTP = 9781, vTotFRETE = 12.50, "
+                 "vTotTRANSP = NULL WHERE NR_CTRATO = 9771"_s.arg(modalidade, frete));
+        const auto repor = qScopeGuard([] {
+            executar(u"UPDATE adm_contrato_transporte SET vTotFRETE = NULL WHERE NR_CTRATO = 9771"_s);
+        });
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        contratoEscolhido(t, u"OCC - ORDEM DE CONSERTO"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), u"9771"_s);
+        QCOMPARE(t->LBLcFRETE, frete == u"NULL" ? u"0"_s : frete);
+        QTEST(!t->LBLTRANSPORTADORA->isHidden(), "transportadoraVisivel");
+        QTEST(t->LBLTRANSPORTADORA->text(), "transportadora");
+        QTEST(t->LBLFRETE->text(), "valorFrete");
+        QTEST(t->LBLVLTRANSPORTE->text(), "valorTransporte");
+    }
+
     // The statistics account shows where the header's checks may ask for it:
     // service and RMA orders, whose contract may have none; a sale order needs none.
     void contaEstatistica_data()

@@ -262,18 +262,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_DADOS()
         LBLFCEMISSAO->clear();
     }
     LBLModFrete = c->ModFrete.value_or(QString());
-    LBLcFRETE = c->CFRETE.value_or(QStringLiteral("0"));
+    LBLcFRETE = c->CFRETE.value_or(QString());
+    if (LBLcFRETE.isEmpty())
+        LBLcFRETE = QStringLiteral("0");
     LBLcTP = c->CTP.value_or(QString());
-    // The customer collecting the goods rules the freight block, as it rules the checks.
-    if (LBLModFrete == u"9") {
+    // The contract's freight kind rules its freight block: kind 9 carries no freight,
+    // so neither carrier nor values are shown (the carrier's caption stays as it was).
+    if (LBLcFRETE.toInt() == 9) {
         CMBFRETE->hide();
         LBLMFRETE->hide();
-        LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
-        LBLTRANSPORTADORA->show();
-        LBLMTRANSPORTADORA->show();
-        LBLVLTRANSPORTE->setText(QStringLiteral("0,00"));
-        if (c->CONTA_FRETE)
-            CMBMODFRETE->setCurrentText(*c->CONTA_FRETE);
+        LBLTRANSPORTADORA->hide();
     } else {
         CMBFRETE->hide();
         LBLMFRETE->hide();
