@@ -3,6 +3,7 @@
 
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 
+#include "core/text/arredondamento.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -37,6 +38,17 @@ QString taxaTela(const std::optional<texto::Taxa> &t)
 QString dinheiroTela(const std::optional<texto::Dinheiro> &d)
 {
     return d ? d->formatar() : QString();
+}
+
+// The overdraft rate reads "###,###,##0.00"; a rate stored with finer decimals
+// keeps them, or a change would save it rounded.
+QString jurosTela(const std::optional<texto::Taxa> &t)
+{
+    if (!t)
+        return QString();
+    if (t->dezMilesimos() % 100 != 0)
+        return t->formatar();
+    return texto::detalhe::formatarBrasil(t->dezMilesimos() / 100, 2);
 }
 
 } // namespace
@@ -231,7 +243,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
         if (c.DT_ABERTURA)
             MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA(*c.DT_ABERTURA));
         TXTLIMITE->setText(dinheiroTela(c.vLIMITE));
-        TXTJUROS->setText(taxaTela(c.TXJR_CHE));
+        TXTJUROS->setText(jurosTela(c.TXJR_CHE));
         TXTCONTA->setText(c.NOME_CONTA.value_or(QString()));
         TXTDV_CTA->setText(c.DV_CTA.value_or(QString()));
         LBLNR_BCO->setText(c.NR_BCO);

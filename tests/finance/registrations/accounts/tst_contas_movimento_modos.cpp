@@ -131,6 +131,54 @@ private Q_SLOTS:
         QCOMPARE(tela.TXTJRDCHE->text(), juros);
         QCOMPARE(tela.MSKDTICH->texto(), inicio);
     }
+
+    // A stored current account shows its overdraft limit and rate with two
+    // decimals; a rate stored with more keeps them, so that a change saves it whole.
+    void limiteEJurosMostrados_data()
+    {
+        QTest::addColumn<QString>("limite");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("limiteMostrado");
+        QTest::addColumn<QString>("jurosMostrado");
+        QTest::newRow("two decimals") << "1500,5" << "2,5" << "1.500,50" << "2,50";
+        QTest::newRow("whole rate") << "800" << "3" << "800,00" << "3,00";
+        QTest::newRow("four decimals kept") << "10" << "1,2345" << "10,00" << "1,2345";
+        QTest::newRow("three decimals kept") << "10" << "0,125" << "10,00" << "0,1250";
+        QTest::newRow("none stored") << "" << "" << "" << "";
+    }
+    void limiteEJurosMostrados()
+    {
+        QFETCH(QString, limite);
+        QFETCH(QString, juros);
+        QFETCH(QString, limiteMostrado);
+        QFETCH(QString, jurosMostrado);
+        ContaMovimento c;
+        c.inclusao = true;
+        c.IDtCTA = QStringLiteral("1");
+        c.IDeCTA = QStringLiteral("2");
+        c.cMO = QStringLiteral("1");
+        c.NOME_CONTA = QStringLiteral("LIMITE");
+        c.DV_CTA = QStringLiteral("1");
+        c.DT_ABERTURA = QDate(2024, 3, 1);
+        c.SPS_NEW = QStringLiteral("785");
+        c.CUS = 1;
+        c.limite = texto::Dinheiro::doBrasil(limite);
+        c.juros = texto::Taxa::doBrasil(juros);
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(chave > 0);
+
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(s);
+        tela.INICIAR_TELA();
+        tela.PSE = 4031;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTLIMITE->text(), limiteMostrado);
+        QCOMPARE(tela.TXTJUROS->text(), jurosMostrado);
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimentoModos)
