@@ -136,6 +136,10 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
       OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
       TXTOC(kit::caixa(this, "TXTOC")),
       LBLMPESQUISA_OC(kit::link(this, "LBLMPESQUISA_OC", QStringLiteral("OCC:"))),
+      LBLMTIPO_OC(kit::link(this, "LBLMTIPO_OC", QStringLiteral("TIPO DE OCC .:"))),
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      LBLmItemOCC(kit::link(this, "LBLmItemOCC", QStringLiteral("Item:"))),
+      TXTItemOC(kit::caixa(this, "TXTItemOC")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       LBLMORDENAR(kit::link(this, "LBLMORDENAR", QStringLiteral("Ordenar Por"))),
@@ -349,6 +353,10 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPesquisa()
     o->addWidget(OPTNR_OC, 0, 1);
     o->addWidget(LBLMPESQUISA_OC, 1, 0);
     o->addWidget(TXTOC, 1, 1, 1, 2);
+    o->addWidget(LBLMTIPO_OC, 2, 0);
+    o->addWidget(CMBTIPO_OC, 2, 1, 1, 2);
+    o->addWidget(LBLmItemOCC, 3, 0);
+    o->addWidget(TXTItemOC, 3, 1, 1, 2);
     OPTOC->setChecked(true);
 
     auto *r = new QHBoxLayout(FRAOPCAO_CSTA_REL);
@@ -371,6 +379,7 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPesquisa()
     TXTNR_DUPLFAT->setMaxLength(9);
     TXTvDuplFat->setMaxLength(18);
     TXTOC->setMaxLength(60);
+    TXTItemOC->setMaxLength(60);
     return pagina;
 }
 

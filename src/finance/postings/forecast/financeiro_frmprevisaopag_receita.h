@@ -83,6 +83,10 @@ public:
     QRadioButton *const OPTNR_OC;
     QLineEdit *const TXTOC;
     ui::RotuloLink *const LBLMPESQUISA_OC;
+    ui::RotuloLink *const LBLMTIPO_OC;
+    QComboBox *const CMBTIPO_OC;        // the order type: nothing fills it here
+    ui::RotuloLink *const LBLmItemOCC;
+    QLineEdit *const TXTItemOC;         // the order item: no search reads it
     QGroupBox *const FRAOPCAO_CSTA_REL;
     QComboBox *const CMBORDENAR;
     ui::RotuloLink *const LBLMORDENAR;
@@ -194,6 +198,7 @@ public:
     QString LBLmDFat;      // the invoice-note model chosen
     QString gVER;          // "VER" while the last check of the screen failed
     QString LBLIDtCTRLS;   // the exit-control type chosen
+    QString LBLIDtOC;      // the order type chosen
 
     // The customer chosen, as the forecast works on it.
     previsao::ClientePrevisao cliente() const;

@@ -110,7 +110,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
         return recusada;
     });
     for (QWidget *t : {static_cast<QWidget *>(TXTIR_CLIENTE), static_cast<QWidget *>(TXTOC),
-                       static_cast<QWidget *>(CMBORDENAR->lineEdit())})
+                       static_cast<QWidget *>(TXTItemOC), static_cast<QWidget *>(CMBORDENAR->lineEdit())})
         f::maiusculas(t);
     const auto oferecer = [this] { ATUALIAR_PESQUISA(); };
     aoEnter(TXTNR_NFFAT, proc::TXTNR_NFFAT_KeyPress, QStringLiteral("TXTNR_NFFAT_KeyPress "), oferecer);
@@ -189,6 +189,30 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
             TXTOC->setFocus();
         });
     });
+    // The order type list is never filled here, nor is the side of the titles that
+    // picks its table known: a type chosen looks up no code.
+    ui::eventos::semDigitacao(CMBTIPO_OC);
+    aoEscolher(CMBTIPO_OC, etiqueta248(583), QStringLiteral("CMBTIPOOCC_Click "), [this] {
+        if (CMBTIPO_OC->currentText().isEmpty())
+            return;
+        ATUALIAR_PESQUISA();
+        TXTOC->clear();
+        TXTOC->setFocus();
+    });
+    aoLink(LBLMTIPO_OC, etiqueta248(588), QStringLiteral("LBLMTIPO_OCC_Click"), [this] {
+        CMBTIPO_OC->setCurrentIndex(-1);
+        LBLIDtOC.clear();
+        CMBTIPO_OC->setFocus();
+    });
+    // The order item follows the order box's key rule; leaving it offers the search.
+    aoTecla(TXTItemOC, etiqueta248(590), QStringLiteral("TXTItemOCC_KeyPress"), [this](QKeyEvent *k) {
+        const int codigo = ui::eventos::codigoTecla(k);
+        if (codigo == 13)
+            ATUALIAR_PESQUISA();
+        return ui::filtros::recusaTeclaPedido(codigo, OPTNR_OC->isChecked());
+    });
+    aoSair(TXTItemOC, etiqueta248(591), QStringLiteral("TXTItemOCC_LostFocus"), [this] { ATUALIAR_PESQUISA(); });
+    aoLink(LBLmItemOCC, etiqueta248(592), QStringLiteral("LBLmItemOCC_Click"), [this] { TXTItemOC->clear(); });
 
     // Exit control and protocol.
     connect(CMBTIPO_CTRLS, &QComboBox::activated, this, [this] {

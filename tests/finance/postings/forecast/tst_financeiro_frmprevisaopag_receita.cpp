@@ -440,6 +440,40 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
     }
 
+    // The order's type and item beside the order: the item box takes the order box's
+    // keys and leaving it offers the search; each caption empties its control.
+    void tipoEItemDaOrdem()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QVERIFY(t->FRAOC->isAncestorOf(t->TXTItemOC));
+        QVERIFY(t->FRAOC->isAncestorOf(t->CMBTIPO_OC));
+        QCOMPARE(t->LBLmItemOCC->text(), QStringLiteral("Item:"));
+        QCOMPARE(t->LBLMTIPO_OC->text(), QStringLiteral("TIPO DE OCC .:"));
+        QCOMPARE(t->CMBTIPO_OC->count(), 0);
+        QTest::keyClicks(t->CMBTIPO_OC, QStringLiteral("AB1"));
+        QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
+
+        t->OPTNR_OC->click();
+        QTest::keyClicks(t->TXTItemOC, QStringLiteral("A1,.-/2"));
+        QCOMPARE(t->TXTItemOC->text(), QStringLiteral("12"));
+        // The option already offered the search: hidden again, leaving the item offers it.
+        t->BTPESQUISAR->hide();
+        sair(t->TXTItemOC);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->OPTOC->click();
+        QCOMPARE(t->TXTItemOC->text(), QStringLiteral("12"));
+        Q_EMIT t->LBLmItemOCC->linkActivated(QStringLiteral("#"));
+        QCOMPARE(t->TXTItemOC->text(), QString());
+        QTest::keyClicks(t->TXTItemOC, QStringLiteral("a1,.-b"));
+        QCOMPARE(t->TXTItemOC->text(), QStringLiteral("A1-B"));
+
+        t->LBLIDtOC = QStringLiteral("3");
+        Q_EMIT t->LBLMTIPO_OC->linkActivated(QStringLiteral("#"));
+        QCOMPARE(t->LBLIDtOC, QString());
+        QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // A letter typed in small case into any box of the screen arrives in capitals.
     void letrasEmMaiusculas()
     {
