@@ -308,6 +308,39 @@ private Q_SLOTS:
         QVERIFY(t->LBLAST->isVisible());
     }
 
+    // The kinds the generation step offers are the screen's own three, in their
+    // order, whatever the kind table of the shared database holds meanwhile.
+    void tiposDoProtocolo()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s,
+                             u"DELETE FROM ARVENTIS_DSIC_IDTIPO WHERE IDtDSIC = 904;"
+                             "UPDATE ARVENTIS_DSIC_IDTIPO SET TIPO_DSIC = "
+                             "'RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA', SIT_REG = 'E' WHERE IDtDSIC = 2;"
+                             "UPDATE ARVENTIS_DSIC_IDTIPO SET SIT_REG = 'E' WHERE IDtDSIC = 3"_s);
+        });
+        b.executarScript(u"arventis_doc"_s,
+                         u"INSERT INTO ARVENTIS_DSIC_IDTIPO (IDtDSIC, TIPO_DSIC, SIT_REG) VALUES "
+                         "(904, 'OUTRO TIPO DE OUTRO PROGRAMA', 'E');"
+                         "UPDATE ARVENTIS_DSIC_IDTIPO SET TIPO_DSIC = 'RCFI-OUTRO TEXTO' WHERE IDtDSIC = 2;"
+                         "UPDATE ARVENTIS_DSIC_IDTIPO SET SIT_REG = 'X' WHERE IDtDSIC = 3"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        QStringList tipos;
+        for (int i = 0; i < t->CMBOPCAO->count(); ++i)
+            tipos << t->CMBOPCAO->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"CES-CORREÇÃO DE ERROS DO SISTEMA ARVENTIS"_s,
+                                     u"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"_s,
+                                     u"PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA"_s}));
+        QCOMPARE(t->CMBOPCAO->currentIndex(), 0);
+        QCOMPARE(t->LBLIDtDSIC, u"1"_s);
+        escolher(t->CMBOPCAO, u"PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA"_s);
+        QCOMPARE(t->LBLIDtDSIC, u"3"_s);
+        escolher(t->CMBOPCAO, u"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"_s);
+        QCOMPARE(t->LBLIDtDSIC, u"2"_s);
+    }
+
     void outroPassoPedeONumero()
     {
         auto *t = abrir();

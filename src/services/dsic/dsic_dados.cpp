@@ -317,13 +317,11 @@ qint32 statusDaPrioridade(int prioridade)
 
 std::vector<TipoProtocolo> tiposProtocolo()
 {
-    const db::Resultado r = db::lerEm(
-        kDoc, QStringLiteral("SELECT IDtDSIC, TIPO_DSIC FROM ARVENTIS_DSIC_IDTIPO WHERE SIT_REG = 'E' "
-                             "AND TIPO_DSIC IS NOT NULL ORDER BY IDtDSIC"));
-    std::vector<TipoProtocolo> tipos;
-    for (const db::Linha &l : r)
-        tipos.push_back({static_cast<qint32>(l.inteiro(u"IDtDSIC")), l.texto(u"TIPO_DSIC")});
-    return tipos;
+    // The screen's own three: another program's rows in the kind table, or its
+    // rewording of them, change neither the list nor the kind a text stands for.
+    return {{kCes, QStringLiteral("CES-CORREÇÃO DE ERROS DO SISTEMA ARVENTIS")},
+            {kRcfi, QStringLiteral("RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA")},
+            {kPds, QStringLiteral("PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA")}};
 }
 
 Linhas resumoErros(const FiltroErros &f, int limite)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <memory>
@@ -470,6 +471,45 @@ private Q_SLOTS:
             criterios << t->CMBSELPESQUISA->itemText(i);
         QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"),
                                          QStringLiteral("CODIGO"), QStringLiteral("FONE")}));
+    }
+
+    // The direct name search: each match option searches again at once with
+    // the text in the box; "LIMPAR PESQUISA" empties the box and keeps the lines.
+    void casamentoDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QStringList>("achados");
+        QTest::newRow("any part") << "OPTQQPARTE" << QStringList{"71", "72", "73"};
+        QTest::newRow("start") << "OPTCOMECA" << QStringList{"71"};
+        QTest::newRow("end") << "OPTFIM" << QStringList{"72"};
+    }
+    void casamentoDaPesquisa()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QStringList, achados);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(71, 'SILVA CONTABIL', 11, 'E'), (72, 'CONTABIL SILVA', 11, 'E'), "
+                           "(73, 'A SILVA B', 11, 'E'), (74, 'SOUZA', 11, 'E'), (75, 'SILVA X', 11, 'X')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE"));
+        t->TXTPESQUISA->setText(QStringLiteral("SILVA"));
+        auto *o = t->FRAGRID->findChild<QRadioButton *>(opcao);
+        QVERIFY(o);
+        o->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList c;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            c << t->GRIDDADOS->texto(r, 0);
+        c.sort();
+        QCOMPARE(c, achados);
+        auto *limpar = t->FRAGRID->LBLLIMPARPESQUISA;
+        QVERIFY(limpar);
+        QTest::mouseClick(limpar, Qt::LeftButton);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->TXTPESQUISA->text(), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), achados.size());
     }
 
     // The duplicate-document reader over the registry kinds: a document of

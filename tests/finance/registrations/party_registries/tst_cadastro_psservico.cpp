@@ -174,6 +174,40 @@ private Q_SLOTS:
                                     QStringLiteral("SIS_RS_IDCOM")});
     }
 
+    // The key rules of the trade name, the label and the e-mail: which of "," and
+    // "." each drops, and where Enter takes the cursor.
+    void teclasDasCaixas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("resultado"); // of typing "1,2.3"
+        QTest::addColumn<QString>("aposEnter"); // empty: not looked at
+        QTest::newRow("trade name") << "TXTFANTASIA" << "123" << "TXTETIQUETA";
+        QTest::newRow("label") << "TXTETIQUETA" << "1,23" << "CMBCLASSE";
+        QTest::newRow("e-mail") << "TXTEMAIL" << "12.3" << QString();
+    }
+    void teclasDasCaixas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, resultado);
+        QFETCH(QString, aposEnter);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        t->TABGERAL->setCurrentIndex(caixa == u"TXTEMAIL" ? 2 : 0);
+        c->setFocus();
+        QTest::keyClicks(c, QStringLiteral("1,2.3"));
+        QCOMPARE(c->text(), resultado);
+        if (aposEnter.isEmpty())
+            return;
+        QTest::keyClick(c, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), aposEnter);
+    }
+
     void abertura()
     {
         auto t = abrir();
