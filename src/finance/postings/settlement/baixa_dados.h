@@ -275,9 +275,11 @@ struct Casamento {
     qint32 titulo = 0;
     QString NR_PAR, tipoRazao, razaoSocial;
 };
-// For each line, the open title of its side with that amount and that due (or
-// forecast) date; each title answers one line at most, candidates in number order;
-// a zero amount matches nothing. The titles are read for many lines at once.
+// For each line, a title of its side (not deleted, whatever its status) with that
+// amount and that date: a receivable's forecast payment date, a bill's own date.
+// Each line is matched on its own, so a title may answer several lines; of many
+// titles the lowest number answers. A line without a date is matched on the
+// amount alone; a zero amount matches nothing. Many lines are read per query.
 std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas);
 
 } // namespace arv::lancamentos::baixa

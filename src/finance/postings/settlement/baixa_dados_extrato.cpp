@@ -1,5 +1,5 @@
 // The bank statement of the settlement data unit: the file read line by line and
-// its lines matched against the open titles of their side, many lines per query.
+// its lines matched against the titles of their side, many lines per query.
 
 #include "finance/postings/settlement/baixa_dados.h"
 
@@ -164,8 +164,9 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
     for (const Lado lado : {Lado::Receber, Lado::Pagar}) {
         const Tabelas &t = tabelas(lado);
         const NomeParte nome = nomeDaParte(c, lado, QStringLiteral("B"));
-        // Each title answers one line at most, the lines taken in file order.
-        QSet<qint32> usados;
+        // A deposit is looked up by the receivable's forecast payment date, a
+        // withdrawal by the bill's own date.
+        const QString coluna = lado == Lado::Receber ? QStringLiteral("DT_PPGTO") : QStringLiteral("DT_DUPLI");
         std::vector<size_t> doLado;
         for (size_t i = 0; i < linhas.size(); ++i)
             if (linhas[i].valor != Dinheiro() && (linhas[i].valor > Dinheiro()) == (lado == Lado::Receber))
@@ -192,25 +193,23 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
                 }
                 return m.join(u", ");
             };
-            db::Parametros p{kStatusFechado};
+            db::Parametros p;
             const QString emValores = marcadores(valores, p);
             QStringList porData;
-            if (!datas.isEmpty()) {
-                const QString d1 = marcadores(datas, p);
-                const QString d2 = marcadores(datas, p);
-                porData << QStringLiteral("A.DT_VCTO IN (") + d1 + QStringLiteral(") OR A.DT_PPGTO IN (") + d2 + u')';
-            }
+            if (!datas.isEmpty())
+                porData << QStringLiteral("A.") + coluna + QStringLiteral(" IN (") + marcadores(datas, p) + u')';
             if (!valoresSemData.isEmpty())
                 porData << QStringLiteral("A.") + t.valor + QStringLiteral(" IN (") + marcadores(valoresSemData, p) + u')';
             const db::Consulta q(
                 QStringLiteral("SELECT A.") + t.numero + QStringLiteral(" AS NUMERO, A.") + t.valor
-                    + QStringLiteral(" AS VALOR, A.DT_VCTO, A.DT_PPGTO, A.NR_PAR, TR.TIPO_RS, ") + nome.expressao
+                    + QStringLiteral(" AS VALOR, A.") + coluna
+                    + QStringLiteral(" AS DATA, A.NR_PAR, TR.TIPO_RS, ") + nome.expressao
                     + QStringLiteral(" AS RAZAO_SOCIAL FROM ") + t.titulo + QStringLiteral(" A LEFT JOIN ") + t.cabecalho
                     + QStringLiteral(" B ON B.") + t.lancamento + QStringLiteral(" = A.") + t.lancamento
                     + QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = B.IDtRS") + nome.joins
-                    + QStringLiteral(" WHERE A.SIT_REG = 'E' AND COALESCE(A.SPS, 0) < ? AND A.") + t.valor
-                    + QStringLiteral(" IN (") + emValores + QStringLiteral(") AND (") + porData.join(QStringLiteral(" OR "))
-                    + QStringLiteral(") ORDER BY A.") + t.numero,
+                    + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.") + t.valor + QStringLiteral(" IN (") + emValores
+                    + QStringLiteral(") AND (") + porData.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY A.")
+                    + t.numero,
                 p);
             const db::Resultado candidatos = c.consultar(q);
             // The candidates of each amount, in number order.
@@ -224,13 +223,10 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
                 const QString data = l.dataLida.isValid() ? l.dataLida.toString(QStringLiteral("yyyy-MM-dd")) : QString();
                 for (const int i : porValor.value(valor.centavos())) {
                     const db::Linha &r = candidatos[i];
-                    const qint32 nr = static_cast<qint32>(r.inteiro(u"NUMERO"));
-                    if (usados.contains(nr))
+                    if (!data.isEmpty() && r.texto(u"DATA") != data)
                         continue;
-                    if (!data.isEmpty() && r.texto(u"DT_VCTO") != data && r.texto(u"DT_PPGTO") != data)
-                        continue;
-                    usados.insert(nr);
-                    resultado[doLado[k]] = {true, nr, r.texto(u"NR_PAR"), r.texto(u"TIPO_RS"), r.texto(u"RAZAO_SOCIAL")};
+                    resultado[doLado[k]] = {true, static_cast<qint32>(r.inteiro(u"NUMERO")), r.texto(u"NR_PAR"),
+                                            r.texto(u"TIPO_RS"), r.texto(u"RAZAO_SOCIAL")};
                     break;
                 }
             }

@@ -1,5 +1,5 @@
 // The settlement screen's bank statement: the file read, each line matched
-// against the open titles, and the titles offered for a line without a match.
+// against the titles of its side, and the open titles offered for a line without a match.
 
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 

@@ -526,7 +526,8 @@ private Q_SLOTS:
                                    "20/01/2024;ULTIMA SEM FIM DE LINHA;-150,00";
         rodar(QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, "
                              "SPS, SIT_REG) VALUES (505, 5000, '005/005', '2024-02-20', '2024-01-20', 1500.00, 790, 'E'),"
-                             "(506, 5000, '005/005', '2024-01-25', '2024-01-25', 200.50, 940, 'E')"));
+                             "(506, 5000, '005/005', '2024-01-25', '2024-01-25', 200.50, 940, 'E');"
+                             "UPDATE FIN_DESPESA_DUPLICATA SET DT_DUPLI = DT_VCTO"));
         const Extrato e = lerExtrato(arquivo);
         QCOMPARE(e.erros, QStringList{valorInvalido(5, QStringLiteral("abc"))});
         QCOMPARE(int(e.linhas.size()), 6);
@@ -536,13 +537,70 @@ private Q_SLOTS:
 
         const std::vector<Casamento> c = conciliarExtrato(e.linhas);
         QCOMPARE(int(c.size()), 6);
-        QCOMPARE(c[0].titulo, 502);                 // the open one, not the paid 506
+        QCOMPARE(c[0].titulo, 502);                 // the lower number of 502 and the paid 506
         QCOMPARE(c[0].razaoSocial, QStringLiteral("CLIENTE D'ÁVILA"));
         QCOMPARE(c[1].titulo, 602);
-        QVERIFY(!c[2].achou);                       // 502 already answered a line
+        QCOMPARE(c[2].titulo, 502);                 // each line is matched on its own
         QVERIFY(!c[3].achou);                       // zero matches nothing
         QCOMPARE(c[4].titulo, 505);                 // by its forecast date
         QCOMPARE(c[5].titulo, 601);
+    }
+
+    // A line is matched by its amount and by the forecast payment date of a
+    // receivable or the date of a bill, whatever the title's status; a deleted
+    // title never matches, and every line is matched on its own.
+    void extratoCasadoPorLado_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("titulos");
+        QTest::addColumn<QList<int>>("casados");
+        const QString fatura = QStringLiteral(
+            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, SPS, SIT_REG) "
+            "VALUES (507, 5000, '007/007', '%1', '%2', 777.00, %3, '%4')");
+        const QString duplicata = QStringLiteral(
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, DT_PPGTO, DT_DUPLI, "
+            "vDUPLICATA, SPS, SIT_REG) VALUES (607, 6000, '007/007', '%1', '%2', '%3', 777.00, %4, '%5')");
+        const QByteArray deposito = "30/01/2024;DEPOSITO;777,00\n";
+        const QByteArray saque = "30/01/2024;PAGAMENTO;-777,00\n";
+        QTest::newRow("fatura aberta pela data prevista")
+            << deposito << fatura.arg(u"2024-02-10", u"2024-01-30", u"790", u"E") << QList<int>{507};
+        QTest::newRow("fatura paga") << deposito << fatura.arg(u"2024-02-10", u"2024-01-30", u"940", u"E")
+                                     << QList<int>{507};
+        QTest::newRow("fatura excluida") << deposito << fatura.arg(u"2024-02-10", u"2024-01-30", u"790", u"X")
+                                         << QList<int>{0};
+        QTest::newRow("fatura pelo vencimento nao") << deposito << fatura.arg(u"2024-01-30", u"2024-02-10", u"790", u"E")
+                                                    << QList<int>{0};
+        QTest::newRow("duas linhas iguais, a mesma fatura")
+            << deposito + deposito << fatura.arg(u"2024-02-10", u"2024-01-30", u"790", u"E") << QList<int>{507, 507};
+        QTest::newRow("duplicata aberta pela sua data")
+            << saque << duplicata.arg(u"2024-02-10", u"2024-02-10", u"2024-01-30", u"730", u"E") << QList<int>{607};
+        QTest::newRow("duplicata paga") << saque << duplicata.arg(u"2024-02-10", u"2024-02-10", u"2024-01-30", u"940", u"E")
+                                        << QList<int>{607};
+        QTest::newRow("duplicata excluida")
+            << saque << duplicata.arg(u"2024-02-10", u"2024-02-10", u"2024-01-30", u"730", u"X") << QList<int>{0};
+        QTest::newRow("duplicata pelo vencimento nao")
+            << saque << duplicata.arg(u"2024-01-30", u"2024-01-30", u"2024-01-02", u"730", u"E") << QList<int>{0};
+        QTest::newRow("duplicata sem data no extrato")
+            << QByteArray(";PAGAMENTO;-777,00\n") << duplicata.arg(u"2024-02-10", u"2024-02-10", u"2024-01-02", u"940", u"E")
+            << QList<int>{607};
+        QTest::newRow("duas linhas iguais, a mesma duplicata")
+            << saque + saque << duplicata.arg(u"2024-02-10", u"2024-02-10", u"2024-01-30", u"730", u"E")
+            << QList<int>{607, 607};
+    }
+
+    void extratoCasadoPorLado()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, titulos);
+        QFETCH(QList<int>, casados);
+        rodar(titulos);
+        const Extrato e = lerExtrato(arquivo);
+        QVERIFY(e.erros.isEmpty());
+        const std::vector<Casamento> c = conciliarExtrato(e.linhas);
+        QList<int> achados;
+        for (const Casamento &k : c)
+            achados << (k.achou ? k.titulo : 0);
+        QCOMPARE(achados, casados);
     }
 
     // The screen takes a statement of at most as many lines as its counter held;
@@ -730,8 +788,8 @@ private Q_SLOTS:
         QVERIFY(!lerArquivoExtrato(pasta.filePath(QStringLiteral("nao_existe.txt"))));
     }
 
-    // Thousands of lines are matched with a few queries, a title answering one
-    // line across the batches as within one.
+    // Thousands of lines are matched with a few queries, each line on its own
+    // across the batches as within one.
     void extratoConciliadoEmPoucasConsultas()
     {
         std::vector<LinhaExtrato> linhas;
@@ -758,6 +816,7 @@ private Q_SLOTS:
                                  .value_or(QString())
                                  .toInt()};
         };
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET DT_DUPLI = DT_VCTO"));
         const auto antes = consultas();
         const std::vector<Casamento> c = conciliarExtrato(linhas);
         const auto depois = consultas();
@@ -766,7 +825,7 @@ private Q_SLOTS:
 
         QCOMPARE(int(c.size()), 3000);
         QCOMPARE(c[0].titulo, 603);
-        QCOMPARE(c[1].titulo, 604);
+        QCOMPARE(c[1].titulo, 603);
         QCOMPARE(c[1].razaoSocial, QStringLiteral("FORNECEDOR TESTE"));
         QCOMPARE(c[1500].titulo, 501);
         QCOMPARE(c[1500].razaoSocial, QStringLiteral("CLIENTE D'ÁVILA"));
@@ -775,7 +834,8 @@ private Q_SLOTS:
         int achados = 0;
         for (const Casamento &k : c)
             achados += k.achou ? 1 : 0;
-        QCOMPARE(achados, 5);
+        QCOMPARE(achados, 3000);
+        QCOMPARE(c[1001].titulo, 603);
     }
 };
 

@@ -386,6 +386,45 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
     }
 
+    // Every line is marked on its own, a paid title like an open one; a deleted
+    // title leaves the line to be looked at.
+    void extratoMarcaCadaLinha_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QStringList>("marcas");
+        const QByteArray deposito = "25/01/2024;DEPOSITO;200,50\n";
+        QTest::newRow("fatura paga") << QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 940 WHERE NR_FATURA = 502")
+                                     << deposito << QStringList{"502", "SIM"};
+        QTest::newRow("fatura excluida")
+            << QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SIT_REG = 'X' WHERE NR_FATURA = 502") << deposito
+            << QStringList{"", "VER"};
+        QTest::newRow("duas linhas iguais") << QString() << deposito + deposito
+                                            << QStringList{"502", "SIM", "502", "SIM"};
+        QTest::newRow("duplicata pela sua data")
+            << QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET DT_DUPLI = '2024-01-10', SPS = 940 WHERE NR_DUPLICATA = 602")
+            << QByteArray("10/01/2024;PAGAMENTO;-250,00\n25/01/2024;PAGAMENTO;-250,00\n")
+            << QStringList{"602", "SIM", "", "VER"};
+    }
+    void extratoMarcaCadaLinha()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QStringList, marcas);
+        if (!antes.isEmpty())
+            rodar(antes);
+        importarExtrato(arquivo);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList vistas;
+        for (int r = 1; r < tela->GRIDIMPORTA->linhas(); ++r)
+            vistas << tela->GRIDIMPORTA->texto(r, 11) << tela->GRIDIMPORTA->texto(r, 15);
+        QCOMPARE(vistas, marcas);
+        const QColor verde(0, 255, 0);
+        for (int r = 1; r < tela->GRIDIMPORTA->linhas(); ++r)
+            QCOMPARE(tela->GRIDIMPORTA->corFundo(r, 0) == verde, tela->GRIDIMPORTA->texto(r, 15) == u"SIM");
+    }
+
     // After an import "Concluir" shows while the statement grid holds lines, in the
     // reconciliation too (where a click on it does nothing).
     void concluirDepoisDeImportar_data()
