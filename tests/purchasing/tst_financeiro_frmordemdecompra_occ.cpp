@@ -13,6 +13,7 @@
 #include "purchasing/freight/financeiro_subfrmfrete.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/occ/occ_dados.h"
+#include "purchasing/occ/occ_surcharge.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
 #include "registro_teste.h"
@@ -485,10 +486,13 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 7); // with the surcharge release and the import
     }
 
-    // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir".
+    // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir". With a
+    // budget, the first unit of item 1 is released (another workstation) between the
+    // two items: the totals follow the unit rows.
     void pedidoCompleto_data()
     {
         QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("orcamento");
         QTest::addColumn<QString>("vOC1");
         QTest::addColumn<QString>("vOC2");
         QTest::addColumn<qint32>("contrato");
@@ -498,19 +502,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ccsp");
         QTest::addColumn<QStringList>("totais"); // OC, VDA, SERV, ORCA, OUTROS
         QTest::addColumn<QStringList>("itens");  // per item: vOC|vVDA|vSERV
-        QTest::newRow("290 conserto") << 290 << QString() << QString() << 9101 << 1 << 736 << 6 << u"19"_s
+        QTest::newRow("290 conserto") << 290 << QString() << QString() << QString() << 9101 << 1 << 736 << 6
+                                      << u"19"_s
                                       << QStringList{u"690.30"_s, u"150.00"_s, u"540.30"_s, u"0.00"_s, u"0.00"_s}
                                       << QStringList{u"150.00|50.00|100.00"_s, u"80.10|0.00|80.10"_s};
-        QTest::newRow("291 venda") << 291 << u"200,00"_s << u"35,55"_s << 9102 << 2 << 735 << 0 << u"19"_s
+        // The unit 150/50/100 becomes 150 sale 95, service 150, budget 95.
+        QTest::newRow("290 surcharge") << 290 << u"95.00"_s << QString() << QString() << 9101 << 1 << 736 << 6
+                                       << u"19"_s
+                                       << QStringList{u"690.30"_s, u"195.00"_s, u"590.30"_s, u"95.00"_s, u"0.00"_s}
+                                       << QStringList{u"150.00|50.00|100.00"_s, u"80.10|0.00|80.10"_s};
+        // No unit rows: the items' quantity and values.
+        QTest::newRow("291 venda") << 291 << QString() << u"200,00"_s << u"35,55"_s << 9102 << 2 << 735 << 0
+                                   << u"19"_s
                                    << QStringList{u"706.65"_s, u"706.65"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}
                                    << QStringList{u"200.00|200.00|0.00"_s, u"35.55|35.55|0.00"_s};
-        QTest::newRow("292 rma") << 292 << QString() << QString() << 9101 << 3 << 736 << 6 << u"16"_s
+        QTest::newRow("292 rma") << 292 << QString() << QString() << QString() << 9101 << 3 << 736 << 6 << u"16"_s
                                  << QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}
                                  << QStringList{u"0.00|0.00|0.00"_s, u"0.00|0.00|0.00"_s};
+        QTest::newRow("292 surcharge") << 292 << u"40.00"_s << QString() << QString() << 9101 << 3 << 736 << 6
+                                       << u"16"_s
+                                       << QStringList{u"0.00"_s, u"40.00"_s, u"0.00"_s, u"40.00"_s, u"0.00"_s}
+                                       << QStringList{u"0.00|0.00|0.00"_s, u"0.00|0.00|0.00"_s};
     }
     void pedidoCompleto()
     {
         QFETCH(int, pse);
+        QFETCH(QString, orcamento);
         QFETCH(QString, vOC1);
         QFETCH(QString, vOC2);
         QFETCH(qint32, contrato);
@@ -541,10 +558,32 @@ private Q_SLOTS:
         item(t, {u"PN-A"_s, u"3"_s, vOC1});
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
         QVERIFY(t->BtConcluir->isVisible() && t->BTADICIONAR->isVisible());
+        if (!orcamento.isEmpty()) {
+            // The repair module ties the unit to its service order.
+            const QString idocc = valor(u"SELECT IDOCC FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ? AND ITEM = 1 "
+                                        "AND SUBITEM = 1"_s,
+                                        {nr});
+            executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7201, SIT_FAT = 'E', SIT_OC = 'A' WHERE IDOCC = "_s
+                     + idocc);
+            compras::occ::LiberacaoSurcharge l;
+            l.IDOCC = idocc.toLongLong();
+            l.vORCA = *texto::Dinheiro::doBanco(orcamento);
+            l.posicao = u"APROVADA-LIBERADA"_s;
+            l.item = u"10"_s;
+            l.CUS = 7;
+            l.data = QDate(2024, 3, 15);
+            l.hora = QTime(10, 20, 30);
+            QVERIFY(compras::occ::liberarSurcharge(l).feito);
+        }
         item(t, {u"PN-B"_s, u"3"_s, vOC2});
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
         QCOMPARE(t->LBLTOTALITEMS->text(), u"2"_s);
-        teste::retratar(*t, u"occ_itens_"_s + QString::number(pse));
+        // What the screen shows is what the conclusion writes.
+        QCOMPARE((QStringList{t->LBLvTotOC->text(), t->LBLvTotVDA->text(), t->LBLvTotSERV->text(),
+                              t->LBLvTotORCA->text(), t->LBLvTotOUTROS->text()})
+                     .join(u'|'),
+                 totais.join(u'|').replace(u'.', u','));
+        teste::retratar(*t, u"occ_itens_"_s + QString::number(pse) + (orcamento.isEmpty() ? QString() : u"_surcharge"_s));
         QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(!t->ordemSalva());
@@ -558,10 +597,13 @@ private Q_SLOTS:
                            "ITEM = ? AND QTDE = 3 AND QTDE_FAT = 0 AND QTDE_CANC = 0 AND SPS = ? AND SIT_REG = 'E'"_s,
                            {nr, i + 1, sps}),
                      itens.at(i));
-        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ? AND QTDE = 1 AND OPF = 'N' "
-                       "AND IDsOCC = 1 AND SPS = ? AND SIT_REG = 'E'"_s,
+        // The released unit is the one with OPF "S".
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ? AND QTDE = 1 AND IDsOCC = 1 "
+                       "AND SPS = ? AND SIT_REG = 'E' AND OPF = IF(NR_OS IS NULL, 'N', 'S')"_s,
                        {nr, sps}),
                  QString::number(unidades));
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ? AND OPF = 'S'"_s, {nr}),
+                 orcamento.isEmpty() ? u"0"_s : u"1"_s);
         if (unidades) {
             // SUBITEM 1..3 under each item, with the item's key and unit values.
             QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT(D.ITEM, '.', D.SUBITEM) ORDER BY D.ITEM, D.SUBITEM) FROM "

@@ -511,21 +511,25 @@ ItemGravado CONFIRMAR_ITEM(const ItemOcc &item)
 
 namespace {
 
-// Values left empty are skipped; an order without them totals 0,00, as the
-// screen shows it.
-const QString kSomasItens = QStringLiteral(
-    "SELECT COALESCE((SELECT SUM(QTDE * vOC) FROM fin_occ_arqpedido WHERE NR_OCC = ?), 0) AS vTotOC, "
-    "COALESCE((SELECT SUM(QTDE * vVDA) FROM fin_occ_arqpedido WHERE NR_OCC = ?), 0) AS vTotVDA, "
-    "COALESCE((SELECT SUM(QTDE * vSERV) FROM fin_occ_arqpedido WHERE NR_OCC = ?), 0) AS vTotSERV, "
-    "COALESCE((SELECT SUM(vORCA) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?), 0) AS vTotORCA, "
-    "COALESCE((SELECT SUM(vOUTROS) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?), 0) AS vTotOUTROS");
+// Each unit row carries its own values (a surcharge release changes them); an
+// item written without unit rows (a sale order) counts by its quantity and item
+// values. Values left empty are skipped; an order without them
+// totals 0,00, as the screen shows it.
+const QString kSomasOrdem = QStringLiteral(
+    "SELECT COALESCE(SUM(S.vOC), 0) AS vTotOC, COALESCE(SUM(S.vVDA), 0) AS vTotVDA, "
+    "COALESCE(SUM(S.vSERV), 0) AS vTotSERV, COALESCE(SUM(S.vORCA), 0) AS vTotORCA, "
+    "COALESCE(SUM(S.vOUTROS), 0) AS vTotOUTROS FROM ("
+    "SELECT D.vOC, D.vVDA, D.vSERV, D.vORCA, D.vOUTROS FROM fin_occ_arqpedido_detalhe AS D WHERE D.NR_OCC = ? "
+    "UNION ALL SELECT I.QTDE * I.vOC, I.QTDE * I.vVDA, I.QTDE * I.vSERV, NULL, NULL FROM fin_occ_arqpedido AS I "
+    "WHERE I.NR_OCC = ? AND NOT EXISTS (SELECT 1 FROM fin_occ_arqpedido_detalhe AS U "
+    "WHERE U.NR_OCC = I.NR_OCC AND U.IDpOCC = I.IDpOCC)) AS S");
 
 } // namespace
 
 TotaisOcc totaisOcc(qint32 nrOcc)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Linha l = c.consultar(kSomasItens, {nrOcc, nrOcc, nrOcc, nrOcc, nrOcc}).primeira();
+    const db::Linha l = c.consultar(kSomasOrdem, {nrOcc, nrOcc}).primeira();
     const auto d = [&](QStringView col) { return l.dinheiro(col).value_or(texto::Dinheiro()); };
     return TotaisOcc{d(u"vTotOC"), d(u"vTotVDA"), d(u"vTotSERV"), d(u"vTotORCA"), d(u"vTotOUTROS")};
 }
@@ -534,11 +538,11 @@ void concluirOcc(qint32 nrOcc, std::optional<qint32> sps)
 {
     db::emTransacao(kArventis, [&](db::Conexao &c) {
         c.executar(
-            QStringLiteral("UPDATE FIN_OCC AS O, (") + kSomasItens
+            QStringLiteral("UPDATE FIN_OCC AS O, (") + kSomasOrdem
                 + QStringLiteral(") AS T SET O.vTotOUTROS = T.vTotOUTROS, O.vTotOC = T.vTotOC, O.vTotVDA = T.vTotVDA, "
                                  "O.vTotSERV = T.vTotSERV, O.SPS = COALESCE(?, O.SPS), O.vTotORCA = T.vTotORCA "
                                  "WHERE O.NR_OCC = ?"),
-            {nrOcc, nrOcc, nrOcc, nrOcc, nrOcc, sps ? db::Valor(*sps) : db::Valor::nulo(), nrOcc});
+            {nrOcc, nrOcc, sps ? db::Valor(*sps) : db::Valor::nulo(), nrOcc});
     });
 }
 
