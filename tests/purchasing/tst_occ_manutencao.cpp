@@ -783,15 +783,19 @@ private Q_SLOTS:
         AcoesExtrasOcc *x = extras(t);
         QVERIFY(t->FRAARQUIVO->isVisible() && !t->BTIMPORTAR->isVisible());
         QCOMPARE(x->CMBTIPODEARQUIVO->currentText(), u"*.XLS"_s);
-        servicos().navegador.aoAbrir([caminho](QDialog *d) {
-            auto *escolha = qobject_cast<QFileDialog *>(d);
-            if (!escolha)
-                return int(QDialog::Rejected);
-            escolha->selectFile(caminho);
-            static_cast<QDialog *>(escolha)->accept();
-            return int(QDialog::Accepted);
-        });
-        x->BTARQUIVO->click();
+        // The file chooser answers with the workbook.
+        const auto escolherArquivo = [&caminho, x] {
+            servicos().navegador.aoAbrir([caminho](QDialog *d) {
+                auto *escolha = qobject_cast<QFileDialog *>(d);
+                if (!escolha)
+                    return int(QDialog::Rejected);
+                escolha->selectFile(caminho);
+                static_cast<QDialog *>(escolha)->accept();
+                return int(QDialog::Accepted);
+            });
+            x->BTARQUIVO->click();
+        };
+        escolherArquivo();
         QCOMPARE(x->LBLARQUIVO->text(), u"kuv.xls"_s);
         QVERIFY(t->BTIMPORTAR->isVisible());
 
@@ -840,15 +844,7 @@ private Q_SLOTS:
         escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
         // The import waits for the file to be chosen again.
         QVERIFY(!t->BTIMPORTAR->isVisible());
-        servicos().navegador.aoAbrir([caminho](QDialog *d) {
-            auto *escolha = qobject_cast<QFileDialog *>(d);
-            if (!escolha)
-                return int(QDialog::Rejected);
-            escolha->selectFile(caminho);
-            static_cast<QDialog *>(escolha)->accept();
-            return int(QDialog::Accepted);
-        });
-        x->BTARQUIVO->click();
+        escolherArquivo();
         QVERIFY(t->BTIMPORTAR->isVisible());
         servicos().espera.desistir();
         t->BTIMPORTAR->click();
