@@ -69,11 +69,11 @@ class tst_FichasEnderecoSocio : public QObject {
         return std::unique_ptr<FichaCadastral>(t);
     }
 
-    // The screen at a new partner of the fixture's client or company.
-    std::unique_ptr<FichaCadastral> novoSocio(Ficha f)
+    // The screen at a step, with the fixture's client or company picked in its search.
+    std::unique_ptr<FichaCadastral> noPasso(Ficha f, qint32 pse)
     {
         auto t = abrir(f);
-        escolher(t->CMBSEL, passo(f == Ficha::Cliente ? 1014 : 2240));
+        escolher(t->CMBSEL, passo(pse));
         t->FRAGRID->TXTPESQUISA->setText(f == Ficha::Cliente ? QStringLiteral("CLIENTE RUA FICHA")
                                                              : QStringLiteral("EMPRESA RUA FICHA"));
         t->PESQUISA->pesquisar();
@@ -86,6 +86,9 @@ class tst_FichasEnderecoSocio : public QObject {
             }
         return nullptr;
     }
+
+    // The screen at a new partner of the fixture's client or company.
+    std::unique_ptr<FichaCadastral> novoSocio(Ficha f) { return noPasso(f, f == Ficha::Cliente ? 1014 : 2240); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -156,18 +159,8 @@ private Q_SLOTS:
                 "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) SELECT s.CRS, 9891, 'E' FROM SIS_RS_SOCIO s"
                 " WHERE s.CRS IN (9893, 9894) AND NOT EXISTS (SELECT 1 FROM SIS_RS_EMPRESA_SOCIO e"
                 " WHERE e.cRSocio = s.CRS AND e.CE = 9891);"));
-        auto t = abrir(ficha);
-        escolher(t->CMBSEL, passo(pse));
-        t->FRAGRID->TXTPESQUISA->setText(ficha == Ficha::Cliente ? QStringLiteral("CLIENTE RUA FICHA")
-                                                                : QStringLiteral("EMPRESA RUA FICHA"));
-        t->PESQUISA->pesquisar();
-        QVERIFY(t->PESQUISA->aguardarPesquisa());
-        int linha = 0;
-        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
-            if (t->GRIDDADOS->texto(r, 0) == u"9891")
-                linha = r;
-        QVERIFY(linha > 0);
-        teste::clicarLinha(t->GRIDDADOS, linha);
+        auto t = noPasso(ficha, pse);
+        QVERIFY(t);
         const auto clicarSocio = [&t](const QString &chave) {
             t->TABGERAL->setCurrentIndex(1);
             for (int r = 1; r <= t->GRIDSOCIO->linhasDados(); ++r)
