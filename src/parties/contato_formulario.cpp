@@ -352,14 +352,14 @@ void FormularioContato::CARREGAR_GRIDFONE()
     });
 }
 
-void FormularioContato::CARREGAR_GRIDCOM()
+void FormularioContato::CARREGAR_GRIDCOM(const QString &crs)
 {
-    tela_.guardar(proc::CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
+    tela_.guardar(proc::CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this, &crs] {
         tela_.guardar(proc::AJUSTAR_GRIDCOM, QStringLiteral("AJUSTAR_GRIDCOM"),
                       [this] { GRIDCOM->definirCabecalhos(cabecalhosComunicacao()); });
-        // The channels belong to the contact alone, as its phones do: the general
-        // consult, which has no party, lists them too.
-        if (contatoAtual() == 0)
+        // Unlike the phones, the channels wait for a party: the general consult,
+        // which has none, shows the heading row only.
+        if (crs.isEmpty() || contatoAtual() == 0)
             return;
         std::vector<QStringList> linhas;
         for (const ComunicacaoLida &c : listarComunicacoes({true, QString::number(contatoAtual()), QString()}))

@@ -66,7 +66,8 @@ public:
     DadosContato dados() const;
 
     void CARREGAR_GRIDFONE();
-    void CARREGAR_GRIDCOM();
+    // The channels are listed only under a party: crs is the screen's party code.
+    void CARREGAR_GRIDCOM(const QString &crs);
 
     // Handlers the tests drive as the user would.
     void CMBCARGO_Click();

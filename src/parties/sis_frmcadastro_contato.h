@@ -65,7 +65,7 @@ public:
 
     // Public reloads: the sub-screens call the two lists after a change.
     void CARREGAR_GRIDFONE() override { FRADADOS->CARREGAR_GRIDFONE(); }
-    void CARREGAR_GRIDCOM() override { FRADADOS->CARREGAR_GRIDCOM(); }
+    void CARREGAR_GRIDCOM() override { FRADADOS->CARREGAR_GRIDCOM(LBLCRS); }
     void CARREGAR_GRIDCONTATO() { FRACONSULTAR->CARREGAR_GRIDCONTATO(); }
 
     // Handlers the tests drive as the user would.

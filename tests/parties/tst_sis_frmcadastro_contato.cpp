@@ -426,6 +426,42 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The general consult has no party: the contact's phones are listed, its
+    // channels are not; under a party both are.
+    void canaisSoComParte_data()
+    {
+        QTest::addColumn<bool>("geral");
+        QTest::addColumn<int>("canais");
+        QTest::newRow("general consult") << true << 0;
+        QTest::newRow("consult of the bank") << false << 1;
+    }
+    void canaisSoComParte()
+    {
+        QFETCH(bool, geral);
+        QFETCH(int, canais);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES (44, 'CELIA', 12, 8, 'E');"
+            "INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, SIT_REG) "
+            " VALUES (44, 1, 1, '11', '3456.7890', 'E');"
+            "INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, SIT_REG) VALUES (44, 1, 'celia@vale.com.br', 'E');"));
+        SIS_FRMCADASTRO_CONTATO *t = nullptr;
+        if (geral) {
+            abrirSisFrmCadastroContato(sessao_, nullptr);
+            t = ultima<SIS_FRMCADASTRO_CONTATO>();
+            escolher(t->CMBSEL, QStringLiteral("CCT01-CONSULTAR CONTATO - GERAL"));
+        } else {
+            t = abrirDoBanco();
+            escolher(t->CMBSEL, QStringLiteral("CRS98-CONSULTAR CONTATO"));
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDCONTATO->linhasDados() >= 1);
+        clicarLinha(t->GRIDCONTATO, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDCOM->linhasDados(), canais);
+        delete t;
+    }
+
     // The checks of a new phone or channel, in their order, each in the box of the
     // information icon under the validation title, the focus on the box named.
     void conferenciaDosSubCadastros_data()
