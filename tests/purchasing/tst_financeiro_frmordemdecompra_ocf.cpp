@@ -467,6 +467,14 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTOCF, Qt::Key_Return);
         QVERIFY(t->BTPESQUISAR->isVisible());
 
+        // The number's caption gives up the whole order search, its kind included.
+        t->LBLIDtOCF = u"1"_s;
+        t->TXTOCF->setText(u"9001"_s);
+        QTest::mouseClick(legenda("LBLMPESQUISA_OCF"), Qt::LeftButton);
+        QCOMPARE(t->TXTOCF->text(), QString());
+        QCOMPARE(t->LBLIDtOCF, QString());
+        QVERIFY(t->TXTOCF->hasFocus());
+
         // The date filter: a kind's own inputs only; a caption empties its box;
         // Enter in the start box goes on to the end box; the boxes take digits.
         teste::escolher(t->CMBDATA, u"ANO"_s);

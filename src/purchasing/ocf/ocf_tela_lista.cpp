@@ -312,6 +312,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     aoSair(TXTOCF, "D147092", QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
     aoRotulo(rotuloDe("LBLMPESQUISA_OCF"), "F248096", "LBLMPESQUISA_OCF_Click", [this] {
         TXTOCF->clear();
+        LBLIDtOCF.clear();
         LBLNR_OCF.clear();
         ocfLido_.clear();
         TXTOCF->setFocus(Qt::OtherFocusReason);

@@ -429,7 +429,9 @@ void FichaCadastral::exibirSocioSomenteLeitura()
     TABSOCIO->show();
     for (int i = 0; i < TABSOCIO->count(); ++i)
         TABSOCIO->setTabVisible(i, true);
+    FRADADOS_SOCIO->show();
     FRADADOS_SOCIO->setEnabled(false);
+    ENDERECO->show();
     ENDERECO->FRAENDERECO_PRINCIPAL_CAD->show();
     ENDERECO->setEnabled(false);
     TABREFSOCIO->show();

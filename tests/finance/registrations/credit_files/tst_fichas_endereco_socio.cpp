@@ -174,6 +174,11 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DAS FLORES"));
         if (pse == 69 || pse == 2245) {
             QVERIFY(!t->BTFECHARSOCIO->isHidden());
+            // The read-only view opens the data and address panels, closed to edits.
+            QVERIFY(!t->FRADADOS_SOCIO->isHidden());
+            QVERIFY(!t->FRADADOS_SOCIO->isEnabled());
+            QVERIFY(!t->ENDERECO->isHidden());
+            QVERIFY(!t->ENDERECO->isEnabled());
             QTest::mouseClick(t->BTFECHARSOCIO, Qt::LeftButton);
         }
         QVERIFY(clicarSocio(QStringLiteral("9894")));
