@@ -615,7 +615,7 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8
                                                   u"LBLTIPO_RS_Dest=EMPRESA"_s, u"LBLDESTINATARIO="_s + empresa,
                                                   u"LBLCRT_DEST=3"_s, u"LBLREGIME_TRIBUTARIO_DEST=REGIME NORMAL"_s};
         const QStringList recebido{u"LBLTIPO_RS_Emit=TRANSPORTADORA"_s, u"LBLEMITENTE="_s + carregador,
-                                   u"LBLCNPJ_EMIT=11.444.777/0001-61"_s, u"LBLIE_EMIT="_s, u"LBLCCM="_s,
+                                   u"LBLCNPJ_EMIT="_s, u"LBLIE_EMIT="_s, u"LBLCCM="_s,
                                    u"LBLCRT_EMIT="_s, u"LBLTIPO_RS_Dest=EMPRESA"_s, u"LBLDESTINATARIO="_s + empresa,
                                    u"LBLCRT_DEST=3"_s, u"LBLREGIME_TRIBUTARIO_DEST=REGIME NORMAL"_s};
         QTest::newRow("received exit") << false << 1 << recebido;

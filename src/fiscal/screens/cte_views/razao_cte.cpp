@@ -100,7 +100,9 @@ void MOSTRAR_RAZAO_CTE(const PartesDocumento &d, qint32 empresaDaSessao, const E
             if (!l->nulo(u"TIPO_RS"))
                 escrever(lado.tipo, l->texto(u"TIPO_RS"));
             escrever(lado.nome, nomeDoRegistro(*l));
-            if (parteEmite)
+            // Only an own entry document names its issuing party's CNPJ; one issued by
+            // a third party leaves the emitter's registrations unwritten.
+            if (parteEmite && d.IDF_EM == u"0")
                 escrever(u"LBLCNPJ_EMIT", coluna(*l, u"CNPJ"));
         }
     }
