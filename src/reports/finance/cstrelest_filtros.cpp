@@ -262,8 +262,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ladoEscolhido(Lado lado)
     if (ladoAtual() == lado)
         return;
     LBLTIPO = financeiro::tipoDoLado(lado);
-    // The numbers typed were of the other side's titles; the lists of the side come anew.
-    for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat, TXTNR_NFFAT, TXTnFat, TXTNR_CTRLS, TXTNR_ERM})
+    // The title row and the NF-fatura number stay in sight and narrow the other side's
+    // titles; the billing and exit-control numbers belong to invoices alone, and the
+    // lists of the side come anew.
+    for (QLineEdit *t : {TXTnFat, TXTNR_CTRLS, TXTNR_ERM})
         t->clear();
     carregarListasDoLado();
     mostrarPaineisDoLado();

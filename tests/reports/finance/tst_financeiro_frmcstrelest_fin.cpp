@@ -550,7 +550,8 @@ private Q_SLOTS:
 
     // ---- Stale results and what a new start clears -----------------------------------------------
 
-    // A side switch takes the result away and the other side's numbers with it.
+    // A side switch takes the result away; the typed title numbers stay for the other
+    // side's titles.
     void trocaDeLado()
     {
         Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
@@ -562,8 +563,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
         QCOMPARE(visiveis({t->BTPESQUISAR, t->BtImp, t->BTEXCEL}), QStringList{u"BTPESQUISAR"_s});
-        QCOMPARE(t->TXTNR_DESPREC->text(), QString());
+        QCOMPARE(t->TXTNR_DESPREC->text(), u"600"_s);
         QVERIFY(!t->FRAFAT->isHidden());
+        t->TXTNR_DESPREC->clear();
         QCOMPARE(t->LBLMSPS->text(), u"STATUS PROCESSO ARVENTIS-STATUS DA FATURA"_s);
         // The open invoices now, under the same due window (after today, 22/01).
         t->BTPESQUISAR->click();
