@@ -620,34 +620,21 @@ std::vector<LinhaCasada> casarCronograma(const ClientePrevisao &cliente, const s
               {SPS_ULTIMO_ABERTO, l.nota});
         porNota.insert(l.nota, c.consultar(q));
     }
+    // One grid line per schedule line: a note of several instalments gives its first
+    // open one, in due-date order; a line without an invoice keeps the note's data.
     for (const LinhaCronograma &l : linhas) {
         const db::Resultado &res = porNota.value(l.nota);
-        bool casou = false;
-        QSet<qint32> vistas;
-        for (const db::Linha &row : res) {
-            const auto nr = v::codigoDoBanco(row.campo(u"NR_FATURA"));
-            if (!nr || vistas.contains(*nr))
-                continue;
-            vistas.insert(*nr);
-            LinhaCasada lc;
-            lc.origem = l;
-            lc.NR_FATURA = nr;
-            lc.valor = v::dinheiroDoBanco(row.campo(u"vFATURA"));
+        LinhaCasada lc;
+        lc.origem = l;
+        if (!res.vazio()) {
+            const db::Linha &row = res.primeira();
+            lc.NR_FATURA = v::codigoDoBanco(row.campo(u"NR_FATURA"));
+            if (lc.NR_FATURA)
+                lc.valor = v::dinheiroDoBanco(row.campo(u"vFATURA"));
             lc.nrNota = row.nulo(u"NR_NFFAT") ? std::nullopt : std::optional<qint64>(row.inteiro(u"NR_NFFAT"));
             lc.dataNota = dataDoBanco(row.campo(u"DT_NFFAT"));
-            r.push_back(lc);
-            casou = true;
         }
-        if (!casou) {
-            LinhaCasada lc;
-            lc.origem = l;
-            if (!res.vazio()) {
-                const db::Linha &row = res.primeira();
-                lc.nrNota = row.nulo(u"NR_NFFAT") ? std::nullopt : std::optional<qint64>(row.inteiro(u"NR_NFFAT"));
-                lc.dataNota = dataDoBanco(row.campo(u"DT_NFFAT"));
-            }
-            r.push_back(lc);
-        }
+        r.push_back(lc);
     }
     return r;
 }

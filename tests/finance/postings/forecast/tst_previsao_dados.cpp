@@ -189,6 +189,8 @@ private Q_SLOTS:
         LinhaCronograma l;
         l.nota = 7002;
         l.previsao = QDate(2024, 9, 30);
+        // The import takes the note's first open instalment: the earlier one is settled.
+        rodar(QStringLiteral("UPDATE fin_receita_fatura SET SPS = 940 WHERE NR_FATURA = 103"));
         QStringList casadas;
         for (const LinhaCasada &c : casarCronograma(cliente(902), {l}))
             if (c.NR_FATURA)

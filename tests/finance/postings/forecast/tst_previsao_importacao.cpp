@@ -32,8 +32,8 @@ using teste::CelulaTeste;
 
 namespace {
 
-// The schedule of customer 901: note 7001 twice (its invoices 100 and 101, once on
-// the due date of 100), the paid invoice's note 7003, the note 7002 of customer 902,
+// The schedule of customer 901: note 7001 twice (its first instalment 100 on its due
+// date, then a bad date), the paid invoice's note 7003, the note 7002 of customer 902,
 // a bad date, a row without a note, a note that is no number and a note no billing has.
 teste::LinhasTeste cronograma()
 {
@@ -72,7 +72,6 @@ ClientePrevisao cliente901()
 
 const QStringList kGradeEsperada = {
     "SIM|000000100|1.000,00|000007001|01/06/2024|IR-77|10/07/2024",
-    "SIM|000000101|2.500,50|000007001|01/06/2024|IR-77|10/07/2024",
     "SIM|||000007003|01/06/2024|IR-78|25/07/2024",
     "SIM|||000007002|02/06/2024|IR-79|30/07/2024",
     "SIM|||||123|05/08/2024",
@@ -195,7 +194,7 @@ private Q_SLOTS:
         for (int i = 1; i < t->GRIDIMPORTA->linhas(); ++i)
             grade << t->GRIDIMPORTA->textosLinha(i).join(u'|');
         QCOMPARE(grade, kGradeEsperada);
-        QCOMPARE(t->LBLITENSELECIONADOS_IMPORTACAO->text(), QStringLiteral("Foram selecionados >> 5 Items"));
+        QCOMPARE(t->LBLITENSELECIONADOS_IMPORTACAO->text(), QStringLiteral("Foram selecionados >> 4 Items"));
         QCOMPARE(t->TABGERAL->currentIndex(), 5);
         QVERIFY(!t->TABGERAL->isTabVisible(2));
         QVERIFY(!t->BtConcluir->isHidden());
@@ -203,7 +202,7 @@ private Q_SLOTS:
         // Any line, matched or not, is unticked and ticked again without a word;
         // unticking the last ticked line hides "Concluir", ticking any line shows it.
         msg.limpar();
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= 4; ++i)
             teste::clicarLinha(t->GRIDIMPORTA, i);
         QVERIFY(t->BtConcluir->isHidden());
         teste::clicarLinha(t->GRIDIMPORTA, 3);
@@ -218,12 +217,13 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT IDtPrevPag, IDePrevPag, IDtRS, CRS, CUS, SPS FROM fin_prevpag")),
                  QStringLiteral("1|1|1|901|7|793"));
         const QString lote = um(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag"));
-        // On its due date 794, on another 793; the due dates stay.
+        // On its due date 794; the due date stays.
         QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
-        QCOMPARE(fatura(101), QStringLiteral("793|2024-08-10"));
+        // One line per schedule line: the note's second instalment keeps no forecast.
+        QCOMPARE(fatura(101), QStringLiteral("790|2024-08-10"));
         QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, NR_FATURA, DT_VCTO, DT_PrevPag, IR_CLIENTE, SIT_REG FROM "
                                       "fin_prevpag_arqdados_receita ORDER BY NR_FATURA")),
-                 QStringLiteral("%1|100|2024-07-10|2024-07-10|IR-77|E;%1|101|2024-08-10|2024-07-10|IR-77|E").arg(lote));
+                 QStringLiteral("%1|100|2024-07-10|2024-07-10|IR-77|E").arg(lote));
         // Nothing else of anybody's: the other customer's invoice and the paid one are as they were.
         QCOMPARE(fatura(103), QStringLiteral("790|2024-07-20"));
         QCOMPARE(fatura(102), QStringLiteral("940|2024-06-20"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         // The next press reads it.
         t->BTIMPORTAR->click();
-        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 5);
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 4);
     }
 
     // With the import's page up and a file chosen, every button is whole in sight
