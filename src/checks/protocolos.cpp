@@ -281,20 +281,35 @@ Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, qint32 nrErm)
 
 Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs)
 {
-    db::Consulta q(QStringLiteral("SELECT EXISTS (SELECT 1 FROM derec_ctrls WHERE SIT_REG = 'E' AND NR_CTRLS = ?"),
-                   {nrCtrls});
+    db::Consulta q(QStringLiteral("SELECT IDtRS FROM derec_ctrls WHERE SIT_REG = 'E' AND NR_CTRLS = ?"), {nrCtrls});
     if (idtRS != 0)
         q.add(QStringLiteral("AND IDtRS = ?"), {idtRS});
     if (crs != 0)
         q.add(QStringLiteral("AND CRS = ?"), {crs});
-    q.add(QStringLiteral(")"));
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    if (c.valor(q.sql(), q.parametros()) == u"1")
+    q.add(QStringLiteral("LIMIT 1"));
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        r = c.consultar(q);
+    }
+    if (r.vazio())
+        return Veredito::recusada({QStringLiteral("PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI "
+                                                  "LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+                                                  "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
+                                   {},
+                                   db::Aviso::Icone::Informacao});
+    // The control belongs to a kind of party: with none chosen on the screen (0),
+    // a control of any kind is sent back to have its party chosen first.
+    const qint64 doControle = numero(r.primeira(), u"IDtRS").value_or(0);
+    if (doControle == idtRS)
         return Veredito::aceita();
-    return Veredito::recusada({QStringLiteral("PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI "
-                                              "LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
-                                              "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
-                               {},
+    const QString escolhido = QString::number(idtRS);
+    return Veredito::recusada({QStringLiteral("Por Favor Verifique O IDtRS SELECIONADO ") + escolhido
+                                   + QStringLiteral(" OU NR DO CTRLS DIGITADO ") + QString::number(nrCtrls)
+                                   + QStringLiteral("  ,O Tipo de Ctrs Obtido Atraves do NR_CTRLS .: ")
+                                   + QString::number(doControle) + QStringLiteral("   E Diferente do IDtRS  ")
+                                   + escolhido + QStringLiteral("  Portanto o Confira os Dados Informados"),
+                               QStringLiteral("Erro de Validação - Anote o Erro .: 161"),
                                db::Aviso::Icone::Informacao});
 }
 

@@ -31,8 +31,9 @@ Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf);
 Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, qint32 nrErm);
 
 // Whether the live exit control exists, for the chosen party when one is given
-// (party type and code each 0 when none was chosen). The process step does not
-// change the answer, so it is not asked for.
+// (party type and code each 0 when none was chosen), and belongs to the party
+// type chosen: with none chosen, a control of a party type is refused. The
+// process step does not change the answer, so it is not asked for.
 Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs);
 
 } // namespace arv::verificacoes

@@ -568,36 +568,47 @@ private Q_SLOTS:
         conferirVereditoDaLinha(CONSISTIR_PROTOCOLO_CTRLS(pse, 90));
     }
 
-    // The exit control, for the party chosen on the screen when there is one.
+    // The exit control, for the party chosen on the screen when there is one; a
+    // control of a party type wants that type chosen.
     void ctrls_data()
     {
         QTest::addColumn<QString>("sitReg");
+        QTest::addColumn<QString>("tipoControle");
         QTest::addColumn<int>("idtRS");
         QTest::addColumn<int>("crs");
         QTest::addColumn<bool>("admitido");
-        QTest::newRow("no party chosen") << "E" << 0 << 0 << true;
-        QTest::newRow("its party") << "E" << 1 << 10 << true;
-        QTest::newRow("its party type only") << "E" << 1 << 0 << true;
-        QTest::newRow("its party code only") << "E" << 0 << 10 << true;
-        QTest::newRow("another party type") << "E" << 4 << 10 << false;
-        QTest::newRow("another party code") << "E" << 1 << 11 << false;
-        QTest::newRow("deleted control") << "X" << 0 << 0 << false;
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("icone");
+        const QString naoLocalizado = QStringLiteral(
+            "PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+        const QString outroTipo = QStringLiteral(
+            "Por Favor Verifique O IDtRS SELECIONADO 0 OU NR DO CTRLS DIGITADO 33  ,O Tipo de Ctrs Obtido Atraves do "
+            "NR_CTRLS .: 1   E Diferente do IDtRS  0  Portanto o Confira os Dados Informados");
+        const QString t161 = QStringLiteral("Erro de Validação - Anote o Erro .: 161");
+        QTest::newRow("no party chosen") << "E" << "1" << 0 << 0 << false << outroTipo << t161 << kInformacao;
+        QTest::newRow("its party") << "E" << "1" << 1 << 10 << true << QString() << QString() << 0;
+        QTest::newRow("its party type only") << "E" << "1" << 1 << 0 << true << QString() << QString() << 0;
+        QTest::newRow("its party code only") << "E" << "1" << 0 << 10 << false << outroTipo << t161 << kInformacao;
+        QTest::newRow("no party type on either side") << "E" << "-" << 0 << 0 << true << QString() << QString() << 0;
+        QTest::newRow("another party type") << "E" << "1" << 4 << 10 << false << naoLocalizado << QString()
+                                            << kInformacao;
+        QTest::newRow("another party code") << "E" << "1" << 1 << 11 << false << naoLocalizado << QString()
+                                            << kInformacao;
+        QTest::newRow("deleted control") << "X" << "1" << 0 << 0 << false << naoLocalizado << QString() << kInformacao;
     }
     void ctrls()
     {
         QFETCH(QString, sitReg);
+        QFETCH(QString, tipoControle);
         QFETCH(int, idtRS);
         QFETCH(int, crs);
-        QFETCH(bool, admitido);
         executar(QStringLiteral("DELETE FROM derec_ctrls"));
         executar(QStringLiteral("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, SIT_REG) "
-                                "VALUES (33, 90, 3, 1, 10, 500, ?)"),
-                 {sitReg});
-        conferirVeredito(CONSISTIR_CTRLS(33, idtRS, crs), admitido,
-                         QStringLiteral("PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO "
-                                        ",POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO "
-                                        "FOI EXCLUIDO "),
-                         {}, kInformacao);
+                                "VALUES (33, 90, 3, ?, 10, 500, ?)"),
+                 {tipoControle == u"-" ? db::Valor::nulo() : db::Valor(tipoControle.toInt()), sitReg});
+        conferirVereditoDaLinha(CONSISTIR_CTRLS(33, idtRS, crs));
     }
 };
 

@@ -530,7 +530,7 @@ private Q_SLOTS:
                   "INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (61, 'ENTREGA PREVISAO', 'E');"
                   "INSERT INTO derec_ctrls_protocolo (NR_ERM, SIT_REG) VALUES (81, 'E');"
                   "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, SIT_REG) VALUES "
-                  "(71, 81, 61, 1, 901, 597, 'E');"));
+                  "(71, 81, 61, NULL, NULL, 597, 'E');"));
         const auto volta = qScopeGuard([&] { rodar(limpar); });
         const QString naoLocalizado = QStringLiteral(
             "PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
@@ -605,7 +605,7 @@ private Q_SLOTS:
         const bool protocolo = tabela == u"derec_ctrls_protocolo";
         if (protocolo) {
             rodar(QStringLiteral("DELETE FROM derec_ctrls WHERE NR_CTRLS = 71;"
-                                 "INSERT INTO derec_ctrls (NR_CTRLS, IDtRS, CRS, SIT_REG) VALUES (71, 1, 901, 'E');"));
+                                 "INSERT INTO derec_ctrls (NR_CTRLS, IDtRS, CRS, SIT_REG) VALUES (71, NULL, NULL, 'E');"));
             t->TXTNR_CTRLS->setText(QStringLiteral("71"));
             sair(t->TXTNR_CTRLS);
         }
