@@ -84,6 +84,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.TXTEMAIL_LostFocus = 50;
     p.TXTIE_LostFocus = 52;
     p.MSKCNPJ_LostFocus = 58;
+    p.AJUSTAR_GRIDCONTATO = 59;
     p.CARREGAR_GRIDCONTATO = 60;
     p.MOSTRAR_BOTOES = 61;
     p.TXTPESQUISA_Change = 63;

@@ -56,6 +56,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.proc.MSKFONE_PESQUISA_KeyPress = 40;
     d.proc.MSKCNPJ_PESQUISA_KeyPress = 36;
     d.proc.MSKCPF_PESQUISA_KeyPress = 37;
+    d.proc.AJUSTAR_GRIDCONTATO = 60;
     return d;
 }
 

@@ -53,6 +53,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     p.OPTISENTO_Click = 47;
     p.TXTEMAIL_LostFocus = 50;
     p.MSKCNPJ_LostFocus = 55;
+    p.AJUSTAR_GRIDCONTATO = 56;
     p.CARREGAR_GRIDCONTATO = 57;
     p.TXTPESQUISA_Change = 60;
     p.TXTPESQUISA_KeyPress = 61;

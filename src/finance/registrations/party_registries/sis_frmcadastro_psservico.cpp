@@ -149,6 +149,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.AJUSTAR_GRIDFONE = 77;
     p.AJUSTAR_GRIDCOM = 79;
     p.GRAVAR = 81;
+    p.AJUSTAR_GRIDCONTATO = 82;
     p.CARREGAR_GRIDCONTATO = 83;
     p.MOSTRAR_DADOS = 94;
     p.BTAJUDA_Click = 111;

@@ -41,6 +41,7 @@ void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p)
     p.OPTISENTO_Click = 48;
     p.TXTEMAIL_LostFocus = 52;
     p.MSKCNPJ_LostFocus = 57;
+    p.AJUSTAR_GRIDCONTATO = 58;
     p.CARREGAR_GRIDCONTATO = 59;
     p.MOSTRAR_BOTOES = 60;
     p.TXTPESQUISA_Change = 63;
