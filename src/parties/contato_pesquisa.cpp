@@ -3,6 +3,7 @@
 #include "parties/contatos_dados.h"
 
 #include "core/db/configuracao.h"
+#include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -265,10 +266,8 @@ void PesquisaContato::CARREGAR_GRIDCONTATO()
         f.ordem = CMBORDENAR->currentText();
         const QString acao = tela_.CMBSEL->currentText();
         std::vector<QStringList> linhas;
-        // The list shows the dates as the server writes them (year first).
-        auto dataDaLista = [](const std::optional<QDate> &d) {
-            return d ? d->toString(QStringLiteral("yyyy-MM-dd")) : QString();
-        };
+        // Dates day first, as the registries' own contact lists show them.
+        auto dataDaLista = [](const std::optional<QDate> &d) { return d ? texto::FORMATAR_DATA(*d) : QString(); };
         for (const ContatoListado &l : pesquisarContatos(f)) {
             QStringList c = {QString::number(l.CTATO), l.NOME_CONTATO, l.FONE, l.CELULAR, l.EMAIL};
             if (acao == acaoGeral)

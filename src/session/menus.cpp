@@ -3,7 +3,6 @@
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
 #include "core/ui/titulo_entregue.h"
-#include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/abertura_lancamento.h"
@@ -242,10 +241,6 @@ void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
 }
-void abrirAcerto(EstadoMenus &e, const QString &)
-{
-    lancamentos::abrirFinanceiroFrmAcerto(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
-}
 void abrirContaCorrente(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCtaCorrente(e.sessao(), e.ambiente.janela);
@@ -305,8 +300,6 @@ const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, abrirAnaliseCredito},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", abrirContaCorrente},
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
-    // The account settlement of a registered party's credits and debits.
-    {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", abrirControle},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", abrirControle},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", abrirCambio},

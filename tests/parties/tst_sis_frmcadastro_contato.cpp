@@ -295,6 +295,10 @@ private Q_SLOTS:
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
         QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA LIMA"));
+        // Birthday, update and registration dates, day first.
+        QCOMPARE(t->GRIDCONTATO->texto(1, 7), QStringLiteral("29/02/1980"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 8), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 9), QStringLiteral("10/05/2024"));
         clicarLinha(t->GRIDCONTATO, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->MSKCELULAR9->texto(), QStringLiteral("9.8765.4321"));

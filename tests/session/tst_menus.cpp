@@ -251,7 +251,7 @@ private Q_SLOTS:
         for (QAction *a : janela_->menuBar()->actions())
             menu << a->text();
         QCOMPARE(menu, (QStringList{QStringLiteral("ANALISE CREDITO"), QStringLiteral("CONTA CORRENTE"),
-                                    QStringLiteral("BAIXA"), QStringLiteral("ACERTO"), QStringLiteral("DESPESA"),
+                                    QStringLiteral("BAIXA"), QStringLiteral("DESPESA"),
                                     QStringLiteral("RECEITA"), QStringLiteral("CAMBIO"), QStringLiteral("OPFI"),
                                     QStringLiteral("CAIXA"),
                                     QStringLiteral("FINANCEIRO"), QStringLiteral("AJUDA"), QStringLiteral("&FIM")}));
@@ -852,7 +852,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("tamanho");
         QTest::newRow("cash register") << QStringLiteral("MNU_CAIXAINTERNO") << QSize(1280, 800);
         QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
-        QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(800, 600);
+        // Reached through the operations panel's button, as the menu has no entry for it.
+        QTest::newRow("account settlement") << QStringLiteral("MNU_OPFI>BTACERTO") << QSize(800, 600);
         // 12000 by 9000 twips, grown only where a page needs more: the posting
         // screen to the least its pages take, the current account to its start page.
         QTest::newRow("posting screen") << QStringLiteral("MNU_DESPESARH") << QSize(980, 640);
@@ -867,8 +868,17 @@ private Q_SLOTS:
         QFETCH(QString, entrada);
         QFETCH(QSize, tamanho);
         ui::fixarAreaDisponivel(QRect(0, 0, 1600, 1200));
-        QDialog *tela = abrirEntrada(entrada, QString());
+        const QStringList caminho = entrada.split(u'>');
+        QDialog *tela = abrirEntrada(caminho.first(), QString());
         QVERIFY(tela);
+        if (caminho.size() > 1) {
+            auto *botao = tela->findChild<QPushButton *>(caminho.at(1));
+            QVERIFY(botao);
+            QTest::mouseClick(botao, Qt::LeftButton);
+            const auto &abertas = teste::Servicos::atual().navegador.abertas();
+            QCOMPARE(abertas.size(), 2);
+            tela = abertas.last().data();
+        }
         QCOMPARE(tela->size(), tamanho);
     }
 
@@ -1015,7 +1025,7 @@ private Q_SLOTS:
                 const QRect r = barra->actionGeometry(a);
                 QVERIFY2(!r.isEmpty() && barra->rect().contains(r), qPrintable(a->text() + u' ' + quando));
             }
-            QCOMPARE(visiveis, 12);
+            QCOMPARE(visiveis, 11);
             QVERIFY(barra->rect().contains(barra->actionGeometry(barra->findChild<QAction *>(QStringLiteral("Fim")))));
         };
         QCOMPARE(janela->width(), 800);
