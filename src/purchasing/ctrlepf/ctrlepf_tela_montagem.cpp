@@ -290,10 +290,17 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
         botoes->addWidget(l);
     }
     corpo->addLayout(botoes);
+    // This screen's buttons and their handlers keep the names it always had.
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("btcancelar"));
     botao(Botao::BtCancelar)->setText(QStringLiteral("Cancelar"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    botao(Botao::BTSAIR)->setObjectName(QStringLiteral("BtSair"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(ui::proc::BTAJUDA_Click), QStringLiteral("BTAJUDA_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
+                         QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
 
     for (const auto &[texto, palavra] : {std::pair{"ESTORNAR", "ESTORNAR"}, std::pair{"MANUTENÇÃO", "REPARO"},
                                         std::pair{"REIMPRIMIR", "REIMPRIMIR"}}) {

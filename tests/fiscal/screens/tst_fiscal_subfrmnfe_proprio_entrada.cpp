@@ -408,7 +408,9 @@ private Q_SLOTS:
     {
         Aberta a(sessao_);
         Tela &t = *a.tela;
-        for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF", u"BTSAIR", u"BTAJUDA"})
+        // The exit button goes by this screen's own name.
+        QVERIFY(t.findChild<QPushButton *>(u"BtSair"_s));
+        for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF", u"BtSair", u"BTAJUDA"})
             QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
         // DANFE and PDF in sight, standing disabled: they do nothing.
         for (QStringView b : {u"BTDANFE", u"BTPDF"}) {
@@ -602,7 +604,7 @@ private Q_SLOTS:
         for (int i = 0; i < t.TABGERAL->count(); ++i)
             QVERIFY(!t.abaOferecida(u"TABGERAL", i));
         QVERIFY(t.botaoVista(u"BTFFD")->isHidden());
-        QVERIFY(!t.botaoVista(u"BTSAIR")->isHidden());
+        QVERIFY(!t.botaoVista(u"BtSair")->isHidden());
     }
 };
 

@@ -135,7 +135,8 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDFINANCEIRO->linhasDados(), 0);
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QCOMPARE(v->botaoVista(u"BtCancelar")->text(), u"&Cancelar"_s);
-        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QVERIFY(v->findChild<QPushButton *>(u"BtSair"_s)); // the screen's own name
+        QVERIFY(v->botaoVista(u"BtSair")->isVisible());
         QVERIFY(v->botaoVista(u"BTAJUDA")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
         // The mark code is not on the screen; the issuer line and the rates beside

@@ -151,7 +151,8 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QVERIFY(v->abaOferecida(u"TABFIN_DESPESA", i));
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
-        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QVERIFY(v->findChild<QPushButton *>(u"BtSair"_s)); // the screen's own name
+        QVERIFY(v->botaoVista(u"BtSair")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
         // "Emit" and "Dest" are on their page and open nothing.
         Servicos::atual().mensagens.limpar();

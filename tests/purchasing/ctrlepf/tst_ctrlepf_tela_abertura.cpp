@@ -9,7 +9,9 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace arv;
@@ -43,6 +45,36 @@ private Q_SLOTS:
         QVERIFY2(t->width() <= 1024 && t->height() <= 768,
                  qPrintable(u"%1 x %2"_s.arg(t->width()).arg(t->height())));
         teste::retratar(*t, u"ctrlepf_abertura_"_s + QString::fromLatin1(QTest::currentDataTag()));
+        delete t;
+    }
+
+    // The window's own buttons go by this screen's names and captions, and the
+    // cancel button found by its name starts the screen over.
+    void botoesDaJanela_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("cancel") << u"btcancelar"_s << u"Cancelar"_s;
+        QTest::newRow("help") << u"BTAJUDA"_s << u"AJUDA"_s;
+        QTest::newRow("exit") << u"BtSair"_s << u"&Sair"_s;
+    }
+    void botoesDaJanela()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), u"DESPESA CTRLEPF"_s);
+        t->iniciar();
+        auto *b = t->findChild<QPushButton *>(nome);
+        QVERIFY2(b, qPrintable(nome));
+        QCOMPARE(b->text(), legenda);
+        if (nome == u"btcancelar") {
+            teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+            QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+            QVERIFY(!b->isHidden());
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+            QVERIFY(b->isHidden());
+        }
         delete t;
     }
 

@@ -87,7 +87,7 @@ constexpr QuadroVista kQuadros[] = {
 constexpr BotaoVista kBotoes[] = {
     {u"BtCancelar", u"&Cancelar", {}, kDocumento, kSempre, true},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
-    {u"BTSAIR", u"&Sair", {}, kDocumento, kSempre, true},
+    {u"BtSair", u"&Sair", {}, kDocumento, kSempre, true},
 };
 
 constexpr DescritorVista kDescritor =

@@ -69,7 +69,7 @@ constexpr QuadroVista kQuadros[] = {
 constexpr BotaoVista kBotoes[] = {
     {u"BtCancelar", u"&Cancelar", {}, kSempre, kSempre, true},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
-    {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
+    {u"BtSair", u"&Sair", {}, kSempre, kSempre, true},
 };
 
 constexpr DescritorVista kDescritor =

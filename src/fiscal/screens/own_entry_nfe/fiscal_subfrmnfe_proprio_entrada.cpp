@@ -145,7 +145,7 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
     {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
-    {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
+    {u"BtSair", u"&Sair", {}, kSempre, kSempre, true},
 };
 
 constexpr DescritorVista kDescritor =
