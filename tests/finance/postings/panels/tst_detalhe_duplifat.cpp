@@ -830,16 +830,16 @@ private Q_SLOTS:
         QVERIFY(t->LBLSACADOR->text().isEmpty());
     }
 
-    // The search stops once its 6000th row is written, also when no row is left: the
-    // message names the usual 2000 items, and the rows stay out of sight, uncoloured,
-    // with the count, the result page and the search button as they were. One row
-    // fewer is a listing like any other.
+    // A search cut at its 6000th row stops there: the message names the usual 2000
+    // items, and the rows stay out of sight, uncoloured, with the count, the result
+    // page and the search button as they were. Exactly 6000 rows left nothing out and,
+    // like one row fewer, are a listing like any other.
     void limiteDeLinhas_data()
     {
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("noLimite");
         QTest::newRow("acima") << 6001 << true;
-        QTest::newRow("no limite") << 6000 << true;
+        QTest::newRow("no limite") << 6000 << false;
         QTest::newRow("abaixo") << 5999 << false;
     }
     void limiteDeLinhas()
@@ -868,9 +868,9 @@ private Q_SLOTS:
             QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
             QVERIFY(t->BTPESQUISAR->isVisible());
         } else {
-            QCOMPARE(t->GRIDDADOS->linhasDados(), 5999);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
             QVERIFY(servicos().mensagens.textos().isEmpty());
-            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5999 Items"_s);
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(linhas));
             QVERIFY(t->TABGERAL->isTabVisible(resultado));
             QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
             QVERIFY(!t->BTPESQUISAR->isVisible());
