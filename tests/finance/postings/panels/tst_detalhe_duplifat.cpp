@@ -731,6 +731,37 @@ private Q_SLOTS:
                  u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
     }
 
+    // Giving the party choice up, by the chosen name or by the type caption, empties
+    // it and offers the search again in place of the result it narrowed.
+    void parteDesfeitaReabrePesquisa_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("nome") << false;
+        QTest::newRow("legenda do tipo") << true;
+    }
+    void parteDesfeitaReabrePesquisa()
+    {
+        QFETCH(bool, pelaLegenda);
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        // The caption stands by the lists, so it gives up a type not yet followed by a party.
+        if (!pelaLegenda)
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR TESTE"_s);
+        t->BTPESQUISAR->click();
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(pelaLegenda ? t->PAINEL->LBLMTIPORAZAO : t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->CMBTIPORAZAO->currentText().isEmpty());
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+    }
+
     // Leaving the invoice-number box checks it among the notes of the screen's
     // side: a payable's number stays on the bills side and is refused, box
     // emptied, on the invoices side.
