@@ -313,10 +313,13 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.CRS, u"520"_s);
         pesquisar();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
-        // Clearing the choice leaves no customer behind.
+        // Clearing the choice leaves no customer behind, and offers the search again:
+        // the orders of every customer could not be looked for otherwise.
+        QVERIFY(!t->BTPESQUISAR->isVisible());
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QVERIFY(t->PAINEL->parte.CRS.isEmpty());
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
     // Back to the code search, the code box comes first in the tab order.

@@ -266,12 +266,18 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
         return [this, n, nome, f = std::move(f)] { guardar(n, QString::fromLatin1(nome), f); };
     };
     // Customer: the screen's own name handler and reset (the customer's terms go with it).
+    // The customer given up asks for a new search: the search hidden after the last one
+    // could not run without it.
     using P = partes::EventoParte;
+    const auto largarCliente = [this] {
+        limparCliente();
+        ATUALIZAR_PESQUISA();
+    };
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, 51},
                                                      {P::CMBRAZAOSOCIAL_Click, 52, {}, false,
                                                       [this] { CMBRAZAOSOCIAL_Click(); }},
-                                                     {P::LBLRAZAOSOCIAL_Click, 53, {}, false, [this] { limparCliente(); }},
-                                                     {P::LBLMTIPORAZAO_Click, 53, {}, false, [this] { limparCliente(); }}},
+                                                     {P::LBLRAZAOSOCIAL_Click, 53, {}, false, largarCliente},
+                                                     {P::LBLMTIPORAZAO_Click, 53, {}, false, largarCliente}},
                                        .guarda = guarda()});
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
 

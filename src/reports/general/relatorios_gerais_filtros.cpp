@@ -230,8 +230,10 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
                                                      // Only a party found marks the search stale: a name
                                                      // that finds none changes nothing.
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, QStringLiteral("F-0550-00030")},
-                                                     {P::LBLMTIPORAZAO_Click, QStringLiteral("F-0550-00028")}},
+                                                     // The party given up asks for a new search too: the
+                                                     // search hidden after the last one could not run without it.
+                                                     {P::LBLRAZAOSOCIAL_Click, QStringLiteral("F-0550-00030"), {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, QStringLiteral("F-0550-00028"), {}, true}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BTCANCELAR,
                                        .guarda = guarda()});

@@ -518,9 +518,12 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().size(), antes + 1);
         QVERIFY(t->BtImp->isVisible());
 
-        // The chosen party given up; the picker's cancel leaves no party.
+        // The chosen party given up, which offers the search again in place of the
+        // result it narrowed; the picker's cancel leaves no party.
+        QVERIFY(!t->BTPESQUISAR->isVisible());
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
         escolherMeridiano("cancelar");
         QCOMPARE(t->PAINEL->parte.CRS, QString());
     }

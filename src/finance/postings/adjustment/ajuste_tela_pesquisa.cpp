@@ -42,6 +42,9 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click()
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LBLRAZAOSOCIAL_Click()
 {
     PAINEL->reiniciarEscolha();
+    // The party given up is a filter changed: the search hidden after the last one
+    // is offered again, or the titles of every party could not be looked for.
+    ATUALIZAR_PESQUISA();
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMAJUSTE_FINANCEIRO::CONSISTE_TEMPO()

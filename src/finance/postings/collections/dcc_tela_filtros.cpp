@@ -72,13 +72,14 @@ void FINANCEIRO_FRMDCC::ligar()
 void FINANCEIRO_FRMDCC::ligarFiltros()
 {
     // Party: a type only lists its names (no trap of its own, the search left as it was);
-    // a name (and the branch picker's choice) asks for a new search.
+    // a name (and the branch picker's choice) asks for a new search, and so does the
+    // party given up: the search hidden after the last one could not run without it.
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0248-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, "F-0248-00530"},
-                                                     {P::LBLMTIPORAZAO_Click, "F-0248-00528"}},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0248-00530", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0248-00528", {}, true}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BTCANCELAR,
                                        .guarda = guarda()});

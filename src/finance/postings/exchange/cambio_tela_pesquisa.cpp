@@ -37,14 +37,16 @@ using namespace cambio_tela;
 void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 {
     // Party: the type, the name, the branch picker for a head office, the reset. The
-    // type's caption empties the party and the type but leaves the lists in place.
+    // type's caption empties the party and the type but leaves the lists in place. A
+    // party given up by the user asks for a new search: the search hidden after the
+    // last one could not run without it.
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, false,
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }},
-                                                     {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, false,
+                                                     {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, true,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BTCANCELAR,

@@ -59,8 +59,13 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoClicarBotao(BTAJUDA, "F-0258-00100", "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
 
     // Party filter. Giving the party up gives its type up too here, where the other
-    // searches keep the type: the query starts again from the type.
-    auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
+    // searches keep the type: the query starts again from the type. A party given up
+    // is a filter changed: the search is offered again and the old result withdrawn,
+    // or a search without the party could not be run.
+    auto reiniciarParte = [this] {
+        partes::reiniciarFiltroParteETipo(*PAINEL);
+        ATUALIZAR_PESQUISA();
+    };
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima(), {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0258-00529"},

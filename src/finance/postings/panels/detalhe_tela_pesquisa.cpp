@@ -125,10 +125,11 @@ bool FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::Resul
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
     // The row click and the display follow the side these rows are of.
     ladoBusca_ = lado;
-    // A list that reaches its cap stops there with the message (which names the usual
-    // 2000 items whatever the cap), also when no row was left out: the rows written stay
-    // uncoloured, and the count, the result page and the search button keep what they were.
-    if (static_cast<int>(r.linhas.size()) >= limite) {
+    // A list cut at its cap stops there with the message (which names the usual 2000
+    // items whatever the cap): the rows written stay uncoloured, and the count, the
+    // result page and the search button keep what they were. A list that holds exactly
+    // the cap left nothing out, so it is told no "more items" and shows as complete.
+    if (r.haMais && static_cast<int>(r.linhas.size()) >= limite) {
         ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
         return false;
     }

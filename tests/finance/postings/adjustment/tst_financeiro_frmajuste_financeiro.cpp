@@ -702,6 +702,12 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("ajuste_resultado"));
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Resultado));
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        // Giving the party up is a filter changed: the search is offered again, or the
+        // titles of every party could not be looked for.
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Pesquisar);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
     }
 
     // The quotation shows three decimals, rounded half away from zero on its own digits.

@@ -379,6 +379,15 @@ private Q_SLOTS:
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, t->PAINEL->CMBRAZAOSOCIAL->itemText(0));
         QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        // Giving the party up asks for a new search too: otherwise the titles of every
+        // party could not be looked for again.
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISA);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
     }
 
     // A party picked by its name: the live row, whatever the apostrophe in the name.

@@ -652,7 +652,8 @@ private Q_SLOTS:
     }
 
     // A click on the chosen name, or on the type's caption, empties both lists and the
-    // party; the head office's code stays, and the last list stays until a new search.
+    // party; the head office's code stays. The party given up is a filter changed: the
+    // search is offered again and the list it narrowed withdrawn.
     void reinicioDaParte()
     {
         teste::limparRegistroErros();
@@ -681,8 +682,8 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.IDcRS, u"1"_s);
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
         QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
-        QVERIFY(t->BTPESQUISAR->isHidden());
-        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
 
         // The type's caption while choosing: both lists emptied again.
         teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);

@@ -731,6 +731,37 @@ private Q_SLOTS:
                  u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
     }
 
+    // Giving the party choice up, by the chosen name or by the type caption, empties
+    // it and offers the search again in place of the result it narrowed.
+    void parteDesfeitaReabrePesquisa_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("nome") << false;
+        QTest::newRow("legenda do tipo") << true;
+    }
+    void parteDesfeitaReabrePesquisa()
+    {
+        QFETCH(bool, pelaLegenda);
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        // The caption stands by the lists, so it gives up a type not yet followed by a party.
+        if (!pelaLegenda)
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR TESTE"_s);
+        t->BTPESQUISAR->click();
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(pelaLegenda ? t->PAINEL->LBLMTIPORAZAO : t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->CMBTIPORAZAO->currentText().isEmpty());
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+    }
+
     // Leaving the invoice-number box checks it among the notes of the screen's
     // side: a payable's number stays on the bills side and is refused, box
     // emptied, on the invoices side.
@@ -830,16 +861,16 @@ private Q_SLOTS:
         QVERIFY(t->LBLSACADOR->text().isEmpty());
     }
 
-    // The search stops once its 6000th row is written, also when no row is left: the
-    // message names the usual 2000 items, and the rows stay out of sight, uncoloured,
-    // with the count, the result page and the search button as they were. One row
-    // fewer is a listing like any other.
+    // A search cut at its 6000th row stops there: the message names the usual 2000
+    // items, and the rows stay out of sight, uncoloured, with the count, the result
+    // page and the search button as they were. Exactly 6000 rows left nothing out and,
+    // like one row fewer, are a listing like any other.
     void limiteDeLinhas_data()
     {
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("noLimite");
         QTest::newRow("acima") << 6001 << true;
-        QTest::newRow("no limite") << 6000 << true;
+        QTest::newRow("no limite") << 6000 << false;
         QTest::newRow("abaixo") << 5999 << false;
     }
     void limiteDeLinhas()
@@ -868,9 +899,9 @@ private Q_SLOTS:
             QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
             QVERIFY(t->BTPESQUISAR->isVisible());
         } else {
-            QCOMPARE(t->GRIDDADOS->linhasDados(), 5999);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
             QVERIFY(servicos().mensagens.textos().isEmpty());
-            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5999 Items"_s);
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(linhas));
             QVERIFY(t->TABGERAL->isTabVisible(resultado));
             QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
             QVERIFY(!t->BTPESQUISAR->isVisible());

@@ -226,10 +226,10 @@ private Q_SLOTS:
             QCOMPARE(t->GRIDDADOS->textosLinha(1).at(15), u"OC-77"_s);
     }
 
-    // Each side's listing stops once its cap's last row is written, also when no row is
-    // left: the message names the usual 2000 items, and the count, the result page, the
-    // search button and the hint keep what they were, the rows uncoloured. One row fewer
-    // is listed, counted and coloured.
+    // Each side's listing cut at its cap stops there: the message names the usual 2000
+    // items, and the count, the result page, the search button and the hint keep what
+    // they were, the rows uncoloured. Exactly the cap left nothing out: like one row
+    // fewer, it is listed, counted and coloured, and no "more items" is told.
     void limiteDoLado_data()
     {
         QTest::addColumn<bool>("pagar");
@@ -237,10 +237,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("mostradas");
         QTest::addColumn<bool>("noLimite");
         QTest::newRow("duplicatas abaixo") << true << 3999 << 3999 << false;
-        QTest::newRow("duplicatas no limite") << true << 4000 << 4000 << true;
+        QTest::newRow("duplicatas no limite") << true << 4000 << 4000 << false;
         QTest::newRow("duplicatas acima") << true << 4001 << 4000 << true;
         QTest::newRow("faturas abaixo") << false << 1999 << 1999 << false;
-        QTest::newRow("faturas no limite") << false << 2000 << 2000 << true;
+        QTest::newRow("faturas no limite") << false << 2000 << 2000 << false;
         QTest::newRow("faturas acima") << false << 2001 << 2000 << true;
     }
     void limiteDoLado()
