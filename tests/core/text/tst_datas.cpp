@@ -203,7 +203,7 @@ private Q_SLOTS:
         teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM ZTR_MES WHERE MES_NR = 7"));
         QCOMPARE(db::OBTER_NOME_MES(QDate(2020, 7, 1)), QString());
         teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
-                                                  QStringLiteral("INSERT INTO ZTR_MES VALUES (7, 'JULHO')"));
+                                                  QStringLiteral("INSERT INTO ZTR_MES (MES_NR, MES, MES_ES) VALUES (7, 'JULHO', 'JULHO')"));
     }
 
     void dataHoraUtc_data()

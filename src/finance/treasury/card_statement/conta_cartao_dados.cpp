@@ -420,8 +420,8 @@ QStringList administradoras()
 
 QStringList meses()
 {
-    // In the order of the names, as the list filler reads a column.
-    return coluna(QStringLiteral("SELECT MES FROM ZTR_MES WHERE MES IS NOT NULL ORDER BY MES"));
+    // The list names of the live months, in the order of the names, as the list filler reads a column.
+    return coluna(QStringLiteral("SELECT MES_ES FROM ZTR_MES WHERE SIT_REG = 'E' AND MES_ES IS NOT NULL ORDER BY MES_ES"));
 }
 
 QStringList anos()

@@ -500,10 +500,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CARREGAR_COMBO()
     LBLSIGLA->setText(QStringLiteral("R$"));
     ui::PREENCHER_COMBO_FILTRO(CMBCCSP, QStringLiteral("ADM_ESTATISTICA"), QStringLiteral("NOME_CCSP"),
                                QStringLiteral("PSE"), textoPSE());
-    const auto meses = db::lerLista(QStringLiteral("ARVENTIS"), QStringLiteral("SELECT MES FROM ZTR_MES ORDER BY MES"),
-                                    {}, false);
-    CMBMES->clear();
-    CMBMES->addItems(meses.valor);
+    // The list names of the live months; the preset below is the date helper's name.
+    ui::PREENCHER_COMBO(CMBMES, QStringLiteral("ZTR_MES"), QStringLiteral("MES_ES"));
     MSKDT_DESPESA->setText(sessao().data.toString(QStringLiteral("dd/MM/yyyy")));
     CMBMES->setCurrentIndex(CMBMES->findText(db::OBTER_NOME_MES(sessao().data)));
     const auto anos = db::lerLista(QStringLiteral("ARVENTIS"),

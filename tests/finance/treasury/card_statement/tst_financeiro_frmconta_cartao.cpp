@@ -167,6 +167,19 @@ private Q_SLOTS:
         QVERIFY(t->BTSAIR->isVisible());
     }
 
+    // A month the month table no longer keeps live is not offered.
+    void mesesVivos()
+    {
+        rodar(u"UPDATE ZTR_MES SET SIT_REG = 'D' WHERE MES_NR = 7"_s);
+        const auto devolver = qScopeGuard([] { rodar(u"UPDATE ZTR_MES SET SIT_REG = 'E' WHERE MES_NR = 7"_s); });
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        QCOMPARE(itens(t->CMBMES),
+                 (QStringList{u"ABRIL"_s, u"AGOSTO"_s, u"DEZEMBRO"_s, u"FEVEREIRO"_s, u"JANEIRO"_s, u"JUNHO"_s,
+                              u"MAIO"_s, u"MARÇO"_s, u"NOVEMBRO"_s, u"OUTUBRO"_s, u"SETEMBRO"_s}));
+        QCOMPARE(t->CMBMES->currentIndex(), -1);
+    }
+
     // Back at the start the action frame shows again with the task and detail lists
     // as the cascade left them: only the option combo and the tab set are hidden.
     void cancelarDeixaCascata()

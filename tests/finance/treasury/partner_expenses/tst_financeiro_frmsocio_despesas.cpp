@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -264,7 +265,7 @@ private Q_SLOTS:
                               "falha ao escolher o passo", "falha ao carregar as listas",
                               "busca por nome esvaziada nao escolhe", "documento e ddd do socio",
                               "forma com data da despesa futura", "vencimento da forma fica com a operacao",
-                              "parcela unica com tipo parcelado"})
+                              "parcela unica com tipo parcelado", "meses vivos pela ordem dos nomes"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void regrasDaTela()
@@ -368,6 +369,25 @@ private Q_SLOTS:
             // The document's due date is shown only when it is compared with the one typed.
             QCOMPARE(t->LBLDATAVENCIMENTO->text(), QString());
             QVERIFY(t->FRAOPFI_XML_DETALHE->isHidden());
+        } else if (caso == u"meses vivos pela ordem dos nomes") {
+            // The month list shows the list names of the live months, in the order of
+            // those names, and starts on the session date's month.
+            teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                      u"UPDATE ZTR_MES SET SIT_REG = 'D' WHERE MES_NR = 7"_s);
+            const auto devolver = qScopeGuard([] {
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"UPDATE ZTR_MES SET SIT_REG = 'E' WHERE MES_NR = 7"_s);
+            });
+            auto t = abrir();
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+            QStringList meses;
+            for (int i = 0; i < t->CMBMES->count(); ++i)
+                meses << t->CMBMES->itemText(i);
+            QCOMPARE(meses, (QStringList{u"ABRIL"_s, u"AGOSTO"_s, u"DEZEMBRO"_s, u"FEVEREIRO"_s, u"JANEIRO"_s,
+                                         u"JUNHO"_s, u"MAIO"_s, u"MARÇO"_s, u"NOVEMBRO"_s, u"OUTUBRO"_s,
+                                         u"SETEMBRO"_s}));
+            QCOMPARE(t->CMBMES->currentText(), u"JANEIRO"_s);
         } else {
             QFAIL("caso sem regra");
         }
