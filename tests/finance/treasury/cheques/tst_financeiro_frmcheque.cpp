@@ -171,6 +171,10 @@ private Q_SLOTS:
         QCOMPARE(u->CMBCTACORRENTE->count(), 3);
         u->BTCANCELAR->click();
         QCOMPARE(u->LBLPROCESSO, QStringLiteral("INICIAR"));
+        // The tab keeps the registration's caption in a later search.
+        teste::escolher(u->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(u->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(u->TABGERAL->tabText(0), QStringLiteral("Lançamento Cheque"));
     }
 
     // One row across the top, over the action frame, of square buttons.

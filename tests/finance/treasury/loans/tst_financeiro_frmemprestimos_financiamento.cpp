@@ -318,6 +318,10 @@ private Q_SLOTS:
                  (QStringList{QString(), receita ? u"4411"_s : u"EMPRESA 9911"_s, QString()}));
         QCOMPARE(coluna(*t->GRIDDADOS, 16),
                  (QStringList{receita ? QString() : u"BANCO DO BRASIL"_s, QString(), QString()}));
+        // The type list's text under "TIPO PAGAMENTO", none under "FORMA PAGAMENTO", and the
+        // fixed word under "DATA CHEQUE".
+        QCOMPARE(coluna(*t->GRIDDADOS, 27), (QStringList{u"CHEQUE"_s, u"CARTAO CREDITO"_s, u"A VISTA"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 28), (QStringList{QString(), QString(), QString()}));
         QCOMPARE(coluna(*t->GRIDDADOS, 29), (QStringList{u"IMPLANTAR"_s, u"IMPLANTAR"_s, u"IMPLANTAR"_s}));
         QCOMPARE(t->LBLTOTAL->text(), u"1.000,00"_s);
         QVERIFY(t->BtSalvar->isVisible());
