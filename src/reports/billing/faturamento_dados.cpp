@@ -196,8 +196,10 @@ public:
         }
         case Forma::Data: return data(campo(indices_[i]));
         case Forma::NotaEntrada: {
+            // A dated note whose number is missing shows the date alone, not a number 0.
             const db::Campo &dia = campo(segundas_[i]);
-            return dia ? nove(campo(indices_[i])) + u" - "_s + data(dia) : QString();
+            const db::Campo &numero = campo(indices_[i]);
+            return dia ? (numero ? nove(numero) : QString()) + u" - "_s + data(dia) : QString();
         }
         case Forma::NotaSaida: {
             const db::Campo &numero = campo(indices_[i]);

@@ -321,6 +321,24 @@ private Q_SLOTS:
         QCOMPARE(filial.at(25), u"AGUARDANDO FATURAMENTO"_s);
     }
 
+    // An entry note with its date and no number: the date alone after " - ", in
+    // both file lists.
+    void notaEntradaSemNumero()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"UPDATE fiscal_lfrelretorno SET NR_NFE = NULL, DT_NFE = '2026-03-04' WHERE nRelRetorno = 8602"_s);
+        const ResultadoLista pendentes = listarPendentes({});
+        const ResultadoLista detalhe = listarDetalhe({});
+        c.executar(u"UPDATE fiscal_lfrelretorno SET NR_NFE = 8602, DT_NFE = NULL WHERE nRelRetorno = 8602"_s);
+        for (const ResultadoLista *r : {&pendentes, &detalhe}) {
+            QStringList celulas;
+            for (const QStringList &l : r->linhas)
+                if (l.at(1) == u"8602")
+                    celulas << l.at(9);
+            QCOMPARE(celulas, QStringList{u" - 04/03/2026"_s});
+        }
+    }
+
     // The ordering chosen leads the detail list; the pending list has its own.
     void ordem_data()
     {
