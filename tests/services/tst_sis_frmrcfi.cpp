@@ -7,6 +7,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
 #include "services/tickets/sis_frmrcfi.h"
 
 #include "impressora_estacao.h"
@@ -497,6 +498,61 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.textos(), QStringList{u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s});
         QCOMPARE(p->CMBRAZAOSOCIAL->count(), 0);
         QCOMPARE(p->parte.IDtRS, u"0"_s);
+    }
+
+    // A head office chosen opens the branch picker under the screen's title; it lists
+    // no branch for this screen and hands nothing back, so confirmed or cancelled the
+    // head office stays chosen.
+    void matrizAbreOSeletorDeFiliais_data()
+    {
+        QTest::addColumn<bool>("confirma");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void matrizAbreOSeletorDeFiliais()
+    {
+        QFETCH(bool, confirma);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS IN (42, 43);"
+                         "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+                         "(42, 'GRUPO MATRIZ DO SUPORTE', 3, 3, NULL, 'E'), "
+                         "(43, 'FILIAL DO SUPORTE', 3, 4, 42, 'E')"_s);
+        const auto limpar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS IN (42, 43)"_s);
+        });
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        partes::PainelParte *p = t->PAINEL;
+        escolher(p->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        int abertos = 0;
+        int listadas = -1;
+        QString titulo;
+        svc().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            ++abertos;
+            listadas = f->CMBRAZAO->count();
+            titulo = f->LBLOUTROFORM;
+            if (confirma) {
+                f->OPTMATRIZ->click();
+                f->BtConfirma->click();
+            } else {
+                f->BtCancela->click();
+            }
+            return d->result();
+        });
+        escolher(p->CMBRAZAOSOCIAL, u"GRUPO MATRIZ DO SUPORTE"_s);
+        QCOMPARE(abertos, 1);
+        QCOMPARE(titulo, u"RCFI"_s);
+        QCOMPARE(listadas, 0);
+        QCOMPARE(p->parte.CRS, u"42"_s);
+        QCOMPARE(p->parte.IDcRS, u"3"_s);
+        QCOMPARE(p->parte.tipoEscolha, QString());
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"GRUPO MATRIZ DO SUPORTE"_s);
+        QVERIFY(p->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
     // The consultation puts the protocol number first in the tab order, without the focus.

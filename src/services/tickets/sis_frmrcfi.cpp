@@ -7,7 +7,6 @@
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "parties/filtro_parte.h"
-#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 #include "services/cascata_documentacao.h"
 
@@ -55,22 +54,6 @@ QWidget *pagina(std::initializer_list<QWidget *> quadros)
 QLabel *codigo(QWidget *pai, const char *nome)
 {
     return kit::rotulo(pai, nome, {.moldura = kit::Moldura::Afundada, .largura = 60});
-}
-
-// The party kinds of a ticket search and their registers. The branch picker
-// lists nothing for this screen and hands nothing back: a head office is taken
-// as it is, without opening it.
-partes::FonteParte fonteParteRcfi()
-{
-    partes::FonteParte f = partes::fonteNomes();
-    const auto porNome = f.localizar;
-    f.localizar = [porNome](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
-        std::optional<partes::ParteDoNome> p = porNome(tipo, nome);
-        if (p)
-            p->IDcRS.clear();
-        return p;
-    };
-    return f;
 }
 
 } // namespace
@@ -264,7 +247,9 @@ QWidget *SIS_FRMRCFI::montarAbaPesquisa()
     FRAPESQUISA = kit::quadro(nullptr, "FRAPESQUISA", QStringLiteral("PESQUISA RCFI"));
     QWidget *f = FRAPESQUISA;
     TXTNUMERO = kit::caixa(f, "TXTNUMERO", {.maximo = 10});
-    PAINEL = partes::criarFiltroParte(sessao(), QString(), f, fonteParteRcfi());
+    // A head office chosen opens the branch picker under this screen's title, which
+    // lists no branch for it and hands nothing back: the head office stays chosen.
+    PAINEL = partes::criarFiltroParte(sessao(), LBLFORMULARIO, f);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
