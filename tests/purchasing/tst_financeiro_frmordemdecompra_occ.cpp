@@ -194,6 +194,9 @@ private Q_SLOTS:
             "INSERT INTO sis_rs_cliente_comercio_comprador (cCprCli, CRS, COMPRADOR, SIT_REG) VALUES "
             "(71, 902, 'COMPRADOR UM', 'E'), (72, 901, 'COMPRADOR UM', 'E');"
             "INSERT IGNORE INTO adm_estatistica (CCSP, NOME_CCSP) VALUES (19, 'OC-ORDEM CONSERTO (GOOD)');"
+            // The contracts' accounts, live current accounts in use the order takes over.
+            "INSERT IGNORE INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+            "(1, 'CC UM', '1', 1, 785, 'E'), (2, 'CC DOIS', '2', 1, 785, 'E');"
             "INSERT IGNORE INTO OSZTR_CONTA (CCSP, NOME_CCSP, CS, RMA, SIT_REG) VALUES (16, 'OC-RMA', '10', 'S', 'E');"
             "INSERT INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, DT_INI, CUS, DT_EM, HR_EM, SPS, "
             "SIT_REG) VALUES "

@@ -269,21 +269,29 @@ private Q_SLOTS:
         v->close();
     }
 
-    void filtroDeValor_data()
+    // The amount and the supplier-order boxes narrow the list by what is typed; an
+    // amount that is none is told, and a supplier-order number no supplier order
+    // can have lists nothing rather than every order.
+    void filtroDeValorEPcfor_data()
     {
+        QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<int>("linhas");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("1.234,56") << "1.234,56" << 1 << "";
-        QTest::newRow("9,99") << "9,99" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
-        QTest::newRow("abc") << ",," << 1 << "VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO";
+        QTest::newRow("1.234,56") << "TXTVALOR" << "1.234,56" << 1 << "";
+        QTest::newRow("9,99") << "TXTVALOR" << "9,99" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("abc") << "TXTVALOR" << ",," << 1 << "VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO";
+        QTest::newRow("pcfor linked") << "TXTNR_PCFOR" << "501" << 1 << "";
+        QTest::newRow("pcfor not linked") << "TXTNR_PCFOR" << "502" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("pcfor past a code") << "TXTNR_PCFOR" << "9999999999" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
     }
-    void filtroDeValor()
+    void filtroDeValorEPcfor()
     {
+        QFETCH(QString, caixa);
         QFETCH(QString, valor);
         abrirLista();
         servicos().mensagens.limpar();
-        t->TXTVALOR->setText(valor);
+        t->findChild<QLineEdit *>(caixa)->setText(valor);
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QTEST(t->GRIDDADOS->linhasDados(), "linhas");
         QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");

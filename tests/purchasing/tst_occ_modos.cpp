@@ -390,6 +390,48 @@ private Q_SLOTS:
         QTEST(t->LBLVLTRANSPORTE->text(), "valorTransporte");
     }
 
+    // The contract's billing terms as the order takes them: its account only where
+    // the account list offers it (a live current account in use), and its
+    // operation shown with its code also when the contract names no form.
+    void cobrancaDoContrato_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("cCTA");
+        QTest::addColumn<QString>("contaMostrada");
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("account offered") << u"4"_s << u"9761"_s << u"9761"_s << u"CC MODOS-5"_s << u"BOLETO BANCARIO"_s;
+        QTest::newRow("account closed") << u"4"_s << u"9762"_s << QString() << QString() << u"BOLETO BANCARIO"_s;
+        QTest::newRow("account deleted") << u"4"_s << u"9763"_s << QString() << QString() << u"BOLETO BANCARIO"_s;
+        QTest::newRow("no account") << u"4"_s << u"NULL"_s << QString() << QString() << u"BOLETO BANCARIO"_s;
+        QTest::newRow("operation without form")
+            << u"NULL"_s << u"9761"_s << u"9761"_s << u"CC MODOS-5"_s << u"BOLETO BANCARIO"_s;
+    }
+    void cobrancaDoContrato()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, conta);
+        executar(u"INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                 "(9761, 'CC MODOS', '5', 1, 785, 'E'), (9762, 'CC FECHADA', '6', 1, 786, 'E'), "
+                 "(9763, 'CC APAGADA', '7', 1, 785, 'X');"
+                 "UPDATE adm_contrato_financeiro SET fOPFI = %1, cCTA = %2 WHERE NR_CTRATO = 9771"_s.arg(forma, conta));
+        const auto repor = qScopeGuard([] {
+            executar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (9761, 9762, 9763);"
+                     "UPDATE adm_contrato_financeiro SET fOPFI = 4, cCTA = 1 WHERE NR_CTRATO = 9771"_s);
+        });
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        contratoEscolhido(t, u"OCC - ORDEM DE CONSERTO"_s);
+        QTEST(t->LBLcCTA, "cCTA");
+        QTEST(t->CMBCTACORRENTE->currentText(), "contaMostrada");
+        QTEST(t->LBLNOMECTA_CORRENTE->text(), "contaMostrada");
+        QCOMPARE(t->LBLOPFI, u"3"_s);
+        QTEST(t->CMBOPERACAO_FINANCEIRA->currentText(), "operacao");
+        QCOMPARE(t->LBLfOpfi, forma == u"NULL" ? QString() : forma);
+        if (forma == u"NULL")
+            QCOMPARE(t->CMBFORMA_OPFI->currentText() + t->CMBTIPO_OPFI->currentText(), QString());
+    }
+
     // The statistics account shows where the header's checks may ask for it:
     // service and RMA orders, whose contract may have none; a sale order needs none.
     void contaEstatistica_data()

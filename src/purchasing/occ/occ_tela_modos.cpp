@@ -297,21 +297,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_DADOS()
     e.tipo = c->TIPO_OPFI.value_or(QString());
     e.forma = c->FORMA_OPFI.value_or(QString());
     e.operacao = c->OPERACAO_FINANCEIRA.value_or(QString());
-    if (e.fOPFI != 0)
-        OPFI->mostrar(e);
-    else
-        OPFI->limparEscolha();
+    // A contract without a form shows no type nor form, but its operation stays
+    // in view beside the code the order takes.
+    OPFI->mostrar(e);
     LBLfOpfi = c->fOPFI.value_or(QString());
     if (c->fOPFI)
         LBLtOpfi = c->tOPFI.value_or(QString());
     LBLOPFI = c->OPFI.value_or(QString());
     LBLTPAR = QStringLiteral("1");
-    // The contract's account is the order's, shown with its bank.
-    LBLcCTA = c->cCTA.value_or(QString());
+    // The contract's account is the order's, shown with its bank, where the account
+    // list offers it: a closed or deleted one is no account the order could take.
     CMBCTACORRENTE->clear();
     for (const auto &[codigo, nome] : contasCorrentes())
         CMBCTACORRENTE->addItem(nome, codigo);
-    CMBCTACORRENTE->setCurrentIndex(CMBCTACORRENTE->findData(LBLcCTA.toInt()));
+    CMBCTACORRENTE->setCurrentIndex(c->cCTA ? CMBCTACORRENTE->findData(c->cCTA->toInt()) : -1);
+    LBLcCTA = CMBCTACORRENTE->currentIndex() >= 0 ? *c->cCTA : QString();
     const auto conta = LBLcCTA.isEmpty() ? std::nullopt : lancamentos::contaExibida(LBLcCTA.toInt());
     LBLFANTASIABCO->setText(conta ? conta->banco : QString());
     LBLAGENCIA->setText(conta ? conta->agencia : QString());

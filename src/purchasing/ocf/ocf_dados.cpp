@@ -60,7 +60,8 @@ db::Resultado listarAguardando(db::Conexao &c, const FiltrosOcf &f, QDate hoje)
     igual("AND A.CRS = ?", f.crs);
     igual("AND A.IDtOCF = ?", f.idtOcf);
     igual("AND A.NR_OCF = ?", f.nrOcf);
-    igual("AND L.NR_PCFOR = ?", f.nrPcfor);
+    if (f.nrPcfor)
+        q.add(QStringLiteral("AND L.NR_PCFOR = ?"), {static_cast<long long>(*f.nrPcfor)});
     if (f.valor)
         q.add(QStringLiteral("AND A.vOCF = ?"), {f.valor->paraBanco()});
     igual("AND A.fOPFI = ?", f.fOpfi);

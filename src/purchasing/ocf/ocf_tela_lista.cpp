@@ -97,7 +97,12 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
         f.ce = codigoNaoZero(LBLCE);
     f.idtOcf = codigoNaoZero(LBLIDtOCF);
     f.nrOcf = codigo(LBLNR_OCF);
-    f.nrPcfor = codigo(TXTNR_PCFOR->text());
+    // The box takes up to ten digits: a number past any code still narrows,
+    // to nothing, never to every order.
+    bool pcfor = false;
+    const qint64 nrPcfor = TXTNR_PCFOR->text().trimmed().toLongLong(&pcfor);
+    if (pcfor)
+        f.nrPcfor = nrPcfor;
     if (!TXTVALOR->text().trimmed().isEmpty())
         f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
     const cadastros::EscolhaOperacao &pg = OPFI->escolha();
