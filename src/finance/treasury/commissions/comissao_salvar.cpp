@@ -92,7 +92,9 @@ comissao::PedidoPagamento FINANCEIRO_FRMCOMISSAOVDASERV::pedido() const
     p.IDtRS = comissao ? 3 : PAINEL->parte.IDtRS.toInt();
     p.emissao = MSKDT_EM.isValid() ? MSKDT_EM : sessao().data;
     p.vencimento = dataDa(MSKVENCIMENTO);
-    p.pagamento = OPTSIM->isChecked() ? dataDa(MSKDATAPAGO) : QDate();
+    // Read whether or not it is paid now: a bill an automatic debit settles later
+    // is written paid on this date, which follows the due date.
+    p.pagamento = dataDa(MSKDATAPAGO);
     p.valor = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
     p.pago = comissao::Dinheiro::doBrasil(LBLVLPAGO->text()).value_or(comissao::Dinheiro());
     p.TPD = numero(LBLTIPODESPESA->text());

@@ -665,6 +665,9 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, SPS) FROM FIN_DESPESA"_s), u"E|A|E|730"_s);
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s),
                  u"F|F|F"_s);
+        // The bill the automatic debit settles carries its payment date: the due
+        // date, which the payment date follows.
+        QCOMPARE(v(u"SELECT DT_PAGO FROM FIN_DESPESA_DUPLICATA"_s), u"2024-06-10"_s);
         QCOMPARE(janela_.mostrados.size(), size_t(1));
     }
 
