@@ -5,6 +5,7 @@
 #include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/consultas_validacao.h"
 
 #include <QRegularExpression>
 
@@ -361,45 +362,11 @@ Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
 
 Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
 {
-    Conexao con = abrir(conexaoPrincipal);
-    // Every table that keeps an address, whichever module owns it; the postal
-    // register and its own model tables are not users of a code.
-    const db::Resultado tabelas = con.consultar(
-        // One pass over the catalogue: a correlated lookup per table took seconds on a large schema.
-        QStringLiteral("SELECT TABLE_NAME, MAX(COLUMN_NAME = ?) AS TEM_RAZAO "
-                       "FROM information_schema.COLUMNS "
-                       "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN (?, ?) "
-                       "  AND LOWER(TABLE_NAME) NOT IN (?, ?, ?, ?) "
-                       "GROUP BY TABLE_NAME HAVING MAX(COLUMN_NAME = ?) = 1 "
-                       "ORDER BY TABLE_NAME"),
-        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("IDcep"), QStringLiteral("RAZAO_SOCIAL"),
-         QStringLiteral("ztr_cep"), QStringLiteral("ztr_cep_gduser"), QStringLiteral("ztr_cep_faixanr"),
-         QStringLiteral("ztr_cep_lado"), QStringLiteral("IDcep")});
-    for (const db::Linha &t : tabelas) {
-        const QString tabela = db::exigirIdentificador(t.texto(u"TABLE_NAME"));
-        const bool temRazao = t.inteiro(u"TEM_RAZAO") > 0;
-        const db::Resultado uso = con.consultar(QStringLiteral("SELECT ")
-                                                    + (temRazao ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("1"))
-                                                    + QStringLiteral(" AS NOME FROM ") + tabela
-                                                    + QStringLiteral(" WHERE IDcep = ? LIMIT 1"),
-                                                {idCep});
-        if (!uso.vazio()) {
-            // A row without a party name is named by its table.
-            const QString nome = temRazao ? uso.primeira().texto(u"NOME") : tabela;
-            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO "
-                                                              "ESTA SENDO UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> ")
-                                                   + nome,
-                                               QString(), Aviso::Icone::Nenhum});
-        }
-    }
-    const std::optional<QString> situacao =
-        con.valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
-    if (situacao && *situacao == u"H")
-        return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE "
-                                                          "CEP HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO BANCO DE "
-                                                          "DADOS ARVENTIS ,NÃO PERMITE A EXCLUSÃO"),
-                                           QString(), Aviso::Icone::Nenhum});
-    return Verificacao::aceita();
+    // The one check of a code's users, shared with the validation routines.
+    const texto::Checagem c = db::checarExclusaoCep(idCep);
+    if (c)
+        return Verificacao::aceita();
+    return Verificacao::recusada(Aviso{c.mensagem, QString(), Aviso::Icone::Nenhum});
 }
 
 namespace {

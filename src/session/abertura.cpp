@@ -249,7 +249,7 @@ void ABERTURA::ajustarAoMenu()
 
 void ABERTURA::Timer1_Timer()
 {
-    LBLHORA->setText(db::agora().time().toString(QStringLiteral("hh:mm:ss AP")));
+    LBLHORA->setText(texto::FORMATAR_HORA_RELOGIO(db::agora().time()));
 }
 
 void ABERTURA::sair()

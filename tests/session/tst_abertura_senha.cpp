@@ -39,6 +39,14 @@ using Resposta = ui::Mensagens::Resposta;
 
 namespace {
 
+// The workstation writes its times the Spanish way: the clock must show its
+// "a. m." (no-break blank and all), not the "AM" of the C locale. Set before
+// Qt reads the system locale.
+const bool relogioEspanhol = [] {
+    qunsetenv("LC_ALL");
+    return qputenv("LC_TIME", "es_ES.UTF-8");
+}();
+
 teste::Servicos &svc()
 {
     return teste::Servicos::atual();
@@ -738,7 +746,8 @@ private Q_SLOTS:
         QCOMPARE(j->LBLCUS->text(), QStringLiteral("7"));
         QCOMPARE(j->LBLUSUARIO->text(), QStringLiteral("MARIA SILVA"));
         QCOMPARE(j->LBLDATA->text(), QStringLiteral("15/03/2024"));
-        QCOMPARE(j->LBLHORA->text(), QTime(10, 20, 30).toString(u"hh:mm:ss AP"_s));
+        QVERIFY(relogioEspanhol);
+        QCOMPARE(j->LBLHORA->text(), u"10:20:30 a.\u00A0m."_s);
         QCOMPARE(j->LBLCOMPUTADOR->text(), QStringLiteral("PC-TESTE"));
 
         const db::Sessao &s = j->sessao();

@@ -3,6 +3,7 @@
 #include "core/records/calendario.h"
 
 #include "core/db/conexao.h"
+#include "core/db/consulta.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/datas_partes.h"
@@ -251,11 +252,34 @@ Checagem checarCepExiste(const QString &cep, qint16 pse)
 Checagem checarExclusaoCep(qint32 idCep)
 {
     Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const auto razao = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS WHERE IDCEP = ? LIMIT 1"), {idCep});
-    if (!razao.vazio())
-        return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO "
-                                                 "UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> ")
-                                  + razao.primeira().texto(u"RAZAO_SOCIAL"));
+    // Every table that keeps an address, whichever module owns it, in any state: a
+    // deleted code would leave each of them pointing at nothing. The postal register
+    // and its own model tables are not users of a code. One pass over the
+    // catalogue: a correlated lookup per table took seconds on a large schema.
+    const Resultado tabelas = c.consultar(
+        QStringLiteral("SELECT TABLE_NAME, MAX(COLUMN_NAME = ?) AS TEM_RAZAO "
+                       "FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN (?, ?) "
+                       "  AND LOWER(TABLE_NAME) NOT IN (?, ?, ?, ?) "
+                       "GROUP BY TABLE_NAME HAVING MAX(COLUMN_NAME = ?) = 1 "
+                       "ORDER BY TABLE_NAME"),
+        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("IDcep"), QStringLiteral("RAZAO_SOCIAL"),
+         QStringLiteral("ztr_cep"), QStringLiteral("ztr_cep_gduser"), QStringLiteral("ztr_cep_faixanr"),
+         QStringLiteral("ztr_cep_lado"), QStringLiteral("IDcep")});
+    for (const Linha &t : tabelas) {
+        const QString tabela = exigirIdentificador(t.texto(u"TABLE_NAME"));
+        const bool temRazao = t.inteiro(u"TEM_RAZAO") > 0;
+        const Resultado uso = c.consultar(QStringLiteral("SELECT ")
+                                              + (temRazao ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("1"))
+                                              + QStringLiteral(" AS NOME FROM ") + tabela
+                                              + QStringLiteral(" WHERE IDcep = ? LIMIT 1"),
+                                          {idCep});
+        if (!uso.vazio())
+            // A row without a party name is named by its table.
+            return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO "
+                                                     "UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> ")
+                                      + (temRazao ? uso.primeira().texto(u"NOME") : tabela));
+    }
     if (c.valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {idCep}) == QStringLiteral("H"))
         return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP "
                                                  "HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO BANCO DE DADOS ARVENTIS "

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <QTime>
 
 #include <optional>
 
@@ -39,6 +40,9 @@ QString FORMATAR_DATA_INVERTIDA(QStringView data); // "YYYY-MM-DD" -> "DD/MM/YYY
 QString FORMATAR_DATA(QDate data);                 // "DD/MM/YYYY"; empty for no date
 // A date text in display or database form; empty when it is no date.
 QString FORMATAR_DATA(QStringView data);
+// The clock of a screen: "hh:mm:ss", a blank and the workstation's own morning or
+// afternoon designator, as its regional settings write it.
+QString FORMATAR_HORA_RELOGIO(QTime hora);
 QString OBTER_ANO(QStringView data);               // characters 7 to 10
 // The day before, "DD/MM/YYYY"; empty when the text is no date.
 QString CALCULAR_DIA_ANTERIOR(QStringView data);

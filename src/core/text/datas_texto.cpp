@@ -3,6 +3,8 @@
 #include "core/text/datas_partes.h"
 #include "core/text/mensagens_datas.h"
 
+#include <QLocale>
+
 namespace arv::texto {
 
 using namespace detalhe;
@@ -97,6 +99,12 @@ QString FORMATAR_DATA_SQL(QStringView d) { return parte(d, 7, 4) + u'-' + parte(
 QString FORMATAR_DATA_INVERTIDA(QStringView d)
 {
     return parte(d, 9, 2) + u'/' + parte(d, 6, 2) + u'/' + parte(d, 1, 4);
+}
+
+QString FORMATAR_HORA_RELOGIO(QTime hora)
+{
+    // QTime's own "AP" writes the C locale's "AM"/"PM" whatever the workstation says.
+    return QLocale::system().toString(hora, u"hh:mm:ss Ap");
 }
 
 QString FORMATAR_DATA(QDate data)

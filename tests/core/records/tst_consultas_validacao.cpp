@@ -27,7 +27,7 @@ private Q_SLOTS:
             {QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("SIS_RS_FORNECEDOR"), QStringLiteral("SIS_RS_ORGAOPUBLICO"),
              QStringLiteral("SIS_RS_SOCIO"), QStringLiteral("SIS_RS_CLIENTE_SOCIO"), QStringLiteral("ZTR_CEP"),
              QStringLiteral("ZTR_BAIRRO"), QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("SIS_RS"),
-             QStringLiteral("sis_rs_cliente_especifico_kuv")});
+             QStringLiteral("sis_rs_cliente_especifico_kuv"), QStringLiteral("SIS_RS_INDUSTRIA")});
     }
 
     void tipos_data()
@@ -193,19 +193,37 @@ private Q_SLOTS:
         QCOMPARE(c.ok, mensagem.isEmpty());
     }
 
+    // A code still in any party's address, in whichever register and in any state,
+    // is not deleted: the address would point at a code that is gone.
+    void exclusaoCep_data()
+    {
+        QTest::addColumn<int>("idCep");
+        QTest::addColumn<QString>("mensagem");
+        const QString usado = QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM "
+                                             "CADASTRADO DE RAZAO SOCIAL-> ");
+        QTest::newRow("deleted party of the master list") << 1 << usado + QStringLiteral("FULANO LTDA");
+        QTest::newRow("homologated by the system")
+            << 2
+            << QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP HOMOLOGADO PELO SISTEMA ,CEP "
+                              "PERTENCENTE AO BANCO DE DADOS ARVENTIS ,NÃO PERMITE A EXCLUSÃO");
+        QTest::newRow("free") << 3 << QString();
+        QTest::newRow("no such code") << 99 << QString();
+        QTest::newRow("a party of another register") << 4 << usado + QStringLiteral("INDUSTRIA BETA SA");
+        QTest::newRow("used and homologated: the use is told") << 5 << usado + QStringLiteral("INDUSTRIA GAMA SA");
+    }
     void exclusaoCep()
     {
+        QFETCH(int, idCep);
+        QFETCH(QString, mensagem);
         sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (1, '01001-000', 1, 'E'), "
-                           "(2, '02002-000', 1, 'H'), (3, '03003-000', 1, 'E')"));
+                           "(2, '02002-000', 1, 'H'), (3, '03003-000', 1, 'E'), (4, '04004-000', 1, 'E'), "
+                           "(5, '05005-000', 1, 'H')"));
         sql(QStringLiteral("INSERT INTO SIS_RS (CRS, IDtRS, RAZAO_SOCIAL, IDCEP, SIT_REG) VALUES (1, 1, 'FULANO LTDA', 1, 'X')"));
-        QCOMPARE(checarExclusaoCep(1).mensagem,
-                 QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM "
-                                "CADASTRADO DE RAZAO SOCIAL-> FULANO LTDA"));
-        QCOMPARE(checarExclusaoCep(2).mensagem,
-                 QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP HOMOLOGADO PELO SISTEMA "
-                                ",CEP PERTENCENTE AO BANCO DE DADOS ARVENTIS ,NÃO PERMITE A EXCLUSÃO"));
-        QVERIFY(checarExclusaoCep(3).ok);
-        QVERIFY(checarExclusaoCep(99).ok);
+        sql(QStringLiteral("INSERT INTO SIS_RS_INDUSTRIA (RAZAO_SOCIAL, IDcep, SIT_REG) VALUES ('INDUSTRIA BETA SA', 4, 'E'), "
+                           "('INDUSTRIA GAMA SA', 5, 'X')"));
+        const Checagem c = checarExclusaoCep(idCep);
+        QCOMPARE(c.mensagem, mensagem);
+        QCOMPARE(c.ok, mensagem.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
 #include "core/db/relogio.h"
+#include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -331,7 +332,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
 
     Timer1->setInterval(210);
     connect(Timer1, &QTimer::timeout, this,
-            [this] { LBLHORA->setText(db::agora().time().toString(QStringLiteral("hh:mm:ss AP"))); });
+            [this] { LBLHORA->setText(texto::FORMATAR_HORA_RELOGIO(db::agora().time())); });
     Timer1->start();
 }
 

@@ -12,6 +12,7 @@
 
 #include "../../ledger/fixture_lancamentos.h"
 
+#include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -53,6 +55,13 @@ using arv::lancamentos::Lado;
 namespace fx = arv::teste::lancamentos;
 
 namespace {
+
+// A workstation that writes its times the Spanish way; set before Qt reads the
+// system locale.
+const bool relogioEspanhol = [] {
+    qunsetenv("LC_ALL");
+    return qputenv("LC_TIME", "es_ES.UTF-8");
+}();
 
 teste::Servicos &servicos()
 {
@@ -371,6 +380,16 @@ private Q_SLOTS:
         QCOMPARE(t->PRC, std::optional<qint32>(34901));
         QCOMPARE(t->CMBSEL->count(), 5);
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // The clock shows the workstation's own afternoon designator, not the C locale's "PM".
+    void relogioDaEstacao()
+    {
+        QVERIFY(relogioEspanhol);
+        db::definirRelogio([] { return QDateTime(QDate(2024, 4, 2), QTime(15, 4, 5)); });
+        const auto semRelogio = qScopeGuard([] { db::definirRelogio({}); });
+        auto t = abrir();
+        QTRY_COMPARE(t->LBLHORA->text(), QStringLiteral("03:04:05 p.\u00A0m."));
     }
 
     // The window opens at the top left at its drawn 12000 by 9000 twips, larger only
