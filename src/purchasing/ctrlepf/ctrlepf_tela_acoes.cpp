@@ -542,6 +542,11 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O PERIODO PARA A BUSCAR DO REGISTRO"), nullptr,
                                       {}};
     }
+    // "Faturar" after a detail: the ticked controls stay listed when the supplier
+    // is given up, and billing them would post a payable to no supplier.
+    if (LBLPROCESSO == u"DETALHAR" && LBLCRS.isEmpty())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR SELECIONE O CLIENTE - PARAMETRO OBRIGATORIO NA PESQUISA"),
+                                  nullptr, {}};
     if (LBLPROCESSO == kPesquisarEstornar) {
         if (LBLCRS.isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O FORNECEDOR"), PAINEL->CMBRAZAOSOCIAL, {}};

@@ -1118,6 +1118,40 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The supplier given up after its controls were listed and ticked: they stay
+    // on screen with "Faturar", which refuses to bill them without a supplier,
+    // also after a detail.
+    void faturarSemFornecedor_data()
+    {
+        QTest::addColumn<bool>("detalhe"); // the detail opened before the supplier is given up
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("after the search") << false << u"PESQUISAR"_s;
+        QTest::newRow("after a detail") << true << u"DETALHAR"_s;
+    }
+
+    void faturarSemFornecedor()
+    {
+        QFETCH(bool, detalhe);
+        QFETCH(QString, modo);
+        auto *t = abrir();
+        pesquisar(t);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        if (detalhe)
+            t->BTDETALHAR->click();
+        t->TABGERAL->setCurrentIndex(0);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QVERIFY(t->BtFaturar->isVisible());
+        servicos().mensagens.limpar();
+        t->BtFaturar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"POR FAVOR SELECIONE O CLIENTE - PARAMETRO OBRIGATORIO NA PESQUISA"_s});
+        QCOMPARE(t->LBLPROCESSO, modo);
+        QCOMPARE(t->GRIDLDESP_CTRLEPF->linhasDados(), 0);
+        t->close();
+    }
+
     // The payable's page: the posting record's control kind and number beside
     // their heading, nothing filling them, and the fiscal model without a caption.
     void lancamentoDaDespesa()
