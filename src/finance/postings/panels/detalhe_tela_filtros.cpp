@@ -196,8 +196,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         if (!TXTOC->text().isEmpty())
             ATUALIZAR_PESQUISA();
     });
+    // Emptying a box the search narrows by offers the search again: the list on
+    // show was found with the value just cleared.
     aoRotulo(LBLMPESQUISA_OC, "F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
         TXTOC->clear();
+        ATUALIZAR_PESQUISA();
         TXTOC->setFocus(Qt::OtherFocusReason);
     });
 
@@ -235,6 +238,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
                                             QStringLiteral("TIPO_FATURAMENTO"), QStringLiteral("IDtFAT"));
         TXTNR_FAT->clear();
         TXTnFat->clear();
+        // Another billing type narrows the search another way: it is offered again.
+        ATUALIZAR_PESQUISA();
         TXTnFat->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLMFATURAMENTO, "F-0248-05031", "LBLMFATURAMENTO_Click", [this] {
@@ -242,6 +247,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         tipoFaturamento_.reset();
         TXTNR_FAT->clear();
         TXTnFat->clear();
+        ATUALIZAR_PESQUISA();
     });
     enter(TXTNR_FAT, "F-0248-05035", "TXTNR_FAT_KeyPress ", [this] {
         TXTnFat->setFocus(Qt::OtherFocusReason);
@@ -251,7 +257,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         if (!TXTNR_FAT->text().isEmpty())
             ATUALIZAR_PESQUISA();
     });
-    aoRotulo(LBLMNR_FAT, "F-0248-05037", "LBLMNR_FAT_Click", [this] { TXTNR_FAT->clear(); });
+    aoRotulo(LBLMNR_FAT, "F-0248-05037", "LBLMNR_FAT_Click", [this] {
+        TXTNR_FAT->clear();
+        ATUALIZAR_PESQUISA();
+    });
     enter(TXTnFat, "F-0248-05038", "TXTnFat_KeyPress", [this] {
         TXTRMX->setFocus(Qt::OtherFocusReason);
         ATUALIZAR_PESQUISA();
@@ -260,7 +269,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         if (!TXTnFat->text().isEmpty())
             ATUALIZAR_PESQUISA();
     });
-    aoRotulo(LBLMnFAT, "F-0248-05040", "LBLMnFAT_Click", [this] { TXTnFat->clear(); });
+    aoRotulo(LBLMnFAT, "F-0248-05040", "LBLMnFAT_Click", [this] {
+        TXTnFat->clear();
+        ATUALIZAR_PESQUISA();
+    });
 
     // The pre-note: another party's entry of model 55 that the step may act on.
     enter(TXTNR_FISCAL, "F-0248-05043", "TXTNR_FISCAL_KeyPress ", [this] {
@@ -278,7 +290,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         TXTNR_FISCAL->clear();
         TXTNR_FISCAL->setFocus(Qt::OtherFocusReason);
     });
-    aoRotulo(LBLMFISCAL, "F-0248-05045", "LBLMFISCAL_Click", [this] { TXTNR_FISCAL->clear(); });
+    aoRotulo(LBLMFISCAL, "F-0248-05045", "LBLMFISCAL_Click", [this] {
+        TXTNR_FISCAL->clear();
+        ATUALIZAR_PESQUISA();
+    });
 
     // The shipping protocol: a live one.
     enter(TXTRMX, "F-0248-05046", "TXTRMX_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
@@ -291,7 +306,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         TXTRMX->clear();
         TXTRMX->setFocus(Qt::OtherFocusReason);
     });
-    aoRotulo(LBLMRMX, "F-0248-05048", "LBLMRMX_Click ", [this] { TXTRMX->clear(); });
+    aoRotulo(LBLMRMX, "F-0248-05048", "LBLMRMX_Click ", [this] {
+        TXTRMX->clear();
+        ATUALIZAR_PESQUISA();
+    });
 
     // The receiving protocol: the step's gate; a refused one goes first in the tab
     // order, the focus where the user put it.
@@ -310,7 +328,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         TXTRMR->clear();
         ui::primeiroNaTabulacao(TXTRMR);
     });
-    aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] { TXTRMR->clear(); });
+    aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] {
+        TXTRMR->clear();
+        ATUALIZAR_PESQUISA();
+    });
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()

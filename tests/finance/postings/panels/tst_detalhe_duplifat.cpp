@@ -563,15 +563,15 @@ private Q_SLOTS:
                  QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s});
         servicos().mensagens.limpar();
 
-        // The captions.
-        t->BTPESQUISAR->hide();
+        // The captions empty their box, and the search is offered again: each box narrows it.
         for (const auto &[rotulo, caixa] : {std::pair{t->LBLMRMX, t->TXTRMX}, std::pair{t->LBLMFISCAL, t->TXTNR_FISCAL},
                                             std::pair{t->LBLMNR_FAT, t->TXTNR_FAT}, std::pair{t->LBLMnFAT, t->TXTnFat}}) {
+            t->BTPESQUISAR->hide();
             caixa->setText(u"5"_s);
             QTest::mouseClick(rotulo, Qt::LeftButton);
             QCOMPARE(caixa->text(), QString());
+            QVERIFY(t->BTPESQUISAR->isVisible());
         }
-        QVERIFY(!t->BTPESQUISAR->isVisible());
         rodar(u"DELETE FROM fatlog_fatfiscal_idtipo WHERE IDtFAT = 8;"
               "INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO, SIT_REG) VALUES (8, 'TIPO TESTE', 'E');"_s);
         t->BTCANCELAR->click();

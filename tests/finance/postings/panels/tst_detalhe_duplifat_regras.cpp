@@ -336,6 +336,57 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A caption that empties a box the search narrows by withdraws the result and
+    // offers the search again: the list on show was found with the box's value.
+    void legendaQueEsvaziaFiltro_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("ordem de compra") << u"DETALHAR DUPLICATA"_s << u"LBLMPESQUISA_OC"_s << u"TXTOC"_s;
+        QTest::newRow("nr fiscal") << u"DETALHAR DUPLICATA"_s << u"LBLMFISCAL"_s << u"TXTNR_FISCAL"_s;
+        QTest::newRow("rmr") << u"DETALHAR DUPLICATA"_s << u"LBLMRMR"_s << u"TXTRMR"_s;
+        QTest::newRow("rmx") << u"DETALHAR FATURA"_s << u"LBLMRMX"_s << u"TXTRMX"_s;
+        QTest::newRow("nr fat") << u"DETALHAR FATURA"_s << u"LBLMNR_FAT"_s << u"TXTNR_FAT"_s;
+        QTest::newRow("nfat") << u"DETALHAR FATURA"_s << u"LBLMnFAT"_s << u"TXTnFat"_s;
+        QTest::newRow("tipo faturamento") << u"DETALHAR FATURA"_s << u"LBLMFATURAMENTO"_s << u"TXTNR_FAT"_s;
+    }
+    void legendaQueEsvaziaFiltro()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, legenda);
+        QFETCH(QString, caixa);
+        duplicataEFatura();
+        Tela *t = abrir(contexto);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        auto *rotulo = t->findChild<QLabel *>(legenda);
+        QVERIFY(box && rotulo);
+        box->setText(u"123"_s);
+        QTest::mouseClick(rotulo, Qt::LeftButton);
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+    }
+
+    // Another billing type narrows the search another way: the result on show goes.
+    void tipoDeFaturamentoOfereceBusca()
+    {
+        duplicataEFatura();
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->CMBTIPO_FAT->addItem(u"FATURAMENTO TESTE"_s);
+        teste::escolher(t->CMBTIPO_FAT, u"FATURAMENTO TESTE"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+    }
+
     // The window opens at the desktop's top left corner.
     void abreNoCanto()
     {
