@@ -370,7 +370,8 @@ void FichaCadastral::ligarRegras()
     connect(GRIDSOCIO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(D.proc.GRIDSOCIO_Click, QStringLiteral("GRIDSOCIO_Click"), [this] { GRIDSOCIO_Click(); }); });
     connect(BTFECHARSOCIO, &QPushButton::clicked, this, [this] {
-        guardar(D.proc.BTFECHARSOCIO_Click, QStringLiteral("BTFECHARSOCIO_Click"), [this] { BTFECHARSOCIO_Click(); });
+        // Both files log this button under its name with two blanks after it.
+        guardar(D.proc.BTFECHARSOCIO_Click, QStringLiteral("BTFECHARSOCIO_Click  "), [this] { BTFECHARSOCIO_Click(); });
     });
     connect(ENDERECO->TXTNUMERO, &QLineEdit::textChanged, this, [this] {
         guardar(D.proc.TXTNUMERO_Change, QStringLiteral("TXTNUMERO_Change"), [this] {
