@@ -426,6 +426,38 @@ private Q_SLOTS:
         QVERIFY(!t->CHKEND_ENTREGAIGUAL->isChecked() && !t->CHKEND_FATIGUAL->isChecked());
     }
 
+    // The delivery complement box by the kind's name, as the registries keep it:
+    // only "S/COMPLEMENTO" hides it; a room ("SALA") shows it, and a stored
+    // complement shows it whatever the kind.
+    void complementoEntrega_data()
+    {
+        QTest::addColumn<qint64>("cliente");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("sala sem texto") << qint64(8116) << "SALA" << true;
+        QTest::newRow("sem complemento") << qint64(8117) << "S/COMPLEMENTO" << false;
+        QTest::newRow("sem complemento com texto") << qint64(8118) << "S/COMPLEMENTO" << true;
+        QTest::newRow("andar com texto") << qint64(8110) << "ANDAR" << true;
+    }
+    void complementoEntrega()
+    {
+        QFETCH(qint64, cliente);
+        QFETCH(QString, tipo);
+        QFETCH(bool, visivel);
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CE_E, CE_F, IDcep, "
+            "SIT_REG) VALUES (8116, 'CLIENTE SALA LTDA', 1, 1, 8116, 'J', 'N', 'N', 8101, 'E'),"
+            "(8117, 'CLIENTE SEM COMPLEMENTO LTDA', 1, 1, 8117, 'J', 'N', 'N', 8101, 'E'),"
+            "(8118, 'CLIENTE COMPLEMENTO ANTIGO LTDA', 1, 1, 8118, 'J', 'N', 'N', 8101, 'E');"
+            "INSERT IGNORE INTO SIS_RS_CLIENTE_ENTREGA (CRS, IDcep, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+            "(8116, 8102, '5', NULL, 1, 'E'), (8117, 8102, '6', NULL, 3, 'E'), (8118, 8102, '7', 'LOJA 2', 3, 'E');"));
+        Tela *t = abrir(lancamento(1, cliente));
+        QCOMPARE(t->ENTREGA.NOME_CCE->currentText(), tipo);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABCADENDERECO->setCurrentIndex(1);
+        QCOMPARE(t->ENTREGA.COMPLEMENTO->isVisibleTo(t->ENTREGA.quadro), visivel);
+    }
+
     // A supplier's record carries no delivery flag.
     void fornecedorSemEntrega()
     {

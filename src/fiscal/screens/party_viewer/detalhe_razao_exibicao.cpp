@@ -245,7 +245,9 @@ void FISCAL_SUBFRMDETALHE_RAZAO::mostrarEntrega(const FichaRazao &f)
         cadeia(ENTREGA, e.cep, u"0"_s);
         texto(ENTREGA.NUMERO, e.NUMERO);
         texto(ENTREGA.CCE, e.CCE);
-        ENTREGA.COMPLEMENTO->setVisible(e.CCE && *e.CCE != u"1");
+        // The kind that means no complement goes by its name, as the registries
+        // save it: its code is the table's, and code 1 is a room ("SALA").
+        ENTREGA.COMPLEMENTO->setVisible(e.CCE && e.NOME_CCE != u"S/COMPLEMENTO"_s);
         texto(ENTREGA.NOME_CCE, e.NOME_CCE);
         texto(ENTREGA.COMPLEMENTO, e.COMPLEMENTO);
         if (e.COMPLEMENTO)
