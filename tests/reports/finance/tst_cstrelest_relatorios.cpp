@@ -234,8 +234,8 @@ private Q_SLOTS:
         teste::retratar(*t, u"relatorio_receita_selecao"_s);
     }
 
-    // The pendency and the selection tell their limit once their last row is in, even
-    // with none left over.
+    // The pendency and the selection tell their limit when rows were left out, and then
+    // end without their summary; a list that holds exactly its limit is complete.
     void limiteDoRelatorio_data()
     {
         QTest::addColumn<QString>("passo");
@@ -243,10 +243,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("avisa");
         QTest::addColumn<bool>("resumo");
-        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true << false;
+        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << false << true;
         QTest::newRow("pendencia acima") << u"PENDENCIA DE FATURAMENTO"_s << 3 << 3 << true << false;
         QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false << true;
-        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true << false;
+        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << false << true;
         QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false << true;
     }
     void limiteDoRelatorio()
@@ -276,7 +276,7 @@ private Q_SLOTS:
                  avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                      "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                        : QStringList{});
-        // Both loads end at their limit without their summary.
+        // Cut at their limit, both loads end without their summary.
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
                  resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : contagemAntes);
         if (!resumo) {
