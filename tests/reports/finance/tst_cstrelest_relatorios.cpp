@@ -286,6 +286,36 @@ private Q_SLOTS:
         }
     }
 
+    // A settlement batch lists at most 6000 instalments: with instalments left out it
+    // tells the limit and ends without its summary; exactly 6000 are the whole batch,
+    // counted and totalled.
+    void limiteDoLote_data()
+    {
+        QTest::addColumn<int>("parcelas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("no limite") << 6000 << false;
+        QTest::newRow("acima") << 6001 << true;
+    }
+    void limiteDoLote()
+    {
+        QFETCH(int, parcelas);
+        QFETCH(bool, avisa);
+        teste::consulta::rodar(
+            u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SPS, SIT_REG, vFATURA, NR_PAR, DT_VCTO, DT_EM, "
+            "cMO, nLOG) SELECT 900000 + seq, 500, 790, 'E', 1.00, '001/001', '2024-01-20', '2024-01-02', 1, 91 "
+            "FROM seq_1_to_%1;"_s.arg(parcelas));
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, u"PENDENCIA DE FATURAMENTO"_s);
+        t->LBLITENSELECIONADOS->setText(u"ANTES"_s);
+        t->LBLTOTAL->setText(u"ANTES"_s);
+        servicos().limpar();
+        t->CARREGAR_GRIDDESPREC(91);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(servicos().mensagens.textos(),
+                 avisa ? QStringList{ui::Grade::textoLimite(2000)} : QStringList{});
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"ANTES"_s : u"Foram selecionados >> 6000 Items"_s);
+        QCOMPARE(t->LBLTOTAL->text(), avisa ? u"ANTES"_s : u"6.000,00"_s);
+    }
+
     // The invoice query prints its general listing; the payables query's own grid none.
     void consultas()
     {
