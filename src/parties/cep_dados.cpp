@@ -538,7 +538,7 @@ Consulta consultaPesquisaCep(const FiltroPesquisaCep &f)
     if (!f.cep.isEmpty() && f.cep != cepVazio())
         c.add(QStringLiteral("AND C.CEP = ?"), {f.cep});
     adicionarOrdem(c, f.ordem);
-    c.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_PESQUISA_CEP));
+    c.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_PESQUISA_CEP + 1));
     return c;
 }
 

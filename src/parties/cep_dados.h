@@ -128,9 +128,10 @@ struct FiltroPesquisaCep {
     QString cep; // empty or the empty mask: no code filter
     QString ordem; // "CEP", "ENDERECO" or anything else for no order
 };
-// Rows per search; reaching it stops the load with a message.
+// Rows per search; a search that matched more lists these and says so.
 constexpr int LIMITE_PESQUISA_CEP = 300;
 QString textoLimitePesquisaCep();
+// At most one row past the limit, so the screen can tell that some were left out.
 db::Consulta consultaPesquisaCep(const FiltroPesquisaCep &f);
 std::vector<CepLido> pesquisarCep(const FiltroPesquisaCep &f);
 

@@ -249,7 +249,11 @@ void PesquisaCep::carregarGridCep()
     f.clg = LBLCLG;
     f.cep = MSKCEPCST->texto();
     f.ordem = CMBORDENAR->currentText();
-    const std::vector<CepLido> ceps = pesquisarCep(f);
+    std::vector<CepLido> ceps = pesquisarCep(f);
+    // Only a search that left codes out tells the limit.
+    const bool cortada = static_cast<int>(ceps.size()) > LIMITE_PESQUISA_CEP;
+    if (cortada)
+        ceps.resize(LIMITE_PESQUISA_CEP);
     if (ceps.empty()) {
         LBLITG->hide();
         return;
@@ -266,7 +270,7 @@ void PesquisaCep::carregarGridCep()
                           QString::number(c.IDcep), textoSituacaoCep(c.SIT_REG)});
     }
     GRIDDADOS->adicionarLinhas(linhas);
-    if (static_cast<int>(ceps.size()) >= LIMITE_PESQUISA_CEP)
+    if (cortada)
         ui::MSG(textoLimitePesquisaCep(), QString(), &tela_);
     else
         Q_EMIT dica(QStringLiteral("SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA"));

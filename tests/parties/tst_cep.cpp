@@ -840,17 +840,29 @@ private Q_SLOTS:
                                         QStringLiteral("STRUTURA DO CEP")}));
     }
 
+    // The search lists at most 300 postal codes and tells its limit when codes were
+    // left out; exactly 300 are the whole result.
+    void limiteDe300_data()
+    {
+        QTest::addColumn<int>("achados");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("300") << 300 << false;
+        QTest::newRow("301") << 301 << true;
+    }
     void limiteDe300()
     {
+        QFETCH(int, achados);
+        QFETCH(bool, avisa);
         QString sql = QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, ENDERECO, SIT_REG) VALUES ");
-        for (int i = 0; i < 301; ++i)
+        for (int i = 0; i < achados; ++i)
             sql += (i ? QStringLiteral(",") : QString()) + QStringLiteral("('13015-%1', 1, 'RUA %1', 'E')").arg(i, 3, 10, QLatin1Char('0'));
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
         SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO BANCO"), nullptr);
         tela.TXTPESQUISA->setText(QStringLiteral("RUA"));
         tela.CARREGAR_GRIDCEP();
         QCOMPARE(tela.GRIDDADOS->linhasDados(), 300);
-        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{textoLimitePesquisaCep()});
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 avisa ? QStringList{textoLimitePesquisaCep()} : QStringList{});
         QCOMPARE(tela.LBLITG->text(), QStringLiteral("300 ITENS SELECIONADOS"));
     }
 };

@@ -489,6 +489,39 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 7); // with the surcharge release and the import
     }
 
+    // The item grid shows at most 1000 items. An order with items left out keeps the
+    // counters and totals as they were; exactly 1000 items are the whole order and
+    // are counted.
+    void itensNoLimite_data()
+    {
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<bool>("cortada");
+        QTest::newRow("1000") << 1000 << false;
+        QTest::newRow("1001") << 1001 << true;
+    }
+    void itensNoLimite()
+    {
+        QFETCH(int, itens);
+        QFETCH(bool, cortada);
+        auto *t = abrir();
+        cabecalho(t, 291, u"OCC UM"_s, u"OC-LIMITE"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 nr = *t->ordemSalva();
+        item(t, {u"PN-A"_s, u"3"_s, u"200,00"_s});
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"1"_s);
+        const QString totalAntes = t->LBLvTotOC->text();
+        // The items between the first and the last, as another workstation's import leaves them.
+        executar(u"INSERT INTO fin_occ_arqpedido (NR_OCC, ITEM, QTDE, vOC, vVDA, vSERV, SIT_REG) "
+                 "SELECT %1, 1 + seq, 1, 1.00, 1.00, 0.00, 'E' FROM seq_1_to_%2"_s.arg(nr).arg(itens - 2));
+        item(t, {u"PN-B"_s, u"3"_s, u"35,55"_s});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1000);
+        QCOMPARE(t->GRIDRELDADOS->texto(1000, 0), u"1000"_s);
+        QCOMPARE(t->LBLTOTALITEMS->text(), cortada ? u"1"_s : u"1000"_s);
+        QCOMPARE(t->LBLvTotOC->text() == totalAntes, cortada);
+        t->close();
+    }
+
     // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir". With a
     // budget, the first unit of item 1 is released (another workstation) between the
     // two items: the totals follow the unit rows.

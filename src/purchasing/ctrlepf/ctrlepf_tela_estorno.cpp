@@ -94,11 +94,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
                          this);
         return;
     }
+    // The read takes one row past the limit: the grid tells the limit only when rows
+    // were left out.
     GRIDDUPLICATA->adicionarLinhasLimitado(linhas);
-    // A payable with exactly the limit of rows tells it too: with its last row in,
-    // the user cannot know whether more would have followed.
-    if (static_cast<qint64>(linhas.size()) == ui::Grade::LIMITE_PADRAO)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
     GRIDDUPLICATA->alargarAoConteudo({0});
 }
 

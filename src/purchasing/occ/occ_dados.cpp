@@ -565,10 +565,14 @@ GradeItens listarItens(qint32 nrOcc, bool porFamilia)
                        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
                        "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = B.cFamProd "
                        "WHERE A.NR_OCC = ? ORDER BY B.ITEM LIMIT ?"),
-        {nrOcc, kLimiteItens});
+        {nrOcc, kLimiteItens + 1});
     GradeItens g;
     g.existe = !r.vazio();
+    // The row past the limit only tells that items were left out.
+    g.haMais = r.linhas() > kLimiteItens;
     for (const db::Linha &l : r) {
+        if (static_cast<int>(g.linhas.size()) == kLimiteItens)
+            break;
         if (!l.nulo(u"ITEM"))
             ++g.itens;
         g.linhas.push_back({l.texto(u"ITEM"), l.texto(u"IDpOCC"),

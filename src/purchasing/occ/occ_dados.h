@@ -229,6 +229,7 @@ struct GradeItens {
     bool existe = false;
     std::vector<QStringList> linhas;
     int itens = 0;
+    bool haMais = false; // the order holds more items than the grid shows
 };
 GradeItens listarItens(qint32 nrOcc, bool porFamilia);
 

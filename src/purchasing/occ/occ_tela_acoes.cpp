@@ -604,8 +604,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDPEDIDO()
             return;
         }
         GRIDRELDADOS->adicionarLinhas(g.linhas);
-        // A full grid leaves the counters and totals as they were.
-        if (static_cast<int>(g.linhas.size()) >= kLimiteItens)
+        // A grid that left items out keeps the counters and totals as they were;
+        // exactly 1000 items are the whole order.
+        if (g.haMais)
             return;
         LBLTOTALITEMS->setText(QString::number(g.itens));
         LBLTOTALSUBITEMS->clear();

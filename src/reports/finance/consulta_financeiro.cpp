@@ -162,8 +162,6 @@ ResultadoFinanceiro buscarDespesa(const FiltroFinanceiro &f, const QString &leia
     ResultadoFinanceiro r;
     r.limite = limite;
     somar(r, lidas, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, false);
-    // The limit is reached with its last bill written, whether or not more follow.
-    r.haMais = r.mostradas() >= limite;
     const int colunas = leiaute == u"DETALHADA" ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
     const int total = lidas.linhas();
     if (total > 0) {

@@ -37,7 +37,7 @@ struct ResultadoFinanceiro {
     db::LinhasSobDemanda linhas;
     std::vector<qint32> status; // the SPS of each row shown
     int limite = 0;
-    // More rows matched than the grid shows; for the payables query, the limit reached.
+    // More rows matched than the grid shows.
     bool haMais = false;
     // Of the rows shown: the instalments counted once each, their values added
     // once each, each settlement's paid value once, and the difference.

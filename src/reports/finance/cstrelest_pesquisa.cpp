@@ -182,7 +182,6 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDUPLFAT()
     }
     // The payables' rows carry their status colours; the receivables' stay plain.
     mostrarResultado(r, f->lado == Lado::Pagar);
-    avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
@@ -204,9 +203,6 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
     }
     // The bills carry no status colours: only the instalment search paints its rows.
     mostrarResultado(r, false);
-    // The 2000th bill is told even when it was the last one.
-    if (r.haMais && int(r.linhas.size()) <= r.limite)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
     // The bills stand alone on screen: the filter pages come back with the next choice of step.
     for (int aba : {PESQUISAR, ARQUIVO, OPFI, ESTATISTICA, DETALHES})
         TABGERAL->setTabVisible(aba, false);

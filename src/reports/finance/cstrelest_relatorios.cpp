@@ -163,12 +163,11 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     // to, the first columns still in view.
     GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhasDados());
     GRIDDADOS->definirColunaAtualSemRolar(GRIDDADOS->colunas() - 1);
-    // At the limit, its last row in, the load ends without its summary: the labels,
-    // the result tab and the buttons stay as they were.
-    if (static_cast<qint64>(linhas.size()) >= limiteRelatorio_) {
-        avisarNoLimite(static_cast<qint64>(linhas.size()), limiteRelatorio_);
+    // Cut at the limit (the grid has told), the load ends without its summary: the
+    // labels, the result tab and the buttons stay as they were. A list that holds
+    // exactly the limit left nothing out and ends as any other.
+    if (static_cast<qint64>(linhas.size()) > limiteRelatorio_)
         return;
-    }
     texto::Dinheiro total;
     for (int i = 0; i < mostradas; ++i)
         total += grupos[size_t(i)].valor.value_or(texto::Dinheiro());
@@ -201,22 +200,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
     GRIDDADOS->definirColunaAtualSemRolar(GRIDDADOS->colunas() - 1);
     // The nine-digit invoice number is wider than its heading.
     GRIDDADOS->alargarAoConteudo({1});
-    // At the limit, its last row in, the load ends without its summary: the labels,
-    // the result tab and the buttons stay as they were (past it the grid has told).
-    if (static_cast<qint64>(r.linhas.size()) >= r.limite) {
-        avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
+    // Cut at the limit (the grid has told), the load ends without its summary: the
+    // labels, the result tab and the buttons stay as they were.
+    if (r.haMais)
         return;
-    }
     // The selection has no listing of its own: export only.
     mostrarResultadoRelatorio(r.faturas, r.total);
-}
-
-void FINANCEIRO_FRMCSTRELEST_FIN::avisarNoLimite(qint64 linhas, int limite)
-{
-    // A list that fills its limit exactly tells it too: with its last row in, the
-    // user cannot know whether more would have followed.
-    if (linhas == limite)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
@@ -230,13 +219,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
         if (r.linhas.empty())
             return;
         GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
-        // At the limit, its last row included, the load ends without its summary.
+        // Cut at the limit (the grid has told), the load ends without its summary.
         if (r.haMais)
             return;
-        if (static_cast<qint64>(r.linhas.size()) == r.limite) {
-            avisarNoLimite(r.limite, r.limite);
-            return;
-        }
         // The batch's paid amounts are the load's: they never reach the paid label.
         LBLTOTAL->setText(r.total.formatar());
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(r.titulos));

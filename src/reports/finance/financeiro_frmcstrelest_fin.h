@@ -290,8 +290,6 @@ private:
     void AJUSTAR_GRIDRELFATFIN();
     void AJUSTAR_GRIDFATURA_SEL();
     void mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total);
-    // The standard limit message when a list holds exactly its limit of rows.
-    void avisarNoLimite(qint64 linhas, int limite);
     // The grouping word of the party and note chosen, and the listing a print would
     // print under it; "Imprimir" is offered only where there is one.
     QString agrupamentoDaTela() const;

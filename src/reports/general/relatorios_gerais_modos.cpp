@@ -459,11 +459,11 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDCOMPRA()
             FRARELATORIO->hide();
             return;
         }
-        // The limit is told with the 2000th purchase in, whether or not more follow,
-        // and the load ends there: count, print and options stay as they were.
+        // Purchases left out past the 2000th are told, and the load ends there: count,
+        // print and options stay as they were. Exactly 2000 purchases are all of them.
         const int n = std::min(static_cast<int>(linhas.size()), ui::Grade::LIMITE_PADRAO);
         GRIDDADOS->adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + n));
-        if (n == ui::Grade::LIMITE_PADRAO) {
+        if (static_cast<int>(linhas.size()) > ui::Grade::LIMITE_PADRAO) {
             ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
             return;
         }

@@ -353,15 +353,15 @@ private Q_SLOTS:
         delete t;
     }
 
-    // The bill grid: one row per settlement line, and the 2000-row stop, told from
-    // the 2000th row on.
+    // The bill grid: one row per settlement line, and the 2000-row stop, told only
+    // when rows were left out.
     void gradeDeDuplicatas_data()
     {
         QTest::addColumn<int>("acrescidas");
         QTest::addColumn<int>("mostradas");
         QTest::addColumn<bool>("avisa");
         QTest::newRow("below the limit") << 1998 << 1999 << false;
-        QTest::newRow("at the limit") << 1999 << 2000 << true;
+        QTest::newRow("at the limit") << 1999 << 2000 << false;
         QTest::newRow("beyond the limit") << 2000 << 2000 << true;
     }
     void gradeDeDuplicatas()

@@ -234,8 +234,8 @@ private Q_SLOTS:
         teste::retratar(*t, u"relatorio_receita_selecao"_s);
     }
 
-    // The pendency and the selection tell their limit once their last row is in, even
-    // with none left over.
+    // The pendency and the selection tell their limit when rows were left out, and then
+    // end without their summary; a list that holds exactly its limit is complete.
     void limiteDoRelatorio_data()
     {
         QTest::addColumn<QString>("passo");
@@ -243,10 +243,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("avisa");
         QTest::addColumn<bool>("resumo");
-        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true << false;
+        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << false << true;
         QTest::newRow("pendencia acima") << u"PENDENCIA DE FATURAMENTO"_s << 3 << 3 << true << false;
         QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false << true;
-        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true << false;
+        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << false << true;
         QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false << true;
     }
     void limiteDoRelatorio()
@@ -276,7 +276,7 @@ private Q_SLOTS:
                  avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                      "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                        : QStringList{});
-        // Both loads end at their limit without their summary.
+        // Cut at their limit, both loads end without their summary.
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
                  resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : contagemAntes);
         if (!resumo) {
@@ -284,6 +284,36 @@ private Q_SLOTS:
             QVERIFY(!t->BTPESQUISAR->isHidden());
             QVERIFY(t->BTEXCEL->isHidden());
         }
+    }
+
+    // A settlement batch lists at most 6000 instalments: with instalments left out it
+    // tells the limit and ends without its summary; exactly 6000 are the whole batch,
+    // counted and totalled.
+    void limiteDoLote_data()
+    {
+        QTest::addColumn<int>("parcelas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("no limite") << 6000 << false;
+        QTest::newRow("acima") << 6001 << true;
+    }
+    void limiteDoLote()
+    {
+        QFETCH(int, parcelas);
+        QFETCH(bool, avisa);
+        teste::consulta::rodar(
+            u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SPS, SIT_REG, vFATURA, NR_PAR, DT_VCTO, DT_EM, "
+            "cMO, nLOG) SELECT 900000 + seq, 500, 790, 'E', 1.00, '001/001', '2024-01-20', '2024-01-02', 1, 91 "
+            "FROM seq_1_to_%1;"_s.arg(parcelas));
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, u"PENDENCIA DE FATURAMENTO"_s);
+        t->LBLITENSELECIONADOS->setText(u"ANTES"_s);
+        t->LBLTOTAL->setText(u"ANTES"_s);
+        servicos().limpar();
+        t->CARREGAR_GRIDDESPREC(91);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(servicos().mensagens.textos(),
+                 avisa ? QStringList{ui::Grade::textoLimite(2000)} : QStringList{});
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"ANTES"_s : u"Foram selecionados >> 6000 Items"_s);
+        QCOMPARE(t->LBLTOTAL->text(), avisa ? u"ANTES"_s : u"6.000,00"_s);
     }
 
     // The invoice query prints its general listing; the payables query's own grid none.

@@ -499,13 +499,13 @@ private Q_SLOTS:
         QCOMPARE(t->LBLABERTO->text(), u"60,00"_s);
     }
 
-    // The payables' bills: the limit is told once its last bill is in, even with none
-    // left over; the rows carry no status colours.
+    // The payables' bills: the limit is told only when bills were left out; a list
+    // that holds exactly its limit is complete. The rows carry no status colours.
     void despesasAteOLimite_data()
     {
         QTest::addColumn<int>("limite");
         QTest::addColumn<QStringList>("mensagens");
-        QTest::newRow("cinco de cinco") << 5 << QStringList{kLimite};
+        QTest::newRow("cinco de cinco") << 5 << QStringList{};
         QTest::newRow("cinco de seis") << 6 << QStringList{};
     }
     void despesasAteOLimite()
@@ -522,12 +522,13 @@ private Q_SLOTS:
             QVERIFY(!t->GRIDDADOS->corFundo(linha, 0).isValid());
     }
 
-    // The instalments: the limit is told once its last row is in, even with none left over.
+    // The instalments: the limit is told only when rows were left out; exactly the
+    // limit's rows are all of them.
     void duplicatasAteOLimite_data()
     {
         QTest::addColumn<int>("folga");
         QTest::addColumn<QStringList>("mensagens");
-        QTest::newRow("no limite") << 0 << QStringList{kLimite};
+        QTest::newRow("no limite") << 0 << QStringList{};
         QTest::newRow("abaixo do limite") << 1 << QStringList{};
     }
     void duplicatasAteOLimite()

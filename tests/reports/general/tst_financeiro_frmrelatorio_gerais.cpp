@@ -934,14 +934,14 @@ private Q_SLOTS:
         QVERIFY(t->FRARELATORIO->isVisible());
     }
 
-    // The purchases list stops at its 2000th purchase with the limit message, even
-    // when that purchase was the last one, and shows no summary then.
+    // The purchases list stops at its 2000th purchase; with purchases left out it tells
+    // the limit and shows no summary. Exactly 2000 purchases are a complete list.
     void comprasNoLimite_data()
     {
         QTest::addColumn<int>("quantas");
         QTest::addColumn<bool>("avisa");
         QTest::newRow("1999") << 1999 << false;
-        QTest::newRow("2000") << 2000 << true;
+        QTest::newRow("2000") << 2000 << false;
         QTest::newRow("2001") << 2001 << true;
     }
 
@@ -964,8 +964,8 @@ private Q_SLOTS:
         t->BtImp->hide();
         t->FRARELATORIO->hide();
         t->CARREGAR_GRIDCOMPRA();
-        // At the limit the load ends there: count, print and options as they were.
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"antes"_s : u"Foram Selecionados 1999 Items"_s);
+        // Cut at the limit the load ends there: count, print and options as they were.
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"antes"_s : u"Foram Selecionados %1 Items"_s.arg(quantas));
         QCOMPARE(t->BtImp->isVisibleTo(t), !avisa);
         QCOMPARE(t->FRARELATORIO->isVisibleTo(t), !avisa);
         QCOMPARE(t->GRIDDADOS->linhas(), 1 + std::min(quantas, 2000));

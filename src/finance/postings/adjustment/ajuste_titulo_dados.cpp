@@ -223,9 +223,14 @@ db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
 ResultadoTitulos pesquisarTitulos(const FiltroTitulos &f, int limite)
 {
     db::Conexao c = detalhe::abrirArventis();
-    const db::Resultado r = c.consultar(consultaTitulos(f, limite));
+    // One bill past the limit tells whether any was left out.
+    const db::Resultado r = c.consultar(consultaTitulos(f, limite + 1));
     ResultadoTitulos res;
     for (const db::Linha &l : r) {
+        if (static_cast<int>(res.titulos.size()) == limite) {
+            res.alemDoLimite = true;
+            break;
+        }
         TituloListado t;
         t.NR_DUPLICATA = static_cast<qint32>(l.inteiro(u"NR_DUPLICATA"));
         t.NR_PAR = l.texto(u"NR_PAR");
@@ -245,11 +250,6 @@ ResultadoTitulos pesquisarTitulos(const FiltroTitulos &f, int limite)
         t.NR_DESPESA = v::codigoDoBanco(l.campo(u"NR_DESPESA"));
         t.status = l.texto(u"STATUS");
         res.titulos.push_back(std::move(t));
-        // The load stops at the limit's bill, whether or not another would follow.
-        if (static_cast<int>(res.titulos.size()) == limite) {
-            res.alemDoLimite = true;
-            break;
-        }
     }
     return res;
 }

@@ -61,7 +61,7 @@ struct TituloListado {
 
 struct ResultadoTitulos {
     std::vector<TituloListado> titulos;
-    bool alemDoLimite = false; // the limit's bill was reached
+    bool alemDoLimite = false; // more bills matched than the limit
 };
 
 // Reads one bill past the limit, so that the limit is told only when more matched.

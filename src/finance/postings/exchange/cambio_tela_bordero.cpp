@@ -331,8 +331,9 @@ void FINANCEIRO_FRMCAMBIO::carregarDuplicatas()
                           l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
                           l.texto(u"STATUS")});
     }
-    // The list stops at its 2000th bill and says so, even when that bill was the last.
-    const bool noLimite = static_cast<int>(linhas.size()) >= cambio::LIMITE_DUPLICATAS;
+    // The list stops at its 2000th bill and says so when bills were left out (the
+    // read takes one past the limit to know); exactly 2000 bills are all of them.
+    const bool noLimite = static_cast<int>(linhas.size()) > cambio::LIMITE_DUPLICATAS;
     if (noLimite)
         linhas.resize(cambio::LIMITE_DUPLICATAS);
     GRIDDADOS->adicionarLinhas(linhas);

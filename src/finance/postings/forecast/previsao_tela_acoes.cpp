@@ -132,9 +132,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
                 clientesRelatorio_.append(r[i].texto(u"RAZAO_SOCIAL"));
             }
             GRIDRELATORIO->adicionarLinhas(linhas);
-            if (r.linhas() >= limite) {
-                // A full grid is cut short even with nothing left unread: neither the
-                // count nor the colours, so nothing can be closed.
+            // The read takes one invoice past the limit: only a report that left
+            // invoices out is cut short, with neither the count nor the colours, so
+            // nothing can be closed. Exactly 2000 invoices are the whole report.
+            if (r.linhas() > limite) {
                 ui::MSG(QStringLiteral("LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO "
                                        "NOVAMENTE"),
                         QString(), this);

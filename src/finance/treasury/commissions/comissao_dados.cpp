@@ -370,8 +370,13 @@ private:
     }
 
     // The paid amount of the bill and its link: under the operation "BOLETOS" the bill
-    // is paid for its whole value; the expense keeps the amount paid.
-    Dinheiro pagoDoTitulo() const { return p_.operacaoFinanceira == u"BOLETOS" ? valor_ : p_.pago; }
+    // is paid for its whole value, and so is a bill settled though not paid now (an
+    // automatic debit takes the whole value; no amount is handed over on the screen);
+    // the expense keeps the amount paid.
+    Dinheiro pagoDoTitulo() const
+    {
+        return p_.operacaoFinanceira == u"BOLETOS" || !p_.pagarAgora ? valor_ : p_.pago;
+    }
 
     void pagos(Insercao &i, Dinheiro pago) const
     {

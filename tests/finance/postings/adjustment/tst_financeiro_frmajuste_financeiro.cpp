@@ -534,13 +534,14 @@ private Q_SLOTS:
         QVERIFY(pesquisarTitulos(f, 2000).titulos.empty());
     }
 
-    // The limit is told once its bill is listed, also when no other would follow.
+    // The limit is told only when bills were left out: a list of exactly the limit's
+    // bills is complete.
     void limite()
     {
         FiltroTitulos f;
         QVERIFY(!pesquisarTitulos(f, 4).alemDoLimite);
         const ResultadoTitulos exato = pesquisarTitulos(f, 3);
-        QVERIFY(exato.alemDoLimite);
+        QVERIFY(!exato.alemDoLimite);
         QCOMPARE(exato.titulos.size(), size_t(3));
         const ResultadoTitulos r = pesquisarTitulos(f, 2);
         QVERIFY(r.alemDoLimite);

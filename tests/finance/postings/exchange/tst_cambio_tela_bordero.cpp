@@ -461,15 +461,15 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
-    // The payable's bills stop at the 2000th, which brings the limit message also
-    // when it is the last one; fewer bills are listed without a word.
+    // The payable's bills stop at the 2000th, with the limit message when bills were
+    // left out; exactly 2000 bills, like fewer, are listed without a word.
     void duplicatasNoLimite_data()
     {
         QTest::addColumn<int>("duplicatas");
         QTest::addColumn<int>("listadas");
         QTest::addColumn<bool>("aviso");
         QTest::newRow("1999") << 1999 << 1999 << false;
-        QTest::newRow("2000") << 2000 << 2000 << true;
+        QTest::newRow("2000") << 2000 << 2000 << false;
         QTest::newRow("2001") << 2001 << 2000 << true;
     }
     void duplicatasNoLimite()

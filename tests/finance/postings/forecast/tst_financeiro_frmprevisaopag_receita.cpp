@@ -869,14 +869,14 @@ private Q_SLOTS:
         QCOMPARE(t->BTPESQUISAR->isHidden(), !limite);
     }
 
-    // The report stops once its grid holds 2000 invoices, even when nothing is left
-    // unread: no count and no colours, so "Encerrar" is not offered.
+    // The report stops at 2000 invoices when more await: no count and no colours, so
+    // "Encerrar" is not offered. Exactly 2000 invoices are a complete report.
     void relatorioNoLimite_data()
     {
         QTest::addColumn<int>("aguardando");
         QTest::addColumn<bool>("limite");
         QTest::newRow("1999") << 1998 << false;
-        QTest::newRow("2000") << 1999 << true;
+        QTest::newRow("2000") << 1999 << false;
         QTest::newRow("2001") << 2000 << true;
     }
     void relatorioNoLimite()

@@ -593,7 +593,8 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList());
         QCOMPARE(v(u"SELECT CONCAT_WS('|', RAZAO_SOCIAL, CRS, vDESPESA, DOCUMENTO, SIT_REG) FROM FIN_DESPESA"_s),
                  u"BETO TECNICO|72|35.90|TARIFA|E"_s);
-        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s), u"F|F|F"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, vPAGO) FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"F|F|F|35.90"_s);
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L'"_s), u"1"_s);
         QVERIFY(janela_.mostrados.empty());
     }
@@ -665,9 +666,12 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, SPS) FROM FIN_DESPESA"_s), u"E|A|E|730"_s);
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s),
                  u"F|F|F"_s);
-        // The bill the automatic debit settles carries its payment date: the due
-        // date, which the payment date follows.
-        QCOMPARE(v(u"SELECT DT_PAGO FROM FIN_DESPESA_DUPLICATA"_s), u"2024-06-10"_s);
+        // The bill the automatic debit settles carries its payment date (the due
+        // date, which the payment date follows) and its whole value paid, though no
+        // amount was handed over on the screen; the expense itself stays unpaid.
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', DT_PAGO, vDUPLICATA, vPAGO) FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"2024-06-10|199.50|199.50"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE vPAGO IS NULL"_s), u"1"_s);
         QCOMPARE(janela_.mostrados.size(), size_t(1));
     }
 
