@@ -95,30 +95,40 @@ void FiltrosContrato::ligar(ui::Tela &tela, std::function<void()> atualizarPesqu
 
     const QString tipos = QStringLiteral("adm_contrato_idtipo"), modelos = QStringLiteral("adm_contrato_modelo"),
                   operacoes = QStringLiteral("fiscalztr_idoper");
-    tela.aoEscolher(CMBTIPO_CONTRATO, 43, QStringLiteral("CMBTIPO_CONTRATO_Click"), [this, tipos] {
-        escolher(CMBTIPO_CONTRATO, LBLIDtCTRATO, tipos, QStringLiteral("NOME_TIPOCTRATO"),
-                 QStringLiteral("IDtCTRATO"));
+    // These filters narrow the contract list, so a change of one offers the search
+    // again: the list on show was searched without it.
+    tela.aoEscolher(CMBTIPO_CONTRATO, 43, QStringLiteral("CMBTIPO_CONTRATO_Click"), [this, tipos, atualizar] {
+        if (escolher(CMBTIPO_CONTRATO, LBLIDtCTRATO, tipos, QStringLiteral("NOME_TIPOCTRATO"),
+                     QStringLiteral("IDtCTRATO")))
+            atualizar();
     });
-    tela.aoEscolher(CMBMODELO_CTRATO, 57, QStringLiteral("CMBMODELO_CTRATO_Click"), [this, modelos] {
-        escolher(CMBMODELO_CTRATO, LBLIDmCTRATO, modelos, QStringLiteral("MODELO_CTRATO"), QStringLiteral("mCTRATO"));
+    tela.aoEscolher(CMBMODELO_CTRATO, 57, QStringLiteral("CMBMODELO_CTRATO_Click"), [this, modelos, atualizar] {
+        if (escolher(CMBMODELO_CTRATO, LBLIDmCTRATO, modelos, QStringLiteral("MODELO_CTRATO"),
+                     QStringLiteral("mCTRATO")))
+            atualizar();
     });
-    tela.aoEscolher(CMBTIPO_OPFISCAL, 58, QStringLiteral("CMBTIPO_OPFISCAL_Click "), [this, operacoes] {
-        escolher(CMBTIPO_OPFISCAL, LBLIDtOpFiscal, operacoes, QStringLiteral("TIPO_OPFISCAL"),
-                 QStringLiteral("IDtOpFiscal"));
+    tela.aoEscolher(CMBTIPO_OPFISCAL, 58, QStringLiteral("CMBTIPO_OPFISCAL_Click "), [this, operacoes, atualizar] {
+        if (escolher(CMBTIPO_OPFISCAL, LBLIDtOpFiscal, operacoes, QStringLiteral("TIPO_OPFISCAL"),
+                     QStringLiteral("IDtOpFiscal")))
+            atualizar();
     });
     // The type's caption gives its choice up; the model and the fiscal operation
     // have no such reset.
-    tela.aoRotulo(LBLMCTRATO, 17, QStringLiteral("LBLMCTRATO_Click "),
-                  [this] { esquecer(CMBTIPO_CONTRATO, LBLIDtCTRATO); });
+    tela.aoRotulo(LBLMCTRATO, 17, QStringLiteral("LBLMCTRATO_Click "), [this, atualizar] {
+        esquecer(CMBTIPO_CONTRATO, LBLIDtCTRATO);
+        atualizar();
+    });
+    QObject::connect(TXTFATURA, &QLineEdit::textEdited, this, [atualizar] { atualizar(); });
 }
 
-void FiltrosContrato::escolher(QComboBox *lista, QString &codigo, const QString &tabela, const QString &colunaNome,
+bool FiltrosContrato::escolher(QComboBox *lista, QString &codigo, const QString &tabela, const QString &colunaNome,
                                const QString &colunaCodigo)
 {
     const QString nome = lista->currentText();
     if (nome.isEmpty())
-        return;
+        return false;
     codigo = QString::number(db::OBTER_CODIGO(nome, tabela, colunaNome, colunaCodigo));
+    return true;
 }
 
 void FiltrosContrato::esquecer(QComboBox *lista, QString &codigo)

@@ -56,7 +56,8 @@ public:
     void preencher(FiltroContratos &f) const;
 
 private:
-    void escolher(QComboBox *lista, QString &codigo, const QString &tabela, const QString &colunaNome,
+    // Whether a name was picked (its code then kept).
+    bool escolher(QComboBox *lista, QString &codigo, const QString &tabela, const QString &colunaNome,
                   const QString &colunaCodigo);
     void esquecer(QComboBox *lista, QString &codigo);
 };

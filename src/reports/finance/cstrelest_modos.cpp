@@ -394,9 +394,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::OPTANALITICO_Click()
     } else if (PRC == PRC_RELATORIO_DESPESA) {
         carregarListasDoRelatorio();
     } else if (modoRelatorioReceita()) {
-        // The dates, kinds and orders the receivables report's statements read.
+        // The dates, kinds and orders the receivables report's statements read: the
+        // invoice selection reads no forecast date, so it offers none.
         CMBFILTRO->clear();
-        CMBFILTRO->addItems(financeiro::colunasDataRelatorio());
+        CMBFILTRO->addItems(financeiro::colunasDataRelatorio(PSE != PSE_FATURA_SEL));
         CMBFILTRO->setCurrentIndex(-1);
         CMBDATA->clear();
         CMBORDENAR->clear();

@@ -61,11 +61,12 @@ void condicaoDataRelatorio(db::Consulta &q, const FiltroData &d, QDate hoje)
 
 } // namespace
 
-QStringList colunasDataRelatorio()
+QStringList colunasDataRelatorio(bool previsao)
 {
     QStringList r;
     for (const TextoColunaRelatorio &t : kColunasRelatorio)
-        r << t.texto.toString();
+        if (previsao || t.coluna != ColunaData::Ppgto)
+            r << t.texto.toString();
     return r;
 }
 

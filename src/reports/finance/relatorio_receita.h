@@ -21,8 +21,9 @@ inline constexpr int LIMITE_RELATORIO_RECEITA = 2000;
 inline constexpr int LIMITE_LOTE_BAIXA = 6000;
 
 // The dates the report filters by, in the order its list offers them: "Data Emissão",
-// "Data Vencto", "DATA PPGTO", "FATURA", "Data NFFat".
-QStringList colunasDataRelatorio();
+// "Data Vencto", "DATA PPGTO", "FATURA", "Data NFFat". The invoice selection reads no
+// forecast date: with `previsao` false "DATA PPGTO" is not offered.
+QStringList colunasDataRelatorio(bool previsao = true);
 // The column a text of that list names ("DATA DF" too: the own NF-e's date).
 std::optional<ColunaData> colunaDataRelatorio(QStringView texto);
 // The invoice selection's orders: "NR FATURA", "NOME", "Data Emissão", "Data Vencto", "NR DF".

@@ -47,8 +47,9 @@ QString ordemSelecao(const QString &ordem)
 }
 
 // The selection's conditions, each on the row's own joins: the date of the row's own
-// NF-e, the party by its own code (a head office alone), the row's exit control, and
-// the billing's note by its model, with the model its number.
+// NF-e, the party (a head office with its branches when the picker says so, as the
+// pendency takes it), the row's exit control, and the billing's note by its model,
+// with the model its number.
 void condicoesSelecao(db::Consulta &q, const FiltroFinanceiro &f)
 {
     if (f.data) {
@@ -61,8 +62,7 @@ void condicoesSelecao(db::Consulta &q, const FiltroFinanceiro &f)
         default: break; // the forecast date filters nothing here
         }
     }
-    condicao(q, u"AND A.IDtRS = ?"_s, f.parte.idtRS);
-    condicao(q, u"AND A.cRS = ?"_s, f.parte.crs);
+    partes::condicaoParte(q, f.parte);
     condicao(q, u"AND S.NR_CTRLS = ?"_s, f.nrCtrls);
     condicao(q, u"AND S1.NR_ERM = ?"_s, f.nrErm);
     if (f.modeloNota) {

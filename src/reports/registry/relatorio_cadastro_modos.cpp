@@ -359,6 +359,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarEventos()
     using V = Evento;
     ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, QStringLiteral("S720014")},
                               {V::CMBDATA_Click, QStringLiteral("S720104")},
+                              {V::CMBDATA_KeyPress, QStringLiteral("S720103")},
                               {V::MSKDATAINICIO_KeyPress, QStringLiteral("S720004")}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),

@@ -479,7 +479,8 @@ private Q_SLOTS:
         QCOMPARE(f->LBLIDmCTRATO, u"1"_s);
         QCOMPARE(f->LBLIDtOpFiscal, u"1"_s);
         QCOMPARE(f->CMBMODELO_CTRATO->currentText(), u"MODELO VENDA"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // Those choices narrow the list: the search is offered for them.
+        QVERIFY(t->BTPESQUISAR->isVisible());
         escolher(f->CMBDATA, u"PERIODO"_s);
         f->MSKDATAINICIO->setText(u"01/01/2024"_s);
         f->MSKDATAFIM->setText(u"31/12/2025"_s);
@@ -509,6 +510,44 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCRS, QString());
         QCOMPARE(f->LBLIDtCTRATO, QString());
         QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
+    }
+
+    // After a search, a changed filter of the list offers the search again: the list
+    // on show was searched without it.
+    void filtroMudadoOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("tipo") << u"CMBTIPO_CONTRATO"_s;
+        QTest::newRow("modelo") << u"CMBMODELO_CTRATO"_s;
+        QTest::newRow("operação fiscal") << u"CMBTIPO_OPFISCAL"_s;
+        QTest::newRow("tipo esquecido") << u"LBLMCTRATO"_s;
+        QTest::newRow("número digitado") << u"TXTFATURA"_s;
+    }
+    void filtroMudadoOfereceBusca()
+    {
+        QFETCH(QString, filtro);
+        auto *t = abrir();
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        auto *f = t->FILTROS;
+        escolher(f->CMBTIPO_CONTRATO, u"CONTRATO DE VENDA"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(0);
+        if (filtro == u"CMBTIPO_CONTRATO")
+            escolher(f->CMBTIPO_CONTRATO, u"CONTRATO DE VENDA"_s);
+        else if (filtro == u"CMBMODELO_CTRATO")
+            escolher(f->CMBMODELO_CTRATO, u"MODELO VENDA"_s);
+        else if (filtro == u"CMBTIPO_OPFISCAL")
+            escolher(f->CMBTIPO_OPFISCAL, u"VENDA DE MERCADORIA"_s);
+        else if (filtro == u"LBLMCTRATO")
+            QTest::mouseClick(f->LBLMCTRATO, Qt::LeftButton);
+        else {
+            f->TXTFATURA->setFocus();
+            QTest::keyClicks(f->TXTFATURA, u"9612"_s);
+        }
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(servicos().mensagens.vistas().empty());
     }
 
     // The contract list's read refused: the list's own tag and name.

@@ -218,6 +218,26 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // Each step offers the dates its statement reads: the selection reads no
+    // forecast date.
+    void colunasDeData_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("colunas");
+        QTest::newRow("pendencia") << u"PENDENCIA DE FATURAMENTO"_s
+                                   << QStringList{u"Data Emissão"_s, u"Data Vencto"_s, u"DATA PPGTO"_s, u"FATURA"_s,
+                                                  u"Data NFFat"_s};
+        QTest::newRow("selecao") << u"SELECAO DE FATURAS"_s
+                                 << QStringList{u"Data Emissão"_s, u"Data Vencto"_s, u"FATURA"_s, u"Data NFFat"_s};
+    }
+    void colunasDeData()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QStringList, colunas);
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, passo);
+        QCOMPARE(itens(t->CMBFILTRO), colunas);
+    }
+
     // The invoices awaiting confirmation: listed with their total and count, exported,
     // never printed.
     void selecao()

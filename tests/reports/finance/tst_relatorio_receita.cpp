@@ -289,8 +289,11 @@ private Q_SLOTS:
         f.nrNota = 999;
         QTest::newRow("modelo e outro número") << f << QString();
         f = filtro();
+        f.parte = partes::ParteFiltro{1, 100, false};
+        QTest::newRow("matriz sozinha") << f << u"8001/901,8001/902,8001/"_s;
+        // "MATRIZ + FILIAL" takes the branch in, as the pendency does.
         f.parte = partes::ParteFiltro{1, 100, true};
-        QTest::newRow("matriz sem as filiais") << f << u"8001/901,8001/902,8001/"_s;
+        QTest::newRow("matriz e filiais") << f << u"8001/901,8001/902,8001/,8021/"_s;
     }
     void selecaoPorFiltro()
     {
