@@ -842,6 +842,39 @@ private Q_SLOTS:
         QVERIFY(!lista->hasFocus());
     }
 
+    // A freight kind that needs a carrier, with none chosen: the box says so and the
+    // later checks still speak; the order is not written even when none of them fails.
+    void transportadorAusente_data()
+    {
+        QTest::addColumn<bool>("semNumero");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("so o transportador") << false << QStringList{u"POR FAVOR INFORME O TRANSPORTADOR"_s};
+        QTest::newRow("e o numero da OC") << true << QStringList{u"POR FAVOR INFORME O TRANSPORTADOR"_s,
+                                                                 u"FAVOR INFORMAR O NUMERO DA OC !"_s};
+    }
+    void transportadorAusente()
+    {
+        QFETCH(bool, semNumero);
+        auto *t = abrir();
+        preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-SEM-TRANSP"_s);
+        if (QTest::currentTestFailed())
+            return;
+        t->LBLModFrete = u"1"_s;
+        if (t->CMBMODFRETE->currentText().isEmpty())
+            t->CMBMODFRETE->setCurrentIndex(0);
+        const int i = t->CMBFRETE->findText(u"ENTREGA C/FRETE-TRANSPORTADORA"_s);
+        QVERIFY(i >= 0);
+        t->CMBFRETE->setCurrentIndex(i);
+        t->LBLFRETE->setText(u"10,00"_s);
+        t->LBLcTP.clear();
+        if (semNumero)
+            t->TXTOCC->clear();
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QTEST(servicos().mensagens.textos(), "mensagens");
+        QVERIFY(!t->ordemSalva().has_value());
+    }
+
     // Quantities are whole numbers from 1 to 32,767; an item needs its amounts.
     void quantidadeRecusada_data()
     {

@@ -389,6 +389,66 @@ private Q_SLOTS:
         QCOMPARE(t->TXTDOCFISCAL->text(), u"123"_s);
     }
 
+    // After a search, which of the fiscal boxes offers it again when left or clicked,
+    // what the box holds then, and where the cursor stays.
+    void filtrosFiscaisEPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("legenda");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("focoVolta");
+        QTest::newRow("numero vazio") << u"TXTDOCFISCAL"_s << QString() << false << true << QString() << false;
+        QTest::newRow("numero sem modelo nem cliente") << u"TXTDOCFISCAL"_s << u"123"_s << false << true << u"123"_s
+                                                       << false;
+        QTest::newRow("legenda do documento") << u"TXTDOCFISCAL"_s << u"123"_s << true << false << QString()
+                                              << true;
+        QTest::newRow("fatura vazia") << u"TXTNR_NFFAT"_s << QString() << false << false << QString() << false;
+        QTest::newRow("data do documento intocada") << u"MSKDTDOCFISCAL"_s << QString() << false << false
+                                                    << u"__/__/____"_s << false;
+        QTest::newRow("data do documento valida") << u"MSKDTDOCFISCAL"_s << u"05032024"_s << false << true
+                                                  << u"05/03/2024"_s << false;
+        QTest::newRow("data do documento impossivel") << u"MSKDTDOCFISCAL"_s << u"30022024"_s << false << false
+                                                      << u"__/__/____"_s << true;
+        QTest::newRow("data da fatura impossivel") << u"MSKDT_NFFAT"_s << u"30022024"_s << false << false
+                                                   << u"__/__/____"_s << false;
+    }
+    void filtrosFiscaisEPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, legenda);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TXTOCC->setFocus();
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        for (QWidget *w = c; w; w = w->parentWidget())
+            if (const int i = t->TABGERAL->indexOf(w); i >= 0) {
+                t->TABGERAL->setCurrentIndex(i);
+                break;
+            }
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        if (legenda) {
+            QTest::mouseClick(t->LBLMDOCUMENTO, Qt::LeftButton);
+        } else {
+            // Left for a control of its page whose own leaving does nothing.
+            QWidget *outra = caixa == u"TXTNR_NFFAT" || caixa == u"MSKDT_NFFAT" ? static_cast<QWidget *>(t->TXTOCC)
+                             : caixa == u"TXTDOCFISCAL"                         ? static_cast<QWidget *>(t->MSKDTDOCFISCAL)
+                                                                                : t->CMBMODELOFISCAL;
+            outra->setFocus();
+        }
+        QTEST(t->BTPESQUISAR->isVisible(), "pesquisaDeNovo");
+        auto *m = qobject_cast<ui::CaixaMascara *>(c);
+        QTEST(m ? m->texto() : c->text(), "fica");
+        QTEST(t->focusWidget() == c, "focoVolta");
+    }
+
     // Step and report choose the pages; 7391 and 7392 ask for customer, type and order.
     void validacao_data()
     {

@@ -361,6 +361,94 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
     }
 
+    // The date filter worked as a user does: a kind, what is typed, and a box left
+    // or the search pressed; the messages told, the box's text after, and whether
+    // the list was loaded again.
+    void filtroDeDataPassoAPasso_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("depois");
+        const QStringList nenhum{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s};
+        QTest::newRow("inicio impossivel ao sair") << u"PERIODO"_s << QString() << u"31022024"_s << QString()
+                                                   << u"sair inicio"_s
+                                                   << QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s,
+                                                                  u"POR FAVOR INFORME A DATA CORRETA"_s}
+                                                   << u"__/__/____"_s;
+        QTest::newRow("dia/mes ao sair") << u"DIA/MES"_s << u"1503"_s << QString() << QString() << u"sair caixa"_s
+                                         << QStringList{} << u"15/03"_s;
+        QTest::newRow("dia/mes/ano parcial ao sair") << u"DIA/MES/ANO"_s << u"1"_s << QString() << QString()
+                                                     << u"sair caixa"_s << QStringList{u"O DIA INFORMADO NÃO E VALIDO "_s,
+                                                                  u"POR FAVOR INFORME A DATA CORRETA"_s}
+                                                     << u"1_/__/____"_s;
+        QTest::newRow("dia/mes/ano vazio") << u"DIA/MES/ANO"_s << QString() << QString() << QString()
+                                           << u"pesquisar"_s
+                                           << QStringList{u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s}
+                                           << u"__/__/____"_s;
+        QTest::newRow("dia/ano vazio") << u"DIA/ANO"_s << QString() << QString() << QString() << u"pesquisar"_s
+                                       << QStringList{u"O DIA INFORMADO NÃO E VALIDO "_s} << u"__/____"_s;
+        QTest::newRow("periodo invertido") << u"PERIODO"_s << QString() << u"10052024"_s << u"01052024"_s
+                                           << u"pesquisar"_s
+                                           << QStringList{u"O DIA INFORMADO NÃO E VALIDO,O DIA FINAL E MENOR QUE O "
+                                                          "INICIAL "_s}
+                                           << u"10/05/2024"_s;
+        QTest::newRow("periodo de maio") << u"PERIODO"_s << QString() << u"01052024"_s << u"10052024"_s
+                                         << u"pesquisar"_s << nenhum << u"01/05/2024"_s;
+        QTest::newRow("periodo na virada") << u"PERIODO"_s << QString() << u"20122023"_s << u"05012024"_s
+                                           << u"pesquisar"_s << nenhum << u"20/12/2023"_s;
+        QTest::newRow("mes/ano de marco") << u"MES/ANO"_s << u"032024"_s << QString() << QString() << u"pesquisar"_s
+                                          << QStringList{} << u"03/2024"_s;
+        // The caption gives the kind up: the hidden box keeps its text, and the search has no date.
+        QTest::newRow("legenda antes da pesquisa") << u"MES/ANO"_s << u"052024"_s << QString() << QString()
+                                                   << u"legenda e pesquisar"_s << QStringList{} << u"05/2024"_s;
+    }
+    void filtroDeDataPassoAPasso()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QString, acao);
+        abrirLista();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->TABPESQUISA);
+        teste::escolher(t->CMBDATA, tipo);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        if (!caixa.isEmpty())
+            QTest::keyClicks(t->MSKDATA, caixa);
+        if (!inicio.isEmpty())
+            QTest::keyClicks(t->MSKDATAINICIO, inicio);
+        if (!fim.isEmpty()) {
+            QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+            QTest::keyClicks(t->MSKDATAFIM, fim);
+        }
+        const int antes = t->GRIDDADOS->linhasDados();
+        servicos().mensagens.limpar();
+        if (acao == u"sair inicio" || acao == u"sair caixa") {
+            t->TXTVALOR->setFocus(Qt::TabFocusReason);
+        } else {
+            if (acao == u"legenda e pesquisar") {
+                Q_EMIT t->LBLMFILTRAR->linkActivated(u"#"_s);
+                QCOMPARE(t->CMBDATA->currentText(), QString());
+                QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+                QVERIFY(t->BTPESQUISAR->isVisible());
+            }
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        }
+        QTEST(servicos().mensagens.textos(), "mensagens");
+        QTEST(tipo == u"PERIODO" ? t->MSKDATAINICIO->texto() : t->MSKDATA->texto(), "depois");
+        if (acao == u"legenda e pesquisar")
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        if (acao == u"pesquisar" && !servicos().mensagens.textos().isEmpty()
+            && servicos().mensagens.textos().constFirst() != u"NÃO FOI ENCONTRADO NENHUM ARQUIVO")
+            QCOMPARE(t->GRIDDADOS->linhasDados(), antes);
+    }
+
     // The payment filter as this list has it: a type's form, and its operations or
     // the one name it shows, with the codes the list narrows by.
     void cascataDoPagamento_data()

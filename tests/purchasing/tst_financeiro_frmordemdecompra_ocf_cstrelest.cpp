@@ -626,6 +626,66 @@ private Q_SLOTS:
         QCOMPARE(relatorio->currentText(), QString());
     }
 
+    // What each filter box lets through as the user types, by the order search's option.
+    void teclasDosFiltros_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("porNumero");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("RMR") << u"TXTRMR"_s << false << u"12.5a"_s << u"125"_s;
+        QTest::newRow("NR FISCAL") << u"TXTNR_FISCAL"_s << false << u"12.5a"_s << u"125"_s;
+        QTest::newRow("nLDesp") << u"TXTnLDesp"_s << false << u"12.5a"_s << u"125"_s;
+        QTest::newRow("NR DESPESA") << u"TXTNR_DESPESA"_s << false << u"12.5a"_s << u"125"_s;
+        QTest::newRow("NR OCF") << u"TXTOCF"_s << true << u"1a2.5,"_s << u"125"_s;
+        QTest::newRow("OCF") << u"TXTOCF"_s << false << u"a1,b.2"_s << u"A1B2"_s;
+        QTest::newRow("codigo do produto") << u"TXTCODPECA"_s << false << u"a,b.c"_s << u"ABC"_s;
+        QTest::newRow("nome do produto") << u"TXTPNCLIENTE"_s << false << u"a,b.c"_s << u"AB.C"_s;
+    }
+    void teclasDosFiltros()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(bool, porNumero);
+        QFETCH(QString, digitado);
+        abrirConsulta();
+        if (porNumero)
+            t->OPTNR_OCF->click();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        QTest::keyClicks(c, digitado);
+        QTEST(c->text(), "fica");
+    }
+
+    // Enter in the order box or the NF-e date only offers the search again; the
+    // NF-e caption empties both NF-e boxes and leaves the cursor in the number.
+    void enterENotaDeEntrada()
+    {
+        abrirConsulta();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        pesquisar();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        const int linhas = t->GRIDDADOS->linhas();
+        QVERIFY(linhas > 1);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::keyClick(t->TXTOCF, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhas(), linhas);
+        pesquisar();
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::keyClicks(t->MSKDT_NFE, u"05032024"_s);
+        QTest::keyClick(t->MSKDT_NFE, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhas(), linhas);
+        t->TXTNR_NFE->setText(u"123"_s);
+        t->TXTOCF->setFocus();
+        QTest::mouseClick(t->LBLMDOCTERCEIRO, Qt::LeftButton);
+        QCOMPARE(t->TXTNR_NFE->text(), QString());
+        QCOMPARE(t->MSKDT_NFE->texto(), u"__/__/____"_s);
+        QCOMPARE(t->focusWidget(), t->TXTNR_NFE);
+    }
+
     // An order found by its code passes its check and narrows the list to itself.
     void ordemPeloCodigo()
     {

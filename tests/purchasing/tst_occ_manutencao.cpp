@@ -393,12 +393,25 @@ private Q_SLOTS:
         QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8904 AND SIT_REG = 'E'"_s, {}), u"3"_s);
     }
 
-    // An unknown number: the search says so and stays.
+    // An unknown number: the search says so and stays. An order text no live order
+    // has finds no key; a key no live order has finds no order in the state check.
+    void estornoNaoLocalizado_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("porNumeroInterno");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("NR OCC") << u"777"_s << true
+                                << u"NÃO FOI LOCALIZADO A OCC COM O LASTRO DESTA OS ,FAVOR VERIFICAR"_s;
+        QTest::newRow("NR OCC 0") << u"0"_s << true << u"Ordem de Serviço Não Foi Localizada"_s;
+        QTest::newRow("OCC") << u"777"_s << false << u"Ordem de Serviço Não Foi Localizada"_s;
+    }
     void estornoNaoLocalizado()
     {
+        QFETCH(QString, numero);
+        QFETCH(bool, porNumeroInterno);
         auto *t = abrir();
-        QVERIFY(selecionar(t, u"777"_s, true));
-        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Ordem de Serviço Não Foi Localizada"_s);
+        QVERIFY(selecionar(t, numero, porNumeroInterno));
+        QTEST(servicos().mensagens.ultimoTexto(), "mensagem");
         // The search stays open for another number.
         QVERIFY(t->TXTORDEMCPRA->isVisible() && t->TXTORDEMCPRA->isEnabled() && t->FRAPESQUISA->isEnabled());
     }

@@ -336,9 +336,14 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     bool aceita = false;
     t.guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [&] {
         ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
-        // A number refused leaves the search as it is, to be typed again.
+        // A number refused leaves the search as it is, to be typed again. An order
+        // text no live order has resolves to no key; a key typed that no live order
+        // has reaches the order-state check, which finds no order behind it.
         if (!ordem_) {
-            ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
+            const bool semChave = OPTOCC->isChecked() || t.TXTORDEMCPRA->text().trimmed().toLongLong() == 0;
+            ui::MSG(semChave ? QStringLiteral("Ordem de Serviço Não Foi Localizada")
+                             : QStringLiteral("NÃO FOI LOCALIZADO A OCC COM O LASTRO DESTA OS ,FAVOR VERIFICAR"),
+                    QString(), &t);
             return;
         }
         // The guard judges this order by its key, not its number, which customers may share.
