@@ -690,6 +690,12 @@ private Q_SLOTS:
         QVERIFY(!t->BTARQUIVAR->isVisible());
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
         QCOMPARE(linha(u"SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = 9041"_s), u"851"_s);
+        // Read again, it is out of the archive: "ARQUIVAR" is offered and puts it back.
+        QVERIFY(t->BTARQUIVAR->isVisible());
+        QVERIFY(!t->BTLER->isVisible());
+        QVERIFY(!t->BTENVIAR->isVisible());
+        QTest::mouseClick(t->BTARQUIVAR, Qt::LeftButton);
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = 9041"_s), u"852"_s);
     }
 
     // "VER" reads and shows the task picked, also when another row was clicked after it.

@@ -123,19 +123,20 @@ private:
     }
 
     static void ticket(int rcfi, int tipo, const QString &pse, int sps, const QString &emissao, const QString &fim,
-                       const QString &sitReg = u"E"_s)
+                       const QString &sitReg = u"E"_s, int cus = 7)
     {
         teste::BancoTeste::atual().executarScript(
             u"arventis"_s,
             u"INSERT INTO ARVENTIS_RCFI (RCFI, IDtRCFI, cMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, "
-            "HR_EM, DT_FIM, SPS, SIT_REG) VALUES (%1, %2, 3, 224, %3, 'MEDIA', 'TITULO %1', 'DETALHE %1', 7, '%4', "
+            "HR_EM, DT_FIM, SPS, SIT_REG) VALUES (%1, %2, 3, 224, %3, 'MEDIA', 'TITULO %1', 'DETALHE %1', %8, '%4', "
             "'10:15:00', %5, %6, '%7')"_s.arg(rcfi)
                 .arg(tipo)
                 .arg(pse)
                 .arg(emissao)
                 .arg(fim.isEmpty() ? u"NULL"_s : u"'"_s + fim + u"'"_s)
                 .arg(sps)
-                .arg(sitReg));
+                .arg(sitReg)
+                .arg(cus));
     }
 
     // A ticket opened from the support team's list.
@@ -880,7 +881,8 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDOC_PROCEDIMENTO->currentText(), u"RCFI SUPORTE TECNICO"_s);
     }
 
-    // The search: the status, the closing period and the place pickers narrow the list.
+    // The search: the status, the closing period, the place pickers and the party
+    // who filed (the party behind the filing user) narrow the list.
     void pesquisa_data()
     {
         QTest::addColumn<QString>("filtro");
@@ -891,6 +893,8 @@ private Q_SLOTS:
         QTest::newRow("filing year") << u"ano"_s << QStringList{u"9001"_s, u"9002"_s, u"9004"_s};
         QTest::newRow("subject") << u"assunto"_s << QStringList{u"9001"_s, u"9002"_s, u"9003"_s};
         QTest::newRow("procedure") << u"procedimento"_s << QStringList{u"9001"_s};
+        QTest::newRow("party") << u"parte"_s << QStringList{u"9003"_s};
+        QTest::newRow("party, another type") << u"convidado"_s << QStringList{u"9004"_s};
     }
     void pesquisa()
     {
@@ -898,9 +902,21 @@ private Q_SLOTS:
         QFETCH(QStringList, protocolos);
         ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
         ticket(9002, 2, u"2033"_s, 999, u"2024-03-02"_s, u"2024-03-10"_s);
-        ticket(9003, 3, u"2020"_s, 971, u"2023-12-03"_s, u"2024-04-05"_s);
-        ticket(9004, 4, u"NULL"_s, 970, u"2024-03-04"_s, QString());
-        ticket(9005, 1, u"9943"_s, 999, u"2024-03-05"_s, u"2024-03-06"_s, u"X"_s);
+        // 9003 is filed by the user behind employee 41, 9004 by the one behind guest 41.
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = 41;"
+            "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+            "VALUES (41, 'ANA PAULA RIBEIRO', 3, 1, 'E');"
+            "DELETE FROM SIS_RS_CONVIDADO WHERE CRS = 41;"
+            "INSERT INTO SIS_RS_CONVIDADO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+            "VALUES (41, 'VISITA DO SUPORTE', 13, 1, 'E');"
+            "DELETE FROM SIS_SRS_USUARIO WHERE CUS IN (9801, 9802);"
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES "
+            "(9801, 'ANA', 3, 41, 'E'), (9802, 'VISITA', 13, 41, 'E')"_s);
+        ticket(9003, 3, u"2020"_s, 971, u"2023-12-03"_s, u"2024-04-05"_s, u"E"_s, 9801);
+        ticket(9004, 4, u"NULL"_s, 970, u"2024-03-04"_s, QString(), u"E"_s, 9802);
+        ticket(9005, 1, u"9943"_s, 999, u"2024-03-05"_s, u"2024-03-06"_s, u"X"_s, 9801);
         auto *t = abrir();
         QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
@@ -927,6 +943,11 @@ private Q_SLOTS:
                 escolher(t->CMBDOC_TOPICO, kTopico);
                 escolher(t->CMBDOC_PROCEDIMENTO, kProcedimento);
             }
+        } else if (filtro == u"parte" || filtro == u"convidado") {
+            const bool funcionario = filtro == u"parte";
+            escolher(t->PAINEL->CMBTIPORAZAO, funcionario ? u"FUNCIONARIO"_s : u"CONVIDADO"_s);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, funcionario ? u"ANA PAULA RIBEIRO"_s : u"VISITA DO SUPORTE"_s);
+            QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
         } else {
             QTest::mouseClick(t->LBLMFILTRAR, Qt::LeftButton);
         }

@@ -163,6 +163,9 @@ std::vector<QStringList> listaRcfi(const FiltroRcfi &f)
     } else {
         if (f.sps)
             q.add(QStringLiteral("AND A.SPS = ?"), {*f.sps});
+        // A ticket keeps its filing user; the user's row names the party behind him.
+        if (f.idtRS && f.crs)
+            q.add(QStringLiteral("AND U.IDtRS = ? AND U.cRS = ?"), {*f.idtRS, *f.crs});
         if (!f.colunaData.isEmpty())
             (void)db::MONTAR_FILTRO_DATA(q, QStringLiteral("A.") + f.colunaData, f.datas, f.hoje);
     }

@@ -61,6 +61,8 @@ struct FiltroRcfi {
     // The search: the place codes chosen, the status and the date group.
     std::optional<qint32> ast, top, prc;
     std::optional<qint32> sps;
+    // The party who filed: the party type and code the filing user stands for.
+    std::optional<qint32> idtRS, crs;
     QString colunaData;                // "DT_EM" or "DT_FIM"; empty: no date condition
     texto::EntradasFiltroData datas;
     QDate hoje;

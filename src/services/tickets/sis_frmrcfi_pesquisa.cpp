@@ -5,6 +5,7 @@
 #include "core/print/escolha_impressora.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "parties/filtro_parte.h"
 #include "services/tickets/rcfi_dados.h"
 #include "services/tickets/rcfi_formulario.h"
 
@@ -122,6 +123,9 @@ void SIS_FRMRCFI::CARREGAR_GRIDFLUXO_TRABALHO()
         f.top = codigoEscolhido(CMBDOC_TOPICO, LBLTOP);
         f.prc = codigoEscolhido(CMBDOC_PROCEDIMENTO, LBLTPPAST);
         f.sps = codigoEscolhido(CMBSTATUS, LBLSPS);
+        const partes::ParteFiltro parte = partes::parteDoFiltro(*PAINEL, false);
+        f.idtRS = parte.idtRS;
+        f.crs = parte.crs;
         if (!CMBDATA->currentText().isEmpty())
             f.colunaData = CMBFILTRO->currentText() == u"Data Emissão" ? QStringLiteral("DT_EM")
                                                                         : QStringLiteral("DT_FIM");

@@ -1,6 +1,7 @@
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/filtro_data_sql.h"
 #include "core/db/leitura.h"
 #include "core/records/guardas.h"
@@ -23,16 +24,17 @@ constexpr ColunaData kColunas[] = {ColunaData::Emissao, ColunaData::Vencimento, 
 
 // The side's tables and key columns.
 struct Tabelas {
-    QString parcela, chave, valor, lancamento, nrLancamento, nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem;
+    QString parcela, chave, valor, lancamento, nrLancamento, nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem,
+        tipoOrdem;
 };
 
 Tabelas tabelas(Lado l)
 {
     if (l == Lado::Receber)
         return {u"fin_receita_fatura"_s, u"NR_FATURA"_s, u"vFATURA"_s, u"fin_receita"_s, u"NR_RECEITA"_s,
-                u"fin_receita_nffatura"_s, u"fin_receita_occ"_s, u"NR_OCC"_s, u"fin_occ"_s, u"OCC"_s};
+                u"fin_receita_nffatura"_s, u"fin_receita_occ"_s, u"NR_OCC"_s, u"fin_occ"_s, u"OCC"_s, u"IDtOCC"_s};
     return {u"fin_despesa_duplicata"_s, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, u"fin_despesa"_s, u"NR_DESPESA"_s,
-            u"fin_despesa_nffatura"_s, u"fin_despesa_ocf"_s, u"NR_OCF"_s, u"fin_ocf"_s, u"OCF"_s};
+            u"fin_despesa_nffatura"_s, u"fin_despesa_ocf"_s, u"NR_OCF"_s, u"fin_ocf"_s, u"OCF"_s, u"IDtOCF"_s};
 }
 
 QString dataSql(QDate d)
@@ -118,20 +120,28 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
     if (f.empresa)
         q.add(QStringLiteral("AND A.CE = ?"), {*f.empresa});
 
-    if (!f.ordemCompra.isEmpty()) {
-        if (f.buscaOrdem == BuscaOrdem::Numero)
-            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 OL WHERE OL.%2 = A.%2 AND OL.%3 = ?)")
-                      .arg(t.ligacaoOrdem, t.nrLancamento, t.nrOrdem),
-                  {f.ordemCompra});
-        else
-            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 OL JOIN %2 OC ON OC.%3 = OL.%3 WHERE OL.%4 = A.%4 "
-                                 "AND OC.%5 = ?)")
-                      .arg(t.ligacaoOrdem, t.ordem, t.nrOrdem, t.nrLancamento, t.textoOrdem),
-                  {f.ordemCompra});
+    // The posting's order: its number, its code and its type are those of one order.
+    if (!f.ordemCompra.isEmpty() || f.tipoOrdem) {
+        const bool porNumero = f.buscaOrdem == BuscaOrdem::Numero;
+        db::Consulta o(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 OL").arg(t.ligacaoOrdem));
+        if (f.tipoOrdem || (!porNumero && !f.ordemCompra.isEmpty()))
+            o.add(QStringLiteral("JOIN %1 OC ON OC.%2 = OL.%2").arg(t.ordem, t.nrOrdem));
+        o.add(QStringLiteral("WHERE OL.%1 = A.%1").arg(t.nrLancamento));
+        if (!f.ordemCompra.isEmpty()) {
+            if (porNumero)
+                o.add(QStringLiteral("AND OL.%1 = ?").arg(t.nrOrdem), {f.ordemCompra});
+            else
+                o.add(QStringLiteral("AND OC.%1 = ?").arg(t.textoOrdem), {f.ordemCompra});
+        }
+        if (f.tipoOrdem)
+            o.add(QStringLiteral("AND OC.%1 = ?").arg(t.tipoOrdem), {*f.tipoOrdem});
+        q.add(o.sql() + u')', o.parametros());
     }
     if (f.lado == Lado::Pagar) {
         if (f.tipoDespesa)
             q.add(QStringLiteral("AND A.IDtDespesa = ?"), {*f.tipoDespesa});
+        if (f.nLDesp)
+            q.add(QStringLiteral("AND A.nLDesp = ?"), {*f.nLDesp});
         if (f.rmr)
             q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA CP WHERE CP.NR_DESPESA = A.NR_DESPESA "
                                  "AND CP.RMR = ?)"),
@@ -228,6 +238,15 @@ std::optional<qint32> codigoTipoDespesa(const QString &tipo)
     return codigo(QStringLiteral("SELECT IDtDESPESA AS CODIGO FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
                                  "AND DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
                   tipo);
+}
+
+qint32 codigoTipoOrdem(Lado lado, const QString &tipo)
+{
+    return lado == Lado::Receber
+               ? db::OBTER_CODIGO(tipo, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"),
+                                  QStringLiteral("IDtOCC"))
+               : db::OBTER_CODIGO(tipo, QStringLiteral("FIN_OCF_IDTIPO"), QStringLiteral("TIPO_OCF"),
+                                  QStringLiteral("IDtOCF"));
 }
 
 db::Verificacao parcelaDoLado(Lado lado, qint64 numero)

@@ -64,7 +64,9 @@ struct FiltroDetalhe {
     std::optional<qint32> empresa;      // the posting's company CE
     BuscaOrdem buscaOrdem = BuscaOrdem::Codigo;
     QString ordemCompra;                // the order's code or number as typed; empty: none
+    std::optional<qint32> tipoOrdem;    // the type of the posting's order (IDtOCF / IDtOCC)
     std::optional<qint32> tipoDespesa;  // payables only
+    std::optional<qint64> nLDesp;       // payables only: the posting's launch record
     std::optional<qint64> rmr;          // payables only: the receiving protocol of the posting's purchase
     // The fiscal record of the posting's document: on payables the entry of its
     // purchase's receipt, on receivables a document its billing record billed.
@@ -116,6 +118,9 @@ std::optional<qint32> codigoEmpresa(const QString &razaoSocial);
 // Codes of a fiscal-note model and of an expense type, by the name the list shows.
 std::optional<qint32> codigoModeloNota(const QString &modelo);
 std::optional<qint32> codigoTipoDespesa(const QString &tipo);
+// The code of an order type among the orders of a side: supplier orders on payables,
+// customer orders on receivables; 0 for a name the side's types do not hold.
+qint32 codigoTipoOrdem(Lado lado, const QString &tipo);
 
 // A live instalment of the side with that number.
 db::Verificacao parcelaDoLado(Lado lado, qint64 numero);

@@ -128,6 +128,7 @@ db::Consulta consultaReceber(const FiltroDetalhe &f)
     // record names, the order its column shows, not the posting's order link.
     FiltroDetalhe semOrdem = f;
     semOrdem.ordemCompra.clear();
+    semOrdem.tipoOrdem.reset();
     condicoesDetalhe(q, semOrdem,
                      QStringLiteral("(SELECT MAX(X.DT_PAGO) FROM fin_receita_fatura_baixa X "
                                     "WHERE X.NR_FATURA = A1.NR_FATURA AND X.SIT_REG = 'E')"),

@@ -1,14 +1,15 @@
-// The detail query's pages in their order, and the filters it keeps and checks
-// without narrowing a search with them: the expense-posting number, the order's
-// type and item and the document kind; with the hint its one-side listings leave.
+// The detail query's pages in their order, the expense-posting number and the
+// order's type, which narrow the search, the order's item, which no posting
+// keeps, and the document kind and number, which no search reads: those two are
+// not offered; with the hint its one-side listings leave.
 
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
-#include "core/db/configuracao.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
+#include "finance/postings/panels/detalhe_tela_interno.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -91,11 +92,17 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montarComplementos()
             d->addWidget(CMBDOCUMENTO, 1);
             d->addWidget(TXTDOCUMENTO, 1);
             av->insertWidget(0, documento);
+            // No search reads a document kind and number: not offered.
+            documento->hide();
         }
     if (auto *opcao = qobject_cast<QHBoxLayout *>(FRAOPCAO->layout()))
         opcao->addWidget(LBLAJUDA, 1);
     for (QLabel *l : {LBLMnLDesp, LBLMTIPO_OC, LBLmItemOCC})
         l->setCursor(Qt::PointingHandCursor);
+    // No posting, bill, invoice or order link keeps an order's item: no search could
+    // read the box.
+    LBLmItemOCC->hide();
+    TXTItemOC->hide();
 
     for (QComboBox *c : {CMBTIPO_OC, CMBDOCUMENTO})
         ui::eventos::semDigitacao(c);
@@ -148,18 +155,18 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarComplementos()
         if (!TXTnLDesp->text().isEmpty())
             ATUALIZAR_PESQUISA();
     });
-    aoRotulo(LBLMnLDesp, "F-0258-05145", "LBLMnLDesp_Click", [this] { TXTnLDesp->clear(); });
+    // The number narrows the search: emptied, it offers the search again.
+    aoRotulo(LBLMnLDesp, "F-0258-05145", "LBLMnLDesp_Click", [this] {
+        TXTnLDesp->clear();
+        ATUALIZAR_PESQUISA();
+    });
 
     // The order type, looked up among the orders of the side the search works on.
     aoEscolher(CMBTIPO_OC, "F-0248-00583", "CMBTIPOOCC_Click ", [this] {
         const QString tipo = CMBTIPO_OC->currentText();
         if (tipo.isEmpty())
             return;
-        LBLIDtOC = LBLTIPO == u"CREDITO"
-                       ? db::OBTER_CODIGO(tipo, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"),
-                                          QStringLiteral("IDtOCC"))
-                       : db::OBTER_CODIGO(tipo, QStringLiteral("FIN_OCF_IDTIPO"), QStringLiteral("TIPO_OCF"),
-                                          QStringLiteral("IDtOCF"));
+        LBLIDtOC = duplifat::codigoTipoOrdem(detalhe_tela::ladoDoTipo(LBLTIPO), tipo);
         ATUALIZAR_PESQUISA();
         TXTOC->clear();
         TXTOC->setFocus(Qt::OtherFocusReason);
@@ -167,6 +174,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarComplementos()
     aoRotulo(LBLMTIPO_OC, "F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
         CMBTIPO_OC->setCurrentIndex(-1);
         LBLIDtOC.reset();
+        ATUALIZAR_PESQUISA();
         CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
     });
 

@@ -91,9 +91,14 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
     f.empresa = empresa_;
     f.buscaOrdem = OPTNR_OC->isChecked() ? duplifat::BuscaOrdem::Numero : duplifat::BuscaOrdem::Codigo;
     f.ordemCompra = TXTOC->text().trimmed();
+    // The type chosen, among the orders of the side searched now: the side options
+    // may have changed it since.
+    if (LBLIDtOC && !CMBTIPO_OC->currentText().isEmpty())
+        f.tipoOrdem = duplifat::codigoTipoOrdem(f.lado, CMBTIPO_OC->currentText());
     f.nrFiscal = numero(TXTNR_FISCAL, "NR FISCAL");
     if (f.lado == duplifat::Lado::Pagar) {
         f.tipoDespesa = tipoDespesa_;
+        f.nLDesp = numero(TXTnLDesp, "nLDesp");
         f.rmr = numero(TXTRMR, "RMR");
     } else {
         f.tipoFaturamento = tipoFaturamento_;

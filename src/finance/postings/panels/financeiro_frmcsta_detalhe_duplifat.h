@@ -135,8 +135,8 @@ public:
     QGroupBox *const FRAPROTESTO;
     QGroupBox *const FRARECEITA;
     QGroupBox *const FRAPRODUTO;
-    // Kept and checked, narrowing no search: the expense-posting number (payables),
-    // the order's type and item, the document kind and number.
+    // The expense-posting number (payables) and the order's type, which narrow the
+    // search; the order's item and the document kind and number, kept out of sight.
     QLabel *const LBLMnLDesp;
     QLineEdit *const TXTnLDesp;
     QLabel *const LBLMTIPO_OC;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,27 @@ private Q_SLOTS:
                       "WHERE OL.NR_RECEITA = A.NR_RECEITA AND OC.OCC = ?)"_s
                       + kFimFatura
                                                     << QStringList{u"799"_s, u"'OCC-88/2024'"_s};
+        QTest::newRow("tipo da ordem") << Preparo([](FiltroDetalhe &f) { f.tipoOrdem = 91; })
+                                       << base + u" AND EXISTS (SELECT 1 FROM fin_despesa_ocf OL JOIN fin_ocf OC ON "
+                                                 "OC.NR_OCF = OL.NR_OCF WHERE OL.NR_DESPESA = A.NR_DESPESA AND "
+                                                 "OC.IDtOCF = ?)"_s
+                                              + kFim
+                                       << QStringList{u"750"_s, u"91"_s};
+        QTest::newRow("numero e tipo da ordem") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.buscaOrdem = duplifat::BuscaOrdem::Numero;
+            f.ordemCompra = u"88"_s;
+            f.tipoOrdem = 92;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fin_receita_occ OL JOIN fin_occ OC ON OC.NR_OCC = OL.NR_OCC "
+                      "WHERE OL.NR_RECEITA = A.NR_RECEITA AND OL.NR_OCC = ? AND OC.IDtOCC = ?)"_s
+                      + kFimFatura
+                                                << QStringList{u"799"_s, u"'88'"_s, u"92"_s};
+        QTest::newRow("nLDesp") << Preparo([](FiltroDetalhe &f) { f.nLDesp = 7701; })
+                                << base + u" AND A.nLDesp = ?"_s + kFim << QStringList{u"750"_s, u"7701"_s};
+        QTest::newRow("nLDesp nas receitas") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.nLDesp = 7701;
+        }) << base + kFimFatura << QStringList{u"799"_s};
         QTest::newRow("tipo de despesa e rmr") << Preparo([](FiltroDetalhe &f) {
             f.tipoDespesa = 2;
             f.rmr = 901;
@@ -729,6 +751,75 @@ private Q_SLOTS:
         QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, c.titulos.at(0).numero)), false);
         QCOMPARE(servicos().mensagens.ultimoTexto(),
                  u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
+    }
+
+    // The expense-posting number and the order's type narrow the search: the bills
+    // of the posting with that number, the titles of postings tied to an order of that
+    // type on the side searched.
+    void numeroDaDespesaETipoDaOrdem_data()
+    {
+        QTest::addColumn<bool>("despesas");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QList<int>>("lancamentos"); // the postings listed: 0, 1 or both
+        QTest::newRow("bills, no filter") << true << QString() << QList<int>{0, 1};
+        QTest::newRow("bills, nLDesp") << true << u"nLDesp"_s << QList<int>{0};
+        QTest::newRow("bills, unknown nLDesp") << true << u"nLDesp perdido"_s << QList<int>{};
+        QTest::newRow("bills, order type") << true << u"tipo"_s << QList<int>{1};
+        QTest::newRow("bills, order type and code") << true << u"tipo e codigo"_s << QList<int>{};
+        QTest::newRow("invoices, no filter") << false << QString() << QList<int>{0, 1};
+        QTest::newRow("invoices, order type") << false << u"tipo"_s << QList<int>{1};
+    }
+    void numeroDaDespesaETipoDaOrdem()
+    {
+        QFETCH(bool, despesas);
+        QFETCH(QString, filtro);
+        QFETCH(QList<int>, lancamentos);
+        rodar(u"DELETE FROM FIN_OCF_IDTIPO WHERE IDtOCF IN (91, 93);"
+              "INSERT INTO FIN_OCF_IDTIPO (IDtOCF, TIPO_OCF, SIT_REG) VALUES (91, 'OCF TESTE', 'E'), "
+              "(93, 'OCF OUTRA', 'E');"
+              "DELETE FROM FIN_OCC_IDTIPO WHERE IDtOCC IN (92, 94);"
+              "INSERT INTO FIN_OCC_IDTIPO (IDtOCC, TIPO_OC, SIT_REG) VALUES (92, 'OCC TESTE', 'E'), "
+              "(94, 'OCC OUTRA', 'E');"
+              "DELETE FROM FIN_OCF WHERE NR_OCF IN (8801, 8802);"
+              "INSERT INTO FIN_OCF (NR_OCF, OCF, IDtOCF, SIT_REG) VALUES (8801, 'OCF-A', 93, 'E'), "
+              "(8802, 'OCF-B', 91, 'E');"
+              "DELETE FROM FIN_OCC WHERE NR_OCC IN (8801, 8802);"
+              "INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, SIT_REG) VALUES (8801, 'OCC-A', 94, 'E'), "
+              "(8802, 'OCC-B', 92, 'E');"_s);
+        QList<qint32> numeros;
+        for (int i = 0; i < 2; ++i) {
+            const Conclusao c = concluir(despesas ? despesa("300,00") : receita("80,00"), sessao_);
+            QVERIFY(c.gravada);
+            numeros << c.numero;
+            rodar(despesas ? u"DELETE FROM fin_despesa_ocf WHERE NR_DESPESA = %1;"
+                             "INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (%1, %2);"_s.arg(c.numero)
+                                 .arg(8801 + i)
+                           : u"DELETE FROM fin_receita_occ WHERE NR_RECEITA = %1;"
+                             "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (%1, %2);"_s.arg(c.numero)
+                                 .arg(8801 + i));
+        }
+        if (despesas)
+            rodar(u"UPDATE fin_despesa SET nLDesp = 7701 WHERE NR_DESPESA = %1;"
+                  "UPDATE fin_despesa SET nLDesp = 7702 WHERE NR_DESPESA = %2;"_s.arg(numeros[0])
+                      .arg(numeros[1]));
+
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(despesas ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
+        if (filtro.startsWith(u"nLDesp")) {
+            t->TXTnLDesp->setText(filtro == u"nLDesp" ? u"7701"_s : u"7709"_s);
+        } else if (filtro.startsWith(u"tipo")) {
+            teste::escolher(t->CMBTIPO_OC, despesas ? u"OCF TESTE"_s : u"OCC TESTE"_s);
+            // The order of the other posting, of another type: no title is both.
+            if (filtro == u"tipo e codigo")
+                t->TXTOC->setText(u"OCF-A"_s);
+        }
+        t->BTPESQUISAR->click();
+        QSet<qint32> listados;
+        for (int r = 1; r < t->GRIDDADOS->linhas(); ++r)
+            listados.insert(t->GRIDDADOS->texto(r, C::NR_LANCAMENTO).toInt());
+        QSet<qint32> esperados;
+        for (int i : lancamentos)
+            esperados.insert(numeros[i]);
+        QCOMPARE(listados, esperados);
     }
 
     // Giving the party choice up, by the chosen name or by the type caption, empties

@@ -206,6 +206,24 @@ private Q_SLOTS:
         QCOMPARE(c->currentText(), texto);
     }
 
+    // The document kind and number are not offered on either side: no title keeps them.
+    void documentoNaoOferecido_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::newRow("duplicata") << u"DETALHAR DUPLICATA"_s;
+        QTest::newRow("fatura") << u"DETALHAR FATURA"_s;
+    }
+    void documentoNaoOferecido()
+    {
+        QFETCH(QString, contexto);
+        Tela *t = abrir(contexto);
+        const auto *documento = t->findChild<QGroupBox *>(u"FRADOCUMENTO"_s);
+        QVERIFY(documento);
+        QVERIFY(documento->isHidden());
+        QVERIFY(!t->CMBDOCUMENTO->isVisibleTo(t));
+        QVERIFY(!t->TXTDOCUMENTO->isVisibleTo(t));
+    }
+
     // The expense-posting number: emptied by the expense type and its captions,
     // digits only, Enter goes on, leaving it filled asks for a new search.
     void numeroDaDespesa()
@@ -221,8 +239,11 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDESPESA->currentText(), QString());
         QCOMPARE(t->TXTnLDesp->text(), QString());
         t->TXTnLDesp->setText(u"8"_s);
+        // The number narrows the search: its caption offers the search again.
+        t->BTPESQUISAR->hide();
         QTest::mouseClick(t->LBLMnLDesp, Qt::LeftButton);
         QCOMPARE(t->TXTnLDesp->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
 
         t->BTPESQUISAR->hide();
         sair(t->TXTnLDesp);
@@ -236,7 +257,8 @@ private Q_SLOTS:
     }
 
     // The order's type is looked up among the orders of the side searched; its
-    // caption forgets it; the item box takes the order box's keys.
+    // caption forgets it and offers the search again; the item box, not offered,
+    // takes the order box's keys.
     void tipoEItemDaOrdem_data()
     {
         QTest::addColumn<QString>("contexto");
@@ -263,10 +285,15 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QString());
         QCOMPARE(t->focusWidget(), t->TXTOC);
         QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->hide();
         QTest::mouseClick(t->LBLMTIPO_OC, Qt::LeftButton);
         QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
         QCOMPARE(t->LBLIDtOC, std::optional<qint32>());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
 
+        // The item is not offered: no posting keeps one.
+        QVERIFY(t->TXTItemOC->isHidden());
+        QVERIFY(t->LBLmItemOCC->isHidden());
         // The item: letters pass for an order named by its code, not by its number.
         QTest::keyClicks(t->TXTItemOC, u"a1,."_s);
         QCOMPARE(t->TXTItemOC->text(), u"A1"_s);
