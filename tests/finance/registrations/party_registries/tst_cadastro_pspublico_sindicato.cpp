@@ -564,10 +564,13 @@ private Q_SLOTS:
         }
     }
 
-    // A change of criterion clears the postal code found and hides the search button.
-    void criterioLimpaCep()
+    // A change of criterion empties the grid and leaves the postal code found and
+    // the search button as they were, on both screens.
+    void criterioMantemCep_data() { tipos(); }
+    void criterioMantemCep()
     {
-        const Tipo k = tipo(QStringLiteral("PS PUBLICO"));
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
         auto t = abrir(k);
         escolher(t->CMBSEL, k.consultar);
         escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
@@ -580,8 +583,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
         QVERIFY(!t->BTPESQUISAR->isHidden());
         escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
-        QCOMPARE(t->LBLCODPESQUISA, QString());
-        QVERIFY(t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         escolher(t->CMBSELPESQUISA, QStringLiteral("ENDEREÇO_RUA"));
         QCOMPARE(t->TXTOPCAO->maxLength(), 36);
         escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
