@@ -434,6 +434,14 @@ void CadastroRazao::ligarRegras()
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });
     });
+    // The code found belongs to the postal code it was found for: another code
+    // typed over it is searched only once Enter has looked it up.
+    connect(MSKCEP_PESQUISA, &QLineEdit::textEdited, this, [this] {
+        if (LBLCODPESQUISA.isEmpty() || CMBSELPESQUISA->currentText() != u"CEP")
+            return;
+        LBLCODPESQUISA.clear();
+        BTPESQUISAR->hide();
+    });
     // A search box whose key handler the registry knows by a tag judges its typed
     // characters under it, before the box's own digit rule.
     for (QLineEdit *caixa : {MSKCNPJ_PESQUISA, MSKCPF_PESQUISA, MSKFONE_PESQUISA})

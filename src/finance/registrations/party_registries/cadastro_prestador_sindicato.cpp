@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -121,12 +120,6 @@ CadastroPrestadorSindicato::CadastroPrestadorSindicato(const TipoPrestadorSindic
     ocultarLinha(FRACONTATOS_PRINCIPAL, 0);
     ocultarLinha(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, 6);
     setTabOrder(TXTFANTASIA, MSKCNPJ);
-
-    // A new criterion starts without the postal code found for the one before.
-    connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
-        LBLCODPESQUISA.clear();
-        BTPESQUISAR->hide();
-    });
 }
 
 bool CadastroPrestadorSindicato::consultando() const

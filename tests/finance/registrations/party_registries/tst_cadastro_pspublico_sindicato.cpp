@@ -564,10 +564,13 @@ private Q_SLOTS:
         }
     }
 
-    // A change of criterion clears the postal code found and hides the search button.
-    void criterioLimpaCep()
+    // A change of criterion empties the grid and leaves the postal code found and
+    // the search button as they were, on both screens.
+    void criterioMantemCep_data() { tipos(); }
+    void criterioMantemCep()
     {
-        const Tipo k = tipo(QStringLiteral("PS PUBLICO"));
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
         auto t = abrir(k);
         escolher(t->CMBSEL, k.consultar);
         escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
@@ -580,12 +583,41 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
         QVERIFY(!t->BTPESQUISAR->isHidden());
         escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
-        QCOMPARE(t->LBLCODPESQUISA, QString());
-        QVERIFY(t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         escolher(t->CMBSELPESQUISA, QStringLiteral("ENDEREÇO_RUA"));
         QCOMPARE(t->TXTOPCAO->maxLength(), 36);
         escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
         QCOMPARE(t->TXTOPCAO->maxLength(), 20);
+    }
+
+    // A postal code typed over the one found is not searched under the found
+    // one's key: the key goes and the search button with it, until Enter looks
+    // the new code up.
+    void cepRedigitado_data() { tipos(); }
+    void cepRedigitado()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        t->MSKCEP_PESQUISA->setText(QStringLiteral("04089900"));
+        t->MSKCEP_PESQUISA_Enter();
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->MSKCEP_PESQUISA->setCursorPosition(int(t->MSKCEP_PESQUISA->text().size()));
+        QTest::keyClick(t->MSKCEP_PESQUISA, Qt::Key_Backspace);
+        QTest::keyClicks(t->MSKCEP_PESQUISA, QStringLiteral("1"));
+        QCOMPARE(t->MSKCEP_PESQUISA->text(), QStringLiteral("04089-901"));
+        QCOMPARE(t->LBLCODPESQUISA, QString());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        // Enter looks the typed code up again and offers the search once more.
+        t->MSKCEP_PESQUISA->setText(QStringLiteral("04089900"));
+        t->MSKCEP_PESQUISA_Enter();
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
     // A phone added in the sub-screen is in the list at once; the contact
