@@ -551,7 +551,10 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
 void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
 {
     FolhaSolicitacao folha;
-    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] { folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt()); });
+    // The sheet names the department as this screen shows it.
+    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] {
+        folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt(), RegistroDepartamentos::Empresa);
+    });
     if (folha.nrCtrle.isEmpty())
         return;
     imprimirFolha(sessao(), folha);

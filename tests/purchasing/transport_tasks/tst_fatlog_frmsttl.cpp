@@ -690,6 +690,9 @@ private Q_SLOTS:
                      + QDir::toNativeSeparators(QFileInfo(abridor.abertos.front()).absoluteFilePath()));
         svc().mensagens.limpar();
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
+        // The sheet names the department as the screen shows it.
+        QCOMPARE(teste::valor(u"SELECT NOME_DEPTO FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 7401"_s),
+                 u"FINANCEIRO - EMPRESA"_s);
         // A typed number past the supervisor is refused by the guard.
         QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
