@@ -685,6 +685,10 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);
+        // Printed once; exit and cancel stay.
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisible());
+        QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
         QCOMPARE(svc().mensagens.ultimoTexto(),
                  u"NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM "_s
                      + QDir::toNativeSeparators(QFileInfo(abridor.abertos.front()).absoluteFilePath()));
