@@ -517,7 +517,16 @@ void FINANCEIRO_SUBFRMFRETE::CMBPOSICAO_Click()
 void FINANCEIRO_SUBFRMFRETE::receberPagamento(const aberturas::PagamentoFrete &p)
 {
     LBLVLTRANSPORTE->setText(p.valor);
+    // No count nor term comes in: those the frame holds stay, and without them none is chosen.
+    const cadastros::EscolhaOperacao &antes = seletor->escolha();
     cadastros::EscolhaOperacao e;
+    e.parcelas = 0;
+    if (antes.tOPFI == 3) {
+        e.parcelas = antes.parcelas;
+        e.pOPFI = antes.pOPFI;
+        e.prazo = antes.prazo;
+        e.dias = antes.dias;
+    }
     e.tipo = p.tipoOpfi;
     e.tOPFI = p.tOPFI;
     e.forma = p.formaOpfi;

@@ -10,6 +10,7 @@
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 #include "purchasing/purchase_requests/solicitacao_compra_listas.h"
 
 #include <array>
@@ -75,7 +76,8 @@ QStringList linhaItem(const db::Linha &l, const QString &tipo)
 }
 
 // The staging in one transaction; `passo` names the writer at work.
-FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, db::PassoAtual &passo)
+FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, RegistroDepartamentos departamentos,
+                               db::PassoAtual &passo)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return db::emTransacao(c, [&](db::Conexao &cx) {
@@ -83,10 +85,8 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, db::Pas
         FolhaSolicitacao f;
         const db::Resultado h = cx.consultar(
             QStringLiteral("SELECT A.NR_SCPRA, A.DT_EM, A.HR_EM, A.CUS, A.TE, A.STATUS_PEDIDO, A.JUSTIFICATIVA, "
-                           "P.TIPO_SCPRA, E.NOME_DEPTO FROM COMPRA_SCPRA AS A "
-                           "LEFT JOIN COMPRA_SCPRA_IDTIPO AS P ON P.IDtSCPRA = A.IDtSCPRA "
-                           "LEFT JOIN sis_rs_empresa_diretoria_depto AS E ON E.DOE = A.DOE "
-                           "WHERE A.NR_SCPRA = ? AND A.SIT_REG = 'E'"),
+                           "P.TIPO_SCPRA, E.NOME_DEPTO ")
+                + origemDasSolicitacoes(departamentos) + QStringLiteral(" AND A.NR_SCPRA = ?"),
             {nrScpra});
         if (h.vazio())
             return f;
@@ -157,11 +157,11 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, db::Pas
 
 } // namespace
 
-FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra)
+FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra, RegistroDepartamentos departamentos)
 {
     // The writer at work when the server fails names the failure, under its own tag.
     db::PassoAtual passo;
-    return db::comPassos(30, passo, [&] { return prepararFolha(sessao, nrScpra, passo); });
+    return db::comPassos(30, passo, [&] { return prepararFolha(sessao, nrScpra, departamentos, passo); });
 }
 
 void imprimirFolha(impressao::EscritorPagina &e, const FolhaSolicitacao &f)

@@ -550,8 +550,15 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
 
 void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
 {
+    // Printed once: the button comes back with the next request shown.
+    BTIMPRIMIR->hide();
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BtCancelar)->show();
     FolhaSolicitacao folha;
-    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] { folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt()); });
+    // The sheet names the department as this screen shows it.
+    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] {
+        folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt(), RegistroDepartamentos::Empresa);
+    });
     if (folha.nrCtrle.isEmpty())
         return;
     imprimirFolha(sessao(), folha);

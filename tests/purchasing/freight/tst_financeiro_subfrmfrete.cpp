@@ -654,6 +654,44 @@ private Q_SLOTS:
         QVERIFY(d.passos.isEmpty());
     }
 
+    // Terms of instalments handed in: the frame's own count and term stay as the
+    // user left them; with none, none is chosen, and no count outside 2 to 6 is offered.
+    void termosParceladosEntregues_data()
+    {
+        QTest::addColumn<bool>("escolhidos"); // the user chose 5 instalments and a term first
+        QTest::newRow("contagem na tela") << true;
+        QTest::newRow("sem contagem") << false;
+    }
+    void termosParceladosEntregues()
+    {
+        QFETCH(bool, escolhidos);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        t->show();
+        escolher(t->CMBPOSICAO, u"GERAR DESPESA"_s);
+        if (escolhidos) {
+            escolher(t->seletor->CMBTIPO_OPFI, u"PARCELADO"_s);
+            escolher(t->seletor->CMBPARCELA, u"5 PARCELA"_s);
+            escolher(t->seletor->CMBPRAZO_OPFI, u"30/60/90/120/150"_s);
+        }
+        aberturas::freteAberto()->receberPagamento(
+            {u"50,00"_s, u"PARCELADO"_s, u"PARCELADO"_s, u"CHEQUE PRE"_s, 3, 30, 16});
+        QCOMPARE(t->seletor->CMBTIPO_OPFI->currentText(), u"PARCELADO"_s);
+        QCOMPARE(t->seletor->CMBOPFI->currentText(), u"CHEQUE PRE"_s);
+        QCOMPARE(t->pagamento().OPFI, 16);
+        QCOMPARE(itens(t->seletor->CMBPARCELA),
+                 (QStringList{u"2 PARCELA"_s, u"3 PARCELA"_s, u"4 PARCELA"_s, u"5 PARCELA"_s, u"6 PARCELA"_s}));
+        QCOMPARE(t->seletor->CMBPARCELA->currentText(), escolhidos ? u"5 PARCELA"_s : QString());
+        QCOMPARE(t->seletor->CMBPRAZO_OPFI->currentText(), escolhidos ? u"30/60/90/120/150"_s : QString());
+        QCOMPARE(t->pagamento().pOPFI.value_or(0), escolhidos ? 9302 : 0);
+        QVERIFY(!t->FRAOPFI_PARCELA->isHidden());
+        if (!escolhidos) {
+            // The count picked then lists its terms.
+            escolher(t->seletor->CMBPARCELA, u"2 PARCELA"_s);
+            QCOMPARE(itens(t->seletor->CMBPRAZO_OPFI), QStringList{u"30/60"_s});
+        }
+    }
+
     // "Cancelar" empties the freight of the documents that ask for it.
     void cancelar_data()
     {

@@ -685,11 +685,18 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);
+        // Printed once; exit and cancel stay.
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisible());
+        QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
         QCOMPARE(svc().mensagens.ultimoTexto(),
                  u"NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM "_s
                      + QDir::toNativeSeparators(QFileInfo(abridor.abertos.front()).absoluteFilePath()));
         svc().mensagens.limpar();
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
+        // The sheet names the department as the screen shows it.
+        QCOMPARE(teste::valor(u"SELECT NOME_DEPTO FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 7401"_s),
+                 u"FINANCEIRO - EMPRESA"_s);
         // A typed number past the supervisor is refused by the guard.
         QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);

@@ -521,8 +521,14 @@ void SeletorOperacao::mostrar(const EscolhaOperacao &escolha)
     mostrarItem(CMBFORMA_OPFI, escolha.fOPFI, escolha.forma);
     mostrarItem(CMBOPFI, escolha.OPFI, escolha.operacao);
     if (escolha.tOPFI == 3) {
-        mostrarItem(CMBPARCELA, escolha.parcelas, QString::number(escolha.parcelas) + QStringLiteral(" PARCELA"));
-        encher(CMBPRAZO_OPFI, itensPrazosDaContagem(escolha.parcelas));
+        // A count of 0 is none chosen: the list offers the counts, and no term until one is.
+        if (escolha.parcelas == 0) {
+            CMBPARCELA->setCurrentIndex(-1);
+            CMBPRAZO_OPFI->clear();
+        } else {
+            mostrarItem(CMBPARCELA, escolha.parcelas, QString::number(escolha.parcelas) + QStringLiteral(" PARCELA"));
+            encher(CMBPRAZO_OPFI, itensPrazosDaContagem(escolha.parcelas));
+        }
         CMBPRAZO_OPFI->setEnabled(true);
     }
     if (escolha.pOPFI)
