@@ -654,10 +654,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDEXTRATO()
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDEXTRATO()
 {
     guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
-    if (LBLnFAT->text().isEmpty())
-        return;
+    // The items are laid out afresh also for an invoice without a billing file, so an
+    // earlier invoice's items never stand under this one's header; the tabs stay.
     guardar(etiqueta(proc::AJUSTAR_GRIDEXTRATO), QStringLiteral("AJUSTAR_GRIDEXTRATO"),
             [this] { AJUSTAR_GRIDEXTRATO(); });
+    if (LBLnFAT->text().isEmpty())
+        return;
     const db::Resultado r = pv::lerItensExtrato(LBLnFAT->text().toLongLong());
     if (r.vazio())
         return;

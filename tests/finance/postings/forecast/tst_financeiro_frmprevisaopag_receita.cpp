@@ -1043,6 +1043,31 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
         QCOMPARE(t->GRIDRELFAT->linhas() <= 1, true);
     }
+
+    // An invoice found without a billing file shows its header over an empty statement,
+    // not over the items of the invoice searched before it; the tabs stay as they were.
+    void extratoSemFaturamentoNaoMostraItensDoAnterior()
+    {
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        QCOMPARE(t->GRIDRELFAT->linhas(), 2);
+        const QStringList abas = visiveis(t->TABGERAL);
+        rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s);
+        auto restaurar =
+            qScopeGuard([&] { rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s); });
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QString());
+        QCOMPARE(t->GRIDRELFAT->linhas(), 1);
+        QCOMPARE(t->GRIDRELFAT->colunas(), 9);
+        QCOMPARE(t->GRIDRELFAT->texto(0, 0), QStringLiteral("OS"));
+        QCOMPARE(visiveis(t->TABGERAL), abas);
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmPrevisaoPagReceita)
