@@ -615,6 +615,17 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE_KUV()
     });
 }
 
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PERSONALIZADA()
+{
+    // The customised model holds what its legend names: the marked invoices' receivable.
+    // Left as it was, the export would send the rows of an earlier copy, perhaps
+    // another customer's.
+    guardar(proc::CARREGAR_GRIDFATURA_PERSONALIZADA, QStringLiteral("CARREGAR_GRIDFATURA_PERSONALIZADA"), [this] {
+        gr::ajustarPendentesPersonalizada(*GRIDRELDADOS);
+        gr::copiarPendentesPersonalizada(*GRIDDADOS, *GRIDRELDADOS);
+    });
+}
+
 // ---- Statement of one invoice -----------------------------------------------------------------
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()

@@ -946,6 +946,32 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The customised model holds the marked invoices' receivable, the column its legend
+    // names, and never the rows of a copy made before it.
+    void planilhaPersonalizadaNaoLevaCopiaAnterior()
+    {
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 50);
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kPlanilha);
+        t->OPTPERSONALIZADO->click();
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENVIAR"));
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 1);
+        QCOMPARE(t->GRIDRELDADOS->texto(0, 0), QStringLiteral("NR RECEITA"));
+        QVERIFY(t->GRIDDADOS->linhasDados() > 1);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), t->GRIDDADOS->linhasDados());
+        for (int r = 1; r < t->GRIDRELDADOS->linhas(); ++r)
+            QCOMPARE(t->GRIDRELDADOS->texto(r, 0), t->GRIDDADOS->texto(r, 37));
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 0), QStringLiteral("100"));
+    }
+
     // The statement of one invoice: its header and the items of its billing.
     void extratoDaFatura()
     {
