@@ -781,7 +781,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_OBJETOS()
             CARREGAR_GRIDFATURA_PDTE_KUV();
         else if (OPTPADRAO->isChecked())
             CARREGAR_GRIDFATURA_PDTE();
-        // The customised model copies nothing: the spreadsheet stays as it was.
+        else
+            CARREGAR_GRIDFATURA_PERSONALIZADA();
         TABGERAL->setCurrentIndex(pagina::PREVISAO);
         return;
     }

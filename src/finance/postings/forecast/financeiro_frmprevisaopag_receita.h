@@ -274,6 +274,7 @@ private:
     // Pending-invoice spreadsheet.
     void CARREGAR_GRIDFATURA_PDTE();
     void CARREGAR_GRIDFATURA_PDTE_KUV();
+    void CARREGAR_GRIDFATURA_PERSONALIZADA();
 
     // Statement of one invoice.
     void AJUSTAR_GRIDEXTRATO();

@@ -102,6 +102,8 @@ const std::array<ui::Grade::Cabecalho, 14> kPendentesKuv = {{
     {u"DT PPGTO", 1200, E},
     {u"STATUS DEV", 3000, E},
 }};
+// The customised model: the one column its legend names.
+const std::array<ui::Grade::Cabecalho, 1> kPendentesPersonalizada = {{{u"NR RECEITA", 1100, E}}};
 // The selection column each KUV column copies; -1 leaves it empty.
 constexpr std::array<int, 14> kOrigemKuv = {10, 33, -1, -1, 15, 11, 26, 16, 39, 38, 48, 47, -1, 49};
 
@@ -379,6 +381,11 @@ void ajustarPendentesKuv(ui::Grade &pendentes)
     pendentes.montarDeNovo(kPendentesKuv);
 }
 
+void ajustarPendentesPersonalizada(ui::Grade &pendentes)
+{
+    pendentes.montarDeNovo(kPendentesPersonalizada);
+}
+
 void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
 {
     copiarMarcadas(selecao, pendentes, [&selecao](int r, int item) {
@@ -399,6 +406,12 @@ void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes)
                 c[static_cast<int>(k)] = selecao.texto(r, kOrigemKuv[k]);
         return c;
     });
+}
+
+void copiarPendentesPersonalizada(const ui::Grade &selecao, ui::Grade &pendentes)
+{
+    copiarMarcadas(selecao, pendentes,
+                   [&selecao](int r, int) { return QStringList{selecao.texto(r, sel::NR_RECEITA)}; });
 }
 
 } // namespace arv::lancamentos::previsao::grades

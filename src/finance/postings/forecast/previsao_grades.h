@@ -24,7 +24,7 @@ std::span<const ui::Grade::Cabecalho> colunasExtrato();
 
 // Columns of the grids the actions read.
 namespace sel {
-inline constexpr int SEL = 0, FATURA = 1, VENCTO = 3, VL_FATURAMO = 4, VL_FATURA = 7;
+inline constexpr int SEL = 0, FATURA = 1, VENCTO = 3, VL_FATURAMO = 4, VL_FATURA = 7, NR_RECEITA = 37;
 }
 namespace rel {
 inline constexpr int FATURA = 0, NR_NFFAT = 1, DT_NFFAT = 2, VENCTO = 3, VL_FATURA = 4, DOCUMENTO = 5,
@@ -66,10 +66,13 @@ QStringList celulasExtrato(const db::Linha &l);
 // KUV layout.
 void ajustarPendentes(ui::Grade &pendentes);
 void ajustarPendentesKuv(ui::Grade &pendentes);
+// The customised model: the one column its legend names, "NR RECEITA".
+void ajustarPendentesPersonalizada(ui::Grade &pendentes);
 // The marked rows of the selection grid added to the pending-invoice grid as laid
 // out above: the standard model numbers them in column 0 and takes columns 1 to
 // 49 as they are; the KUV layout takes its 14 columns from theirs.
 void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes);
 void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes);
+void copiarPendentesPersonalizada(const ui::Grade &selecao, ui::Grade &pendentes);
 
 } // namespace arv::lancamentos::previsao::grades

@@ -615,6 +615,17 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE_KUV()
     });
 }
 
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PERSONALIZADA()
+{
+    // The customised model holds what its legend names: the marked invoices' receivable.
+    // Left as it was, the export would send the rows of an earlier copy, perhaps
+    // another customer's.
+    guardar(proc::CARREGAR_GRIDFATURA_PERSONALIZADA, QStringLiteral("CARREGAR_GRIDFATURA_PERSONALIZADA"), [this] {
+        gr::ajustarPendentesPersonalizada(*GRIDRELDADOS);
+        gr::copiarPendentesPersonalizada(*GRIDDADOS, *GRIDRELDADOS);
+    });
+}
+
 // ---- Statement of one invoice -----------------------------------------------------------------
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
@@ -654,10 +665,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDEXTRATO()
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDEXTRATO()
 {
     guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
-    if (LBLnFAT->text().isEmpty())
-        return;
+    // The items are laid out afresh also for an invoice without a billing file, so an
+    // earlier invoice's items never stand under this one's header; the tabs stay.
     guardar(etiqueta(proc::AJUSTAR_GRIDEXTRATO), QStringLiteral("AJUSTAR_GRIDEXTRATO"),
             [this] { AJUSTAR_GRIDEXTRATO(); });
+    if (LBLnFAT->text().isEmpty())
+        return;
     const db::Resultado r = pv::lerItensExtrato(LBLnFAT->text().toLongLong());
     if (r.vazio())
         return;

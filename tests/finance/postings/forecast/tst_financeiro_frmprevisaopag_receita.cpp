@@ -946,6 +946,32 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The customised model holds the marked invoices' receivable, the column its legend
+    // names, and never the rows of a copy made before it.
+    void planilhaPersonalizadaNaoLevaCopiaAnterior()
+    {
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 50);
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kPlanilha);
+        t->OPTPERSONALIZADO->click();
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENVIAR"));
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 1);
+        QCOMPARE(t->GRIDRELDADOS->texto(0, 0), QStringLiteral("NR RECEITA"));
+        QVERIFY(t->GRIDDADOS->linhasDados() > 1);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), t->GRIDDADOS->linhasDados());
+        for (int r = 1; r < t->GRIDRELDADOS->linhas(); ++r)
+            QCOMPARE(t->GRIDRELDADOS->texto(r, 0), t->GRIDDADOS->texto(r, 37));
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 0), QStringLiteral("100"));
+    }
+
     // The statement of one invoice: its header and the items of its billing.
     void extratoDaFatura()
     {
@@ -1042,6 +1068,31 @@ private Q_SLOTS:
         QCOMPARE(t->FRAEXTRATO->isHidden(), quadro);
         QVERIFY(!t->BTPESQUISAR->isHidden());
         QCOMPARE(t->GRIDRELFAT->linhas() <= 1, true);
+    }
+
+    // An invoice found without a billing file shows its header over an empty statement,
+    // not over the items of the invoice searched before it; the tabs stay as they were.
+    void extratoSemFaturamentoNaoMostraItensDoAnterior()
+    {
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        QCOMPARE(t->GRIDRELFAT->linhas(), 2);
+        const QStringList abas = visiveis(t->TABGERAL);
+        rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s);
+        auto restaurar =
+            qScopeGuard([&] { rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s); });
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QString());
+        QCOMPARE(t->GRIDRELFAT->linhas(), 1);
+        QCOMPARE(t->GRIDRELFAT->colunas(), 9);
+        QCOMPARE(t->GRIDRELFAT->texto(0, 0), QStringLiteral("OS"));
+        QCOMPARE(visiveis(t->TABGERAL), abas);
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
     }
 };
 
