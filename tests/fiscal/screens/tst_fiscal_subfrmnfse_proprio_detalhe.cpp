@@ -46,6 +46,8 @@ DELETE FROM SIS_SRS_USUARIO WHERE CUS IN (83001, 83002);
 UPDATE fiscal_arqlf_nfse_proprio SET NR_NFSe = 1234 WHERE PR_NFSe = 8300;
 UPDATE fin_receita SET IDtRS = 1, cRS = 103, vDESC = NULL, vTroco = NULL, TPAR = 2 WHERE NR_RECEITA = 8300;
 UPDATE fin_receita_fatura SET vFATURA = 617.25 WHERE NR_FATURA = 8300;
+UPDATE fatlog_faturamento_relfat SET SIT_REG = 'E' WHERE nFat = 8300;
+UPDATE fatlog_arqrelfat SET SIT_REG = 'E' WHERE IDFat = 8300;
 )"_s);
 }
 
@@ -408,6 +410,40 @@ private Q_SLOTS:
         QCOMPARE(p->texto(1, 0), u"03"_s);
         QCOMPARE(p->texto(1, 2), u"1"_s);
         QCOMPARE(p->texto(p->linhasDados(), 0), u"15"_s);
+        fechar(v);
+    }
+
+    // A billing whose links are all deleted, or a fiscal billing without a live
+    // billed item: that grid's warning once, its headings alone; the other grid loads.
+    void gradeSemRegistro_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("faturamentos");
+        QTest::addColumn<int>("itens");
+        QTest::newRow("links of the billing deleted")
+            << u"UPDATE fatlog_faturamento_relfat SET SIT_REG = 'X' WHERE nFat = 8300"_s << 0 << 0;
+        QTest::newRow("billed item deleted")
+            << u"UPDATE fatlog_arqrelfat SET SIT_REG = 'X' WHERE IDFat = 8300"_s << 3 << 0;
+    }
+    void gradeSemRegistro()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, faturamentos);
+        QFETCH(int, itens);
+        executar(sql);
+        Vista *v = abrir(8300);
+        QVERIFY(v);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kSemRegistro});
+        const teste::MensagemVista &m = Servicos::atual().mensagens.vistas().front();
+        QCOMPARE(m.titulo, u"ATENÇÃO"_s);
+        QCOMPARE(m.icone, ui::Mensagens::Icone::Alerta);
+        QCOMPARE(m.botoes, ui::Mensagens::Botoes::Ok);
+        QCOMPARE(v->GRIDFATURAMENTO->linhasDados(), faturamentos);
+        QCOMPARE(v->GRIDFATURAMENTO->colunas(), 27);
+        QCOMPARE(v->rotulo(u"LBLITENSELECIONADOS_fat"_s)->isHidden(), faturamentos == 0);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), itens);
+        QCOMPARE(v->GRIDRELDADOS->colunas(), 27);
+        QCOMPARE(v->GRIDRELDADOS->texto(0, 0), u"IDFat"_s);
         fechar(v);
     }
 
