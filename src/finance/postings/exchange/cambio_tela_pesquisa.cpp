@@ -67,16 +67,20 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
                 .guarda = guardaDe(*this),
                 .saidaData = SaidaData::PorTipo});
 
-    // Company, and open or paid.
+    // Company, and open or paid. A company chosen or given up narrows the next
+    // search: it is offered again and the list of the other company withdrawn, or
+    // the search hidden after the last one could not run with it.
     aoEscolher(CMBEMPRESA, "F-518-05135", "CMBEMPRESA_Click", [this] {
         if (CMBEMPRESA->currentText().isEmpty())
             return;
         LBLCE = CMBEMPRESA->currentText() == u"TODAS" ? std::nullopt
                                                       : std::optional<qint64>(CMBEMPRESA->currentData().toLongLong());
+        ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMFIN_EMPRESA, "F-518-05136", "LBLMFIN_EMPRESA_Click", [this] {
         CMBEMPRESA->setCurrentIndex(-1);
         LBLCE.reset();
+        ATUALIZAR_PESQUISA();
     });
     connect(CHKPAGO, &QCheckBox::clicked, this, [this] {
         guardar(QStringLiteral("F-518-05137"), QStringLiteral("CHKPAGO_Click"), [this] { statusClicado(CHKPAGO); });

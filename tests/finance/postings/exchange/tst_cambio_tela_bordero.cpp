@@ -736,6 +736,33 @@ private Q_SLOTS:
         QVERIFY(t->TXTNUMERO->isVisibleTo(t));
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
     }
+
+    // A company chosen or given up after a search offers the search again and
+    // withdraws the list found for the company before.
+    void empresaMudadaAposPesquisa_data()
+    {
+        QTest::addColumn<bool>("legenda");
+        QTest::newRow("empresa escolhida") << false;
+        QTest::newRow("legenda EMPRESA") << true;
+    }
+    void empresaMudadaAposPesquisa()
+    {
+        QFETCH(bool, legenda);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        if (legenda)
+            QTest::mouseClick(t->LBLMFIN_EMPRESA, Qt::LeftButton);
+        else
+            teste::escolher(t->CMBEMPRESA, u"TODAS"_s);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->LBLCE);
+    }
 };
 
 ARV_TEST_MAIN(tst_CambioTelaBordero)
