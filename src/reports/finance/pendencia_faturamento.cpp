@@ -39,11 +39,9 @@ void condicaoDataRelatorio(db::Consulta &q, const FiltroData &d, QDate hoje)
     case ColunaData::Emissao: condicaoDataFinanceiro(q, u"A1.DT_EM"_s, d.entradas, hoje); break;
     case ColunaData::Vencimento: condicaoDataFinanceiro(q, u"A1.DT_VCTO"_s, d.entradas, hoje); break;
     case ColunaData::Duplicata: condicaoDataFinanceiro(q, u"A1.DT_DUPLI"_s, d.entradas, hoje); break;
-    case ColunaData::Ppgto:
-        // The forecast date is filtered by a whole date only.
-        if (d.entradas.tipo == u"DIA/MES/ANO")
-            condicaoDataFinanceiro(q, u"A1.DT_PPGTO"_s, d.entradas, hoje);
-        break;
+    // The forecast date under every kind of date the screen offers with it: a month or
+    // a period typed and ignored would list the invoices the user asked to leave out.
+    case ColunaData::Ppgto: condicaoDataFinanceiro(q, u"A1.DT_PPGTO"_s, d.entradas, hoje); break;
     case ColunaData::NotaFatura: {
         // The own NF-e of the documents the posting's billing record billed; a billing
         // of several documents keeps the invoice once.

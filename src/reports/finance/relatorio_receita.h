@@ -30,9 +30,9 @@ std::optional<ColunaData> colunaDataRelatorio(QStringView texto);
 QStringList ordensSelecao();
 
 // The pendency's conditions on invoice A1 of posting A and billing record AF1: the date
-// filter (issue, due, forecast date under "DIA/MES/ANO" only, the invoice's own date,
-// the own NF-e's date of the billing), the party, the billing's note (its number, and
-// with it its model), the note's date and the billing number; with `classificacao` the
+// filter (issue, due and forecast dates, the invoice's own date, the own NF-e's date of
+// the billing), the party, the billing's note (its number, and with it its model), the
+// note's date and the billing number; with `classificacao` the
 // statistics classification of the posting (cost centre, revenue code, collection
 // class). The invoice selection has conditions of its own. Throws DataRecusada.
 void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao);

@@ -193,7 +193,9 @@ private Q_SLOTS:
     }
 
     // The report's date filters: each column and kind, the own NF-e's date through the
-    // billing's documents, the forecast date by a whole date only.
+    // billing's documents, the forecast date under every kind the screen offers with it
+    // (invoice 8011 forecast for 20/04/2020, 8051 for 03/05/2020). A period's data
+    // holds its two ends.
     void filtrosDeData_data()
     {
         QTest::addColumn<QString>("coluna");
@@ -204,8 +206,11 @@ private Q_SLOTS:
         QTest::newRow("vencimento mês") << u"Data Vencto"_s << u"MES/ANO"_s << u"05/2020"_s << u"8032,8051"_s;
         QTest::newRow("nota do faturamento") << u"Data NFFat"_s << u"ANO"_s << u"2020"_s << u"8051"_s;
         QTest::newRow("DATA DF") << u"DATA DF"_s << u"DIA/MES/ANO"_s << u"03/04/2020"_s << u"8051"_s;
-        QTest::newRow("previsão por mês: nada") << u"DATA PPGTO"_s << u"MES/ANO"_s << u"04/2020"_s
-                                                << u"8001,8011,8021,8032,8051"_s;
+        QTest::newRow("previsão por dia") << u"DATA PPGTO"_s << u"DIA/MES/ANO"_s << u"20/04/2020"_s << u"8011"_s;
+        QTest::newRow("previsão por mês") << u"DATA PPGTO"_s << u"MES/ANO"_s << u"04/2020"_s << u"8011"_s;
+        QTest::newRow("previsão por ano") << u"DATA PPGTO"_s << u"ANO"_s << u"2020"_s << u"8011,8051"_s;
+        QTest::newRow("previsão por período") << u"DATA PPGTO"_s << u"PERIODO"_s << u"21/04/2020 31/05/2020"_s
+                                              << u"8051"_s;
     }
     void filtrosDeData()
     {
@@ -216,9 +221,14 @@ private Q_SLOTS:
         rodar(u"INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (300, 900, 'E');"
               "INSERT INTO fatlog_fatfiscal (NR_Fat, SIT_REG, NR_FISCAL) VALUES (900, 'E', 7000);"
               "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, SIT_REG, NR_DF, DT_DF, DT_EM) "
-              "VALUES (7000, 'E', 1234, '2020-04-03', '2020-04-03');"_s);
+              "VALUES (7000, 'E', 1234, '2020-04-03', '2020-04-03');"
+              "UPDATE fin_receita_fatura SET DT_PPGTO = '2020-04-20' WHERE NR_FATURA = 8011;"
+              "UPDATE fin_receita_fatura SET DT_PPGTO = '2020-05-03' WHERE NR_FATURA = 8051;"_s);
         FiltroFinanceiro f = filtro();
-        f.data = FiltroData{*colunaDataRelatorio(coluna), entradas(coluna, tipo, data)};
+        const QStringList periodo = data.split(u' ');
+        f.data = FiltroData{*colunaDataRelatorio(coluna),
+                            tipo == u"PERIODO" ? entradas(coluna, tipo, QString(), periodo.value(0), periodo.value(1))
+                                               : entradas(coluna, tipo, data)};
         reconstruirPendencia(71, f);
         QCOMPARE(valor(u"SELECT GROUP_CONCAT(NR_FATURA ORDER BY NR_FATURA) FROM zxtemp_relfin_detalhe WHERE nLOG = 71"_s),
                  faturas);
