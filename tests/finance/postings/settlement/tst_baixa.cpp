@@ -164,6 +164,57 @@ private Q_SLOTS:
         QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), esperados);
     }
 
+    // Under "TUDO" the kind of date and the column chosen narrow the list; bill 602
+    // is marked with a payment on 2024-03-10, the others are not marked.
+    void filtroDeDatasDaLista_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QStringList>("esperados");
+        const QStringList todos{"000000601", "000000602", "000000603", "000000604"};
+        const QStringList dia25{"000000602", "000000603", "000000604"};
+        QTest::newRow("dia/mes/ano") << "Data Vencto" << "DIA/MES/ANO" << "20/01/2024" << "" << "" << QStringList{"000000601"};
+        QTest::newRow("dia/mes any year") << "Data Vencto" << "DIA/MES" << "25/01" << "" << "" << dia25;
+        QTest::newRow("dia/ano") << "Data Vencto" << "DIA/ANO" << "20/2024" << "" << "" << QStringList{"000000601"};
+        QTest::newRow("mes/ano") << "Data Vencto" << "MES/ANO" << "01/2024" << "" << "" << todos;
+        QTest::newRow("ano of none") << "Data Vencto" << "ANO" << "2023" << "" << "" << QStringList{};
+        QTest::newRow("empty mask narrows nothing") << "Data Vencto" << "DIA/MES/ANO" << "__/__/____" << "" << ""
+                                                    << todos;
+        QTest::newRow("periodo bounds included") << "Data Vencto" << "PERIODO" << "" << "20/01/2024" << "25/01/2024"
+                                                 << todos;
+        QTest::newRow("periodo after the first") << "Data Vencto" << "PERIODO" << "" << "21/01/2024" << "25/01/2024"
+                                                 << dia25;
+        QTest::newRow("emissao") << "Data Emissão" << "DIA/MES/ANO" << "05/01/2024" << "" << "" << todos;
+        QTest::newRow("pagto only marked") << "Data Pagto" << "MES/ANO" << "03/2024" << "" << ""
+                                           << QStringList{"000000602"};
+        QTest::newRow("no column") << "" << "ANO" << "2023" << "" << "" << todos;
+    }
+
+    void filtroDeDatasDaLista()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QStringList, esperados);
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 602, 40, "250,00", QDate(2024, 3, 10)), sessao()).ok);
+        FiltroTitulos f = filtro(Lado::Pagar);
+        f.janela = QStringLiteral("TUDO");
+        f.colunaData = coluna;
+        f.tipoData = tipo;
+        f.data = data;
+        f.dataInicio = inicio.isEmpty() ? QStringLiteral("__/__/____") : inicio;
+        f.dataFim = fim.isEmpty() ? QStringLiteral("__/__/____") : fim;
+        QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), esperados);
+        // Another window than "TUDO" leaves the date filter out.
+        f.janela = QStringLiteral("VENCIDAS");
+        QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), QStringList{"000000601"});
+    }
+
     void marcarDuasVezesDeixaUmaLinhaComOsUltimosDados()
     {
         QVERIFY(marcarTitulo(marcacao(Lado::Receber, 501, 77, "100,00", QDate(2024, 1, 20)), sessao()).ok);

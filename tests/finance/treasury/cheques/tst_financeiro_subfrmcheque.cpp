@@ -496,8 +496,15 @@ private Q_SLOTS:
         auto t = abrir(pedidoCliente());
         preencherCheque(*t);
         t->TXTDDD->setText(QStringLiteral("11"));
+        t->MSKFONE->setText(QStringLiteral("3322.4455"));
+        t->MSKCPF->setText(QStringLiteral("123.456.789-09"));
+        t->MSKCNPJ->setText(QStringLiteral("12.345.678/0001-95"));
         t->BTLIMPAR->click();
         QVERIFY(t->TXTNRCHEQUE->text().isEmpty());
+        // The phone and the documents go back to their empty masks.
+        QCOMPARE(t->MSKFONE->text(), QStringLiteral("____.____"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
         QVERIFY(t->TXTVALOR->text().isEmpty());
         QCOMPARE(t->CMBBANCO->currentIndex(), -1);
         QVERIFY(!t->LBLNRBANCO);
