@@ -601,6 +601,28 @@ private Q_SLOTS:
                  QStringLiteral("nulo|7|2024-06-03|F"));
     }
 
+    // A supplier restricted elsewhere (836) that has no finance record passes the pick
+    // and is notified: one open row, the status stays 836.
+    void notificarRestritoSemFicha()
+    {
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 230;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 230;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (230, 'FORN 230', 4, 3, 'J', '30', 836, 'E');"));
+        auto t = abrirComFornecedor(kNotificar, 230);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("BLOQUEIO"));
+        t->BTNOTIFICAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Deseja Realmente Notificar Este fornecedor ?")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OBS_NOTIFICA, SIT_REG) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 230")),
+                 QStringLiteral("BLOQUEIO|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 230")), QStringLiteral("836"));
+    }
+
     // A pending fiscal document is told even to a user who answers no; with either
     // refusal nothing is written.
     void notificarComPendencia_data()
