@@ -283,8 +283,14 @@ db::Verificacao notificarFornecedor(qint32 crs, const QString &motivo, const db:
                                 .value_or(QStringLiteral("0"))
                                 .toInt()
             > 0;
-        // Another workstation may have notified the supplier since it was picked.
-        if (aberta || (*sps && sps->value().toInt() == SPS_FORNECEDOR_RESTRICAO_FINANCEIRO))
+        // Another workstation may have notified the supplier since it was picked. The
+        // status counts as at the pick, only for a supplier with its finance record: one
+        // restricted elsewhere without a record may be notified.
+        const bool comFicha = c.valor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM SIS_RS_FORNECEDOR_FIN "
+                                                     "WHERE CRS = ?)"),
+                                      {crs})
+            == u"1";
+        if (aberta || (comFicha && *sps && sps->value().toInt() == SPS_FORNECEDOR_RESTRICAO_FINANCEIRO))
             return db::Verificacao::recusada(
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR FAVOR "
                                 "VERIFIQUE O STATUS DO PROCESSO "),

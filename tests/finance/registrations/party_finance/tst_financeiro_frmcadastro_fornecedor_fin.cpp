@@ -197,6 +197,58 @@ private Q_SLOTS:
         QCOMPARE(compra.prazo, QStringLiteral("30/60 DIAS"));
     }
 
+    // A branch shows its branch name (empty when it has none), a party without a class
+    // shows no documents, and a stored operation the catalogue lacks keeps its code
+    // with an empty name.
+    void registroSemCatalogoEFilial_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("documentos");
+        QTest::newRow("branch") << 250 << "(250, 'FORN 250', 'FILIAL SUL', 4, 4, 'J', '50', 835, 'E')" << "FILIAL SUL"
+                                << true;
+        QTest::newRow("branch without name")
+            << 251 << "(251, 'FORN 251', NULL, 4, 4, 'J', '51', 835, 'E')" << "" << true;
+        QTest::newRow("no class") << 252 << "(252, 'FORN 252', NULL, 4, 3, NULL, '52', 835, 'E')" << "FORN 252"
+                                  << false;
+    }
+    void registroSemCatalogoEFilial()
+    {
+        QFETCH(int, crs);
+        QFETCH(QString, linha);
+        QFETCH(QString, nome);
+        QFETCH(bool, documentos);
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = %1;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = %1;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = %1;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CLASSE, CNPJ, "
+                                "SPS, SIT_REG) VALUES %2;"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (%1, NULL, 'S', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, SIT_REG) "
+                                "VALUES (%1, 9999, 1, 1, 'E');")
+                     .arg(crs)
+                     .arg(linha));
+        const auto limpar = qScopeGuard([crs] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = %1;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = %1;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = %1;")
+                         .arg(crs));
+        });
+        auto t = abrirComFornecedor(QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR"), crs);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(!t->LBLCNPJCPF->isHidden(), documentos);
+        QCOMPARE(!t->LBLIERG->isHidden(), documentos);
+        QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), QString());
+        QCOMPARE(t->CMBPAD->currentText(), QStringLiteral("SIM"));
+        QCOMPARE(t->COM->escolha().OPFI, 9999);
+        QCOMPARE(t->COM->CMBOPFI->currentText(), QString());
+        QCOMPARE(t->COM->escolha().fOPFI, 1);
+        QCOMPARE(t->COM->CMBTIPO_OPFI->currentText(), QStringLiteral("A PRAZO"));
+    }
+
     // Inclusion writes the record, both terms rows and status 835; maintenance keeps the creation stamp.
     void incluirEManter()
     {
@@ -599,6 +651,32 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(OBS_LIBERAR, 'nulo'), CF_DNT, DT_FIN, SIT_REG) FROM "
                                       "SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 206")),
                  QStringLiteral("nulo|7|2024-06-03|F"));
+    }
+
+    // A supplier restricted elsewhere (836) that has no finance record passes the pick
+    // and is notified: one open row, the status stays 836.
+    void notificarRestritoSemFicha()
+    {
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 230;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 230;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (230, 'FORN 230', 4, 3, 'J', '30', 836, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 230;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 230;"));
+        });
+        auto t = abrirComFornecedor(kNotificar, 230);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("BLOQUEIO"));
+        t->BTNOTIFICAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Deseja Realmente Notificar Este fornecedor ?")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OBS_NOTIFICA, SIT_REG) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 230")),
+                 QStringLiteral("BLOQUEIO|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 230")), QStringLiteral("836"));
     }
 
     // A pending fiscal document is told even to a user who answers no; with either
