@@ -255,8 +255,9 @@ void abrirRelatorioCadastro(EstadoMenus &e, const QString &)
 }
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
-    // From the main window no screen is in use: the help shows its general line.
-    abrirSisFrmAjuda(e.sessao(), QString(), e.ambiente.janela);
+    // The main window hands no title of its own: the help names the area of the
+    // screen that took the last title handed over in the run.
+    abrirSisFrmAjuda(e.sessao(), ui::TituloEntregue::ultimo(), e.ambiente.janela);
 }
 void abrirInfo(EstadoMenus &e, const QString &)
 {

@@ -1,6 +1,7 @@
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/menus.h"
+#include "session/sis_frmajuda.h"
 
 #include "finance/postings/collections/financeiro_frmdcc.h"
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
@@ -503,6 +504,32 @@ private Q_SLOTS:
         QTest::newRow("CADASTRO RAZAO") << QStringLiteral("MNUCADRS") << 0 << QStringLiteral("FINANCEIRO");
         QTest::newRow("CONSULTA DE CADASTRO") << QStringLiteral("MNUCSTACADFIN") << 0 << antes;
     }
+    // The main window hands the help window no title of its own: the help line
+    // names the area of the screen that took the last title, and the general
+    // line when that title names no area.
+    void ajudaDaUltimaArea_data()
+    {
+        QTest::addColumn<QString>("ultimo");
+        QTest::addColumn<QString>("linha");
+        const QString geral =
+            QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
+        QTest::newRow("payables") << QStringLiteral("CONTAS A PAGAR") << QStringLiteral(" AJUDA CONTAS A PAGAR ");
+        QTest::newRow("client file") << QStringLiteral("CADASTRO CLIENTE") << QStringLiteral("AJUDA CADASTRO CLIENTE");
+        QTest::newRow("no area") << QStringLiteral("CADASTRO ADMINISTRADORA") << geral;
+        QTest::newRow("none yet") << QString() << geral;
+    }
+    void ajudaDaUltimaArea()
+    {
+        QFETCH(QString, ultimo);
+        QFETCH(QString, linha);
+        ui::TituloEntregue::registrar(ultimo);
+        acao(QStringLiteral("MNU_AJUDA"))->trigger();
+        auto *ajuda = qobject_cast<SIS_FRMAJUDA *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(ajuda);
+        QCOMPARE(ajuda->LBLAJUDA->text(), linha);
+        QCOMPARE(ui::TituloEntregue::ultimo(), ultimo);
+    }
+
     void semTela()
     {
         QFETCH(QString, controle);
