@@ -675,6 +675,8 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&login);
         QTest::keyClicks(login.TXTSENHA, QStringLiteral("a,b.c"));
         QCOMPARE(login.TXTSENHA->text(), QStringLiteral("abc"));
+        // Each typed character is shown as "*", whatever the style's own mask.
+        QCOMPARE(login.TXTSENHA->displayText(), QStringLiteral("***"));
         // Enter in an empty user box stays; with a name it moves on.
         login.TXTUSUARIO->setFocus();
         QTest::keyClick(login.TXTUSUARIO, Qt::Key_Return);

@@ -123,6 +123,9 @@ private Q_SLOTS:
             primeiro = primeiro->nextInFocusChain();
         QVERIFY(primeiro);
         QCOMPARE(primeiro->objectName(), u"TXTUSUARIO"_s);
+        // The current password shows each typed character as "*".
+        QTest::keyClicks(t->TXTSENHA, u"abc"_s);
+        QCOMPARE(t->TXTSENHA->displayText(), u"***"_s);
     }
 
     void semModuloTrocaASenha()
@@ -137,6 +140,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCUS, u"7"_s);
         QTest::keyClicks(t->TXTSENHA_NOVA, u"a.b,c"_s);
         QCOMPARE(t->TXTSENHA_NOVA->text(), u"ab,c"_s);
+        // The new password and its confirmation show each typed character as "*".
+        QTest::keyClicks(t->TXTCONFIRMA, u"xy"_s);
+        QCOMPARE(t->TXTSENHA_NOVA->displayText(), u"****"_s);
+        QCOMPARE(t->TXTCONFIRMA->displayText(), u"**"_s);
     }
 
     // Stage 2: the first failing rule and its message, or the save.

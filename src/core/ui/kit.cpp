@@ -154,8 +154,11 @@ QLineEdit *caixa(QWidget *pai, const char *nome, const Caixa &c)
     auto *t = nomeado(new QLineEdit(pai), nome);
     if (c.maximo > 0)
         t->setMaxLength(c.maximo);
-    if (c.senha)
+    if (c.senha) {
         t->setEchoMode(QLineEdit::Password);
+        // Each typed character shows as "*"; the styles' own mask is a dot.
+        t->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
     if (c.somenteLeitura)
         t->setReadOnly(true);
     if (c.alinhamento)

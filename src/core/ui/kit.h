@@ -92,7 +92,7 @@ QComboBox *lista(QWidget *pai, const char *nome, const Lista &l = {});
 // A text box's rules.
 struct Caixa {
     int maximo = 0;                  // the column's width; 0 for no limit
-    bool senha = false;              // typed characters hidden
+    bool senha = false;              // typed characters shown as "*"
     bool somenteLeitura = false;
     Qt::Alignment alinhamento = {};  // empty keeps the box's own (left)
     int largura = 0;                 // minimum width in pixels; 0 for none
