@@ -740,6 +740,63 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // Leaving a date box: only a full date is checked there; a refused single date
+    // stays to be mended, a refused end of a period is emptied.
+    void saidaDasCaixasDeData_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("recusada");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("dia/mes/ano impossivel") << "DIA/MES/ANO" << "MSKDATA" << "31/02/2024" << true << "31/02/2024";
+        QTest::newRow("dia/mes/ano certo") << "DIA/MES/ANO" << "MSKDATA" << "29/02/2024" << false << "29/02/2024";
+        QTest::newRow("mes/ano nao checado") << "MES/ANO" << "MSKDATA" << "03/2024" << false << "03/2024";
+        QTest::newRow("dia/mes nao checado") << "DIA/MES" << "MSKDATA" << "31/02" << false << "31/02";
+        QTest::newRow("inicio impossivel") << "PERIODO" << "MSKDATAINICIO" << "31/02/2024" << true << "__/__/____";
+        QTest::newRow("fim impossivel") << "PERIODO" << "MSKDATAFIM" << "31/02/2024" << true << "__/__/____";
+        QTest::newRow("fim vazio") << "PERIODO" << "MSKDATAFIM" << "" << false << "__/__/____";
+    }
+    void saidaDasCaixasDeData()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, recusada);
+        QFETCH(QString, fica);
+        auto t = abrirPesquisa();
+        escolher(t->CMBDATA, tipo);
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c);
+        if (!digitado.isEmpty())
+            c->setText(digitado);
+        servicos().mensagens.limpar();
+        sair(c);
+        const QStringList textos = servicos().mensagens.textos();
+        if (recusada) {
+            // The date check tells why first.
+            QCOMPARE(textos.size(), 2);
+            QCOMPARE(textos.last(), QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        } else {
+            QVERIFY2(textos.isEmpty(), qPrintable(textos.join(u'\n')));
+        }
+        QCOMPARE(c->texto(), fica);
+    }
+
+    // The date boxes take digits only; Enter in the start of a period goes on to its end.
+    void teclasDasCaixasDeData()
+    {
+        auto t = abrirPesquisa();
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        t->MSKDATAINICIO->setFocus();
+        QTest::keyClicks(t->MSKDATAINICIO, QStringLiteral("1a,.5"));
+        QVERIFY(t->MSKDATAINICIO->texto().startsWith(QStringLiteral("15/")));
+        t->MSKDATAINICIO->setText(QStringLiteral("15/06/2024"));
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDATAFIM));
+        QCOMPARE(t->MSKDATAINICIO->texto(), QStringLiteral("15/06/2024"));
+    }
+
     void valoresNaFormaBrasileira_data()
     {
         QTest::addColumn<QString>("digitado");

@@ -437,6 +437,50 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s});
     }
 
+    // A date box left: only a full date is checked there; a refused single date
+    // stays to be mended, a refused end of a period is emptied.
+    void caixaDeDataDeixada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("recusada");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("dia/mes/ano impossivel") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"31/04/2020"_s << true
+                                                << u"31/04/2020"_s;
+        QTest::newRow("dia/mes nao checado") << u"DIA/MES"_s << u"MSKDATA"_s << u"31/02"_s << false
+                                             << u"31/02"_s;
+        QTest::newRow("inicio impossivel") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"30/02/2020"_s << true
+                                           << u"__/__/____"_s;
+        QTest::newRow("fim vazio") << u"PERIODO"_s << u"MSKDATAFIM"_s << QString() << false << u"__/__/____"_s;
+    }
+    void caixaDeDataDeixada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, recusada);
+        QFETCH(QString, fica);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c);
+        if (!digitado.isEmpty())
+            c->setText(digitado);
+        servicos().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c, &saida);
+        const QStringList textos = servicos().mensagens.textos();
+        if (recusada) {
+            // The date check tells why first.
+            QCOMPARE(textos.size(), 2);
+            QCOMPARE(textos.last(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        } else {
+            QVERIFY2(textos.isEmpty(), qPrintable(textos.join(u'\n')));
+        }
+        QCOMPARE(c->texto(), fica);
+    }
+
     // A box of the title row left: a wrong value is emptied, a right one kept.
     void linhaDoTituloDeixada_data()
     {
