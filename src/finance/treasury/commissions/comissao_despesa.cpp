@@ -92,7 +92,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_DADOS_DESPESA()
         }
         TXTNR_DESPESA->setText(QString::number(*nr));
         alterando_ = true;
-        consultarPorNumero();
+        mostrarDespesa(true);
         if (TXTNR_DESPESA->text().isEmpty()) {
             alterando_ = false;
             return;
@@ -103,6 +103,11 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_DADOS_DESPESA()
 
 // The number road: the expense of TXTNR_DESPESA shown for alteration (or deletion).
 void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
+{
+    mostrarDespesa(false);
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::mostrarDespesa(bool peloBoleto)
 {
     if ((!alterando_ && !excluindo_) || TXTNR_DESPESA->text().isEmpty())
         return;
@@ -126,7 +131,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
     LBLESPECIE = d->especie;
     LBLCRS = QString::number(d->CRS.value_or(0));
     LBLCODIGORAZAO = LBLCRS;
-    if (const std::optional<QString> tipo = comissao::tipoDaEspecie(d->especie, true))
+    // From a bill any party kind names its own type; by number a kind outside the
+    // known ones leaves the type shown before.
+    if (const std::optional<QString> tipo = comissao::tipoDaEspecie(d->especie, !peloBoleto))
         LBLTIPORAZAO_RESUMO = *tipo;
     PAINEL->mostrarParte(LBLTIPORAZAO_RESUMO, LBLRAZAOSOCIAL_RESUMO);
     PAINEL->mostrarEscolhida();

@@ -162,6 +162,7 @@ private:
     void carregarBoletos();
     void MOSTRAR_DADOS_DESPESA();
     void consultarPorNumero();
+    void mostrarDespesa(bool peloBoleto);
     void buscasClassificacao();
     void CARREGAR_DESPCOD();
     void CmbTpDespesa_Click();

@@ -781,6 +781,40 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT observacao FROM FIN_DESPESA WHERE NR_DESPESA <> 9900"_s), u"ALTERADA"_s);
     }
 
+    // The party-type word an expense opened from its bill shows, by the party kind it stores.
+    void tipoDaParteDoBoleto_data()
+    {
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("kind outside the list") << u"SOCIO"_s << u"SOCIO"_s;
+        QTest::newRow("consumption") << u"CONSUMO"_s << u"FORNECEDOR"_s;
+        QTest::newRow("user") << u"USUARIO"_s << u"CLIENTE"_s;
+        QTest::newRow("bank") << u"BANCO"_s << u"BANCO"_s;
+    }
+
+    void tipoDaParteDoBoleto()
+    {
+        QFETCH(QString, especie);
+        QFETCH(QString, tipo);
+        auto t = abrir();
+        // The word of a party handled before must not stay behind.
+        t->PAINEL->mostrarParte(u"FUNCIONARIO"_s, u"ANA VENDEDORA"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO FIN_DESPESA (NR_DESPESA, RAZAO_SOCIAL, ESPECIE_RS, CRS, vDESPESA, SIT_DUPLI, "
+                           "SIT_TITULO, SIT_REG) VALUES (9901, 'PARTE LTDA', '%1', 5, 10.00, 'A', 'A', 'E');"
+                           "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, RAZAO_SOCIAL, vDUPLICATA, "
+                           "DT_VCTO, OPERACAO_FINANCEIRA, SIT_TITULO, SIT_REG) VALUES (9901, 9901, 'PARTE LTDA', 10.00, "
+                           "'2024-07-01', 'BOLETO BANCARIO', 'A', 'E');"
+                           "INSERT INTO FIN_DESPESA_RELDEBITO (NR_DUPLICATA, NR_DESPESA) VALUES (9901, 9901);"_s.arg(especie));
+        escolher(t->CMBSEL, u"BOLETOS"_s);
+        escolher(t->CMBOPCAO, u"TODOS"_s);
+        QCOMPARE(t->GridComissao->linhasDados(), 1);
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+        QCOMPARE(t->PAINEL->LBLTIPORAZAO->text(), tipo);
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"PARTE LTDA"_s);
+    }
+
 private:
     std::unique_ptr<Tela> abrir()
     {
