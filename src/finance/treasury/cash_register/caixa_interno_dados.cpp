@@ -534,7 +534,8 @@ namespace {
 // readers of the payables look at: the company as party kind, the amounts in the
 // default currency, the payment at sight and the titles closed, dated by the
 // session. The expense is booked under its own expense, spending and cost codes.
-void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFechamento &p, const db::Sessao &s)
+void gravarFaltaComoAntiga(db::Conexao &c, db::PassoDaGravacao &passo, qint32 NR_DESPESA, const PedidoFechamento &p,
+                           const db::Sessao &s)
 {
     const db::Resultado moeda = c.consultar(
         QStringLiteral("SELECT MOEDA_ORIGINAL, INDICE FROM fin_moeda WHERE cMO = ? AND SIT_REG = 'E' LIMIT 1"),
@@ -543,20 +544,25 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
         moeda.vazio() ? db::Valor::nulo() : v::texto(moeda.primeira().texto(u"MOEDA_ORIGINAL"), 60);
     const db::Valor taxa = moeda.vazio() ? db::Valor::nulo() : db::Valor(moeda.primeira().texto(u"INDICE"));
     const db::Valor dia = v::data(s.data);
-    c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TIPO_RS = 'EMPRESA', DT_EM = ?, vDESPESAMO = vDESPESA, "
-                              "MOEDA_PADRAO = ?, CFMP = ?, MOEDA_ORIGINAL = ?, CFMO = COALESCE(?, CFMO), TPD = 28, CGD = 6, "
-                              "CCC = 8, TIPO_OPFI = 'A VISTA', FORMA_OPFI = 'A VISTA', SIT_DUPLI = 'F', "
-                              "SIT_TITULO = 'F' WHERE NR_DESPESA = ?"),
-               {dia, nomeMoeda, taxa, nomeMoeda, taxa, NR_DESPESA});
-    c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
-                              "SET D.TIPO_RS = 'EMPRESA', D.CRS = E.CRS, D.DT_EM = ?, D.vDUPLICATAMO = D.vDUPLICATA, "
-                              "D.MOEDA_ORIGINAL = ?, D.CFMO = COALESCE(?, D.CFMO), D.MOEDA_PADRAO = ?, D.CFMP = ?, "
-                              "D.CONTA_INTERNA = ?, "
-                              "D.TIPO_OPFI = 'A VISTA', D.FORMA_OPFI = 'A VISTA', D.DOCUMENTO = 'F.DH CAIXA', "
-                              "D.vPAGO = D.vDUPLICATA, D.DT_PAGO = ?, D.MOEDA_PAGO = ?, D.CFMPAGO = ?, "
-                              "D.SIT_DUPLI = 'F', D.SIT_TITULO = 'F' WHERE D.NR_DESPESA = ?"),
-               {dia, nomeMoeda, taxa, nomeMoeda, taxa, v::texto(QString::number(p.cCTA), kLarguraContaInterna), dia,
-                nomeMoeda, taxa, NR_DESPESA});
+    passo.em(QStringLiteral("F-0045-00045"), QStringLiteral("GRAVAR_FIN_DESPESA"), [&] {
+        c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TIPO_RS = 'EMPRESA', DT_EM = ?, vDESPESAMO = vDESPESA, "
+                                  "MOEDA_PADRAO = ?, CFMP = ?, MOEDA_ORIGINAL = ?, CFMO = COALESCE(?, CFMO), "
+                                  "TPD = 28, CGD = 6, CCC = 8, TIPO_OPFI = 'A VISTA', FORMA_OPFI = 'A VISTA', "
+                                  "SIT_DUPLI = 'F', SIT_TITULO = 'F' WHERE NR_DESPESA = ?"),
+                   {dia, nomeMoeda, taxa, nomeMoeda, taxa, NR_DESPESA});
+    });
+    passo.em(QStringLiteral("F-0045-00046"), QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA"), [&] {
+        c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
+                                  "SET D.TIPO_RS = 'EMPRESA', D.CRS = E.CRS, D.DT_EM = ?, "
+                                  "D.vDUPLICATAMO = D.vDUPLICATA, "
+                                  "D.MOEDA_ORIGINAL = ?, D.CFMO = COALESCE(?, D.CFMO), D.MOEDA_PADRAO = ?, D.CFMP = ?, "
+                                  "D.CONTA_INTERNA = ?, "
+                                  "D.TIPO_OPFI = 'A VISTA', D.FORMA_OPFI = 'A VISTA', D.DOCUMENTO = 'F.DH CAIXA', "
+                                  "D.vPAGO = D.vDUPLICATA, D.DT_PAGO = ?, D.MOEDA_PAGO = ?, D.CFMPAGO = ?, "
+                                  "D.SIT_DUPLI = 'F', D.SIT_TITULO = 'F' WHERE D.NR_DESPESA = ?"),
+                   {dia, nomeMoeda, taxa, nomeMoeda, taxa, v::texto(QString::number(p.cCTA), kLarguraContaInterna),
+                    dia, nomeMoeda, taxa, NR_DESPESA});
+    });
 }
 
 // The close's receipt or payment detail is of the register's own type and species
@@ -685,7 +691,7 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                         throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
                     f.lancamento = r.numero;
                     if (!sobra)
-                        gravarFaltaComoAntiga(c, r.numero, p, s);
+                        gravarFaltaComoAntiga(c, passo, r.numero, p, s);
                     else
                         gravarSobraComoAntiga(c, passo, r);
                     // A drawer's surplus covers no sale: its pre-invoice gets no sale link.

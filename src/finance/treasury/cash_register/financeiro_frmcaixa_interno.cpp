@@ -425,7 +425,8 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     raiz->addWidget(TABGERAL, 1, 0);
     raiz->addWidget(GRIDDADOS, 1, 0);
     raiz->setRowStretch(1, 1);
-    resize(1280, 800);
+    // Drawn at 12000 by 9000 twips; the layout widens it only where a page needs more.
+    resize(Grade::twipsParaPixels(12000), Grade::twipsParaPixels(9000));
 
     // ---- events ----
     connect(CMBNR_CXA, &QComboBox::activated, this,

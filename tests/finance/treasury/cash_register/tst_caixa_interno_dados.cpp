@@ -459,28 +459,41 @@ private Q_SLOTS:
     }
 
     // A writer of the close that fails comes out under the register's own tag and
-    // name for it; nothing of the close stays.
+    // name for it; nothing of the close stays. The columns a difference's title
+    // carries besides the engine's are its writer's too.
     void falhaDoEscritorNoFechamento_data()
     {
         QTest::addColumn<QString>("contado");
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("receita") << "492,50" << "FIN_RECEITA" << "F-0045-00043" << "GRAVAR_FIN_RECEITA";
-        QTest::newRow("fatura") << "492,50" << "FIN_RECEITA_FATURA" << "F-0045-00044" << "GRAVAR_FIN_RECEITA_FATURA";
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("receita") << "492,50" << "FIN_RECEITA" << "F-0045-00043" << "GRAVAR_FIN_RECEITA"
+                                 << "INSERT";
+        QTest::newRow("fatura") << "492,50" << "FIN_RECEITA_FATURA" << "F-0045-00044" << "GRAVAR_FIN_RECEITA_FATURA"
+                                << "INSERT";
         QTest::newRow("pre-fatura") << "492,50" << "FIN_RECEITA_RELFAT" << "F-0045-00068"
-                                    << "GRAVAR_FIN_RECEITA_RELFAT";
+                                    << "GRAVAR_FIN_RECEITA_RELFAT" << "INSERT";
         QTest::newRow("recebimento") << "492,50" << "FIN_CONTA_MOVE_DEPO" << "F-0045-00070"
-                                     << "GRAVAR_FIN_CONTA_MOVE_DEPOSITO";
+                                     << "GRAVAR_FIN_CONTA_MOVE_DEPOSITO" << "INSERT";
         QTest::newRow("baixa") << "492,50" << "fin_conta_opcx_baixa" << "F-0045-00055"
-                               << "GRAVAR_fin_conta_opcx_baixa";
+                               << "GRAVAR_fin_conta_opcx_baixa" << "INSERT";
         QTest::newRow("titulo da baixa") << "492,50" << "fin_conta_opcx_baixa_ARQDADOS" << "F-0045-00062"
-                                         << "GRAVAR_fin_conta_opcx_baixa_ARQDADOS";
-        QTest::newRow("despesa") << "467,50" << "FIN_DESPESA" << "F-0045-00045" << "GRAVAR_FIN_DESPESA";
+                                         << "GRAVAR_fin_conta_opcx_baixa_ARQDADOS" << "INSERT";
+        QTest::newRow("despesa") << "467,50" << "FIN_DESPESA" << "F-0045-00045" << "GRAVAR_FIN_DESPESA"
+                                 << "INSERT";
         QTest::newRow("duplicata") << "467,50" << "FIN_DESPESA_DUPLICATA" << "F-0045-00046"
-                                   << "GRAVAR_FIN_DESPESA_DUPLICATA";
+                                   << "GRAVAR_FIN_DESPESA_DUPLICATA" << "INSERT";
         QTest::newRow("pagamento") << "467,50" << "FIN_CONTA_MOVE_SAQUE" << "F-0045-00072"
-                                   << "GRAVAR_FIN_CONTA_MOVE_SAQUE";
+                                   << "GRAVAR_FIN_CONTA_MOVE_SAQUE" << "INSERT";
+        QTest::newRow("receita: colunas") << "492,50" << "FIN_RECEITA" << "F-0045-00043" << "GRAVAR_FIN_RECEITA"
+                                          << "UPDATE";
+        QTest::newRow("fatura: colunas") << "492,50" << "FIN_RECEITA_FATURA" << "F-0045-00044"
+                                         << "GRAVAR_FIN_RECEITA_FATURA" << "UPDATE";
+        QTest::newRow("despesa: colunas") << "467,50" << "FIN_DESPESA" << "F-0045-00045" << "GRAVAR_FIN_DESPESA"
+                                          << "UPDATE";
+        QTest::newRow("duplicata: colunas") << "467,50" << "FIN_DESPESA_DUPLICATA" << "F-0045-00046"
+                                            << "GRAVAR_FIN_DESPESA_DUPLICATA" << "UPDATE";
     }
     void falhaDoEscritorNoFechamento()
     {
@@ -488,6 +501,7 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(QString, tag);
         QFETCH(QString, nome);
+        QFETCH(QString, evento);
         const qint32 nr = abrir(PorEspecie(reais("100,00"), Dinheiro(), Dinheiro(), Dinheiro()));
         entrar(nr, Especie::Dinheiro, "380,00");
         PedidoFechamento p;
@@ -498,7 +512,7 @@ private Q_SLOTS:
         p.contado = PorEspecie(*Dinheiro::doBrasil(contado), Dinheiro(), Dinheiro(), Dinheiro());
         std::optional<db::FalhaDoPasso> falha;
         {
-            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, evento);
             try {
                 fecharCaixa(p, sessao());
             } catch (const db::FalhaDoPasso &f) {

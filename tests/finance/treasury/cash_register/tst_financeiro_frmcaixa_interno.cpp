@@ -151,6 +151,9 @@ private Q_SLOTS:
     {
         auto t = abrirTela();
         QCOMPARE(t->windowTitle(), QStringLiteral("CONTROLE DE CAIXA"));
+        // At the top left corner, 12000 by 9000 twips, larger only where its pages need more.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->size(), QSize(800, 600).expandedTo(t->minimumSizeHint()));
         QCOMPARE(t->PRC, std::optional<qint32>(4501));
         QCOMPARE(t->rotuloSelecao->text(), QStringLiteral("CONTROLE DE CAIXA"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
