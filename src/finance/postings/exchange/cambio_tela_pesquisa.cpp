@@ -53,7 +53,13 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
                                        .guarda = guarda()});
 
     // Due window and date block.
-    aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
+    aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] {
+        CMBOPCAO_PESQUISA_Click();
+        // Every date again is a new filter too: a list found under another horizon no
+        // longer answers it, and without this the search could not be run for it.
+        if (CMBOPCAO_PESQUISA->currentText() == u"TUDO")
+            ATUALIZAR_PESQUISA();
+    });
     // The date block; a box left is checked by its kind (a kind's empty box is left
     // alone), the check telling its own refusal before the screen's.
     std::vector<EtiquetaEvento> datas = etiquetasNumeradas(

@@ -1009,6 +1009,48 @@ private Q_SLOTS:
         QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO")});
     }
 
+    // A settlement's items: each side by its bill number, its own value and total; a
+    // quotation shows two decimals, the operation twice, an empty column an empty cell.
+    void itensDoAcertoPorLado()
+    {
+        gravarUmAcerto();
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_RELACERTO (NR_AF, NR_DUPLICATA, vDUPLICATAMO, vRECEITAMO, MOEDA_ORIGINAL, CFMO, "
+            "OPERACAO_FINANCEIRA, NR_CHQ, DT_PAGO, vPAGO) SELECT NR_AF, 501, 100.10, 9.99, 'REAL', 5.1234, "
+            "'CHEQUE', '000123', '2026-03-04', 100.10 FROM (SELECT MAX(NR_AF) AS NR_AF FROM FIN_ACERTO) A"));
+        rodar(QStringLiteral("INSERT INTO FIN_RELACERTO (NR_AF, NR_DUPLICATA, vDUPLICATAMO) "
+                             "SELECT NR_AF, 502, 200.20 FROM (SELECT MAX(NR_AF) AS NR_AF FROM FIN_ACERTO) A UNION ALL "
+                             "SELECT NR_AF, 503, 300.30 FROM (SELECT MAX(NR_AF) AS NR_AF FROM FIN_ACERTO) A"));
+        rodar(QStringLiteral("INSERT INTO FIN_RELACERTO (NR_AF, NR_DUPLICATA, NR_RECEITA, vDUPLICATAMO, vRECEITAMO) "
+                             "SELECT NR_AF, NULL, 77, 8.88, 50.05 FROM (SELECT MAX(NR_AF) AS NR_AF FROM FIN_ACERTO) A"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        clicarLinha(t->GRIDCREDITO, 1);
+        QCOMPARE(t->GridDebito->linhasDados(), 5);
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("600,60"));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("750,05"));
+        QStringList cheque, nulo;
+        for (int l = 1; l <= 5; ++l) {
+            if (t->GridDebito->texto(l, 0) == u"501")
+                for (int c = 0; c < 16; ++c)
+                    cheque << t->GridDebito->texto(l, c);
+            if (t->GridDebito->texto(l, 1) == u"77")
+                for (int c = 0; c < 16; ++c)
+                    nulo << t->GridDebito->texto(l, c);
+        }
+        QCOMPARE(cheque, (QStringList{"501", "", "", "100,10", "REAL", "5,12", "", "", "CHEQUE", "CHEQUE", "",
+                                      "000123", "04/03/2026", "100,10", "", ""}));
+        QCOMPARE(nulo, (QStringList{"", "77", "", "50,05", "", "", "", "", "", "", "", "", "", "", "", ""}));
+        // Clicking the settlement again lists its items once.
+        clicarLinha(t->GRIDCREDITO, 1);
+        QCOMPARE(t->GridDebito->linhasDados(), 5);
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("600,60"));
+    }
+
     // A consultation of every party that finds nothing zeroes the totals of its frame
     // and leaves the frame as the choice left it: hidden.
     void consultaGeralSemPendencias()

@@ -523,6 +523,28 @@ private Q_SLOTS:
         teste::retratar(*t, u"cambio_horizonte_longo"_s);
     }
 
+    // Back to "TUDO" after a search under another horizon: that list no longer answers
+    // the horizon shown, so it is withdrawn and the search offered again.
+    void tudoDepoisDeOutroHorizonte()
+    {
+        rodar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (13, 1, '003/003', '2099-01-05', 1, 700.00, 790, 'E')"_s);
+        const auto voltar = qScopeGuard([] { rodar(u"DELETE FROM fin_receita_fatura WHERE NR_FATURA = 13"_s); });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"A VENCER"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(t->abaVisivel(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QVERIFY(!t->FRADATAS->isHidden());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->abaVisivel(1));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+    }
+
     // The rate calculator starts from the operation date and hands its rates back.
     void calculadora()
     {

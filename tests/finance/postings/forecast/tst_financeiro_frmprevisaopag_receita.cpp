@@ -516,6 +516,12 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTIR_CLIENTE, Qt::Key_Return);
         QCOMPARE(t->TXTIR_CLIENTE->text(), QStringLiteral("IR-9/X"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        // The record count of the import takes digits and backspace alone.
+        QTest::keyClicks(t->TXTQTDE, QStringLiteral("1a-,.2"));
+        QTest::keyClick(t->TXTQTDE, Qt::Key_Return);
+        QCOMPARE(t->TXTQTDE->text(), QStringLiteral("12"));
+        QTest::keyClick(t->TXTQTDE, Qt::Key_Backspace);
+        QCOMPARE(t->TXTQTDE->text(), QStringLiteral("1"));
     }
 
     // The exit control: a number left without a type is told and still checked,

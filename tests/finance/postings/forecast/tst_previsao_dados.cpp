@@ -155,6 +155,36 @@ private Q_SLOTS:
         QCOMPARE(faturasDaSelecao(f), faturas);
     }
 
+    // The ordering choices: "NOME" goes by the customer's code (UM, 901, before DOIS,
+    // 902, though DOIS comes first by name); a text the search does not know orders nothing.
+    void ordemDaSelecao_data()
+    {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("faturas");
+        QTest::newRow("nr fatura") << "NR FATURA" << QStringList{"100", "100", "101", "101", "103", "104", "105"};
+        QTest::newRow("nome") << "NOME" << QStringList{"100", "100", "101", "101", "103", "105", "104"};
+        QTest::newRow("data emissao") << "Data Emissão" << QStringList{"100", "100", "101", "101", "103", "104", "105"};
+        QTest::newRow("data vencto") << "Data Vencto" << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+        QTest::newRow("vazia") << "" << QStringList();
+        QTest::newRow("desconhecida") << "DATA EMISSÃO" << QStringList();
+    }
+    void ordemDaSelecao()
+    {
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, faturas);
+        FiltroFaturas f;
+        f.ordem = ordem;
+        f.data.legenda = QStringLiteral("Data Vencto");
+        QStringList lidas = faturasDaSelecao(f);
+        if (faturas.isEmpty()) {
+            // Listed in the database's order: every open invoice, whatever the order.
+            lidas.sort();
+            QCOMPARE(lidas, (QStringList{"100", "100", "101", "101", "103", "104", "105"}));
+            return;
+        }
+        QCOMPARE(lidas, faturas);
+    }
+
     // A half-typed date never becomes a condition: the statement refuses it.
     void selecaoRecusaDataIncompleta()
     {

@@ -147,7 +147,10 @@ private Q_SLOTS:
               (92, 'BOLETO BANCARIO', 'S', 'S', 'N', 'SELR', 760, 'E'),
               (93, 'CREDITO C.CORRENTE', 'S', 'N', 'N', 'SELR', 760, 'E'),
               (94, 'CARTAO DEBITO', 'N', 'S', 'N', 'SELD', 760, 'E'),
-              (95, 'ANTECIPADO', 'S', 'N', 'N', 'SELR', 760, 'E');
+              (95, 'ANTECIPADO', 'S', 'N', 'N', 'SELR', 760, 'E'),
+              (96, 'DINHEIRO', 'S', 'S', 'N', 'SELR', 760, 'E'),
+              (97, 'NOTA PROMISORIA', 'S', 'S', 'N', 'SELR', 760, 'E'),
+              (98, 'DEBITO C.CORRENTE', 'N', 'S', 'N', 'SELD', 760, 'E');
         )"_s);
     }
 
@@ -434,6 +437,53 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), mensagem.isNull() ? QStringList{} : QStringList{mensagem});
         QCOMPARE(t->LBLPROCESSO, mensagem.isNull() ? u"CONCLUIR"_s : u"INCLUIR"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 5), mensagem.isNull() ? tipo : QString());
+    }
+
+    // What a payment type offers next, by side: "Confirmar" at once, or the account or
+    // card list first with its captions and the document box; the type is locked.
+    void escolhaDoTipo_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("estado");
+        const QString receita = u"EMPRESTIMO-RECEITA"_s, despesa = u"EMPRESTIMO-DESPESA"_s;
+        QTest::newRow("dinheiro a receber") << receita << u"DINHEIRO"_s << u"confirma|-|-|-|-|travado"_s;
+        QTest::newRow("dinheiro a pagar") << despesa << u"DINHEIRO"_s << u"confirma|-|-|-|-|travado"_s;
+        QTest::newRow("boleto a pagar") << despesa << u"BOLETO BANCARIO"_s << u"confirma|-|-|-|-|travado"_s;
+        QTest::newRow("promissoria a receber") << receita << u"NOTA PROMISORIA"_s << u"confirma|-|-|-|-|travado"_s;
+        QTest::newRow("promissoria a pagar") << despesa << u"NOTA PROMISORIA"_s << u"confirma|-|-|-|-|travado"_s;
+        QTest::newRow("credito em conta a receber")
+            << receita << u"CREDITO C.CORRENTE"_s << u"-|2|CONTA CORRENTE|BOLETO|fechado|travado"_s;
+        QTest::newRow("cheque a pagar") << despesa << u"CHEQUE"_s << u"-|2|CONTA CORRENTE|-|-|travado"_s;
+        QTest::newRow("cartao de credito a receber")
+            << receita << u"CARTAO CREDITO"_s << u"-|1|CARTAO CREDITO|NR.ORPAG|aberto|travado"_s;
+        QTest::newRow("cartao de credito a pagar")
+            << despesa << u"CARTAO CREDITO"_s << u"-|1|CARTAO CREDITO|NR.ORPAG|aberto|travado"_s;
+        QTest::newRow("cartao de debito a pagar") << despesa << u"CARTAO DEBITO"_s << u"-|2|CARTAO DE DEBITO|-|-|travado"_s;
+        QTest::newRow("debito em conta a pagar") << despesa << u"DEBITO C.CORRENTE"_s << u"-|2|CONTA CORRENTE|-|-|travado"_s;
+    }
+    void escolhaDoTipo()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, tipo);
+        QFETCH(QString, estado);
+        auto t = abrir(titulo);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"1"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        const QString vencimento = t->MSKDTVENC->text();
+        t->MSKDTVENC->setText(u"01/01/2031"_s);
+        escolher(t->CMBTIPOOPERACAOFI, tipo);
+        const auto visto = [](QWidget *w, const QString &s) { return w->isVisible() ? s : u"-"_s; };
+        const QStringList visivel{
+            visto(t->BtConfirmar, u"confirma"_s), visto(t->CMBCONTA, QString::number(t->CMBCONTA->count())),
+            visto(t->LBLOPERACAO, t->LBLOPERACAO->text()), visto(t->LBLNUMERO, t->LBLNUMERO->text()),
+            visto(t->TXTDOCUMENTO, t->TXTDOCUMENTO->isEnabled() ? u"aberto"_s : u"fechado"_s),
+            t->CMBTIPOOPERACAOFI->isEnabled() ? u"livre"_s : u"travado"_s};
+        QCOMPARE(visivel.join(u'|'), estado);
+        // A card brings the instalment's own due date back.
+        if (tipo == u"CARTAO CREDITO")
+            QCOMPARE(t->MSKDTVENC->text(), vencimento);
     }
 
     // "ANULA" abandons the instalment's entry and keeps the plan; another row can be picked.
