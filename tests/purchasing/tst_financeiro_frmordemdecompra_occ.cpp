@@ -240,6 +240,25 @@ private Q_SLOTS:
     }
 
     // The customer finder lists every match, past the usual 2000, and tells no limit.
+    // A contract whose customer has no part number shows none, also after another
+    // order left one chosen on the screen.
+    void partNumberDoContratoSemResto()
+    {
+        FINANCEIRO_FRMORDEMDECOMPRA_OCC *t = abrir();
+        auto fechar = qScopeGuard([t] { t->close(); });
+        preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-PN-1"_s);
+        if (QTest::currentTestFailed())
+            return;
+        escolher(t->CMBPARTN, u"PARTN SERVICO B"_s);
+        QCOMPARE(t->CMBPARTN->currentText(), u"PARTN SERVICO B"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        preencherCabecalho(t, 292, u"OCC UM"_s, u"OC-PN-2"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(t->CMBPARTN->currentText(), QString());
+    }
+
     void pesquisaSemLimite()
     {
         QStringList clientes;

@@ -339,8 +339,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_DADOS()
             CMBCONTA->setCurrentIndex(-1);
         }
     }
-    if (c->PARTN)
-        CMBPARTN->setCurrentText(*c->PARTN);
+    // The contract's customer's part number, or none: not the one an earlier order left chosen.
+    CMBPARTN->setCurrentIndex(c->PARTN ? CMBPARTN->findText(*c->PARTN) : -1);
     if (passo() == kPseServico)
         LBLTIPOOC->setText(QStringLiteral("SERVIÇO"));
     else if (passo() == kPseRma)

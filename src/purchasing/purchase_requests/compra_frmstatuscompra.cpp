@@ -154,6 +154,9 @@ void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_OBJETOS()
 
 void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_DADOS()
 {
+    // The line chosen shows its own batch or none: nothing of the batch shown before stays.
+    for (QLabel *l : {LBLDT_CLTP, LBLDT_VAL, LBLHR_CLTP, LBLQTFORCOT, LBLCOMPRADOR, LBLTIPO_CLTP})
+        l->clear();
     const auto lote = lerLoteCotacao(nrCltp);
     if (!lote)
         return;

@@ -90,6 +90,16 @@ private Q_SLOTS:
         QCOMPARE(t.LBLDT_CLTP->text(), u"01/03/2024"_s);
         QCOMPARE(t.LBLCOMPRADOR->text(), u"COMPRADOR UM"_s);
         QCOMPARE(t.LBLQTFORCOT->text(), u"3"_s);
+
+        // Another line, without a batch, shows no batch: not the one shown before.
+        t.BTCANCELAR->click();
+        t.TXTCODPECA->clear();
+        t.BTPESQUISAR->click();
+        QCOMPARE(g.linhasDados(), 2);
+        teste::clicarLinha(&g, 1);
+        QCOMPARE(t.LBLSELECIONADO->text(), u"1"_s);
+        for (QLabel *l : {t.LBLDT_CLTP, t.LBLDT_VAL, t.LBLHR_CLTP, t.LBLQTFORCOT, t.LBLCOMPRADOR, t.LBLTIPO_CLTP})
+            QCOMPARE(l->text(), QString());
     }
 };
 
