@@ -5,6 +5,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
+#include "reports/frame/condicoes.h"
 
 namespace arv::relatorios::gerais {
 
@@ -92,6 +93,8 @@ std::optional<db::Consulta> consultaItensMovimento(const FiltroEntradaFiscal &f)
                                     "LEFT JOIN COMPRA AS H ON H.RMR = B.RMR"));
     if (!condicoesComuns(q, f))
         return std::nullopt;
+    // The product chosen on the screen narrows the items, as it does the item report.
+    condicao(q, QStringLiteral("AND C.CODPROD = ?"), f.codprod);
     return q;
 }
 

@@ -190,6 +190,22 @@ private Q_SLOTS:
         QCOMPARE(linhasDe(kSessao).size(), linhas);
     }
 
+    // A product chosen on the screen narrows the items: only its units are counted,
+    // numbered from 1.
+    void produtoEscolhido()
+    {
+        relatorios::gerais::FiltroEntradaFiscal f = m::filtro(4521);
+        f.codprod = 8661;
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const ReconstrucaoEstoque r = GRAVAR_RELATORIO_ESTOQUE(c, kSessao, f, u"1"_s);
+        QVERIFY(r.aviso.isEmpty());
+        QCOMPARE(r.documento.RMR, u"8661"_s);
+        QStringList linhas;
+        for (const QStringList &l : grade(kSessao))
+            linhas << l[0] + u' ' + l[1] + u' ' + l[4] + u' ' + l[5];
+        QCOMPARE(linhas, (QStringList{u"1 86610 44 DISPONIVEL"_s, u"2 86610 4 DISPONIVEL"_s, u"3 86610 2 CTRLQ"_s}));
+    }
+
     // Another session's rows are neither read nor touched, and no item finds none.
     void sessoesSeparadas()
     {

@@ -54,13 +54,14 @@ struct ResultadoTransferencia {
     bool gravada() const { return numero != 0; }
 };
 
-// Posts one transfer in one transaction: the two sides' accounts locked in the order
-// of their texts (a bank account's CTABANCARIA row, an internal account's open
-// SaldoCaixa row), the transfer number, the TRANSFCC row, then the issuer's and the
-// recipient's movements and balances. Refused, with nothing written, when the two
-// sides are one account, the amount is not above zero, a bank account has no
-// CTABANCARIA row or an internal account no open balance. A database failure rolls
-// everything back and goes out; `passo` then tells which writer was running.
+// Posts one transfer in one transaction: the transfer number (its counter row held to
+// the commit), the TRANSFCC row, an internal account's open SaldoCaixa row locked,
+// then the issuer's and the recipient's movements and balances. A bank account the
+// older bank table does not hold moves all the same, its cheque naming no bank.
+// Refused, with nothing written, when the two sides are one account or an internal
+// account has no open balance; an amount not above zero or a missing day is the
+// caller's fault (invalid_argument). A database failure rolls everything back and
+// goes out; `passo` then tells which writer was running.
 ResultadoTransferencia gravarTransferencia(const Transferencia &t, Passo *passo = nullptr);
 
 // The history text of both sides' bank movements and of the cheque.
