@@ -203,6 +203,62 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"PSE"), u"1"_s);
     }
 
+    // The list's own cases: an employee with nothing emitted, the pending view's
+    // words, and a state letter the list does not know.
+    void casosDaLista_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char *c : {"sem comissao emitida", "visao pendente", "letra minuscula"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void casosDaLista()
+    {
+        QFETCH(QString, caso);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT IGNORE INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, SIT_REG) VALUES "
+            "(73, 'CAIO SEM COMISSAO', 'CAIO', 1, 3, 'E');"
+            "INSERT IGNORE INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, SIT_REG) VALUES "
+            "(73, 'CAIO SEM COMISSAO', 'VENDEDOR', 'A', 'E');"
+            "INSERT INTO FIN_COMISSAO (ID_COMISSAO, CRS, RAZAO_SOCIAL, DT_EM, NR_VDA, vComissao, vImposto, "
+            "vTotComissao, SIT_COMISSAO, SIT_REG) VALUES "
+            "(5, 73, 'CAIO SEM COMISSAO', '2024-06-05', 505, 5.00, 0, 5.00, 'L', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        if (caso == u"sem comissao emitida") {
+            escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CAIO SEM COMISSAO"_s);
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de dados !"_s);
+            QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+            QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+            QCOMPARE(t->GridComissao->colunas(), 2);
+            QCOMPARE(t->GridComissao->linhas(), 2);
+            QCOMPARE(t->GridComissao->texto(0, 0), QString());
+            QVERIFY(t->LblVlCom->isHidden() && t->Lblvlcomissao->isHidden());
+            QCOMPARE(t->Lblvlcomissao->text(), QString());
+            QCOMPARE(t->quantidadeMarcada(), 0);
+        } else if (caso == u"visao pendente") {
+            escolher(t->CMBOPCAO, u"PENDENTE"_s);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+            QCOMPARE(t->GridComissao->linhasDados(), 2);
+            QCOMPARE(t->GridComissao->texto(1, 9), u"EMITIDO"_s);
+            // Outside the payment a click marks nothing.
+            teste::clicarLinha(t->GridComissao, 1);
+            QCOMPARE(t->GridComissao->texto(1, 10), QString());
+            QCOMPARE(t->quantidadeMarcada(), 0);
+        } else if (caso == u"letra minuscula") {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE FIN_COMISSAO SET SIT_COMISSAO = 'e' WHERE ID_COMISSAO = 2"_s);
+            escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+            QCOMPARE(t->GridComissao->linhasDados(), 2);
+            QCOMPARE(t->GridComissao->texto(1, 9), u"EMITIDA"_s);
+            QCOMPARE(t->GridComissao->texto(2, 9), u"VERIFICAR"_s);
+        } else {
+            QFAIL("caso sem regra");
+        }
+    }
+
     // The screen's rules one by one, each case as the user meets it.
     void regrasDaTela_data()
     {
