@@ -4,6 +4,7 @@
 #include "core/records/status.h"
 #include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -95,6 +96,9 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
     // A typed mode or order is a word compared with the listed ones, no more.
     CMBOPCAO->lineEdit()->setMaxLength(20);
     CMBORDENAR->lineEdit()->setMaxLength(20);
+    // Typed in capitals, as everything on these screens, so "codigo" is the listed word.
+    ui::filtros::maiusculas(CMBOPCAO);
+    ui::filtros::maiusculas(CMBORDENAR);
     // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
     move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
@@ -110,7 +114,7 @@ TelaFichaParte::~TelaFichaParte() = default;
 void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
                                     const partes::ProcedimentosPesquisa &procedimentos)
 {
-    CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
+    // The mode box lists nothing: it only shows "DIRETO GRID", set on entering the search.
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
     (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
     auto *op = new QGridLayout(FRAOPCAO);

@@ -341,6 +341,52 @@ private Q_SLOTS:
             QCOMPARE(vistos, codigos);
     }
 
+    // Letters typed into the mode and order boxes arrive as capitals, as everywhere on
+    // the screen: "codigo" typed orders by code, "direto grid" searches by name. The
+    // mode box lists nothing to pick: it only shows its word.
+    void letrasDigitadasNoModoENaOrdem_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("codigo") << QString() << QStringLiteral("codigo") << QStringList{"40101", "40102"};
+        QTest::newRow("nome") << QString() << QStringLiteral("nome") << QStringList{"40102", "40101"};
+        QTest::newRow("direto grid") << QStringLiteral("direto grid") << QStringLiteral("codigo")
+                                     << QStringList{"40101", "40102"};
+    }
+
+    void letrasDigitadasNoModoENaOrdem()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, codigos);
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+                                "(40101, 'CAIXA ALTA B', 1, 1, 'J', 'E'), (40102, 'CAIXA ALTA A', 1, 1, 'J', 'E');"));
+        const auto apagar = qScopeGuard(
+            [] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (40101, 40102);")); });
+        auto t = std::make_unique<Tela>(sessao());
+        t->show();
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, kManter);
+        QCOMPARE(t->CMBOPCAO->count(), 0);
+        QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+        if (!modo.isEmpty()) {
+            t->CMBOPCAO->clearEditText();
+            QTest::keyClicks(t->CMBOPCAO, modo);
+            QCOMPARE(t->CMBOPCAO->currentText(), modo.toUpper());
+        }
+        t->CMBORDENAR->clearEditText();
+        QTest::keyClicks(t->CMBORDENAR, ordem);
+        QCOMPARE(t->CMBORDENAR->currentText(), ordem.toUpper());
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("CAIXA ALTA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList vistos;
+        for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+            vistos << t->PESQUISA->GRIDDADOS->texto(r, 0);
+        QCOMPARE(vistos, codigos);
+    }
+
     void dadosCadastraisMostrados()
     {
         executar(QStringLiteral(
