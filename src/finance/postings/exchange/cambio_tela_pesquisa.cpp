@@ -65,11 +65,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     ligarDatas({.etiquetas = std::move(datas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .saidaData = SaidaData::PorTipo});
-    // A date typed narrows the next search as a date chosen does: the list found
-    // without it is withdrawn and the search offered again.
-    for (ui::CaixaMascara *caixa : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        connect(caixa, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
+                .saidaData = SaidaData::PorTipo,
+                .digitarAtualiza = true});
 
     // Company, and open or paid. A company chosen or given up narrows the next
     // search: it is offered again and the list of the other company withdrawn, or
