@@ -516,6 +516,9 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
         if (ligacao_.enterPeriodo)
             ligacao_.enterPeriodo();
     });
+    if (ligacao_.digitarAtualiza)
+        for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+            QObject::connect(c, &QLineEdit::textEdited, FRADATAS, [this] { atualizarPesquisaTempo(); });
     saida(MSKDATA, Evento::MSKDATA_LostFocus, [this] { MSKDATA_LostFocus(); });
     saida(MSKDATAINICIO, Evento::MSKDATAINICIO_LostFocus, [this] { MSKDATAINICIO_LostFocus(); });
     saida(MSKDATAFIM, Evento::MSKDATAFIM_LostFocus, [this] { MSKDATAFIM_LostFocus(); });

@@ -203,6 +203,7 @@ void BlocoEndereco::limpar()
         l->clear();
     TXTNUMERO->clear();
     TXTCOMPLEMENTO->clear();
+    TXTREFERENCIALOCALEND->clear();
     // The hidden codes go with what is shown: a new record saved without a
     // look-up would otherwise store the postal row of the record shown before.
     for (QString *codigo : {&LBLIDcep, &LBLCLG, &LBLCCE, &LBLCUF, &LBLTIPOCEP, &LBLcBAIRRO})

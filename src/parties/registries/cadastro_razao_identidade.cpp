@@ -171,8 +171,11 @@ void CadastroRazao::limparIdentidade()
 {
     if (LBLPROCESSO == modo::INICIAR)
         CMBCADASTRO->clear();
-    // The indicator's code is the one value a new record would carry over unseen.
+    // A new record carries none of the shown one's documents, nor its hidden
+    // indicator code.
     LBLCODIDIE.clear();
+    MSKCPF->setText(ui::mascara::CPF.toString());
+    TXTRG->clear();
 }
 
 void CadastroRazao::mostrarIdentidade()

@@ -73,16 +73,24 @@ void CadastroRazao::LIMPAR_CAMPOS()
     LblDtAtualizacao->clear();
     LblDtCadastro->clear();
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());
-    if (TXTAGENCIA)
+    if (TXTAGENCIA) {
         TXTAGENCIA->clear();
-    if (D.exigeDocumentos) {
-        // The box is emptied: the exempt option, if chosen, would no longer say
-        // what is saved.
-        OPTIE->setChecked(true);
-        TXTIE->setEnabled(true);
-        TXTIE->clear();
-        MSKTELEFONE->setText(ui::mascara::FONE.toString());
+        TXTDV_AGENCIA->clear();
+        TXTGERENTE->clear();
     }
+    if (TXTETIQUETA)
+        TXTETIQUETA->clear();
+    // The box is emptied: the exempt option, if chosen, would no longer say
+    // what is saved.
+    OPTIE->setChecked(true);
+    TXTIE->setEnabled(true);
+    TXTIE->clear();
+    // Another party's contact data would be saved with the next new one.
+    MSKTELEFONE->setText(ui::mascara::FONE.toString());
+    MSKFAX->setText(ui::mascara::FONE.toString());
+    TXTCONTATOPRINCIPAL->clear();
+    TXTEMAIL->clear();
+    TXTSITE->clear();
     if (D.identidade.ativa)
         limparIdentidade();
 }

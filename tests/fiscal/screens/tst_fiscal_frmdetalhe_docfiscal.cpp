@@ -555,6 +555,23 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.prNfse, std::optional<qint32>(74020));
     }
 
+    // A date typed after a search offers the search again: the list on show was
+    // found with the date before.
+    void dataDigitadaOfereceBusca()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setFocus();
+        QTest::keyClicks(t->MSKDATA, u"22072024"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, u"23"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // "&Cancelar" shows once the screen left its start or a party was chosen;
     // a list, of a search or of the documents sharing a number, leaves it as it was.
     void cancelarVisivel_data()

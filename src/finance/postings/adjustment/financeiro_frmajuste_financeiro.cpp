@@ -469,7 +469,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     ligarDatas({.etiquetas = etiquetasNumeradas(g0248),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .focoEnter = Qt::OtherFocusReason});
+                .focoEnter = Qt::OtherFocusReason,
+                .digitarAtualiza = true});
     // Lists that are only picked from: a typed letter would search one and pick an item.
     const auto semTecla = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
     aoTecla(CMBFILTRO, QString(g0248 + etq("00532")), etq("CMBFILTRO_Click"), semTecla);

@@ -99,7 +99,8 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0248-")),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .foco = Qt::TabFocusReason});
+                .foco = Qt::TabFocusReason,
+                .digitarAtualiza = true});
 
     // Ordering and layout.
     aoEscolher(CMBORDENAR, "F-0248-00500", "CMBORDENAR_Click", [this] {

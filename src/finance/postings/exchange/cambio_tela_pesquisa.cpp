@@ -71,7 +71,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     ligarDatas({.etiquetas = std::move(datas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .saidaData = SaidaData::PorTipo});
+                .saidaData = SaidaData::PorTipo,
+                .digitarAtualiza = true});
 
     // Company, and open or paid. A company chosen or given up narrows the next
     // search: it is offered again and the list of the other company withdrawn, or

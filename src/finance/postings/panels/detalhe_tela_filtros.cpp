@@ -82,7 +82,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0258-")),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .foco = Qt::TabFocusReason});
+                .foco = Qt::TabFocusReason,
+                .digitarAtualiza = true});
 
     // Fiscal note: the number left is checked among the side's own notes (the
     // payables' for bills, the receivables' for invoices).

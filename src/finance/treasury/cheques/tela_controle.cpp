@@ -114,7 +114,9 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     datas->addWidget(kit::legenda(this, QStringLiteral("ORDENAR")), 4, 0);
     datas->addWidget(CMBORDENAR, 4, 1);
     datas->setColumnStretch(1, 1); // captions keep to their text, beside their boxes
-    for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM,
+    // The date kind and its boxes are not offered: neither list's statement reads a
+    // date, so a date typed would narrow nothing. The kind stays "TODOS".
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBDATA, LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM,
                                                       MSKDATAFIM})
         w->hide();
 

@@ -112,7 +112,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligar()
                 .guarda = guardaDe(*this),
                 // Ready for the digits: the cursor waits at the box's first free position.
                 .foco = Qt::TabFocusReason,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                .digitarAtualiza = true});
     ligarFiltros();
     ligarParte();
 }

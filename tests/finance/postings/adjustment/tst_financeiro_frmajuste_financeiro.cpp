@@ -711,6 +711,24 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
     }
 
+    // A date typed after a search offers the search again.
+    void dataDigitadaOfereceBusca()
+    {
+        auto t = abrirPesquisa();
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        t->MSKDATAINICIO->setText(QStringLiteral("01/01/2024"));
+        t->MSKDATAFIM->setText(QStringLiteral("31/12/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Pesquisar);
+        t->MSKDATAFIM->setFocus();
+        t->MSKDATAFIM->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATAFIM, QStringLiteral("30"));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+    }
+
     // The quotation shows three decimals, rounded half away from zero on its own digits.
     void cotacaoComTresCasas()
     {

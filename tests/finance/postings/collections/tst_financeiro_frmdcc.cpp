@@ -554,6 +554,35 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
     }
 
+    // A date typed after a search withdraws the result and offers the search again:
+    // the titles on show were found with the date before.
+    void dataDigitadaOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("inicio") << u"MSKDATAINICIO"_s;
+        QTest::newRow("fim") << u"MSKDATAFIM"_s;
+    }
+    void dataDigitadaOfereceBusca()
+    {
+        QFETCH(QString, caixa);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        t->MSKDATAINICIO->setText(u"01/01/2024"_s);
+        t->MSKDATAFIM->setText(u"15/01/2024"_s);
+        t->BTPESQUISAR->click();
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, u"02"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+    }
+
     // Number and value boxes: a note number beyond 32 bits is an unknown note; a value that is not money is refused.
     void caixasRecusadas()
     {

@@ -763,6 +763,41 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(1));
         QVERIFY(!t->LBLCE);
     }
+
+    // A date typed after a search offers the search again and withdraws the list
+    // found without it.
+    void dataDigitadaAposPesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("dia/mes/ano") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"10052024"_s;
+        QTest::newRow("ano") << u"ANO"_s << u"MSKDATA"_s << u"2024"_s;
+        QTest::newRow("inicio do periodo") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"01052024"_s;
+        QTest::newRow("fim do periodo") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"31052024"_s;
+    }
+    void dataDigitadaAposPesquisa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitado);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+    }
 };
 
 ARV_TEST_MAIN(tst_CambioTelaBordero)

@@ -399,6 +399,42 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(7));
     }
 
+    // A date typed after a search withdraws the result and offers the search
+    // again: the list on show was found with the date before.
+    void dataDigitadaOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("dia/mes/ano") << u"DIA/MES/ANO"_s << u"MSKDATA"_s;
+        QTest::newRow("inicio do periodo") << u"PERIODO"_s << u"MSKDATAINICIO"_s;
+        QTest::newRow("fim do periodo") << u"PERIODO"_s << u"MSKDATAFIM"_s;
+    }
+    void dataDigitadaOfereceBusca()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        duplicataEFatura();
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO") {
+            t->MSKDATAINICIO->setText(u"01/01/2024"_s);
+            t->MSKDATAFIM->setText(u"31/01/2024"_s);
+        } else {
+            t->MSKDATA->setText(u"25/01/2024"_s);
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, u"11"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+    }
+
     // Another billing type narrows the search another way: the result on show goes.
     void tipoDeFaturamentoOfereceBusca()
     {

@@ -864,9 +864,10 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
         QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QString());
-        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM.BR"));
-        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("ETQ"));
-        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("1111-2222"));
+        // Nothing of the record shown waits for the next new one.
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTETIQUETA->text(), QString());
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
     }
 };
 

@@ -900,7 +900,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         // Nothing of the deleted row reaches the fields.
         QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
-        QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("____-____"));
     }
 };
 

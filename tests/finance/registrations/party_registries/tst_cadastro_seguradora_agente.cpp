@@ -387,8 +387,8 @@ private Q_SLOTS:
         QCOMPARE(primeiro->objectName(), pessoa ? QStringLiteral("MSKCPF") : QStringLiteral("CMBINDICADORIE"));
     }
 
-    // A new record after a shown one: the indicator's code it was not given is not
-    // stored; the label name shown before stays in view, as the reset leaves it.
+    // A new record after a shown one: neither the indicator's code it was not
+    // given nor the label shown before is stored with it.
     void novaAposExibida()
     {
         BancoTeste::atual().executarScript(
@@ -404,8 +404,9 @@ private Q_SLOTS:
         QVERIFY(t->BtAlterar->isHidden());
         t->BTCancel->click();
         escolher(t->CMBSEL, dadosDe(Tipo::Seguradora).inclusao);
-        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("MOSTRADA"));
+        QCOMPARE(t->TXTETIQUETA->text(), QString());
         QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        t->TXTETIQUETA->setText(QStringLiteral("NOVA"));
         QCOMPARE(t->CMBINDICADORIE->currentIndex(), -1);
         t->TXTNOMECLIENTE->setText(QStringLiteral("NOVA SEGUROS"));
         t->TXTFANTASIA->setText(QStringLiteral("NOVA"));
@@ -418,7 +419,25 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IFNULL(indIEDest, 'NULL'), '|', ETIQUETA) FROM SIS_RS_SEGURADORA "
                                       "WHERE RAZAO_SOCIAL = 'NOVA SEGUROS'")),
-                 QStringLiteral("NULL|MOSTRADA"));
+                 QStringLiteral("NULL|NOVA"));
+    }
+
+    // A person shown, then a new agent: the person's CPF and RG are not kept for it.
+    void novoAgenteAposPessoa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, CPF, RG, "
+                           "TELEFONE, FAX, SIT_REG) VALUES (61, 'JOSE MOSTRADO', 24, 1, 2, 'F', '123.456.789-09', "
+                           "'123456789', '____-____', '____-____', 'E')"));
+        auto t = abrir(Tipo::AgentePessoa);
+        mostrar(t.get(), dadosDe(Tipo::AgentePessoa).consulta, QStringLiteral("JOSE MOSTRADO"), QStringLiteral("61"));
+        QCOMPARE(t->TXTRG->text(), QStringLiteral("123456789"));
+        t->BTCancel->click();
+        escolher(t->CMBSEL, dadosDe(Tipo::AgentePessoa).inclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->TXTRG->text(), QString());
     }
 
     // The checks stop at the first failure, in their order, on the tab of the field.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -415,6 +416,67 @@ private Q_SLOTS:
                  banco ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?")
                        : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRS, SIT_REG) FROM ") + t), crs + u'X');
+    }
+
+    // A new record started after another was shown carries none of its boxes,
+    // neither on screen nor into the row saved.
+    void novoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("card administrator") << false;
+    }
+    void novoDepoisDeMostrado()
+    {
+        QFETCH(bool, banco);
+        const QString t = tabela(banco);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + t
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IE, TELEFONE, FAX, EMAIL, SITE, "
+                                 "CONTATO_PRINCIPAL, LOCAL_REFERENCIA, ETIQUETA, SIT_REG) VALUES "
+                                 "(81, 'PARTE MOSTRADA', 'MOSTRADA', ")
+                + (banco ? QStringLiteral("8") : QStringLiteral("9"))
+                + QStringLiteral(", '110042490114', '1111-2222', '1111-3333', 'A@B.COM.BR', 'WWW.B.COM.BR', "
+                                 "'MARIA', 'PERTO DA PRACA', 'ETQ', 'E')"));
+        if (banco)
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("UPDATE SIS_RS_INSTITUICAO_FINANCEIRA SET AGENCIA = '999', DV_AG = '7', "
+                               "GERENTE = 'PAULO' WHERE CRS = 81"));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'C'));
+        mostrar(tela.get(), QStringLiteral("MOSTRADA"), QStringLiteral("81"));
+        QCOMPARE(tela->TXTEMAIL->text(), QStringLiteral("A@B.COM.BR"));
+        QCOMPARE(tela->ENDERECO->TXTREFERENCIALOCALEND->toPlainText(), QStringLiteral("PERTO DA PRACA"));
+        tela->BTCancel->click();
+        if (tela->LBLPROCESSO != u"INCLUIR")
+            escolher(tela->CMBSEL, passo(banco, 'I'));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(tela->TXTEMAIL->text(), QString());
+        QCOMPARE(tela->TXTSITE->text(), QString());
+        QCOMPARE(tela->TXTCONTATOPRINCIPAL->text(), QString());
+        QCOMPARE(tela->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(tela->MSKFAX->text(), QStringLiteral("____-____"));
+        QCOMPARE(tela->ENDERECO->TXTREFERENCIALOCALEND->toPlainText(), QString());
+        QCOMPARE(tela->TXTIE->text(), QString());
+        QVERIFY(tela->OPTIE->isChecked());
+        if (banco) {
+            QCOMPARE(tela->TXTDV_AGENCIA->text(), QString());
+            QCOMPARE(tela->TXTGERENTE->text(), QString());
+        }
+
+        preencher(tela.get(), banco);
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString linha =
+            QStringLiteral("SELECT CONCAT_WS('|', IFNULL(EMAIL, 'NULL'), IFNULL(SITE, 'NULL'), FAX, "
+                           "IFNULL(LOCAL_REFERENCIA, 'NULL'), IFNULL(ETIQUETA, 'NULL')")
+            + (banco ? QStringLiteral(", IFNULL(IE, 'NULL'), IFNULL(DV_AG, 'NULL'), IFNULL(GERENTE, 'NULL')")
+                     : QString())
+            + QStringLiteral(") FROM ") + t + QStringLiteral(" WHERE RAZAO_SOCIAL = ' REDE TESTE '");
+        QCOMPARE(valor(linha), banco ? QStringLiteral("NULL|NULL|____-____|NULL|NULL|NULL|NULL|NULL")
+                                     : QStringLiteral("NULL|NULL|____-____|NULL|NULL"));
     }
 
     // The checks stop at the first failure, with the registry's own rules.

@@ -5,6 +5,7 @@
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "parties/painel_parte.h"
@@ -152,6 +153,10 @@ private Q_SLOTS:
         QCOMPARE(t->PSE, std::optional<qint32>(4096));
         QVERIFY(t->FRAPESQUISA->isVisible());
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NR BOLETO"));
+        // No date narrows the list: the date kind and its boxes are not offered.
+        for (QWidget *w : std::initializer_list<QWidget *>{t->CMBDATA, t->LBLMDATA, t->MSKDATA, t->LBLINICIO,
+                                                          t->MSKDATAINICIO, t->LBLFIM, t->MSKDATAFIM})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
         QVERIFY(t->BTPESQUISAR->isVisible());

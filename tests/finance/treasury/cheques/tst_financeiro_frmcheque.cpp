@@ -726,6 +726,19 @@ private Q_SLOTS:
         QCOMPARE(t->LBLAGBCO->toolTip(), QString());
     }
 
+    // No date narrows the cheque list: the date kind and its boxes are not offered,
+    // the order is.
+    void datasNaoOferecidas()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QVERIFY(t->CMBORDENAR->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->CMBDATA, t->LBLMDATA, t->MSKDATA, t->LBLINICIO,
+                                                          t->MSKDATAINICIO, t->LBLFIM, t->MSKDATAFIM})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(t->CMBDATA->currentText(), QStringLiteral("TODOS"));
+    }
+
     void filtroDeDatas()
     {
         auto t = abrir();
