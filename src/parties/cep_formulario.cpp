@@ -48,6 +48,11 @@ const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVE
 // The lists show at least 18 characters and widen to their longest item.
 constexpr kit::Lista kLista{.largura = 18, .cresce = true};
 
+QString legendaHomologar()
+{
+    return QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO");
+}
+
 } // namespace
 
 FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLiteral("CEP"), pai), tela_(tela)
@@ -56,7 +61,7 @@ FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLi
     auto *g = new QGridLayout(this);
 
     CHKHOMOLOGADO =
-        kit::marca(nullptr, "CHKHOMOLOGADO", QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));
+        kit::marca(nullptr, "CHKHOMOLOGADO", legendaHomologar());
     FRATIPO = kit::quadro(nullptr, "FRATIPO", QStringLiteral("TIPO DE CEP"));
     CMBTIPOCEP = kit::lista(FRATIPO, "CMBTIPOCEP", kLista);
     {
@@ -168,8 +173,13 @@ void FormularioCep::limpar()
     gCEP_DIGITADO = cepVazio();
     for (QComboBox *c : {CMBBAIRRO, CMBLOGRADOURO, CMBESTADO, CMBCIDADE})
         c->setCurrentIndex(-1);
-    for (QLineEdit *t : {TXTCOMPLEMENTO, TXTENDERECO, TXTNRF, TXTNRI, TXTNUMERO})
+    // The large-user name, the type and the homologation tick are saved with a new
+    // code too, so none of them may stay from the record seen before.
+    for (QLineEdit *t : {TXTCOMPLEMENTO, TXTENDERECO, TXTNRF, TXTNRI, TXTNUMERO, TXTUSUARIO})
         t->clear();
+    LBLIDtCEP.clear();
+    CHKHOMOLOGADO->setChecked(false);
+    CHKHOMOLOGADO->setText(legendaHomologar());
     LBLCLG.clear();
     LBLCMUN.clear();
     LBLCODBAIRRO.clear();

@@ -687,6 +687,49 @@ private Q_SLOTS:
         QCOMPARE(w->isVisible(), visivel);
     }
 
+    // A new code starts with none of the fields of the large-user code seen
+    // before: the save would store them with it.
+    void novoCepSemOsCamposDoAnterior_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("large user name") << "USUARIO";
+        QTest::newRow("complement") << "COMPLEMENTO";
+        QTest::newRow("type") << "TIPO";
+        QTest::newRow("homologation tick") << "HOMOLOGADO";
+    }
+    void novoCepSemOsCamposDoAnterior()
+    {
+        QFETCH(QString, campo);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (96, '13015-960', 5, 2, 'QUINTA', 1, 'U');"
+            "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+            " (96, 'SHOPPING CENTRAL', '10', 'LOJA 2', 1, 'U');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        tela.TXTPESQUISA->setText(QStringLiteral("QUINTA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.FRACADASTRO->TXTUSUARIO->text(), QStringLiteral("SHOPPING CENTRAL"));
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        const DadosCep d = tela.FRACADASTRO->dados();
+        if (campo == u"USUARIO")
+            QCOMPARE(d.usuario, QString());
+        else if (campo == u"COMPLEMENTO")
+            QCOMPARE(d.complemento, QString());
+        else if (campo == u"TIPO")
+            QCOMPARE(d.idtCep, QString());
+        else {
+            QVERIFY(!d.homologado);
+            QCOMPARE(tela.FRACADASTRO->CHKHOMOLOGADO->text(),
+                     QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));
+        }
+    }
+
     // The screen opens at the top-left corner at its size, and the search's button
     // and the hand-back stand in its row of buttons, in sight on a 1024x768 monitor.
     void telaNoCantoComSeusBotoes_data()

@@ -222,11 +222,17 @@ std::optional<Janela> janelaDoTexto(QStringView texto)
     return std::nullopt;
 }
 
-void condicaoJanela(Consulta &consulta, Janela janela, const QString &coluna, QDate hoje)
+void condicaoJanela(Consulta &consulta, Janela janela, const QString &titulo, QDate hoje)
 {
+    if (janela == Janela::Dcc) {
+        consulta.add(QStringLiteral("AND (%1.SPS IN (?, ?) OR (%1.SPS IS NULL AND %1.SIT_TITULO = 'P'))").arg(titulo),
+                     {kStatusFaturaDcc, kStatusDuplicataDcc});
+        return;
+    }
     for (const TextoJanela &t : kJanelas)
         if (t.janela == janela && t.operador)
-            consulta.add(QStringLiteral("AND ") + coluna + u' ' + QLatin1StringView(t.operador) + QStringLiteral(" ?"),
+            consulta.add(QStringLiteral("AND ") + titulo + QStringLiteral(".DT_VCTO ") + QLatin1StringView(t.operador)
+                             + QStringLiteral(" ?"),
                          {hoje.toString(u"yyyy-MM-dd")});
 }
 

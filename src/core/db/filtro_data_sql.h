@@ -21,14 +21,24 @@ class Consulta;
 
 // ---- Due windows -----------------------------------------------------------------
 // The windows a title's due date is looked at through, relative to today.
-enum class Janela { Vencendo, VencendoVencidas, VencendoAVencer, AVencer, Vencidas, Tudo, Dcc };
+// Nenhuma stands for a text that names no window: no condition, and no date filter either.
+enum class Janela { Vencendo, VencendoVencidas, VencendoAVencer, AVencer, Vencidas, Tudo, Dcc, Nenhuma };
 
 // "VENCENDO", "VENCENDO + VENCIDAS", "VENCENDO + A VENCER", "A VENCER", "VENCIDAS", "TUDO", "DCC".
 QString textoJanela(Janela j);
 // Exact text; nullopt for any other.
 std::optional<Janela> janelaDoTexto(QStringView texto);
 
-// Appends the window's condition on the due-date column ("TUDO" and "DCC" add none).
-void condicaoJanela(Consulta &consulta, Janela janela, const QString &colunaVencimento, QDate hoje);
+// Statuses of a title handed to the collections desk: a protested receivable invoice
+// and a protested payable bill. The two sides' status ranges do not meet, so one list
+// serves either table.
+inline constexpr int kStatusFaturaDcc = 798;
+inline constexpr int kStatusDuplicataDcc = 733;
+
+// Appends the window's condition on the title table under the alias titulo: its due
+// date DT_VCTO against today, or, for "DCC", the titles with the collections desk (by
+// their status; a title an older writer left without one by its situation "P").
+// "TUDO" and Nenhuma add none.
+void condicaoJanela(Consulta &consulta, Janela janela, const QString &titulo, QDate hoje);
 
 } // namespace arv::db

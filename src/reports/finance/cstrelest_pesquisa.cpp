@@ -98,7 +98,7 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     f.nrNota = numero(TXTNR_NFFAT);
     f.dataNota = data(MSKDT_NFFAT);
     f.modeloNota = codigoEscolhido(CMBMODELO_NFFATURA);
-    f.janela = db::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(db::Janela::Dcc);
+    f.janela = db::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(db::Janela::Nenhuma);
     if (f.janela == db::Janela::Tudo && !CMBDATA->currentText().isEmpty())
         if (const auto coluna = financeiro::colunaDataDoTexto(CMBFILTRO->currentText()))
             f.data = financeiro::FiltroData{*coluna, entradasDatas()};

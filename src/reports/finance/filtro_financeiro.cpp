@@ -125,7 +125,7 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
                               : QString()));
 
     if (f.janela != db::Janela::Tudo) {
-        db::condicaoJanela(q, f.janela, u"A1.DT_VCTO"_s, f.hoje);
+        db::condicaoJanela(q, f.janela, u"A1"_s, f.hoje);
     } else if (data) {
         switch (data->coluna) {
         case ColunaData::Emissao: condicaoDataFinanceiro(q, u"A1.DT_EM"_s, data->entradas, f.hoje); break;

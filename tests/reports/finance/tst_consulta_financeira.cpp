@@ -103,9 +103,14 @@ private Q_SLOTS:
                        f.janela = janela;
                    })
                 << J << u"AND A1.DT_VCTO "_s + QLatin1StringView(operador) + u" ?"_s << QStringList{u"'2024-01-22'"_s};
-        QTest::newRow("dcc: nada") << Preparo([](FiltroFinanceiro &f) {
+        QTest::newRow("dcc: titles with the collections desk") << Preparo([](FiltroFinanceiro &f) {
             f.situacao = Situacao::Todas;
             f.janela = db::Janela::Dcc;
+        }) << J << u"AND (A1.SPS IN (?, ?) OR (A1.SPS IS NULL AND A1.SIT_TITULO = 'P'))"_s
+           << QStringList{u"798"_s, u"733"_s};
+        QTest::newRow("no window named: nothing") << Preparo([](FiltroFinanceiro &f) {
+            f.situacao = Situacao::Todas;
+            f.janela = db::Janela::Nenhuma;
         }) << J << QString() << QStringList{};
         QTest::newRow("uma janela deixa as datas") << Preparo([](FiltroFinanceiro &f) {
             f.situacao = Situacao::Todas;

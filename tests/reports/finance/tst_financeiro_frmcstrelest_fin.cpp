@@ -549,6 +549,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), total);
     }
 
+    // "DCC" lists the titles with the collections desk, the protested ones, and
+    // nothing else of the side.
+    void dccListaOsTitulosDaCobranca_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("protested bill") << u"CONSULTAR DUPLICATA"_s << u"40,00"_s;
+        QTest::newRow("protested invoice") << u"CONSULTAR FATURA"_s << u"33,00"_s;
+    }
+    void dccListaOsTitulosDaCobranca()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, total);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SPS, SIT_REG, vFATURA, NR_PAR, "
+                           "DT_VCTO, DT_EM, cMO, fOPFI, OPFI) VALUES "
+                           "(5041, 503, 798, 'E', 33.00, '001/002', '2024-01-06', '2024-01-04', 1, 1, 3);"_s);
+        Tela *t = consultar(titulo, titulo);
+        pesquisar(t, u"DCC"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->LBLTOTAL->text(), total);
+    }
+
     // ---- Stale results and what a new start clears -----------------------------------------------
 
     // A side switch takes the result away; the typed title numbers stay for the other

@@ -140,7 +140,7 @@ db::Consulta consultaFaturas(const FiltroFatura &f)
         q.add(QStringLiteral("AND A1.SPS = 933"));
 
     if (f.janela != paineis::Janela::Tudo)
-        paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
+        paineis::condicaoJanela(q, f.janela, QStringLiteral("A1"), f.hoje);
     else if (f.data)
         filtroData(q, *f.data,
                    f.data->coluna == duplifat::ColunaData::Emissao      ? QStringLiteral("A1.DT_EM")

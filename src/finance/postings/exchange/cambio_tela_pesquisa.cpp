@@ -276,7 +276,7 @@ std::optional<cambio::FiltroTitulos> FINANCEIRO_FRMCAMBIO::filtroDaTela()
     f.dataNota = data(MSKDT_NFFAT);
     if (LBLmDFat)
         f.modeloNota = static_cast<qint32>(*LBLmDFat);
-    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Dcc);
+    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Nenhuma);
     if (f.janela == paineis::Janela::Tudo && !CMBDATA->currentText().isEmpty()) {
         if (const auto coluna = duplifat::colunaDataDoTexto(CMBFILTRO->currentText())) {
             duplifat::FiltroData d;

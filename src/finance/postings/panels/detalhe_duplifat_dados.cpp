@@ -99,7 +99,7 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
     }
 
     if (f.janela != paineis::Janela::Tudo) {
-        paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
+        paineis::condicaoJanela(q, f.janela, QStringLiteral("A1"), f.hoje);
     } else if (f.data && ladoTemColuna(f.lado, f.data->coluna)) {
         // A receivable has no fiscal-document or own date: those two columns add nothing there.
         if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna, colunaPagamento), f.data->entradas, f.hoje)

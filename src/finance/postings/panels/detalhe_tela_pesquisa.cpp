@@ -64,7 +64,7 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
         f.nrNota = static_cast<qint32>(*nr);
     f.dataNota = data(MSKDT_NFFAT);
     f.modeloNota = modelo_;
-    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Dcc);
+    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Nenhuma);
     if (f.janela == paineis::Janela::Tudo && !CMBDATA->currentText().isEmpty()) {
         if (const auto coluna = duplifat::colunaDataDoTexto(CMBFILTRO->currentText())) {
             duplifat::FiltroData d;

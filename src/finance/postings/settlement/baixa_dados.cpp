@@ -6,6 +6,7 @@
 #include "finance/postings/settlement/baixa_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/filtro_data_sql.h"
 #include "core/db/leitura.h"
 #include "core/records/listas.h"
 #include "core/records/tipos_parte.h"
@@ -390,7 +391,6 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.soBoletos)
         q.add(QStringLiteral("AND A1.OPFI = ?"), {operacao::Boleto});
 
-    const QString hojeSql = hoje.toString(QStringLiteral("yyyy-MM-dd"));
     bool filtraPagamento = false;
     if (f.janela == u"TUDO") {
         QString coluna;
@@ -425,16 +425,8 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
                 q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" BETWEEN ? AND ?"),
                       {dataSql(f.dataInicio), dataSql(f.dataFim)});
         }
-    } else if (f.janela == u"VENCENDO") {
-        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {hojeSql});
-    } else if (f.janela == u"A VENCER") {
-        q.add(QStringLiteral("AND A1.DT_VCTO > ?"), {hojeSql});
-    } else if (f.janela == u"VENCIDAS") {
-        q.add(QStringLiteral("AND A1.DT_VCTO < ?"), {hojeSql});
-    } else if (f.janela == u"VENCENDO + VENCIDAS") {
-        q.add(QStringLiteral("AND A1.DT_VCTO <= ?"), {hojeSql});
-    } else if (f.janela == u"VENCENDO + A VENCER") {
-        q.add(QStringLiteral("AND A1.DT_VCTO >= ?"), {hojeSql});
+    } else if (const std::optional<db::Janela> janela = db::janelaDoTexto(f.janela)) {
+        db::condicaoJanela(q, *janela, QStringLiteral("A1"), hoje);
     }
 
     if (f.IDtRS)

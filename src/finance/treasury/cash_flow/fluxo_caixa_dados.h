@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/filtro_data_sql.h"
 #include "core/text/dinheiro.h"
 #include "core/text/filtro_data.h"
 
@@ -24,8 +25,8 @@ namespace arv::tesouraria::fluxo {
 using texto::Dinheiro;
 
 inline constexpr qint32 kStatusFechado = 799;       // a title is open below it
-inline constexpr qint32 kCobrancaFatura = 798;      // an invoice with the collections desk
-inline constexpr qint32 kCobrancaDuplicata = 733;   // a trade bill overdue and protested
+inline constexpr qint32 kCobrancaFatura = db::kStatusFaturaDcc;       // an invoice with the collections desk
+inline constexpr qint32 kCobrancaDuplicata = db::kStatusDuplicataDcc; // a trade bill overdue and protested
 
 // The due dates the figures take: every one, or the days of a span.
 struct PeriodoFluxo {

@@ -159,14 +159,19 @@ private Q_SLOTS:
         QTest::newRow("vencendo") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Vencendo; })
                                   << base + u" AND A1.DT_VCTO = ?"_s + kFim
                                   << QStringList{u"750"_s, u"'2020-06-10'"_s};
-        // Another window than "TUDO" leaves the date filter out; "DCC" adds nothing.
+        // Another window than "TUDO" leaves the date filter out; "DCC" takes the titles
+        // with the collections desk.
         QTest::newRow("janela sem filtro de data") << Preparo([](FiltroDetalhe &f) {
             f.janela = paineis::Janela::VencendoAVencer;
             f.data = duplifat::FiltroData{duplifat::ColunaData::Emissao, datas(u"ANO"_s, u"2020"_s)};
         }) << base + u" AND A1.DT_VCTO >= ?"_s + kFim
                                                    << QStringList{u"750"_s, u"'2020-06-10'"_s};
-        QTest::newRow("dcc") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Dcc; }) << base + kFim
-                             << QStringList{u"750"_s};
+        QTest::newRow("dcc") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Dcc; })
+                             << base + u" AND (A1.SPS IN (?, ?) OR (A1.SPS IS NULL AND A1.SIT_TITULO = 'P'))"_s + kFim
+                             << QStringList{u"750"_s, u"798"_s, u"733"_s};
+        QTest::newRow("no window named") << Preparo([](FiltroDetalhe &f) {
+            f.janela = paineis::Janela::Nenhuma;
+        }) << base + kFim << QStringList{u"750"_s};
         QTest::newRow("mes e ano do vencimento") << Preparo([](FiltroDetalhe &f) {
             f.data = duplifat::FiltroData{duplifat::ColunaData::Vencimento, datas(u"MES/ANO"_s, u"05/2020"_s)};
         }) << base + u" AND YEAR(A1.DT_VCTO) = ? AND MONTH(A1.DT_VCTO) = ?"_s + kFim
@@ -695,7 +700,7 @@ private Q_SLOTS:
 
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
         // Only the open bills at first: the settled one is not among them.
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), QStringLiteral("%1").arg(outra, 9, 10, QLatin1Char('0')));
@@ -972,7 +977,7 @@ private Q_SLOTS:
         const Conclusao d = concluir(despesa("400,00"), sessao_);
         QVERIFY(d.gravada);
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhas(), 3);
         int linhaC = 0, linhaD = 0;
@@ -994,6 +999,34 @@ private Q_SLOTS:
         QVERIFY(t->LBLvDuplicata->text().isEmpty());
         QVERIFY(t->LBLNR_DUPLICATA->text().isEmpty());
         QVERIFY(t->LBLSACADOR->text().isEmpty());
+    }
+
+    // "DCC" lists the bills with the collections desk, the protested ones; "TUDO"
+    // lists every open bill.
+    void dccListaAsCobradas_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QStringList>("duplicatas");
+        QTest::newRow("dcc") << u"DCC"_s << QStringList{u"000100002"_s};
+        QTest::newRow("tudo") << u"TUDO"_s << QStringList{u"000100001"_s, u"000100002"_s};
+    }
+    void dccListaAsCobradas()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QStringList, duplicatas);
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(92, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_TITULO, "
+              "SIT_REG) VALUES (100001, 92, '2024-01-25', 1.00, 730, 'A', 'E'), "
+              "(100002, 92, '2024-01-26', 2.00, 733, 'A', 'E');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, janela);
+        t->BTPESQUISAR->click();
+        QStringList vistas;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+            vistas << t->GRIDDADOS->texto(i, C::FATURA);
+        vistas.sort();
+        QCOMPARE(vistas, duplicatas);
     }
 
     // A search cut at its 6000th row stops there: the message names the usual 2000
@@ -1018,7 +1051,7 @@ private Q_SLOTS:
                              "SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_%1")
                   .arg(linhas));
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"A VENCER"_s);
         const QString contagem = t->LBLITENSELECIONADOS->text();
         const bool contagemVisivel = t->LBLITENSELECIONADOS->isVisible();
         t->BTPESQUISAR->click();
@@ -1081,7 +1114,7 @@ private Q_SLOTS:
                   .arg(d.numero)
                   .arg(e.numero));
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR FATURA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         for (const auto &[caixa, numero, receita] :
              {std::tuple{t->TXTRMX, u"8332"_s, e.numero}, std::tuple{t->TXTNR_FAT, u"8311"_s, d.numero},
               std::tuple{t->TXTnFat, u"8302"_s, e.numero}, std::tuple{t->TXTNR_FISCAL, u"8321"_s, d.numero}}) {

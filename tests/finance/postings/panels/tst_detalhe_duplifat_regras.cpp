@@ -148,7 +148,7 @@ private Q_SLOTS:
             t->CHKPAGO->click();
             t->CHKPAGO->click();
         } else if (acao == u"SEL") {
-            teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+            teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
             t->BTPESQUISAR->click();
             QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
             teste::clicarLinha(t->GRIDDADOS, 1);
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QFETCH(QString, caixa);
         duplicataEFatura();
         Tela *t = abrir(contexto);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->BTPESQUISAR->click();
         QVERIFY(t->TABGERAL->isTabVisible(7));
         QVERIFY(t->BTPESQUISAR->isHidden());
@@ -440,7 +440,7 @@ private Q_SLOTS:
     {
         duplicataEFatura();
         Tela *t = abrir(u"DETALHAR FATURA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->BTPESQUISAR->click();
         QVERIFY(t->TABGERAL->isTabVisible(7));
         QVERIFY(t->BTPESQUISAR->isHidden());
@@ -509,7 +509,7 @@ private Q_SLOTS:
         QFETCH(bool, listada);
         duplicataEFatura(situacaoReceita, tipoParteReceita);
         Tela *t = abrir(pagar ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         preparo(t);
         servicos().mensagens.limpar();
         if (pagar)
@@ -530,7 +530,7 @@ private Q_SLOTS:
     {
         duplicataEFatura();
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->BTPESQUISAR->click();
         QVERIFY(t->TABGERAL->isTabVisible(7));
         t->BTPESQUISAR->hide();

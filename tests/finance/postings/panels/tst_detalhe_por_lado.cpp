@@ -118,7 +118,7 @@ private Q_SLOTS:
                   .arg(c.numero));
         const qint32 nr = c.titulos.at(0).numero;
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->CARREGAR_GRIDDUPLICATA();
         QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
         QCOMPARE(t->GRIDDADOS->colunas(), 17);
@@ -166,7 +166,7 @@ private Q_SLOTS:
                   .arg(c.numero)
                   .arg(nr));
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         t->CARREGAR_GRIDFATURA();
         QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
         QCOMPARE(t->GRIDDADOS->colunas(), 33);
@@ -215,7 +215,7 @@ private Q_SLOTS:
                              "UPDATE fin_receita SET nFAT = 32 WHERE NR_RECEITA = %1;")
                   .arg(c.numero));
         Tela *t = abrir(u"DETALHAR FATURA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
         (porNumero ? t->OPTNR_OC : t->OPTOC)->setChecked(true);
         t->TXTOC->setText(ordem);
         t->CARREGAR_GRIDFATURA();
@@ -260,7 +260,7 @@ private Q_SLOTS:
                                  "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 790, 'E' FROM seq_1_to_%1")
                       .arg(linhas));
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"A VENCER"_s);
         const QString contagem = t->LBLITENSELECIONADOS->text();
         const QString ajuda = t->LBLAJUDA->text();
         if (pagar)

@@ -139,6 +139,8 @@ private Q_SLOTS:
         QTest::newRow("outra parte") << "parte" << "201" << QStringList{};
         // A bill with no status is not an open one.
         QTest::newRow("sem status") << "status nulo" << "603" << QStringList{"000000602", "000000604"};
+        // "DCC": the bills with the collections desk, the protested ones.
+        QTest::newRow("dcc") << "protestada" << "603" << QStringList{"000000603"};
     }
 
     void filtrosDaLista()
@@ -160,6 +162,9 @@ private Q_SLOTS:
         else if (campo == u"status nulo") {
             f.janela = QStringLiteral("A VENCER");
             rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = NULL WHERE NR_DUPLICATA = ") + valor);
+        } else if (campo == u"protestada") {
+            f.janela = QStringLiteral("DCC");
+            rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 733 WHERE NR_DUPLICATA = ") + valor);
         }
         QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), esperados);
     }
