@@ -615,7 +615,8 @@ private Q_SLOTS:
         QCOMPARE(t->BTEXCEL->geometry(), exportar);
     }
 
-    // Two copies are two documents; a named key of another kind prints nothing and still says so.
+    // Two copies are two documents; a named key of another kind has no layout: its
+    // print is not offered, rather than print nothing and report a print.
     void copiasEEstatistica()
     {
         informar();
@@ -626,12 +627,33 @@ private Q_SLOTS:
         QCOMPARE(saida_.impressos.size(), size_t(2));
         pesquisar();
         saida_.impressos.clear();
+        svc().mensagens.limpar();
         escolher(t->CMBRELATORIO, u"ESTATISTICA"_s);
+        QVERIFY(t->BtImp->isVisible());
+        QVERIFY(!t->BtImp->isEnabled());
         dialogo_.resposta = impressao::Escolha{u"LASER"_s, 1};
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(saida_.impressos.empty());
+        QVERIFY(svc().mensagens.vistas().empty());
+        // Back to the standard kind the catalogue prints again.
+        escolher(t->CMBRELATORIO, u"PADRÃO"_s);
+        QVERIFY(t->BtImp->isEnabled());
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QCOMPARE(saida_.impressos.size(), size_t(1));
-        QVERIFY(saida_.impressos.front()->operacoes().empty());
         QCOMPARE(svc().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+    }
+
+    // Erasing the subject after the search leaves a key the general layout prints
+    // under any kind: the print is offered again.
+    void assuntoApagadoDepoisDaPesquisa()
+    {
+        informar();
+        escolher(t->CMBDOC_AST, u"ACESSO"_s);
+        pesquisar();
+        escolher(t->CMBRELATORIO, u"ESTATISTICA"_s);
+        QVERIFY(!t->BtImp->isEnabled());
+        t->BTAPAGAR_AST->click();
+        QVERIFY(t->BtImp->isEnabled());
     }
 
     // A cancelled printer choice prints nothing and the program goes on.

@@ -336,6 +336,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGAR_AST_Click()
     CMBDOC_TOPICO->setCurrentIndex(-1);
     CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
     LBLPSE_CSTA->clear();
+    permitirImpressao();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::ligarEventos()
@@ -365,6 +366,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::ligarEventos()
                   [this] { BTAPAGASTUSPSE_Click(); });
     aoClicarBotao(BTEXCEL, QStringLiteral("D147153"), QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
     aoClicarBotao(BtImp, QStringLiteral("C326018"), QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
+    connect(CMBRELATORIO, &QComboBox::currentTextChanged, this, [this] { permitirImpressao(); });
 }
 
 void abrirSisFrmAjudaCstaPsePrc(const db::Sessao &sessao, QWidget *pai)

@@ -141,6 +141,7 @@ private:
     void BTAPAGASTUSPSE_Click();
     void BTEXCEL_Click();
     void BtImp_Click();
+    void permitirImpressao();
 
     // The process of the screen itself: its actions are steps of it, whatever
     // procedure the tree has put into the error record since.

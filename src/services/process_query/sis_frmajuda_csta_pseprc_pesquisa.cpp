@@ -166,6 +166,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         GRIDDADOS->adicionarLinhas(linhas);
         CONTADOR = static_cast<qint32>(linhas.size());
         BtImp->show();
+        permitirImpressao();
         BTEXCEL->show();
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(CONTADOR));
         LBLITENSELECIONADOS->show();
@@ -262,12 +263,14 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSTATUS_PROCESSO_Click()
         return;
     LBLSTATUS_PSE->setText(QString::number(db::OBTER_IDPSE(estado)));
     BTPESQUISAR->show();
+    permitirImpressao();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGASTUSPSE_Click()
 {
     CMBSTATUS_PROCESSO->setCurrentIndex(-1);
     LBLSTATUS_PSE->clear();
+    permitirImpressao();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::BTEXCEL_Click()
@@ -300,6 +303,15 @@ FiltrosCatalogo SIS_FRMAJUDA_CSTA_PSEPRC::filtrosCatalogo() const
     f.contagem = LBLITENSELECIONADOS->text();
     f.empresa = sessao().empresa;
     return f;
+}
+
+// A named key under a report kind that has no layout for it would print an empty
+// document and report it printed: the print is not offered until the filters or
+// the kind give a layout again.
+void SIS_FRMAJUDA_CSTA_PSEPRC::permitirImpressao()
+{
+    const FiltrosCatalogo f = filtrosCatalogo();
+    BtImp->setEnabled(layoutDaChave(IDENTIFICAR_RELATORIO(f), f.relatorio).has_value());
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::BtImp_Click()
