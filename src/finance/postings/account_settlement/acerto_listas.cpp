@@ -360,7 +360,6 @@ void FINANCEIRO_FRMACERTO::CMBCONSULTA_Click()
         TXTNR_PDCIA->show();
         TXTNR_PDCIA->clear();
         TXTNR_PDCIA->setFocus(Qt::OtherFocusReason);
-        LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DA PENDENCIA E TECLE ENTER"));
     } else {
         guardar(proc::CARREGAR_GRIDCONSULTA, QStringLiteral("CARREGAR_GRIDCONSULTA"), [this] { CARREGAR_GRIDCONSULTA(); });
     }

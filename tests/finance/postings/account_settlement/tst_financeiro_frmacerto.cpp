@@ -323,6 +323,13 @@ private Q_SLOTS:
                                                          {"BtImp", E::Desabilitado},
                                                          {"CMBOPCAO", E::Oculto},
                                                          {"GRIDDADOS", E::Celula, u"5,123"_s, 1, 12}};
+        // The pendency key asks for the number and keeps the hint the subject gave.
+        QTest::newRow("chave pendência") << Preparo([debitosGerais] {
+            auto t = debitosGerais();
+            escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
+            return t;
+        }) << QList<E>{{"TXTNR_PDCIA", E::Visivel}, {"FRARAZAOSOCIAL", E::Oculto},
+                       {"LBLAJUDA", E::Texto, u"SELECIONE UMA OPÇÃO DE CONSULTA E SIGA ORIENTAÇOES"_s}};
         QTest::newRow("consulta sem linhas") << Preparo([debitosGerais] {
             auto t = debitosGerais();
             escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
