@@ -203,7 +203,9 @@ private Q_SLOTS:
         QVERIFY(duplicata);
         QCOMPARE(duplicata->sacador, std::optional<QString>(nome));
         bool haMais = false;
-        const auto cheques = tesouraria::listarCheques({std::nullopt, std::nullopt, crs}, 10, &haMais);
+        tesouraria::FiltroCheques porCheque;
+        porCheque.idCheque = crs;
+        const auto cheques = tesouraria::listarCheques(porCheque, 10, &haMais);
         QCOMPARE(cheques.size(), size_t(1));
         QCOMPARE(cheques.front().FAVORECIDO.value_or(QString()), favorecido ? nome : QString());
         partes::FiltroContato f;

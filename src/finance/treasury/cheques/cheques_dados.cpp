@@ -315,6 +315,10 @@ std::vector<ChequeListado> listarCheques(const FiltroCheques &filtro, int limite
         q.add(QStringLiteral("AND A.NR_CHQ = ?"), {numeroCheque(*filtro.numero)});
     if (filtro.idCheque)
         q.add(QStringLiteral("AND A.idCHEQUE = ?"), {*filtro.idCheque});
+    if (filtro.idtRSFavorecido)
+        q.add(QStringLiteral("AND M1.IDtRS = ?"), {*filtro.idtRSFavorecido});
+    if (filtro.crsFavorecido)
+        q.add(QStringLiteral("AND M1.cRS = ?"), {*filtro.crsFavorecido});
     q.add(QStringLiteral("ORDER BY A.idCHEQUE LIMIT ") + QString::number(limite + 1));
 
     std::vector<ChequeListado> cheques;

@@ -112,6 +112,8 @@ struct FiltroCheques {
     std::optional<qint32> cCTA;
     std::optional<qint64> numero;
     std::optional<qint32> idCheque;
+    // The payee: the party of the settlement the sheet shows.
+    std::optional<qint32> idtRSFavorecido, crsFavorecido;
 };
 
 // One cheque sheet with its account, bank and latest settlement. A settlement of

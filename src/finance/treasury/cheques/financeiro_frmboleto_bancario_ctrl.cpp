@@ -121,8 +121,9 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
         } else {
             mostrarPagina(Pesquisar, QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O BOLETO E TECLE PESQUISAR"));
         }
-        PAINEL->show();
-        mostrarParte();
+        // The party is not offered: the slip list reads no party, so a party chosen
+        // would narrow nothing. The search is offered at once.
+        BTPESQUISAR->show();
         if (passoEntre({4091, 4092, 4095, 4096}))
             FRAPESQUISA->show();
     }

@@ -1,5 +1,6 @@
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 
+#include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
@@ -635,6 +636,16 @@ TelaControle::Listagem FINANCEIRO_FRMCHEQUE::lerLista(std::optional<qint64> nume
     FiltroCheques filtro;
     filtro.cCTA = LBLcCTA;
     filtro.numero = numero;
+    // A party chosen narrows the list to the cheques it was paid or received.
+    if (!PAINEL->parte.CRS.isEmpty()) {
+        auto codigo = [](const QString &texto) -> std::optional<qint32> {
+            if (const std::optional<qint64> v = db::chaveNumerica(texto))
+                return static_cast<qint32>(*v);
+            return std::nullopt;
+        };
+        filtro.idtRSFavorecido = codigo(PAINEL->parte.IDtRS);
+        filtro.crsFavorecido = codigo(PAINEL->parte.CRS);
+    }
     Listagem l;
     const std::vector<ChequeListado> cheques = listarCheques(filtro, ui::Grade::LIMITE_PADRAO, &l.haMais);
     l.linhas.reserve(cheques.size());

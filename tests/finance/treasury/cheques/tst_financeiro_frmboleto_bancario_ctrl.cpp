@@ -95,7 +95,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QCOMPARE(t->PSE, std::optional<qint32>(0));
         QVERIFY(!t->FRAPESQUISA->isVisible());
-        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        // No party narrows the slip list: the party is not offered, the search is.
+        QVERIFY(!t->PAINEL->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
     // "Consultar" runs the action list's own procedure: a failed step look-up is
@@ -157,8 +159,7 @@ private Q_SLOTS:
         for (QWidget *w : std::initializer_list<QWidget *>{t->CMBDATA, t->LBLMDATA, t->MSKDATA, t->LBLINICIO,
                                                           t->MSKDATAINICIO, t->LBLFIM, t->MSKDATAFIM})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
-        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        QVERIFY(!t->PAINEL->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
         t->BTPESQUISAR->click();
         QVERIFY(t->GRIDBOLETO->isVisible());

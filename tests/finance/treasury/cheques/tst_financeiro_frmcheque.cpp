@@ -594,6 +594,50 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible());
     }
 
+    // The party chosen narrows the list to the cheques whose settlement names it:
+    // the same code under another party type is another party.
+    void listaPorParte_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("desfeita");
+        QTest::addColumn<QStringList>("folhas");
+        QTest::newRow("sem parte") << QString() << false
+                                   << QStringList{"000001001", "000001002", "000001003", "000001004"};
+        QTest::newRow("cliente") << QStringLiteral("MERCADO BOA VISTA LTDA") << false << QStringList{"000001001"};
+        QTest::newRow("parte desfeita") << QStringLiteral("MERCADO BOA VISTA LTDA") << true
+                                        << QStringList{"000001001", "000001002", "000001003", "000001004"};
+    }
+
+    void listaPorParte()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, desfeita);
+        QFETCH(QStringList, folhas);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) "
+            "SELECT idCHEQUE, 2500 + CAST(NR_CHQ AS UNSIGNED) - 1000, 'E' FROM FIN_OPFI_CHQ_CTA "
+            "WHERE NR_CHQ IN ('000001001', '000001002', '000001003');"
+            "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES "
+            "(2501, 1, 100, 'E'), (2502, 3, 1, 'E'), (2503, 4, 100, 'E');"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        if (!nome.isEmpty()) {
+            teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
+            if (desfeita)
+                QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        } else {
+            QTest::keyClick(t->TXTNRCHEQUE, Qt::Key_Return);
+        }
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QStringList listadas;
+        for (int i = 1; i <= t->Gridcheque->linhasDados(); ++i)
+            listadas << t->Gridcheque->texto(i, 1);
+        QCOMPARE(listadas, folhas);
+    }
+
     void limiteDeLinhas()
     {
         rodar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA (CTACHQ, NR_CHQ, SPS, SIT_REG) "
