@@ -538,6 +538,13 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(kit::legenda(this, QStringLiteral("DATA DA BAIXA")),
                                                                     3, 0);
     static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(MSKDT_BAIXA, 3, 1);
+    // The transfer's species, type and number, the cash type and number and the
+    // reconciliation type and number are not offered: no movement or cash operation
+    // keeps them, so no statement could narrow by them. The kinds themselves stay.
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMTIPO_TRANSF, CMBESPECIE_TRANSF, CMBTIPO_TRANSF,
+                                                      LBLMNR_TRANSF, TXTNR_TRANSF, LBLMTIPO_CX, CMBTIPO_CX, LBLMnCX,
+                                                      TXTnCX, LBLMTIPO_Cbca, CMBTIPO_Cbca, LBLMnCbca, TXTnCbca})
+        w->hide();
     LBLLEGENDA_MOVE->setWordWrap(true);
     LBLLEGENDA_OPCX->setWordWrap(true);
 

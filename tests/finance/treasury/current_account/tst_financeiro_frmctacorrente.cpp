@@ -697,6 +697,54 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // "+Detalhes": the kinds show their frames; inside them only what a movement or a
+    // cash operation keeps is offered (deposit, withdrawal and settlement), the rest
+    // stays hidden with its captions.
+    void filtrosOferecidosDoDetalhe_data()
+    {
+        QTest::addColumn<QString>("tipoCombo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("quadro");
+        QTest::addColumn<QString>("controles");
+        QTest::addColumn<bool>("oferecidos");
+        QTest::newRow("deposito") << "CMBTIPO_MOVE" << "DEPOSITO" << "FRAMOVE_DEPOSITO"
+                                  << "LBLMTIPO_DEPO|CMBESPECIE_DEPO|CMBTIPO_DEPO|LBLMNR_DEPO|TXTNR_DEPO" << true;
+        QTest::newRow("saque") << "CMBTIPO_MOVE" << "SAQUE" << "FRAMOVE_SAQUE"
+                               << "LBLMTIPO_SAQUE|CMBESPECIE_SAQUE|CMBTIPO_SAQUE|LBLMNR_SAQUE|TXTNR_SAQUE" << true;
+        QTest::newRow("transferencia")
+            << "CMBTIPO_MOVE" << "TRANSFERENCIA" << "FRAMOVE_TRANSFERENCIA"
+            << "LBLMTIPO_TRANSF|CMBESPECIE_TRANSF|CMBTIPO_TRANSF|LBLMNR_TRANSF|TXTNR_TRANSF" << false;
+        QTest::newRow("caixa") << "CMBTIPO_OPCX" << "MOVIMENTAÇÃO CAIXA" << "FRAOPCX_CAIXA"
+                               << "LBLMTIPO_CX|CMBTIPO_CX|LBLMnCX|TXTnCX" << false;
+        QTest::newRow("conciliacao") << "CMBTIPO_OPCX" << "CONCILIAÇÃO BANCARIA" << "FRAOPCX_CONCILIACAO"
+                                     << "LBLMTIPO_Cbca|CMBTIPO_Cbca|LBLMnCbca|TXTnCbca" << false;
+        QTest::newRow("baixa") << "" << "" << "FRAOPCX_BAIXA"
+                               << "LBLMTIPO_BAIXA|CMBTIPO_BAIXA|LBLMNR_BAIXA|TXTnBAIXA|MSKDT_BAIXA" << true;
+    }
+    void filtrosOferecidosDoDetalhe()
+    {
+        QFETCH(QString, tipoCombo);
+        QFETCH(QString, tipo);
+        QFETCH(QString, quadro);
+        QFETCH(QString, controles);
+        QFETCH(bool, oferecidos);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        auto *q = t->findChild<QGroupBox *>(quadro);
+        QVERIFY(q);
+        if (!tipo.isEmpty()) {
+            auto *c = t->findChild<QComboBox *>(tipoCombo);
+            QVERIFY(c);
+            teste::escolher(c, tipo);
+            QVERIFY(q->isVisibleTo(q->parentWidget()));
+        }
+        for (const QString &nome : controles.split(u'|')) {
+            auto *w = t->findChild<QWidget *>(nome);
+            QVERIFY2(w && q->isAncestorOf(w), qPrintable(nome));
+            QVERIFY2(w->isVisibleTo(q) == oferecidos, qPrintable(nome));
+        }
+    }
+
     // The party type and name are picked from their lists: a typed key changes
     // neither the type nor the names it lists, and picks no party.
     void tipoDaParteSemDigitacao()
