@@ -208,6 +208,8 @@ protected:
     // The presentation lists of the product and exit reports' step: the date bases
     // given, one grid kind, the layouts and orderings of the report `cREL`.
     void listasDaApresentacao(const QStringList &bases, qint32 cREL);
+    // The same lists by what the report holds: the product orderings, the "SAIDA" layout.
+    void listasDaApresentacao(const QStringList &bases, bool porProduto, bool comSaida);
 
     // The buttons of the three modes: the exit and help always, Cancel after "INICIAR".
     void mostrarBotoesDoModo();

@@ -50,6 +50,11 @@ void TelaRelatorio::listasDaApresentacao(const QStringList &bases, qint32 cREL)
 {
     constexpr qint32 kRelatorioProduto = 46;
     constexpr qint32 kRelatorioSaida = 48;
+    listasDaApresentacao(bases, cREL == kRelatorioProduto || cREL == kRelatorioSaida, cREL == kRelatorioSaida);
+}
+
+void TelaRelatorio::listasDaApresentacao(const QStringList &bases, bool porProduto, bool comSaida)
+{
     CMBFILTRO->clear();
     CMBFILTRO->addItems(bases);
     CMBFILTRO->setCurrentIndex(0);
@@ -59,11 +64,11 @@ void TelaRelatorio::listasDaApresentacao(const QStringList &bases, qint32 cREL)
     CMBGRID->setCurrentIndex(0);
     CMBRELATORIO->clear();
     CMBRELATORIO->addItem(QStringLiteral("PADRÃO"));
-    if (cREL == kRelatorioSaida)
+    if (comSaida)
         CMBRELATORIO->addItem(QStringLiteral("SAIDA"));
     CMBRELATORIO->setCurrentIndex(0);
     CMBORDENAR->clear();
-    if (cREL == kRelatorioProduto || cREL == kRelatorioSaida)
+    if (porProduto)
         CMBORDENAR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("TEMPO"), QStringLiteral("DT ENTRADA"),
                               QStringLiteral("STATUS"), QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")});
     else

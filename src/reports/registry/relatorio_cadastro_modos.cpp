@@ -196,20 +196,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::OPTANALITICO_Click()
     FRAAGRUPAMENTO->hide();
     if (!pendencias())
         return;
-    CMBFILTRO->clear();
-    CMBFILTRO->addItems({kEmissao.toString(), kNfEntrada.toString()});
-    CMBFILTRO->setCurrentIndex(0);
-    CMBFILTRO_Click();
-    CMBGRID->clear();
-    CMBGRID->addItem(QStringLiteral("NORMAL"));
-    CMBGRID->setCurrentIndex(0);
-    CMBRELATORIO->clear();
-    CMBRELATORIO->addItem(QStringLiteral("PADRÃO"));
-    CMBRELATORIO->setCurrentIndex(0);
-    CMBORDENAR->clear();
-    CMBORDENAR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("TEMPO"), QStringLiteral("DT ENTRADA"),
-                          QStringLiteral("STATUS"), QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")});
-    CMBORDENAR->setCurrentIndex(1);
+    listasDaApresentacao({kEmissao.toString(), kNfEntrada.toString()}, true, false);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::OPTSINTETICO_Click()
