@@ -474,6 +474,19 @@ private Q_SLOTS:
     }
 
     // Enter without a number, and numbers no live order has.
+    // The viewer's help button has no action, whether a help window is there or not.
+    void ajudaSemAcao()
+    {
+        teste::AjudaContada ajuda;
+        auto *v = visualizador();
+        QVERIFY(v);
+        QVERIFY(v->BTAJUDA->isVisible() && v->BTAJUDA->isEnabled());
+        const QString modo = v->LBLPROCESSO;
+        v->BTAJUDA->click();
+        QCOMPARE(ajuda.aberturas, 0);
+        QCOMPARE(v->LBLPROCESSO, modo);
+    }
+
     void semOrdem_data()
     {
         QTest::addColumn<QString>("opcao");

@@ -2,6 +2,7 @@
 #include "comandos_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -89,6 +90,16 @@ MolduraDeDesktop::MolduraDeDesktop()
 MolduraDeDesktop::~MolduraDeDesktop()
 {
     ui::fixarMoldura(std::nullopt);
+}
+
+AjudaContada::AjudaContada()
+{
+    ui::definirAbridorAjuda([this](const db::Sessao &, const QString &, QWidget *) { ++aberturas; });
+}
+
+AjudaContada::~AjudaContada()
+{
+    ui::definirAbridorAjuda({});
 }
 
 QMargins MolduraDeDesktop::margens()

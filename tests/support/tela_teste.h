@@ -68,6 +68,17 @@ public:
     static QMargins margens(); // a 96 dpi title bar above, thin borders around
 };
 
+// A help window handed over that only counts how often a help button opened it,
+// for as long as this lives.
+class AjudaContada {
+public:
+    AjudaContada();
+    ~AjudaContada();
+    AjudaContada(const AjudaContada &) = delete;
+    AjudaContada &operator=(const AjudaContada &) = delete;
+    int aberturas = 0;
+};
+
 // The window on the screen with its frame and title bar.
 QRect naTela(const QWidget *janela);
 // A window shown away from the screen's corner, for a screen to open over: a

@@ -3,7 +3,6 @@
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
-#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
@@ -273,7 +272,6 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBCONTA, CMBMOEDA_ORIGINAL})
         ui::eventos::semDigitacao(cb);
     LBLSIGLA->setText(QStringLiteral("R$"));
-    BTAJUDA->setEnabled(ui::ajudaDisponivel());
 }
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::ligarEventos()
@@ -549,7 +547,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::BtCancelar_Click()
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QStringLiteral("CTRLE DESPESA TRANSPORTE"), this);
+    // The help button of this screen has no action.
 }
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::ATUALIZAR_STATUS_ARVENTIS()

@@ -2,7 +2,6 @@
 
 #include "core/records/documentacao.h"
 #include "core/text/datas.h"
-#include "core/ui/ajuda.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -33,7 +32,6 @@ namespace kit = ui::kit;
 namespace {
 
 const QString kAcao = QStringLiteral("COR01-CONSULTAR DETALHES -ORDEM DE COMPRA OCC");
-const QString kTitulo = QStringLiteral("CST DETALHE OCC");
 const QString kPorNumero = QStringLiteral("NR OCC");
 const QString kPorTexto = QStringLiteral("OCC");
 // The customer's order number as FIN_OCC keeps it; the internal number is 32 bits.
@@ -206,7 +204,6 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETAL
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
-    BTAJUDA->setEnabled(ui::ajudaDisponivel());
     ligar();
 }
 
@@ -575,7 +572,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CARREGAR_GRIDPEDIDO()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), kTitulo, this);
+    // The help button of this viewer has no action.
 }
 
 void abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(const db::Sessao &sessao, QWidget *pai)

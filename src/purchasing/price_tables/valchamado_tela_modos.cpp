@@ -5,7 +5,6 @@
 
 #include "core/db/aviso.h"
 #include "core/db/configuracao.h"
-#include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -236,8 +235,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCHAMADO::CONSISTE()
 
 void FINANCEIRO_FRMCADASTRO_VALCHAMADO::BTAJUDA_Click()
 {
-    // The main window hands no title on: the help shows its general line.
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Unlike the contract price screen's, this help button has no action.
 }
 
 } // namespace arv::compras

@@ -2,7 +2,6 @@
 // list, the three pages of the tab set and the buttons; the handlers' wiring.
 #include "purchasing/price_tables/financeiro_frmcadastro_valchamado.h"
 
-#include "core/ui/ajuda.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -97,7 +96,6 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::montarTela()
 
     for (QPushButton *b : {BtSalvar, BTCANCELAR, BTAJUDA, BtSair})
         linhaBotoes()->addWidget(b);
-    BTAJUDA->setEnabled(ui::ajudaDisponivel());
     // 12000 by 9000 twips, at the top left corner.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }

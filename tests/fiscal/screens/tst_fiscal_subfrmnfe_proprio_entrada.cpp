@@ -404,6 +404,17 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // The help button has no action on this view, help window or not.
+    void ajudaSemAcao()
+    {
+        teste::AjudaContada ajuda;
+        Aberta a(sessao_);
+        QPushButton *b = a.tela->botaoVista(u"BTAJUDA");
+        QVERIFY(!b->isHidden() && b->isEnabled());
+        b->click();
+        QCOMPARE(ajuda.aberturas, 0);
+    }
+
     void botoes()
     {
         Aberta a(sessao_);

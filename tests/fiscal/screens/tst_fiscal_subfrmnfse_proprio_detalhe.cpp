@@ -2,7 +2,6 @@
 // search opens it and driven through its widgets.
 #include "fiscal/screens/nfse_views/fiscal_subfrmnfse_proprio_detalhe.h"
 
-#include "core/ui/ajuda.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/vistas_documento.h"
 
@@ -140,7 +139,8 @@ private Q_SLOTS:
         QVERIFY(v->findChild<QPushButton *>(u"BtSair"_s)); // the screen's own name
         QVERIFY(v->botaoVista(u"BtSair")->isVisible());
         QVERIFY(v->botaoVista(u"BTAJUDA")->isVisible());
-        QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
+        // Its help button has no action: there with or without a help window.
+        QVERIFY(v->botaoVista(u"BTAJUDA")->isEnabled());
         // The mark code is not on the screen; the issuer line and the rates beside
         // the income-tax and social-security lines are, empty.
         QVERIFY(!v->rotulo(u"LBLcMZ"));

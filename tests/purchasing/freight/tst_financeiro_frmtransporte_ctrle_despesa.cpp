@@ -115,6 +115,18 @@ private Q_SLOTS:
 
     void cleanup() { aberta_.reset(); }
 
+    // The help button is there in every mode and has no action, help window or not.
+    void ajudaSemAcao()
+    {
+        teste::AjudaContada ajuda;
+        Tela *t = abrir(u"FISCAL"_s);
+        QVERIFY(t);
+        QVERIFY(t->BTAJUDA->isVisible() && t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QCOMPARE(ajuda.aberturas, 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // "INICIAR": the actions of the process; "Salvar" only for the fiscal openers.
     void iniciar_data()
     {

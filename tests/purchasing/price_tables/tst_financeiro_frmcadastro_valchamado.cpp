@@ -163,6 +163,17 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // Unlike the contract price screen's, this help button has no action.
+    void ajudaSemAcao()
+    {
+        teste::AjudaContada ajuda;
+        auto *t = abrir();
+        QVERIFY(t->BTAJUDA->isVisible() && t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QCOMPARE(ajuda.aberturas, 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // The start, the fixed client type of the search and the way to a contract.
     void modos()
     {

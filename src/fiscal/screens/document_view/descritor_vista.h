@@ -127,6 +127,7 @@ struct DescritorVista {
     std::span<const AbaVista> abas;
     std::span<const QuadroVista> quadros;
     std::span<const BotaoVista> botoes;
+    bool ajudaAbre = true; // false: the view's help button has no action
 
     // nullptr when the procedure has no row.
     const EtiquetaVista *etiquetaDe(QStringView procedimento) const;
@@ -145,10 +146,10 @@ struct IdentidadeVista {
 // A fiscal view's descriptor: every one is of area 'T' and 12000 x 9000 twips.
 constexpr DescritorVista descritorVista(const IdentidadeVista &id, std::span<const EtiquetaVista> etiquetas,
                                         std::span<const AbaVista> abas, std::span<const QuadroVista> quadros,
-                                        std::span<const BotaoVista> botoes)
+                                        std::span<const BotaoVista> botoes, bool ajudaAbre = true)
 {
-    return DescritorVista{id.classe, id.legenda, QChar(u'T'), id.formulario, id.titulo, id.PRC, id.PSE,
-                          12000,     9000,      etiquetas,   abas,          quadros,  botoes};
+    return DescritorVista{id.classe, id.legenda, QChar(u'T'), id.formulario, id.titulo, id.PRC,    id.PSE,
+                          12000,     9000,      etiquetas,   abas,          quadros,  botoes,   ajudaAbre};
 }
 
 } // namespace arv::fiscal

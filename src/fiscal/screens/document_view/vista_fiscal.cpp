@@ -96,7 +96,7 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
         bt->setText(b.legenda.toString());
         if (!b.dica.isEmpty())
             bt->setToolTip(b.dica.toString());
-        bt->setEnabled(b.habilitado && (b.nome != u"BTAJUDA" || ui::ajudaDisponivel()));
+        bt->setEnabled(b.habilitado && (b.nome != u"BTAJUDA" || !descritor.ajudaAbre || ui::ajudaDisponivel()));
         bt->hide();
         botoes_.insert(b.nome.toString(), bt);
     }
@@ -461,7 +461,8 @@ void VistaFiscal::MOSTRAR_BOTOES()
 
 void VistaFiscal::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    if (descritor_.ajudaAbre)
+        ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
 }
 
 } // namespace arv::fiscal

@@ -93,7 +93,7 @@ constexpr BotaoVista kBotoes[] = {
 constexpr DescritorVista kDescritor =
     descritorVista({u"FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", u"CONSULTA - NOTA FISCAL", 684,
                     u"DETALHE NFSe PROPRIO", 93010, 0},
-                   kEtiquetas, kAbas, kQuadros, kBotoes);
+                   kEtiquetas, kAbas, kQuadros, kBotoes, /*ajudaAbre=*/false);
 
 } // namespace
 

@@ -151,7 +151,7 @@ constexpr BotaoVista kBotoes[] = {
 constexpr DescritorVista kDescritor =
     descritorVista({u"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA", 545,
                     titulo_vista::PROPRIO_ENTRADA, 93010, 879},
-                   kEtiquetas, kAbas, kQuadros, kBotoes);
+                   kEtiquetas, kAbas, kQuadros, kBotoes, /*ajudaAbre=*/false);
 
 } // namespace
 
