@@ -724,6 +724,8 @@ private Q_SLOTS:
         QTEST(abas(t->TABGERAL), "abas");
         QTEST(t->GRIDRELDADOS->texto(0, 1), "cabecalho");
         QTEST(t->GRIDRELDADOS->linhasDados(), "itens");
+        // The load ends on the last item listed.
+        QCOMPARE(t->GRIDRELDADOS->linhaAtual(), t->GRIDRELDADOS->linhasDados());
         QTEST(t->LBLTOTALSUBITEMS->text(), "subitens");
         QCOMPARE(t->MSKDTVALOC->texto(), u"15/02/2024"_s);
         QCOMPARE(t->CMBPOSICAOFIN->count(), 3);
@@ -951,6 +953,7 @@ private Q_SLOTS:
         if (digitado == u"9001") {
             // Every line of the supplier order, the deleted one too; the status of the order itself.
             QCOMPARE(v->GRIDRELDADOS->linhasDados(), 3);
+            QCOMPARE(v->GRIDRELDADOS->linhaAtual(), 3);
             // 2,5 + 2,5 + 9 summed whole after each line, a half to the even neighbour: 2, 4, 13.
             QCOMPARE(v->LBLTOTALITEMS->text(), u"3"_s);
             QCOMPARE(v->LBLTOTALSUBITEMS->text(), u"13"_s);

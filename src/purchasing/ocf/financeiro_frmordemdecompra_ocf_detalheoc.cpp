@@ -419,6 +419,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
             CMBSEL->setCurrentIndex(-1);
         }
         if (!itens.vazio()) {
+            // The load ends on the last item listed.
+            GRIDRELDADOS->definirLinhaAtual(GRIDRELDADOS->linhasDados());
             const TotaisItens t = totalizarPcfor(itens);
             LBLTOTALITEMS->setText(QString::number(t.itens));
             LBLTOTALSUBITEMS->setText(QString::number(t.quantidadeInteira));

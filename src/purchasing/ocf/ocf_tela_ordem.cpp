@@ -142,6 +142,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor
         return;
     }
     grades::itensPcfor(*GRIDRELDADOS, r, grades::Descricao::Esquerda);
+    // The load ends on the last item listed.
+    GRIDRELDADOS->definirLinhaAtual(GRIDRELDADOS->linhasDados());
     const TotaisItens t = totalizarPcfor(r);
     LBLTOTALITEMS->setText(QString::number(t.itens));
     LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
@@ -162,6 +164,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
         return;
     }
+    GRIDRELDADOS->definirLinhaAtual(GRIDRELDADOS->linhasDados());
     LBLTOTALITEMS->setText(QString::number(r.linhas()));
     LBLTOTALSUBITEMS->setText(QStringLiteral("0"));
 }

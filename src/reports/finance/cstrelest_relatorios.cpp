@@ -134,6 +134,15 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultadoRelatorio(qint32 itens, const 
     BTEXCEL->show();
 }
 
+// A load cut at its limit gives no summary, and keeps none of an earlier load's:
+// beside these rows, and in a listing printed from them, it would be another search's.
+void FINANCEIRO_FRMCSTRELEST_FIN::semResumoRelatorio()
+{
+    for (QLabel *l : {LBLTOTAL, LBLABERTO, LBLPAGO, LBLITENSELECIONADOS})
+        l->clear();
+    LBLITENSELECIONADOS->hide();
+}
+
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
 {
     const std::optional<fin::FiltroFinanceiro> f = filtroDoRelatorio();
@@ -164,10 +173,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhasDados());
     GRIDDADOS->definirColunaAtualSemRolar(GRIDDADOS->colunas() - 1);
     // Cut at the limit (the grid has told), the load ends without its summary: the
-    // labels, the result tab and the buttons stay as they were. A list that holds
-    // exactly the limit left nothing out and ends as any other.
-    if (static_cast<qint64>(linhas.size()) > limiteRelatorio_)
+    // result tab and the buttons stay as they were. A list that holds exactly the
+    // limit left nothing out and ends as any other.
+    if (static_cast<qint64>(linhas.size()) > limiteRelatorio_) {
+        semResumoRelatorio();
         return;
+    }
     texto::Dinheiro total;
     for (int i = 0; i < mostradas; ++i)
         total += grupos[size_t(i)].valor.value_or(texto::Dinheiro());
@@ -201,9 +212,11 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
     // The nine-digit invoice number is wider than its heading.
     GRIDDADOS->alargarAoConteudo({1});
     // Cut at the limit (the grid has told), the load ends without its summary: the
-    // labels, the result tab and the buttons stay as they were.
-    if (r.haMais)
+    // result tab and the buttons stay as they were.
+    if (r.haMais) {
+        semResumoRelatorio();
         return;
+    }
     // The selection has no listing of its own: export only.
     mostrarResultadoRelatorio(r.faturas, r.total);
 }
@@ -220,8 +233,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
             return;
         GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
         // Cut at the limit (the grid has told), the load ends without its summary.
-        if (r.haMais)
+        if (r.haMais) {
+            semResumoRelatorio();
             return;
+        }
         // The batch's paid amounts are the load's: they never reach the paid label.
         LBLTOTAL->setText(r.total.formatar());
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(r.titulos));

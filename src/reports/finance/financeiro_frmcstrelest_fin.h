@@ -290,6 +290,7 @@ private:
     void AJUSTAR_GRIDRELFATFIN();
     void AJUSTAR_GRIDFATURA_SEL();
     void mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total);
+    void semResumoRelatorio();
     // The grouping word of the party and note chosen, and the listing a print would
     // print under it; "Imprimir" is offered only where there is one.
     QString agrupamentoDaTela() const;

@@ -459,12 +459,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDCOMPRA()
             FRARELATORIO->hide();
             return;
         }
-        // Purchases left out past the 2000th are told, and the load ends there: count,
-        // print and options stay as they were. Exactly 2000 purchases are all of them.
+        // Purchases left out past the 2000th are told, and the load ends there: print
+        // and options stay as they were, and no count is given, nor an earlier list's.
+        // Exactly 2000 purchases are all of them.
         const int n = std::min(static_cast<int>(linhas.size()), ui::Grade::LIMITE_PADRAO);
         GRIDDADOS->adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + n));
         if (static_cast<int>(linhas.size()) > ui::Grade::LIMITE_PADRAO) {
             ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+            LBLITENSELECIONADOS->clear();
             return;
         }
         LBLITENSELECIONADOS->setText(contagem(n));

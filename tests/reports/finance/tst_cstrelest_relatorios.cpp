@@ -283,8 +283,9 @@ private Q_SLOTS:
             teste::escolher(t->CMBDATA, u"MES/ANO"_s);
             QTest::keyClicks(t->MSKDATA, u"012024"_s);
         }
-        const QString contagemAntes = t->LBLITENSELECIONADOS->text();
-        const QString totalAntes = t->LBLTOTAL->text();
+        t->LBLITENSELECIONADOS->setText(u"ANTES"_s);
+        t->LBLTOTAL->setText(u"ANTES"_s);
+        t->LBLABERTO->setText(u"ANTES"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
         // The layout ends on its last heading and the load on its last row written,
@@ -298,9 +299,11 @@ private Q_SLOTS:
                        : QStringList{});
         // Cut at their limit, both loads end without their summary.
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
-                 resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : contagemAntes);
+                 resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : QString());
         if (!resumo) {
-            QCOMPARE(t->LBLTOTAL->text(), totalAntes);
+            // No earlier load's figures beside the rows of this one.
+            QCOMPARE(t->LBLTOTAL->text(), QString());
+            QCOMPARE(t->LBLABERTO->text(), QString());
             QVERIFY(!t->BTPESQUISAR->isHidden());
             QVERIFY(t->BTEXCEL->isHidden());
         }
@@ -332,8 +335,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
         QCOMPARE(servicos().mensagens.textos(),
                  avisa ? QStringList{ui::Grade::textoLimite(2000)} : QStringList{});
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"ANTES"_s : u"Foram selecionados >> 6000 Items"_s);
-        QCOMPARE(t->LBLTOTAL->text(), avisa ? u"ANTES"_s : u"6.000,00"_s);
+        // Cut short, no summary, and none of an earlier load's.
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? QString() : u"Foram selecionados >> 6000 Items"_s);
+        QCOMPARE(t->LBLTOTAL->text(), avisa ? QString() : u"6.000,00"_s);
     }
 
     // The invoice query prints its general listing; the payables query's own grid none.

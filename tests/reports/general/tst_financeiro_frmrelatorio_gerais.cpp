@@ -964,8 +964,9 @@ private Q_SLOTS:
         t->BtImp->hide();
         t->FRARELATORIO->hide();
         t->CARREGAR_GRIDCOMPRA();
-        // Cut at the limit the load ends there: count, print and options as they were.
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"antes"_s : u"Foram Selecionados %1 Items"_s.arg(quantas));
+        // Cut at the limit the load ends there: print and options as they were, and
+        // no count, not even the last list's.
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? QString() : u"Foram Selecionados %1 Items"_s.arg(quantas));
         QCOMPARE(t->BtImp->isVisibleTo(t), !avisa);
         QCOMPARE(t->FRARELATORIO->isVisibleTo(t), !avisa);
         QCOMPARE(t->GRIDDADOS->linhas(), 1 + std::min(quantas, 2000));

@@ -340,8 +340,13 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
     const int mostradas = GRIDDADOS->adicionarLinhasLimitado(r.linhas, cambio::LIMITE_TITULOS);
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::TIPO_RAZAO});
     // Past the limit the list is not the whole search: no totals, no count, and the
-    // tab and the search button stay as they were.
+    // tab and the search button stay as they were. The last search's totals and count
+    // go: beside these titles they would be another search's, and the marks would
+    // take the pending total down from them.
     if (r.haMais) {
+        for (QLabel *l : {LBLvDisponivel, LBLvSelecionado, LBLvPDTE, LBLITENSELECIONADOS})
+            l->clear();
+        LBLITENSELECIONADOS->hide();
         FRARESULTADO->show();
         return;
     }

@@ -178,7 +178,9 @@ void FINANCEIRO_FRMCAMBIO::marcarTitulo(int linha)
         pendente = pendente + valor;
         selecionado = selecionado - valor;
     }
-    LBLvPDTE->setText(pendente.formatar(2));
+    // A list cut at its limit has no total, so nothing is pending from it.
+    if (!LBLvPDTE->text().isEmpty())
+        LBLvPDTE->setText(pendente.formatar(2));
     LBLvSelecionado->setText(selecionado.formatar(2));
 }
 

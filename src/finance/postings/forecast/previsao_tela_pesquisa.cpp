@@ -512,9 +512,15 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r)
         linhas.push_back(gr::celulasSelecao(l));
-    // Cut short at the cap: the rows stay, the counter, totals and pages keep the last search's.
-    if (GRIDDADOS->adicionarLinhasLimitado(linhas) < static_cast<int>(linhas.size()))
+    // Cut short at the cap: the rows stay and no summary is given, nor the last search's
+    // count and totals, which beside these rows would be another search's figures (and
+    // the marks' open value would no longer follow from the total shown).
+    if (GRIDDADOS->adicionarLinhasLimitado(linhas) < static_cast<int>(linhas.size())) {
+        for (QLabel *l : {LBLvDISPO, LBLvSELECIONADO, LBLvPdte, LBLITENSELECIONADOS})
+            l->clear();
+        LBLITENSELECIONADOS->hide();
         return;
+    }
     // Totals count each invoice once, however many rows the joins give it.
     texto::Dinheiro total;
     QSet<QString> vistas;

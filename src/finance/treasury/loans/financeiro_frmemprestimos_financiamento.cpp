@@ -450,9 +450,9 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::CARREGAR_COMBO()
     CmbFinanc->addItems(emprestimo::textosDosPlanos());
     CmbFinanc->setCurrentIndex(-1);
     CmbFinanc->setEditText(QString());
-    // 1 to 360 instalments: thirty years of months.
+    // 2 to 360 instalments, thirty years of months; a single one is typed.
     CMBPARCELA->clear();
-    for (int n = 1; n <= emprestimo::MAXIMO_PARCELAS; ++n)
+    for (int n = 2; n <= emprestimo::MAXIMO_PARCELAS; ++n)
         CMBPARCELA->addItem(QString::number(n));
     CMBPARCELA->setCurrentIndex(-1);
     CMBPARCELA->setEditText(QString());

@@ -603,9 +603,11 @@ private Q_SLOTS:
                  alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                     "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                       : QStringList());
-        QCOMPARE(t->LBLvDisponivel->text(), alem ? u"antes"_s : u"5.000,00"_s);
-        QCOMPARE(t->LBLvPDTE->text(), alem ? u"antes"_s : u"5.000,00"_s);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        // Cut short, no totals nor count, and none of the last search's beside these titles.
+        QCOMPARE(t->LBLvDisponivel->text(), alem ? QString() : u"5.000,00"_s);
+        QCOMPARE(t->LBLvPDTE->text(), alem ? QString() : u"5.000,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? QString() : u"Foram selecionados >> 5000 Items"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->isVisibleTo(t), !alem);
         QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem && botaoAntes);
         QCOMPARE(t->TABGERAL->isTabVisible(1), alem ? abaAntes : true);
         QCOMPARE(t->TABGERAL->currentIndex(), alem ? atualAntes : 1);

@@ -854,25 +854,34 @@ private Q_SLOTS:
     {
         QFETCH(int, achadas);
         const bool limite = achadas > 2000;
-        int doCliente = 0;
-        {
-            auto antes = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
-            antes->BTPESQUISAR->click();
-            doCliente = antes->GRIDDADOS->linhasDados();
-        }
-        faturasEmMassa(achadas - doCliente, 790);
+        // A first search, complete, leaves its count and totals on screen.
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        const int doCliente = t->GRIDDADOS->linhasDados();
+        QVERIFY(!t->LBLvDISPO->text().isEmpty());
+        faturasEmMassa(achadas - doCliente, 790);
         t->LBLITENSELECIONADOS->setText(QStringLiteral("ANTES"));
         t->LBLvDISPO->setText(QStringLiteral("ANTES"));
         auto &msg = teste::Servicos::atual().mensagens;
         msg.limpar();
+        t->BTPESQUISAR->show();
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
         QCOMPARE(msg.textos().contains(ui::Grade::textoLimite(2000)), limite);
+        // A cut load gives no summary, and keeps none of the last search's beside its rows.
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
-                 limite ? QStringLiteral("ANTES") : QStringLiteral("Foram selecionados >> 2000 Items"));
-        QCOMPARE(t->LBLvDISPO->text() == QStringLiteral("ANTES"), limite);
+                 limite ? QString() : QStringLiteral("Foram selecionados >> 2000 Items"));
+        QCOMPARE(t->LBLITENSELECIONADOS->isHidden(), limite);
+        QCOMPARE(t->LBLvDISPO->text().isEmpty(), limite);
+        QCOMPARE(t->LBLvDISPO->text() == QStringLiteral("ANTES"), false);
         QCOMPARE(t->BTPESQUISAR->isHidden(), !limite);
+        if (!limite)
+            return;
+        // A mark then shows the marked row's value, and no total of another search.
+        const QString valor = t->GRIDDADOS->texto(1, 7);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvSELECIONADO->text(), valor);
+        QVERIFY(t->LBLvDISPO->text().isEmpty());
     }
 
     // The report stops at 2000 invoices when more await: no count and no colours, so

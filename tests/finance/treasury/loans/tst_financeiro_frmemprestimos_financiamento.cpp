@@ -87,7 +87,14 @@ void calcular(Tela &t, const QString &plano, const QString &valor, const QString
     escolher(t.CMBSEL, acaoDoLado(t.LBLOUTROFORM));
     t.TXTVALOR->setText(valor);
     escolher(t.CmbFinanc, plano);
-    escolher(t.CMBPARCELA, parcelas);
+    if (t.CMBPARCELA->findText(parcelas) >= 0) {
+        escolher(t.CMBPARCELA, parcelas);
+    } else {
+        // A count the list does not offer (a single instalment) is typed and the box left.
+        t.CMBPARCELA->setEditText(parcelas);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t.CMBPARCELA, &saida);
+    }
     if (!entrada.isNull())
         t.TXTENTRADA->setText(entrada);
     t.BtCalcular->click();
@@ -214,7 +221,10 @@ private Q_SLOTS:
         QVERIFY(t->LBLFC_DT_HR_EM->text().startsWith(u"DEMO - 31/01/2025 - "_s));
         QCOMPARE(t->CMBTIPOJR->currentText(), u"SIMPLES"_s);
         QCOMPARE(t->CmbFinanc->count(), 6);
-        QCOMPARE(t->CMBPARCELA->count(), 360);
+        // The counts offered start at two instalments.
+        QCOMPARE(t->CMBPARCELA->count(), 359);
+        QCOMPARE(t->CMBPARCELA->itemText(0), u"2"_s);
+        QCOMPARE(t->CMBPARCELA->itemText(358), u"360"_s);
         QCOMPARE(t->TXTVALOR->text(), u"500,00"_s); // choosing an action keeps what was typed
         escolher(t->CMBSEL, u"PESQUISAR EMPRESTIMO TOMADO"_s);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
