@@ -125,6 +125,20 @@ private Q_SLOTS:
         QTest::newRow("7390 cliente e mes")
             << 7390 << f
             << QStringList{u"7001|PED-1|1-SERVIÇO|05/03/2024|20/03/2024|1.234,50| Prazo  1 Dias|OCC PENDENTE"_s};
+        // The report's period narrows even with a bound left blank, where the
+        // consult list then drops it.
+        f = FiltrosOcc();
+        f.ordenar = u"EMISSÃO"_s;
+        f.datas = {u"DATA EMISSÃO"_s, u"PERIODO"_s, u"__/__/____"_s, u"01/03/2024"_s, u"05/03/2024"_s, {}, {}};
+        QTest::newRow("7390 periodo")
+            << 7390 << f
+            << QStringList{u"7002|PED-1|2-VENDA|01/03/2024|19/03/2024|| Vencendo Hoje|OCC PARCIALMENTE ATENDIDA"_s,
+                           u"7001|PED-1|1-SERVIÇO|05/03/2024|20/03/2024|1.234,50| Prazo  1 Dias|OCC PENDENTE"_s};
+        f.datas.fim = u"__/__/____"_s;
+        QTest::newRow("7390 periodo sem fim") << 7390 << f << QStringList();
+        f.datas.fim = u"05/03/2024"_s;
+        f.datas.inicio = u"__/__/____"_s;
+        QTest::newRow("7390 periodo sem inicio") << 7390 << f << QStringList();
 
         // The item quantities of one order of the head office: the other customer's
         // "PED-1" and the deleted unit and order never count.

@@ -155,6 +155,11 @@ std::vector<QStringList> ordens(const FiltrosOcc &f, QDate hoje, bool relatorio)
     }
     condicaoCliente(q, f);
     if (relatorio) {
+        // The report takes a period as given: with a bound left blank it is a
+        // period of no day, not the whole history.
+        if (f.datas.tipo == u"PERIODO" && f.datas.legenda == u"DATA EMISSÃO"
+            && (f.datas.inicio == u"__/__/____" || f.datas.fim == u"__/__/____"))
+            return {};
         if (!condicaoData(q, f, hoje))
             return {};
         condicaoOrdem(q, f);
