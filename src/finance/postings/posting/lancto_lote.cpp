@@ -86,7 +86,13 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
         } else {
             GRIDDADOS->adicionarLinhas(lista.celulas());
             if (lista.excedeu) {
-                // The list stops at its limit: no totals of a list the user does not see whole.
+                // The list stops at its limit: no totals of a list the user does not see
+                // whole, and no value or slips of an earlier list left to be paid with it.
+                loteAPagar_.clear();
+                for (QLabel *l : {LBLvDISPONIVEL, LBLvTOTAL, LBLITENSELECIONADOS})
+                    l->clear();
+                TXTvValor->clear();
+                TXTVALOR->clear();
                 ui::Grade::avisarLimite(lote::kLimiteBoletos, this);
                 return;
             }

@@ -521,6 +521,35 @@ private Q_SLOTS:
         QCOMPARE(t->gQTDE_ITENS, 0);
     }
 
+    // A slip list cut at its 2000 items shows no value and leaves nothing to pay:
+    // neither its own total, which the user does not see whole, nor an earlier one.
+    void boletosDoLoteAlemDoLimite()
+    {
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, DT_DESPESA, vDESPESA, SPS, SIT_REG) VALUES "
+            "(6004, 4, 200, 1, 'NF 604', '2024-01-05', 2001.00, 730, 'E');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM, nLOG) SELECT 710000 + seq, 6004, '001/001', '2024-01-25', 1.00, 1, 1, 3, 730, 'E', "
+            "'2024-01-05', 4444 FROM seq_1_to_2001;"));
+        auto t = telaDoLote(4444);
+        t->LBLvDISPONIVEL->setText(QStringLiteral("9,99"));
+        t->TXTvValor->setText(QStringLiteral("9,99"));
+        t->TXTVALOR->setText(QStringLiteral("9,99"));
+        t->LBLvTOTAL->setText(QStringLiteral("9,99"));
+        Servicos::atual().mensagens.limpar();
+        t->OPTBOLETOS_LOTE->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                                            ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM")});
+        for (const QString &v : {t->LBLvDISPONIVEL->text(), t->TXTvValor->text(), t->TXTVALOR->text(),
+                                 t->LBLvTOTAL->text()})
+            QCOMPARE(v, QString());
+        QVERIFY(t->loteAPagar().empty());
+        rodar(QStringLiteral("DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 6004;"
+                             "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 6004;"));
+    }
+
     // Past the list's 4000 bills the listing stops there and names the usual 2000 items.
     void duplicatasDoLoteAlemDoLimite()
     {
