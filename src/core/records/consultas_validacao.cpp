@@ -208,8 +208,8 @@ Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairr
     if (idtCEP == 4 || idtCEP == 5)
         q.add(QStringLiteral("AND C.cBAIRRO = ? AND EXISTS (SELECT 1 FROM ZTR_BAIRRO B WHERE B.cBAIRRO = C.cBAIRRO)"
                              " AND C.CLG = ? AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO L WHERE L.CLG = C.CLG)"
-                             " AND C.ENDERECO = ?"),
-              {cBairro, static_cast<int>(clg), endereco});
+                             " AND C.ENDERECO <=> ?"),
+              {cBairro, static_cast<int>(clg), textoOuNulo(endereco)});
     q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
     const Resultado res = c.consultar(q);
     if (!res.vazio() && pse == 16)

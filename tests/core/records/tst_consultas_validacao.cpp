@@ -139,6 +139,9 @@ private Q_SLOTS:
         QTest::newRow("type 4 same street") << 16 << 4 << "01001-000" << "RUA A"
                                             << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP 50";
         QTest::newRow("type 4 other street") << 16 << 4 << "01001-000" << "RUA B" << "";
+        // A code registered without a street is the same as one typed without it.
+        QTest::newRow("type 4 no street") << 16 << 4 << "02003-000" << ""
+                                          << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP 51";
         QTest::newRow("type 1 900") << 16 << 1 << "02002-900" << "" << "";
         QTest::newRow("type 1 901") << 16 << 1 << "02002-901" << "" << sufixo;
         QTest::newRow("type 5 899") << 16 << 5 << "02002-899" << "" << sufixo;
@@ -158,7 +161,7 @@ private Q_SLOTS:
         sql(QStringLiteral("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO) VALUES (1, 'CENTRO')"));
         sql(QStringLiteral("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO) VALUES (2, 'RUA')"));
         sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, ENDERECO, cBAIRRO, CLG, SIT_REG) VALUES "
-                           "(50, '01001-000', 2, 'RUA A', 1, 2, 'E')"));
+                           "(50, '01001-000', 2, 'RUA A', 1, 2, 'E'), (51, '02003-000', 4, NULL, 1, 2, 'E')"));
         const Checagem c = checarCepCadastro(qint16(pse), qint16(tipo), 3550308, 1, 2, cep, endereco);
         QCOMPARE(c.mensagem, mensagem);
         QCOMPARE(c.ok, mensagem.isEmpty());
