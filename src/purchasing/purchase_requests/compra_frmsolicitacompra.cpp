@@ -752,7 +752,7 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
         const bool temTipo = !LBLIDtSCPRA->text().isEmpty();
         compras::CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, nr > 0 ? std::optional<qint32>(nr) : std::nullopt,
                                     temTipo ? std::optional<qint32>(LBLIDtSCPRA->text().toInt()) : std::nullopt,
-                                    LBLPSE.toInt(), RegistroDepartamentos::Diretoria,
+                                    LBLPSE.toInt(),
                                     [this](const std::function<void()> &f) {
                                         guardar(28, QStringLiteral("AJUSTAR_GRIDSCPRA"), f);
                                     });

@@ -292,29 +292,24 @@ Roteamento GRAVAR_FLUXO_TRABALHO(const db::Sessao &sessao, qint32 nrScpra, qint3
     });
 }
 
-QString origemDasSolicitacoes(RegistroDepartamentos registro)
+QString origemDasSolicitacoes()
 {
-    const QString departamentos = registro == RegistroDepartamentos::Empresa
-        ? QStringLiteral("sis_rs_empresa_depto")
-        : QStringLiteral("sis_rs_empresa_diretoria_depto");
     return QStringLiteral("FROM COMPRA_SCPRA AS A "
                           "LEFT JOIN COMPRA_SCPRA_IDTIPO AS P ON P.IDtSCPRA = A.IDtSCPRA "
-                          "LEFT JOIN ")
-        + departamentos
-        + QStringLiteral(" AS E ON E.DOE = A.DOE "
-                         "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
-                         "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
-                         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                         "WHERE A.SIT_REG = 'E'");
+                          "LEFT JOIN sis_rs_empresa_diretoria_depto AS E ON E.DOE = A.DOE "
+                          "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
+                          "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
+                          "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                          "WHERE A.SIT_REG = 'E'");
 }
 
-std::optional<Cabecalho> lerCabecalho(qint32 nrScpra, RegistroDepartamentos departamentos)
+std::optional<Cabecalho> lerCabecalho(qint32 nrScpra)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
                        "A.JUSTIFICATIVA, A.DOE, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS ")
-            + origemDasSolicitacoes(departamentos) + QStringLiteral(" AND A.NR_SCPRA = ?"),
+            + origemDasSolicitacoes() + QStringLiteral(" AND A.NR_SCPRA = ?"),
         {nrScpra});
     if (r.vazio())
         return std::nullopt;

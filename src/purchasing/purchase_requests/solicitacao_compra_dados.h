@@ -122,15 +122,13 @@ struct Cabecalho {
     QString tipoScpra, nomeDepto, nomeUsuario, nomeEstoque, status, statusPedido, justificativa;
     QString dtEm, hrEm;  // as stored
 };
-// Where a request's department is named: the directorate's departments (the
-// request screens) or the company's (the transport task screen).
-enum class RegistroDepartamentos { Diretoria, Empresa };
 // The tables a request is read from with its type, department, user, stock
-// kind and status names, up to the live-rows condition.
-QString origemDasSolicitacoes(RegistroDepartamentos registro);
+// kind and status names, up to the live-rows condition. A request's department
+// code is the directorate's (the sector's code written at its save), on every
+// screen that shows a stored request.
+QString origemDasSolicitacoes();
 
-std::optional<Cabecalho> lerCabecalho(qint32 nrScpra,
-                                      RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);
+std::optional<Cabecalho> lerCabecalho(qint32 nrScpra);
 
 // A request type by its name, with the stock kind and department it gives.
 struct TipoSolicitacao {

@@ -76,8 +76,7 @@ QStringList linhaItem(const db::Linha &l, const QString &tipo)
 }
 
 // The staging in one transaction; `passo` names the writer at work.
-FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, RegistroDepartamentos departamentos,
-                               db::PassoAtual &passo)
+FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, db::PassoAtual &passo)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return db::emTransacao(c, [&](db::Conexao &cx) {
@@ -86,7 +85,7 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Registr
         const db::Resultado h = cx.consultar(
             QStringLiteral("SELECT A.NR_SCPRA, A.DT_EM, A.HR_EM, A.CUS, A.TE, A.STATUS_PEDIDO, A.JUSTIFICATIVA, "
                            "P.TIPO_SCPRA, E.NOME_DEPTO ")
-                + origemDasSolicitacoes(departamentos) + QStringLiteral(" AND A.NR_SCPRA = ?"),
+                + origemDasSolicitacoes() + QStringLiteral(" AND A.NR_SCPRA = ?"),
             {nrScpra});
         if (h.vazio())
             return f;
@@ -157,11 +156,11 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Registr
 
 } // namespace
 
-FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra, RegistroDepartamentos departamentos)
+FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra)
 {
     // The writer at work when the server fails names the failure, under its own tag.
     db::PassoAtual passo;
-    return db::comPassos(30, passo, [&] { return prepararFolha(sessao, nrScpra, departamentos, passo); });
+    return db::comPassos(30, passo, [&] { return prepararFolha(sessao, nrScpra, passo); });
 }
 
 void imprimirFolha(impressao::EscritorPagina &e, const FolhaSolicitacao &f)

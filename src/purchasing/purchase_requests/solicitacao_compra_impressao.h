@@ -26,10 +26,8 @@ struct FolhaSolicitacao {
 };
 
 // Replaces this request's staged rows in one transaction and hands back what was
-// staged; nullopt-like empty nrCtrle when the request is not live. The department
-// is named from the register the printing screen shows it from.
-FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra,
-                           RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);
+// staged; nullopt-like empty nrCtrle when the request is not live.
+FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra);
 
 // The sheet on the narrow page frame.
 void imprimirFolha(impressao::EscritorPagina &e, const FolhaSolicitacao &folha);

@@ -155,8 +155,7 @@ std::optional<qint32> tipoDoSetor(const QString &titulo)
 }
 
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
-                       std::optional<qint32> idtScpra, qint32 pse, RegistroDepartamentos departamentos,
-                       const AjusteLista &ajuste)
+                       std::optional<qint32> idtScpra, qint32 pse, const AjusteLista &ajuste)
 {
     const bool manutencao = layout == LayoutListas::Manutencao;
     ajustar(ajuste, [&] {
@@ -168,7 +167,7 @@ int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint
     });
     db::Consulta q(QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
                                   "A.JUSTIFICATIVA, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS ")
-                   + origemDasSolicitacoes(departamentos));
+                   + origemDasSolicitacoes());
     if (nrScpra)
         q.add(QStringLiteral("AND A.NR_SCPRA = ?"), {*nrScpra});
     if (idtScpra)

@@ -29,9 +29,7 @@ using AjusteLista = std::function<void(const std::function<void()> &)>;
 // Live requests, of the type when given, of the number when given, and at step
 // 706 only those awaiting the supervisor (150); ordered by number. The rows listed.
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
-                       std::optional<qint32> idtScpra, qint32 pse,
-                       RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria,
-                       const AjusteLista &ajuste = {});
+                       std::optional<qint32> idtScpra, qint32 pse, const AjusteLista &ajuste = {});
 
 // The request type of a sector word handed by an opener; nullopt outside the table.
 std::optional<qint32> tipoDoSetor(const QString &titulo);

@@ -366,7 +366,7 @@ void FATLOG_FRMSTTL::MOSTRAR_OBJETOS()
         GRIDDADOS->show();
         guardar(21, QStringLiteral("CARREGAR_GRIDSCPRA"), [this] {
             CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, std::nullopt, tipoDoSetor(tituloOrigem),
-                               LBLPSE.toInt(), RegistroDepartamentos::Empresa);
+                               LBLPSE.toInt());
         });
     } else if (LBLPROCESSO == ui::modo::SEL) {
         LBLAJUDA->show();
@@ -517,8 +517,8 @@ void FATLOG_FRMSTTL::TXTNUMERO_Enter()
 void FATLOG_FRMSTTL::MOSTRAR_DADOS()
 {
     const qint32 nr = TXTNUMERO->text().toInt();
-    // The department is named from the company's departments, as the request's own.
-    const std::optional<Cabecalho> h = lerCabecalho(nr, RegistroDepartamentos::Empresa);
+    // A stored request's department is the directorate's, whose code its save wrote.
+    const std::optional<Cabecalho> h = lerCabecalho(nr);
     LBLnScpra->clear();
     if (h) {
         LBLnScpra->setText(QString::number(h->nrScpra));
@@ -555,10 +555,7 @@ void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
     botao(Botao::BTSAIR)->show();
     botao(Botao::BtCancelar)->show();
     FolhaSolicitacao folha;
-    // The sheet names the department as this screen shows it.
-    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] {
-        folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt(), RegistroDepartamentos::Empresa);
-    });
+    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] { folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt()); });
     if (folha.nrCtrle.isEmpty())
         return;
     imprimirFolha(sessao(), folha);

@@ -648,7 +648,8 @@ private Q_SLOTS:
                  "(7402, 9, 2, 2, 'NORMAL', 'PAPEL', 7, '2024-03-15', '09:40:00', 151, 'E');"
                  "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, STATUS_SCPRA, "
                  "SIT_REG) VALUES (7401, 1, 9701, 2, 2, 2, 'NORMAL', 'E'), (7401, 2, 9702, 3, 3, 3, 'NORMAL', 'E');"
-                 // The department by the company's register, not the directorate's.
+                 // A stored request's department code is the directorate's, whatever
+                 // the company's register holds under the same number.
                  "REPLACE INTO sis_rs_empresa_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'FINANCEIRO - EMPRESA', 'E');"
                  "REPLACE INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'DIRETORIA', 'E')"_s);
         FATLOG_FRMSTTL *t = abrir();
@@ -665,10 +666,10 @@ private Q_SLOTS:
             numeros << t->GRIDDADOS->texto(l, 0);
         QVERIFY(numeros.contains(u"7401"_s));
         QVERIFY(!numeros.contains(u"7402"_s));
-        QCOMPARE(t->GRIDDADOS->texto(numeros.indexOf(u"7401"_s) + 1, 6), u"FINANCEIRO - EMPRESA"_s);
+        QCOMPARE(t->GRIDDADOS->texto(numeros.indexOf(u"7401"_s) + 1, 6), u"DIRETORIA"_s);
         teste::clicarLinha(t->GRIDDADOS, numeros.indexOf(u"7401"_s) + 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
-        QCOMPARE(t->LBLDEPARTAMENTO->text(), u"FINANCEIRO - EMPRESA"_s);
+        QCOMPARE(t->LBLDEPARTAMENTO->text(), u"DIRETORIA"_s);
         QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
         QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TONER"_s);
         QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"URGENTE"_s);
@@ -695,8 +696,7 @@ private Q_SLOTS:
         svc().mensagens.limpar();
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
         // The sheet names the department as the screen shows it.
-        QCOMPARE(teste::valor(u"SELECT NOME_DEPTO FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 7401"_s),
-                 u"FINANCEIRO - EMPRESA"_s);
+        QCOMPARE(teste::valor(u"SELECT NOME_DEPTO FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 7401"_s), u"DIRETORIA"_s);
         // A typed number past the supervisor is refused by the guard.
         QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);

@@ -735,6 +735,84 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_CTRLS->text(), QString());
     }
 
+    // The exit control left with a number: the kind shown counts as chosen; with no
+    // kind it is told and the number still checked; the control is looked for under
+    // the party type of the list ("CLIENTE" preset), and with no type at all one of
+    // a party type is sent back; the protocol is checked only beside a number.
+    void controleDeSaidaAoSair_data()
+    {
+        QTest::addColumn<bool>("semTipoParte");
+        QTest::addColumn<bool>("semTipo");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("protocolo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("ficaControle");
+        QTest::addColumn<QString>("ficaProtocolo");
+        const QString semTipo = u"Por Favor Informe O tipo do Controle de Saida"_s;
+        const QString naoLocalizado = u"PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO "
+                                      ",POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO "
+                                      "FOI EXCLUIDO "_s;
+        const QString protocoloNaoLocalizado =
+            u"PROTOCOLO CTRLS NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "_s;
+        QTest::newRow("kind shown, a client's control") << false << false << "8671" << "" << QStringList{} << "8671"
+                                                        << "";
+        QTest::newRow("no kind: told, still checked")
+            << false << true << "8671" << "" << QStringList{semTipo} << "8671" << "";
+        QTest::newRow("no kind, no such control")
+            << false << true << "8679" << "" << QStringList{semTipo, naoLocalizado} << "" << "";
+        QTest::newRow("a supplier's control under the client type")
+            << false << false << "8672" << "" << QStringList{naoLocalizado} << "" << "";
+        QTest::newRow("no party type: a client's control sent back")
+            << true << false << "8671" << ""
+            << QStringList{u"Por Favor Verifique O IDtRS SELECIONADO 0 OU NR DO CTRLS DIGITADO 8671  ,O Tipo de Ctrs "
+                           "Obtido Atraves do NR_CTRLS .: 1   E Diferente do IDtRS  0  Portanto o Confira os Dados "
+                           "Informados"_s}
+            << "" << "";
+        QTest::newRow("protocol found") << false << false << "8671" << "8681" << QStringList{} << "8671" << "8681";
+        QTest::newRow("no such protocol")
+            << false << false << "8671" << "8689" << QStringList{protocoloNaoLocalizado} << "8671" << "";
+        QTest::newRow("protocol without a control number")
+            << false << false << "" << "8689" << QStringList{} << "" << "8689";
+    }
+    void controleDeSaidaAoSair()
+    {
+        QFETCH(bool, semTipoParte);
+        QFETCH(bool, semTipo);
+        QFETCH(QString, controle);
+        QFETCH(QString, protocolo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, ficaControle);
+        QFETCH(QString, ficaProtocolo);
+        const QString limpar = u"DELETE FROM derec_ctrls WHERE NR_CTRLS IN (8671, 8672);"
+                               "DELETE FROM derec_ctrls_protocolo WHERE NR_ERM = 8681;"_s;
+        teste::consulta::rodar(limpar + u"INSERT INTO derec_ctrls_protocolo (NR_ERM, SIT_REG) VALUES (8681, 'E');"
+                                        "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, "
+                                        "SIT_REG) VALUES (8671, 8681, 1, 1, 901, 597, 'E'), "
+                                        "(8672, 8681, 1, 4, 902, 597, 'E');"_s);
+        const auto volta = qScopeGuard([&] { teste::consulta::rodar(limpar); });
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), u"CM-COLETA MATERIAL"_s);
+        if (semTipoParte)
+            QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        if (semTipo)
+            QTest::mouseClick(t->LBLMCTRLS, Qt::LeftButton);
+        auto sair = [](QWidget *caixa) {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(caixa, &e);
+        };
+        servicos().mensagens.limpar();
+        t->TXTNR_CTRLS->setText(controle);
+        sair(t->TXTNR_CTRLS);
+        t->TXTNR_ERM->setText(protocolo);
+        sair(t->TXTNR_ERM);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->TXTNR_CTRLS->text(), ficaControle);
+        QCOMPARE(t->TXTNR_ERM->text(), ficaProtocolo);
+        t->close();
+    }
+
     // An expense code is listed from the statistics table; the code a search
     // applies is the expense table's of that name, 0 where it has none.
     void codigoDeDespesaPeloNome_data()

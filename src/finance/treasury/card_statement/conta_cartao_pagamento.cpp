@@ -167,7 +167,15 @@ void FINANCEIRO_FRMCONTA_CARTAO::CONVERTE_MES()
         ANO_PGTO = CMBANO->currentText();
     } else {
         ANO_PGTO = venc.mid(6, 4);
-        CMBANO->setCurrentIndex(CMBANO->findText(ANO_PGTO));
+        int i = CMBANO->findText(ANO_PGTO);
+        // A bill of a year the list does not offer still shows its year.
+        bool ano = false;
+        ANO_PGTO.toInt(&ano);
+        if (i < 0 && ano && ANO_PGTO.size() == 4) {
+            CMBANO->addItem(ANO_PGTO);
+            i = CMBANO->count() - 1;
+        }
+        CMBANO->setCurrentIndex(i);
     }
     if (!CMBMES->currentText().isEmpty()) {
         const qsizetype i = kMeses.indexOf(CMBMES->currentText());

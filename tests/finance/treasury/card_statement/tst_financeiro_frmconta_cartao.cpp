@@ -361,6 +361,18 @@ private Q_SLOTS:
         QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|<null>"_s);
     }
 
+    // A bill whose year the year list does not offer: the list shows that year all
+    // the same, and the month list its month.
+    void anoForaDaLista()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s, u"1999-03-15"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        QVERIFY(!itens(t->CMBANO).contains(u"1999"_s));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->CMBANO->currentText(), u"1999"_s);
+        QCOMPARE(t->CMBMES->currentText(), u"MARÇO"_s);
+    }
+
     // Checks at "Salvar": each refuses with its message and focus, and nothing is written.
     void consiste_data()
     {
