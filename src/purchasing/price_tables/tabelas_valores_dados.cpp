@@ -58,9 +58,10 @@ std::optional<QString> travarValorBase(db::Conexao &c, const ValorBase &v)
 
 void alterarValorBase(db::Conexao &c, const QString &chave, const ValorBase &v, const QString &carimbo)
 {
-    // An amount or part number left empty keeps what the row holds.
-    db::Consulta q(QStringLiteral("UPDATE FIN_TABVALFOC SET TC = ?, CF_FIN = ?, DT_ATUA = ?, DIR = ?"),
-                   {letra(v.tipo), usuarioOuNulo(v.CF_FIN), dataSql(v.data), carimbo});
+    // An amount or part number left empty keeps what the row holds; the
+    // registration date is that of the last store, as the update's.
+    db::Consulta q(QStringLiteral("UPDATE FIN_TABVALFOC SET TC = ?, CF_FIN = ?, DT_CADE = ?, DT_ATUA = ?, DIR = ?"),
+                   {letra(v.tipo), usuarioOuNulo(v.CF_FIN), dataSql(v.data), dataSql(v.data), carimbo});
     if (v.vOC)
         q.add(QStringLiteral(", vOC = ?"), {v.vOC->paraBanco()});
     if (v.vVDA)

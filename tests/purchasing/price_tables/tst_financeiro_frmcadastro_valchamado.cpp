@@ -347,9 +347,9 @@ private Q_SLOTS:
             << kVenda << servico << "S9621" << "||" << "1.234,56" << QStringList{semValor} << "S9621"
             << u"S/10.00/-/80.00/PN-VELHO/3/2024-01-10/2024-01-10/10/01/2024-09:00:00/E;E/-/1234.56/-/PN-MON-A/"_s
                    + novo;
-        QTest::newRow("a second store changes the row in place and keeps DT_CADE")
+        QTest::newRow("a second store changes the row in place, its dates the store's")
             << kServico << servico << "S9621" << "10,00|80,00|" << "95,5" << QStringList{} << "S9621"
-            << "S/10.00/-/95.50/PN-MON-A/7/2024-01-10/2024-03-15/15/03/2024-10:20:30/E";
+            << "S/10.00/-/95.50/PN-MON-A/7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E";
         QTest::newRow("a deleted row is neither shown nor revived")
             << kServico
             << "('S9621', 'S', NULL, NULL, 70.00, 'PN-MON-A', 3, '2024-01-10', '2024-01-10', '10/01/2024-09:00:00', 'X')"
