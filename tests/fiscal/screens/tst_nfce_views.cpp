@@ -477,7 +477,9 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8334, 8
         QTest::newRow("sub-client") << u"IDtRS = 2, CRS = 8339"_s << u"SUBCLIENTE NFCE"_s << u"SUBCLIENTE"_s
                                     << u"ARVENTIS DEMONSTRACAO LTDA"_s;
         QTest::newRow("no party") << u"CRS = NULL"_s << QString() << QString() << u"ARVENTIS DEMONSTRACAO LTDA"_s;
-        QTest::newRow("branch") << u"CE = 3002"_s << u"*"_s << u"CLIENTE"_s << u"LOJA RIBEIRAO PRETO"_s;
+        // The issuer is named by its company name, not by the branch's own name.
+        QTest::newRow("branch") << u"CE = 3002"_s << u"*"_s << u"CLIENTE"_s
+                                << u"ARVENTIS DEMONSTRACAO COMERCIO LTDA"_s;
     }
     void parteIncomum()
     {
@@ -497,6 +499,36 @@ INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8339, 'SUBC
         QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), tipoDestinatario);
         if (destinatario != u"*")
             QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The company of the group on the addressee's side of an own entry NFC-e: a
+    // branch by its branch name, a company without a name an empty name.
+    void empresaDestinataria_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("destinatario");
+        QTest::newRow("a branch") << QString() << u"CE = 3002"_s << u"LOJA RIBEIRAO PRETO"_s;
+        QTest::newRow("a company without a name")
+            << u"INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8338, NULL, 10, 1)"_s
+            << u"CE = 8338"_s << QString();
+    }
+    void empresaDestinataria()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, ajuste);
+        QFETCH(QString, destinatario);
+        if (!registro.isEmpty())
+            executar(registro + u";"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET tpNf = 0, "_s + ajuste + u" WHERE NR_FISCAL = 8330"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLTIPO_RS_EMIT"), u"CLIENTE"_s);
+        QCOMPARE(l(v, u"LBLEMITENTE"), u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
+        QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
     }

@@ -65,18 +65,30 @@ void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, con
     if (papel == PapelParte::Nenhum)
         return;
 
-    // The document's own company, or the signed-in one when it names none.
+    // The document's own company, or the signed-in one when it names none. As
+    // issuer it is named by its company name, the legal issuer of the document,
+    // and one without a name leaves the issuer as it is; as addressee a branch
+    // takes its branch name.
     std::optional<QString> empresa = empresaDaSessao;
     if (const std::optional<qint32> ce = codigoDaLegenda(d.CE)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, *ce);
         if (!l)
             return; // no company row: its side shows nothing
-        empresa = nomeDoRegistro(*l);
+        if (parteEmite)
+            empresa = nomeDoRegistro(*l);
+        else if (!l->nulo(u"RAZAO_SOCIAL"))
+            empresa = l->texto(u"RAZAO_SOCIAL");
+        else
+            empresa.reset();
     }
-    const QStringView tipoEmpresa = parteEmite ? u"LBLTIPO_RS_Dest" : u"LBLTIPO_RS_EMIT";
-    const QStringView nomeEmpresa = parteEmite ? u"LBLDESTINATARIO" : u"LBLEMITENTE";
-    escrever(tipoEmpresa, QStringLiteral("EMPRESA"));
-    escrever(nomeEmpresa, empresa.value_or(QString()));
+    if (parteEmite) {
+        escrever(u"LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
+        escrever(u"LBLDESTINATARIO", empresa.value_or(QString()));
+    } else {
+        escrever(u"LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
+        if (empresa)
+            escrever(u"LBLEMITENTE", *empresa);
+    }
 }
 
 } // namespace arv::fiscal

@@ -36,9 +36,10 @@ struct PartesDocumento {
 // the register of its type in the party-type map, a branch by its branch name; a
 // party code with no row says "NAO HA DADOS NA TABELA !"; an empty code or a
 // type without a register reads nothing. The company is the document's own (CE),
-// named as its register row names it (a branch by its branch name), else the
-// signed-in company, with the kind "EMPRESA". A side with nothing to show is not
-// written: the caller empties the labels before a display.
+// else the signed-in company, with the kind "EMPRESA": as issuer by its company
+// name (none leaves the issuer as it is), as addressee as its register row names
+// it (a branch by its branch name). A side with nothing to show is not written:
+// the caller empties the labels before a display.
 using EscritaRotulo = std::function<void(QStringView rotulo, const QString &texto)>;
 void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, const EscritaRotulo &escrever,
                    QWidget *pai);
