@@ -114,7 +114,9 @@ void CadastroSrs::montarOpcoes()
     rotuloSelecao = kit::rotulo(FRAOPCAO, "LBLSELECAO");
     CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO", {.largura = 20});
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true});
-    FRAGRID = new ui::QuadroBusca(D.legendaPesquisa, ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto, FRAOPCAO);
+    // "LIMPAR PESQUISA" is only a caption on these screens.
+    FRAGRID = new ui::QuadroBusca(D.legendaPesquisa, ui::QuadroBusca::LegendaLimpar | ui::QuadroBusca::AceitaPonto,
+                                  FRAOPCAO);
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(kLargura);
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", {.largura = 10});

@@ -394,6 +394,9 @@ private Q_SLOTS:
         t->GRIDDADOS->limparDados();
         QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
         QCOMPARE(t->GRIDDADOS->linhasDados(), chaves.size());
+        // "LIMPAR PESQUISA" is a caption only here: a click leaves the text.
+        QTest::mouseClick(t->FRAGRID->LBLLIMPARPESQUISA, Qt::LeftButton);
+        QCOMPARE(t->TXTPESQUISA->text(), texto);
     }
 
     // The data routine hands back the key the server gave the row.
