@@ -285,12 +285,15 @@ db::Verificacao notificarFornecedor(qint32 crs, const QString &motivo, const db:
             > 0;
         // Another workstation may have notified the supplier since it was picked. The
         // status counts as at the pick, only for a supplier with its finance record: one
-        // restricted elsewhere without a record may be notified.
+        // restricted elsewhere without a record may be notified, unless an open
+        // notification shows the restriction is this screen's. A supplier whose status
+        // has left 836 is no longer blocked, whatever notification stays open.
         const bool comFicha = c.valor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM SIS_RS_FORNECEDOR_FIN "
                                                      "WHERE CRS = ?)"),
                                       {crs})
             == u"1";
-        if (aberta || (comFicha && *sps && sps->value().toInt() == SPS_FORNECEDOR_RESTRICAO_FINANCEIRO))
+        const bool restrito = *sps && sps->value().toInt() == SPS_FORNECEDOR_RESTRICAO_FINANCEIRO;
+        if (restrito && (comFicha || aberta))
             return db::Verificacao::recusada(
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR FAVOR "
                                 "VERIFIQUE O STATUS DO PROCESSO "),

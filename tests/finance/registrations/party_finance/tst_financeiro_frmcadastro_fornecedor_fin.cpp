@@ -679,6 +679,47 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 230")), QStringLiteral("836"));
     }
 
+    // A supplier whose status left 836 while a notification stayed open (moved by
+    // another module) can be notified again: the new row opens beside the old one,
+    // and the next release closes both.
+    void notificarComNotificacaoAntigaAberta()
+    {
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 231;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 231;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 231;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (231, 'FORN 231', 4, 3, 'J', '31', 840, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, CF_AFCF, DT_ATUA, HR_ATUA, SIT_REG) "
+                                "VALUES (231, 'A', 'N', 1, '2024-01-01', '08:00:00', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, HR_INI, "
+                                "SIT_REG) VALUES (231, 'ANTIGA', 1, '2024-01-02', '09:00:00', 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 231;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 231;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 231;"));
+        });
+        auto t = abrirComFornecedor(kNotificar, 231);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("NOVA"));
+        t->BTNOTIFICAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Deseja Realmente Notificar Este fornecedor ?")});
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 231")), QStringLiteral("836"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', OBS_NOTIFICA, SIT_REG) ORDER BY IDntfiscal) "
+                                      "FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 231")),
+                 QStringLiteral("ANTIGA|E,NOVA|E"));
+
+        Servicos::atual().mensagens.limpar();
+        auto liberar = abrirComFornecedor(kLiberar, 231);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        liberar->BTDESNOTIFICAR->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 231")), QStringLiteral("835"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(SIT_REG ORDER BY IDntfiscal) "
+                                      "FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 231")),
+                 QStringLiteral("F,F"));
+    }
+
     // A pending fiscal document is told even to a user who answers no; with either
     // refusal nothing is written.
     void notificarComPendencia_data()
