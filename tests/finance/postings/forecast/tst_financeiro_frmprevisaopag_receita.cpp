@@ -315,25 +315,34 @@ private Q_SLOTS:
         QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "SIM", ""}));
     }
 
-    // "MARCAR TODOS" moves the list's total across, even when a later search left
-    // the list empty.
+    // A search that finds nothing keeps none of the last search's count and totals
+    // beside the empty list, and "MARCAR TODOS" on it selects nothing.
     void marcarTodosNaListaVazia()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         t->BTPESQUISAR->click();
         QCOMPARE(t->LBLvDISPO->text(), QStringLiteral("3.500,50"));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
         t->TXTNR_DUPLFAT->setText(QStringLiteral("999999"));
         t->BTPESQUISAR->show();
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
         t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLvDISPO->text(), t->LBLvSELECIONADO->text(), t->LBLvPdte->text(),
+                              t->LBLITENSELECIONADOS->text()}),
+                 (QStringList{QString(), QString(), QString(), QString()}));
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
         t->BTMARCAR->click();
         QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
-        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QString());
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
         QVERIFY(t->BTDETALHAR->isHidden());
         t->BTMARCAR->click();
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
-        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QString());
     }
 
     // Every date box is checked before a search; a value that is no amount is told.
@@ -838,6 +847,9 @@ private Q_SLOTS:
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
         QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
+        // The empty report keeps no count of the one it replaced.
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text(), QString());
+        QVERIFY(t->LBLITENSELECIONADOS_RELATORIO->isHidden());
         QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
         QVERIFY(t->LBLNR_FATURA->text().isEmpty());
     }
@@ -916,7 +928,9 @@ private Q_SLOTS:
         const QString aviso = QStringLiteral(
             "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE");
         QCOMPARE(msg.textos().contains(aviso), limite);
-        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text() == QStringLiteral("ANTES"), limite);
+        // Cut short, no count, nor the earlier one's.
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text(),
+                 limite ? QString() : ui::Grade::textoContagem(t->GRIDRELATORIO->linhasDados()));
         const int ultima = t->GRIDRELATORIO->linhasDados();
         QCOMPARE(t->GRIDRELATORIO->corFundo(ultima, 0) == QColor(255, 192, 192), !limite);
         // Hidden while a row lacks its document; a load cut short never shows it.
