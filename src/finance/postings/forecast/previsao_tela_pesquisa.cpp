@@ -647,6 +647,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
 {
     const std::optional<db::Linha> l = pv::lerCabecalhoExtrato(filtro());
     if (!l) {
+        // Nothing found: the last invoice's header goes, or it would stand as this
+        // search's answer and its billing's items be listed again under it.
+        for (QLabel *x : {LBLnFAT, LBLCLIENTE, LBLDT_VENCTO, LBLDT_PREVPAG, LBLVL_FATEXTRATO, LBLNFFATURA, LBLTIPO_OPFI,
+                          LBLFORMA_OPFI, LBLOPERACAO_FINANCEIRA, LBLOCC, LBLDOCUMENTO, LBLNR_FAT, LBLIRCLIENTE, LBLvFATURA})
+            x->clear();
         informar(this, kNaoSelecionou);
         return;
     }

@@ -1100,9 +1100,24 @@ private Q_SLOTS:
     }
 
     // An invoice found without a billing file shows its header over an empty statement,
-    // not over the items of the invoice searched before it; the tabs stay as they were.
+    // not over the items of the invoice searched before it; an invoice not found shows
+    // neither the header nor the items of the one before. The tabs stay as they were.
+    void extratoSemFaturamentoNaoMostraItensDoAnterior_data()
+    {
+        QTest::addColumn<QString>("mudar");
+        QTest::addColumn<QString>("desfazer");
+        QTest::addColumn<bool>("achada");
+        QTest::newRow("sem faturamento") << u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s
+                                         << u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s
+                                         << true;
+        QTest::newRow("nao encontrada") << u"UPDATE fin_receita SET SIT_REG = 'X' WHERE NR_RECEITA = 100"_s
+                                        << u"UPDATE fin_receita SET SIT_REG = 'E' WHERE NR_RECEITA = 100"_s << false;
+    }
     void extratoSemFaturamentoNaoMostraItensDoAnterior()
     {
+        QFETCH(QString, mudar);
+        QFETCH(QString, desfazer);
+        QFETCH(bool, achada);
         auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
         sair(t->TXTNR_NFFAT);
@@ -1111,12 +1126,21 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
         QCOMPARE(t->GRIDRELFAT->linhas(), 2);
         const QStringList abas = visiveis(t->TABGERAL);
-        rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s);
-        auto restaurar =
-            qScopeGuard([&] { rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s); });
+        QVERIFY(!t->LBLVL_FATEXTRATO->text().isEmpty());
+        rodar(mudar);
+        auto restaurar = qScopeGuard([&] { rodar(desfazer); });
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
         t->BTPESQUISAR->show();
         t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), achada ? QStringList() : QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
         QCOMPARE(t->LBLnFAT->text(), QString());
+        // Found, its own header; not found, none of the last one's.
+        if (achada)
+            QVERIFY(!t->LBLVL_FATEXTRATO->text().isEmpty());
+        else
+            QCOMPARE((QStringList{t->LBLVL_FATEXTRATO->text(), t->LBLNFFATURA->text(), t->LBLOCC->text()}),
+                     QStringList(3, QString()));
         QCOMPARE(t->GRIDRELFAT->linhas(), 1);
         QCOMPARE(t->GRIDRELFAT->colunas(), 9);
         QCOMPARE(t->GRIDRELFAT->texto(0, 0), QStringLiteral("OS"));
