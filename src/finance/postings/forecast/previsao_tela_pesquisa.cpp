@@ -548,6 +548,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::semResumo()
     for (QLabel *l : {LBLvDISPO, LBLvSELECIONADO, LBLvPdte, LBLITENSELECIONADOS})
         l->clear();
     LBLITENSELECIONADOS->hide();
+    // The new layout took the marks away, and with them what a mark offers.
+    for (QPushButton *b : {BTENVIAR, BtConfirmar, BTDETALHAR})
+        b->hide();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::atualizarMarcas()

@@ -335,6 +335,9 @@ private Q_SLOTS:
                               t->LBLITENSELECIONADOS->text()}),
                  (QStringList{QString(), QString(), QString(), QString()}));
         QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+        // The mark went with the list, and with it what a mark offers.
+        QVERIFY(t->BtConfirmar->isHidden());
+        QVERIFY(t->BTDETALHAR->isHidden());
         t->BTMARCAR->click();
         QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
         QCOMPARE(t->LBLvSELECIONADO->text(), QString());
