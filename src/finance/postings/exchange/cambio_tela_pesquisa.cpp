@@ -331,7 +331,16 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
     notasDaPesquisa_.clear();
     const cambio::ResultadoTitulos r = cambio::buscarTitulos(*f);
     notasDaPesquisa_ = r.notas;
+    // Found nothing or cut at the limit, the list has no totals of its own, and keeps
+    // none of the last search's: beside these titles (or none) they would be another
+    // search's, and the marks would take the pending total down from them.
+    const auto semResumo = [this] {
+        for (QLabel *l : {LBLvDisponivel, LBLvSelecionado, LBLvPDTE, LBLITENSELECIONADOS})
+            l->clear();
+        LBLITENSELECIONADOS->hide();
+    };
     if (r.linhas.empty()) {
+        semResumo();
         ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"), paineis::kTituloAtencao,
                                    db::Aviso::Icone::Informacao},
                          this);
@@ -340,13 +349,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
     const int mostradas = GRIDDADOS->adicionarLinhasLimitado(r.linhas, cambio::LIMITE_TITULOS);
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::TIPO_RAZAO});
     // Past the limit the list is not the whole search: no totals, no count, and the
-    // tab and the search button stay as they were. The last search's totals and count
-    // go: beside these titles they would be another search's, and the marks would
-    // take the pending total down from them.
+    // tab and the search button stay as they were.
     if (r.haMais) {
-        for (QLabel *l : {LBLvDisponivel, LBLvSelecionado, LBLvPDTE, LBLITENSELECIONADOS})
-            l->clear();
-        LBLITENSELECIONADOS->hide();
+        semResumo();
         FRARESULTADO->show();
         return;
     }

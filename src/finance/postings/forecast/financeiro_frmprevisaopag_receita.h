@@ -270,6 +270,8 @@ private:
     void GRIDDADOS_Click(int linha);
     void BTMARCAR_Click();
     void atualizarMarcas();
+    // The count and the three totals emptied: a list that has none of its own.
+    void semResumo();
 
     // Pending-invoice spreadsheet.
     void CARREGAR_GRIDFATURA_PDTE();

@@ -123,7 +123,14 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
         // Every customer's invoices awaiting a position, whoever is chosen on the screen.
         const db::Resultado r = pv::lerRelatorio(limite);
         clientesRelatorio_.clear();
+        // A report with no invoice, or cut at its limit, has no count of its own; an
+        // earlier report's count beside it would read as this one's.
+        const auto semContagem = [this] {
+            LBLITENSELECIONADOS_RELATORIO->clear();
+            LBLITENSELECIONADOS_RELATORIO->hide();
+        };
         if (r.vazio()) {
+            semContagem();
             informar(this, kNaoSelecionou);
         } else {
             std::vector<QStringList> linhas;
@@ -136,6 +143,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
             // invoices out is cut short, with neither the count nor the colours, so
             // nothing can be closed. Exactly 2000 invoices are the whole report.
             if (r.linhas() > limite) {
+                semContagem();
                 ui::MSG(QStringLiteral("LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO "
                                        "NOVAMENTE"),
                         QString(), this);

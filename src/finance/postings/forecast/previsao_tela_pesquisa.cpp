@@ -504,7 +504,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
 {
     guardar(proc::AJUSTAR_GRIDFATURA_SEL, QStringLiteral("AJUSTAR_GRIDFATURA_SEL"), [this] { AJUSTAR_GRIDFATURA_SEL(); });
     const db::Resultado r = pv::lerSelecao(filtro(), ui::Grade::LIMITE_PADRAO);
+    // A search that finds nothing gives no summary either: the last search's count and
+    // totals beside the empty list would read as its own, and "MARCAR TODOS" would show
+    // that total as selected.
     if (r.vazio()) {
+        semResumo();
         informar(this, kNaoSelecionou);
         return;
     }
@@ -516,9 +520,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
     // count and totals, which beside these rows would be another search's figures (and
     // the marks' open value would no longer follow from the total shown).
     if (GRIDDADOS->adicionarLinhasLimitado(linhas) < static_cast<int>(linhas.size())) {
-        for (QLabel *l : {LBLvDISPO, LBLvSELECIONADO, LBLvPdte, LBLITENSELECIONADOS})
-            l->clear();
-        LBLITENSELECIONADOS->hide();
+        semResumo();
         return;
     }
     // Totals count each invoice once, however many rows the joins give it.
@@ -539,6 +541,16 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
     FRARESULTADO->show();
     BTPESQUISAR->hide();
     atualizarMarcas();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::semResumo()
+{
+    for (QLabel *l : {LBLvDISPO, LBLvSELECIONADO, LBLvPdte, LBLITENSELECIONADOS})
+        l->clear();
+    LBLITENSELECIONADOS->hide();
+    // The new layout took the marks away, and with them what a mark offers.
+    for (QPushButton *b : {BTENVIAR, BtConfirmar, BTDETALHAR})
+        b->hide();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::atualizarMarcas()
@@ -592,8 +604,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTMARCAR_Click()
     for (int i = 1; i < GRIDDADOS->linhas(); ++i)
         GRIDDADOS->definirTexto(i, gr::sel::SEL, marcar ? gr::kMarca : QString());
     BTMARCAR->setText(marcar ? QStringLiteral("DESMARCAR TODOS") : QStringLiteral("MARCAR TODOS"));
-    // The totals come from the list's total, not from the rows: an empty list
-    // still moves it across.
+    // The totals come from the list's total, not from the rows; a list without one
+    // (found nothing, or cut at its cap) has nothing to move across.
     const QString disponivel = LBLvDISPO->text();
     atualizarMarcas();
     const QString zero = texto::Dinheiro().formatar();
@@ -638,6 +650,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
 {
     const std::optional<db::Linha> l = pv::lerCabecalhoExtrato(filtro());
     if (!l) {
+        // Nothing found: the last invoice's header goes, or it would stand as this
+        // search's answer and its billing's items be listed again under it.
+        for (QLabel *x : {LBLnFAT, LBLCLIENTE, LBLDT_VENCTO, LBLDT_PREVPAG, LBLVL_FATEXTRATO, LBLNFFATURA, LBLTIPO_OPFI,
+                          LBLFORMA_OPFI, LBLOPERACAO_FINANCEIRA, LBLOCC, LBLDOCUMENTO, LBLNR_FAT, LBLIRCLIENTE, LBLvFATURA})
+            x->clear();
         informar(this, kNaoSelecionou);
         return;
     }

@@ -390,6 +390,8 @@ private:
     void leiauteLancarReceita();
     void leiauteLancarBoleto();
     void prepararPagamentoDoLote();
+    // The bank-slip list without a summary: no totals, count or value to pay with.
+    void semResumoDoLote();
     void CMBLISTA_LOTE_Click();
     void leiauteSel();
     void regraDocumentoNaTela(bool ambosCasos);

@@ -70,7 +70,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::AJUSTAR_GRIDDUPLICATA_BOLETO()
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
 {
     guardar(QStringLiteral("F-0242-00052"), QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] {
-        // An empty batch leaves the totals of the last list as they were.
         gQTDE_ITENS = 0;
         ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
                                     QStringLiteral("PADRAO"));
@@ -79,6 +78,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
         loteAPagar_ = lista.boletos();
         gQTDE_ITENS = static_cast<int>(lista.linhas.size());
         if (lista.linhas.empty()) {
+            // Nothing to pay, and no value or totals of an earlier list beside the
+            // empty one, as this batch's.
+            semResumoDoLote();
             ui::Mensagens::atual().mostrar(this, QStringLiteral("Não Ocorreu Seleção de registros !"),
                                            QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
                                            ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
@@ -89,10 +91,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
                 // The list stops at its limit: no totals of a list the user does not see
                 // whole, and no value or slips of an earlier list left to be paid with it.
                 loteAPagar_.clear();
-                for (QLabel *l : {LBLvDISPONIVEL, LBLvTOTAL, LBLITENSELECIONADOS})
-                    l->clear();
-                TXTvValor->clear();
-                TXTVALOR->clear();
+                semResumoDoLote();
                 ui::Grade::avisarLimite(lote::kLimiteBoletos, this);
                 return;
             }
@@ -129,12 +128,21 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_TEMP()
         gVALOR_LISTADO = texto::Dinheiro();
         const lote::ListaLote lista =
             lote::duplicatasDoLote(numeroDoLote(LBLNRCTRL), detalhada, CMBORDENAR_LOTE->currentText());
-        if (lista.linhas.empty())
+        // Empty or cut at its limit, the list has no total or count of its own, and
+        // an earlier list's beside it would read as this batch's.
+        if (lista.linhas.empty()) {
+            LBLvDISPONIVEL->clear();
+            LBLITENSELECIONADOS->clear();
+            LBLITENSELECIONADOS->hide();
             return;
+        }
         GRIDDADOS->adicionarLinhas(lista.celulas());
         gQTDE_ITENS = static_cast<int>(lista.linhas.size());
         gVALOR_LISTADO = lista.pago;
         if (lista.excedeu) {
+            LBLvDISPONIVEL->clear();
+            LBLITENSELECIONADOS->clear();
+            LBLITENSELECIONADOS->hide();
             // The message names the usual 2000 items, not this list's larger cap.
             ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
             return;
@@ -143,6 +151,15 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_TEMP()
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(gQTDE_ITENS));
         LBLITENSELECIONADOS->show();
     });
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::semResumoDoLote()
+{
+    for (QLabel *l : {LBLvDISPONIVEL, LBLvSELECIONADO, LBLvPdte, LBLvTOTAL, LBLITENSELECIONADOS})
+        l->clear();
+    LBLITENSELECIONADOS->hide();
+    TXTvValor->clear();
+    TXTVALOR->clear();
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBLISTA_LOTE_Click()

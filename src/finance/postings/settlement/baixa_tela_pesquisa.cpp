@@ -357,6 +357,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
         if (lista.excedeu)
             ui::MSG(b::textoLimiteLista(), QString(), this);
         if (lista.linhas.empty()) {
+            // Nor does an empty list keep an earlier search's count and totals, which
+            // beside it would read as its own.
+            for (QLabel *l : {LBLITENSELECIONADOS, LBLTOTAL, LBLPAGO, LBLABERTO})
+                l->clear();
             ui::Mensagens::atual().mostrar(this,
                                            QStringLiteral("Não Ocorreu Seleção de registros,Com os Filtros Selecionado(s) !"),
                                            QStringLiteral("Atenção Informação p/Usuario"),

@@ -555,11 +555,13 @@ private Q_SLOTS:
     }
 
     // The title search past its 5000 rows shows the first 5000 and says so; what it
-    // lists then is not the whole search, so the totals, the count, the tab and the
-    // search button stay as they were. At 5000 they follow the list.
+    // lists then is not the whole search, so the tab and the search button stay as
+    // they were, and no totals or count are shown. A search that finds nothing says
+    // so and shows none either. At 5000 they follow the list.
     void pesquisaNoLimite_data()
     {
         QTest::addColumn<int>("titulos");
+        QTest::newRow("nenhum") << 0;
         QTest::newRow("5000") << 5000;
         QTest::newRow("5001") << 5001;
     }
@@ -597,20 +599,23 @@ private Q_SLOTS:
         const bool botaoAntes = t->BTPESQUISAR->isVisibleTo(t);
         servicos().limpar();
         t->BTPESQUISAR->click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 5000);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), std::min(titulos, 5000));
         const bool alem = titulos > 5000;
+        const bool vazia = titulos == 0;
+        const bool sem = alem || vazia;
         QCOMPARE(servicos().mensagens.textos(),
-                 alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
-                                    "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
-                      : QStringList());
-        // Cut short, no totals nor count, and none of the last search's beside these titles.
-        QCOMPARE(t->LBLvDisponivel->text(), alem ? QString() : u"5.000,00"_s);
-        QCOMPARE(t->LBLvPDTE->text(), alem ? QString() : u"5.000,00"_s);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? QString() : u"Foram selecionados >> 5000 Items"_s);
-        QCOMPARE(t->LBLITENSELECIONADOS->isVisibleTo(t), !alem);
-        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem && botaoAntes);
-        QCOMPARE(t->TABGERAL->isTabVisible(1), alem ? abaAntes : true);
-        QCOMPARE(t->TABGERAL->currentIndex(), alem ? atualAntes : 1);
+                 alem    ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                       "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
+                 : vazia ? QStringList{u"Não Ocorreu Seleção de registros !"_s}
+                         : QStringList());
+        // Cut short or empty, no totals nor count, and none of the last search's beside the list.
+        QCOMPARE(t->LBLvDisponivel->text(), sem ? QString() : u"5.000,00"_s);
+        QCOMPARE(t->LBLvPDTE->text(), sem ? QString() : u"5.000,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), sem ? QString() : u"Foram selecionados >> 5000 Items"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->isVisibleTo(t), !sem);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), sem && botaoAntes);
+        QCOMPARE(t->TABGERAL->isTabVisible(1), sem ? abaAntes : true);
+        QCOMPARE(t->TABGERAL->currentIndex(), sem ? atualAntes : 1);
     }
 
 

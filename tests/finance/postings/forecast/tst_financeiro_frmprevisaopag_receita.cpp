@@ -315,25 +315,37 @@ private Q_SLOTS:
         QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "SIM", ""}));
     }
 
-    // "MARCAR TODOS" moves the list's total across, even when a later search left
-    // the list empty.
+    // A search that finds nothing keeps none of the last search's count and totals
+    // beside the empty list, and "MARCAR TODOS" on it selects nothing.
     void marcarTodosNaListaVazia()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         t->BTPESQUISAR->click();
         QCOMPARE(t->LBLvDISPO->text(), QStringLiteral("3.500,50"));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
         t->TXTNR_DUPLFAT->setText(QStringLiteral("999999"));
         t->BTPESQUISAR->show();
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
         t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLvDISPO->text(), t->LBLvSELECIONADO->text(), t->LBLvPdte->text(),
+                              t->LBLITENSELECIONADOS->text()}),
+                 (QStringList{QString(), QString(), QString(), QString()}));
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+        // The mark went with the list, and with it what a mark offers.
+        QVERIFY(t->BtConfirmar->isHidden());
+        QVERIFY(t->BTDETALHAR->isHidden());
         t->BTMARCAR->click();
         QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
-        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QString());
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
         QVERIFY(t->BTDETALHAR->isHidden());
         t->BTMARCAR->click();
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
-        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QString());
     }
 
     // Every date box is checked before a search; a value that is no amount is told.
@@ -838,6 +850,9 @@ private Q_SLOTS:
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
         QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
+        // The empty report keeps no count of the one it replaced.
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text(), QString());
+        QVERIFY(t->LBLITENSELECIONADOS_RELATORIO->isHidden());
         QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
         QVERIFY(t->LBLNR_FATURA->text().isEmpty());
     }
@@ -916,7 +931,9 @@ private Q_SLOTS:
         const QString aviso = QStringLiteral(
             "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE");
         QCOMPARE(msg.textos().contains(aviso), limite);
-        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text() == QStringLiteral("ANTES"), limite);
+        // Cut short, no count, nor the earlier one's.
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text(),
+                 limite ? QString() : ui::Grade::textoContagem(t->GRIDRELATORIO->linhasDados()));
         const int ultima = t->GRIDRELATORIO->linhasDados();
         QCOMPARE(t->GRIDRELATORIO->corFundo(ultima, 0) == QColor(255, 192, 192), !limite);
         // Hidden while a row lacks its document; a load cut short never shows it.
@@ -1086,9 +1103,24 @@ private Q_SLOTS:
     }
 
     // An invoice found without a billing file shows its header over an empty statement,
-    // not over the items of the invoice searched before it; the tabs stay as they were.
+    // not over the items of the invoice searched before it; an invoice not found shows
+    // neither the header nor the items of the one before. The tabs stay as they were.
+    void extratoSemFaturamentoNaoMostraItensDoAnterior_data()
+    {
+        QTest::addColumn<QString>("mudar");
+        QTest::addColumn<QString>("desfazer");
+        QTest::addColumn<bool>("achada");
+        QTest::newRow("sem faturamento") << u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s
+                                         << u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s
+                                         << true;
+        QTest::newRow("nao encontrada") << u"UPDATE fin_receita SET SIT_REG = 'X' WHERE NR_RECEITA = 100"_s
+                                        << u"UPDATE fin_receita SET SIT_REG = 'E' WHERE NR_RECEITA = 100"_s << false;
+    }
     void extratoSemFaturamentoNaoMostraItensDoAnterior()
     {
+        QFETCH(QString, mudar);
+        QFETCH(QString, desfazer);
+        QFETCH(bool, achada);
         auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
         sair(t->TXTNR_NFFAT);
@@ -1097,12 +1129,21 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
         QCOMPARE(t->GRIDRELFAT->linhas(), 2);
         const QStringList abas = visiveis(t->TABGERAL);
-        rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s);
-        auto restaurar =
-            qScopeGuard([&] { rodar(u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s); });
+        QVERIFY(!t->LBLVL_FATEXTRATO->text().isEmpty());
+        rodar(mudar);
+        auto restaurar = qScopeGuard([&] { rodar(desfazer); });
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
         t->BTPESQUISAR->show();
         t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), achada ? QStringList() : QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
         QCOMPARE(t->LBLnFAT->text(), QString());
+        // Found, its own header; not found, none of the last one's.
+        if (achada)
+            QVERIFY(!t->LBLVL_FATEXTRATO->text().isEmpty());
+        else
+            QCOMPARE((QStringList{t->LBLVL_FATEXTRATO->text(), t->LBLNFFATURA->text(), t->LBLOCC->text()}),
+                     QStringList(3, QString()));
         QCOMPARE(t->GRIDRELFAT->linhas(), 1);
         QCOMPARE(t->GRIDRELFAT->colunas(), 9);
         QCOMPARE(t->GRIDRELFAT->texto(0, 0), QStringLiteral("OS"));

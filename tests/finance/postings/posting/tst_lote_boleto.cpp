@@ -492,23 +492,41 @@ private Q_SLOTS:
         QCOMPARE((QStringList{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()}),
                  (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("450,00")}));
     }
-    // A batch with no bank slip: the message, nothing listed, and nothing to pay.
+    // A batch with no bank slip: the message, nothing listed, and nothing to pay,
+    // neither slips nor the value and totals an earlier list left on screen.
     void loteSemBoletos()
     {
         auto t = telaDoLote(4242);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        // An empty batch leaves the totals the screen showed.
-        t->LBLvDISPONIVEL->setText(QStringLiteral("9,99"));
-        t->LBLvSELECIONADO->setText(QStringLiteral("1,00"));
+        const auto antes = [&t] {
+            for (QLabel *l : {t->LBLvDISPONIVEL, t->LBLvSELECIONADO, t->LBLvPdte, t->LBLvTOTAL, t->LBLITENSELECIONADOS})
+                l->setText(QStringLiteral("9,99"));
+            t->TXTvValor->setText(QStringLiteral("9,99"));
+            t->TXTVALOR->setText(QStringLiteral("9,99"));
+        };
+        const auto depois = [&t] {
+            return QStringList{t->LBLvDISPONIVEL->text(), t->LBLvSELECIONADO->text(), t->LBLvPdte->text(),
+                               t->LBLvTOTAL->text(), t->LBLITENSELECIONADOS->text(), t->TXTvValor->text(),
+                               t->TXTVALOR->text()};
+        };
+        antes();
         t->OPTBOLETOS_LOTE->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("Não Ocorreu Seleção de registros !"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(t->GRIDDADOS->colunas(), int(C::TOTAL_NORMAL));
-        QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("9,99"));
-        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1,00"));
+        QCOMPARE(depois(), QStringList(7, QString()));
         QCOMPARE(t->gQTDE_ITENS, 0);
         QVERIFY(t->loteAPagar().empty());
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+
+        // The payables list of an empty batch: no total or count of an earlier list.
+        antes();
+        Servicos::atual().mensagens.limpar();
+        t->OPTDUPLICATAS_LOTE->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLvDISPONIVEL->text(), t->LBLITENSELECIONADOS->text()}), QStringList(2, QString()));
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
 
         // The 13-column bank-slip layout, emptied of any list and total.
         t->LBLvSELECIONADO->setText(QStringLiteral("1,00"));
@@ -550,7 +568,8 @@ private Q_SLOTS:
                              "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 6004;"));
     }
 
-    // Past the list's 4000 bills the listing stops there and names the usual 2000 items.
+    // Past the list's 4000 bills the listing stops there, names the usual 2000 items
+    // and shows no total or count.
     void duplicatasDoLoteAlemDoLimite()
     {
         rodar(QStringLiteral(
@@ -560,12 +579,16 @@ private Q_SLOTS:
             "SPS, SIT_REG, DT_EM, nLOG) SELECT 700000 + seq, 6003, '001/001', '2024-01-25', 1.00, 1, 1, 3, 730, 'E', "
             "'2024-01-05', 4343 FROM seq_1_to_4001;"));
         auto t = telaDoLote(4343);
+        t->LBLvDISPONIVEL->setText(QStringLiteral("9,99"));
+        t->LBLITENSELECIONADOS->setText(QStringLiteral("9,99"));
         Servicos::atual().mensagens.limpar();
         t->OPTDUPLICATAS_LOTE->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 4000);
         QCOMPARE(Servicos::atual().mensagens.textos(),
                  QStringList{QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
                                             ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM")});
+        // Cut short, no total or count, nor an earlier list's.
+        QCOMPARE((QStringList{t->LBLvDISPONIVEL->text(), t->LBLITENSELECIONADOS->text()}), QStringList(2, QString()));
         rodar(QStringLiteral("DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 6003;"
                              "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 6003;"));
     }

@@ -947,6 +947,30 @@ private Q_SLOTS:
         QVERIFY(tela->BtConcluir->isHidden());
     }
 
+    // A search that finds nothing keeps none of the last search's count and totals
+    // beside the empty list, which stays in sight.
+    void pesquisaVaziaSemTotaisAnteriores()
+    {
+        tela->show();
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        QVERIFY(tela->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!tela->LBLTOTAL->text().isEmpty());
+        tela->TXTNR_DUPLFAT->setText(u"999999"_s);
+        tela->BTPESQUISAR->show();
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{u"Não Ocorreu Seleção de registros,Com os Filtros Selecionado(s) !"_s});
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{tela->LBLITENSELECIONADOS->text(), tela->LBLTOTAL->text(), tela->LBLPAGO->text(),
+                              tela->LBLABERTO->text()}),
+                 QStringList(4, QString()));
+        // Tab 7, "Resultado", still shows the empty list.
+        QVERIFY(tela->TABGERAL->isTabVisible(7));
+        QVERIFY(tela->BtConcluir->isHidden());
+    }
+
     // A marked invoice shows the receivable selection's tab only under the invoice
     // settlement; the control page lists and marks without it.
     void abaDaSelecaoPorProcesso_data()
