@@ -315,6 +315,11 @@ private Q_SLOTS:
         QTest::newRow("no company on the document")
             << u"UPDATE FISCAL_ARQLF SET CE = NULL WHERE NR_FISCAL = 77501"_s << u"ACO FORNECEDOR LTDA"_s
             << u"FORNECEDOR"_s << u"EMPRESA DA SESSAO"_s;
+        // The recipient is the legal entity: a branch by its company name.
+        QTest::newRow("the document's company a branch")
+            << u"REPLACE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL'); "
+               "UPDATE SIS_RS_EMPRESA SET IDcRS = 4, NOME_FILIAL = 'GRUPO - FILIAL NORTE' WHERE CRS = 7752"_s
+            << u"ACO FORNECEDOR LTDA"_s << u"FORNECEDOR"_s << u"INDUSTRIA DO GRUPO LTDA"_s;
     }
     void partesExibidas()
     {

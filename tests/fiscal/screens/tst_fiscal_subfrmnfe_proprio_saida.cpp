@@ -1098,8 +1098,10 @@ private Q_SLOTS:
                                      << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
         QTest::newRow("second company, carrier") << QString() << 8183 << u"ARVENTIS DEMONSTRACAO COMERCIO LTDA"_s
                                                  << u"TRANSVALE LOGISTICA LTDA"_s << u"TRANSPORTADORA"_s;
+        // A branch issues under its company name, not under its own.
         QTest::newRow("branch") << u"UPDATE FISCAL_ARQLF SET CE = 2 WHERE NR_FISCAL = 8180"_s << 8180
-                                << u"FILIAL CAMPINAS"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
+                                << u"ARVENTIS DEMONSTRACAO LTDA"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s
+                                << u"CLIENTE"_s;
         QTest::newRow("company not of the group")
             << u"UPDATE FISCAL_ARQLF SET CE = 9999 WHERE NR_FISCAL = 8180"_s << 8180 << u"EMPRESA DA SESSAO"_s
             << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;

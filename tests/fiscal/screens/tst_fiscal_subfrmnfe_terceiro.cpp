@@ -417,6 +417,11 @@ private Q_SLOTS:
         QTest::newRow("no company on the document")
             << u"UPDATE FISCAL_ARQLF SET CE = NULL WHERE NR_FISCAL = 78101"_s << u"DISTRIBUIDORA LITORAL LTDA"_s
             << u"SUBCLIENTE"_s << u"EMPRESA DA SESSAO"_s << QString();
+        // The recipient is the legal entity: a branch by its company name.
+        QTest::newRow("the document's company a branch")
+            << u"REPLACE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL'); "
+               "UPDATE SIS_RS_EMPRESA SET IDcRS = 4, NOME_FILIAL = 'GRUPO - FILIAL NORTE' WHERE CRS = 7812"_s
+            << u"DISTRIBUIDORA LITORAL LTDA"_s << u"SUBCLIENTE"_s << u"INDUSTRIA DO GRUPO LTDA"_s << QString();
         QTest::newRow("the document's company without its row")
             << u"UPDATE FISCAL_ARQLF SET CE = 99999 WHERE NR_FISCAL = 78101"_s << u"DISTRIBUIDORA LITORAL LTDA"_s
             << u"SUBCLIENTE"_s << QString() << QString();

@@ -139,9 +139,11 @@ std::optional<NomeParte> lerNomeParte(qint32 idtRS, qint64 crs)
     return nomeDoRegistro(db::detalhesDaParte(idtRS, static_cast<qint32>(crs)));
 }
 
-std::optional<NomeParte> lerEmpresaDoGrupo(qint64 ce)
+std::optional<QString> lerEmpresaDoGrupo(qint64 ce)
 {
-    return lerNomeParte(10, ce);
+    if (ce < INT32_MIN || ce > INT32_MAX)
+        return std::nullopt;
+    return db::nomeDaParte(10, static_cast<qint32>(ce));
 }
 
 db::Consulta consultaParcelas(qint32 nrReceita)

@@ -46,8 +46,9 @@ struct NomeParte {
     QString nome;
 };
 std::optional<NomeParte> lerNomeParte(qint32 idtRS, qint64 crs);
-// A company of the group: a type-10 register row of that code.
-std::optional<NomeParte> lerEmpresaDoGrupo(qint64 ce);
+// A company of the group by its company name, a branch too (empty when it has
+// none); none without a type-10 register row of that code.
+std::optional<QString> lerEmpresaDoGrupo(qint64 ce);
 
 // The live instalments of a receivable in instalment order, each card receipt of
 // an instalment on a row of its own, with billing note, operation, form, card

@@ -299,13 +299,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarPartes()
             escrever(u"LBLDESTINATARIO", p->nome);
         }
     // The issuer is the document's own company; the signed-in company only when
-    // the document names none of the group.
-    std::optional<saida::NomeParte> empresa;
+    // the document names none of the group. The issuer is the legal entity: a
+    // branch is named by its company name, not by its own.
+    std::optional<QString> empresa;
     const qint64 ce = valorCE().toLongLong(&ok);
     if (ok)
         empresa = saida::lerEmpresaDoGrupo(ce);
     escrever(u"LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
-    escrever(u"LBLEMITENTE", empresa ? empresa->nome : sessao().empresa);
+    escrever(u"LBLEMITENTE", empresa ? *empresa : sessao().empresa);
 }
 
 } // namespace arv::fiscal
