@@ -318,6 +318,7 @@ private Q_SLOTS:
         QTest::newRow("shown, then cancel") << "cancelar";
         QTest::newRow("shown, altered and saved") << "alterar";
         QTest::newRow("a new one saved") << "incluir";
+        QTest::newRow("register chosen while altering") << "alterando";
     }
     void novoDepoisDeMostrado()
     {
@@ -345,12 +346,14 @@ private Q_SLOTS:
             if (caminho == u"alterar") {
                 t->BtAlterar->click();
                 t->BtSalvar->click();
+            } else if (caminho == u"alterando") {
+                t->BtAlterar->click();
             } else {
                 t->BTCancel->click();
             }
         }
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
-        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLPROCESSO, caminho == u"alterando" ? QStringLiteral("ALTERAR") : QStringLiteral("INICIAR"));
         escolher(t->CMBSEL, kInclusao);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
         for (QLineEdit *c : {t->TXTNOMECLIENTE, t->TXTCONTADOR, t->TXTCRC, t->TXTCONTATOPRINCIPAL, t->TXTEMAIL,

@@ -857,6 +857,7 @@ private Q_SLOTS:
         QTest::newRow("cancel, person") << "cancelar" << "PESSOA FISICA" << pessoa;
         QTest::newRow("cancel, company") << "cancelar" << "PESSOA JURIDICA" << empresa;
         QTest::newRow("altered and saved, company") << "alterar" << "PESSOA JURIDICA" << empresa;
+        QTest::newRow("register chosen while altering") << "incluir" << "PESSOA JURIDICA" << empresa;
     }
     void novoDepoisDeMostrado()
     {
@@ -869,7 +870,7 @@ private Q_SLOTS:
                                     "CELULAR = '9999-7777', EMAIL = 'A@B.COM.BR', CONTATO_PRINCIPAL = 'MARIA', "
                                     "ETIQUETA = 'ETQ', OC_EP = 'S' WHERE CRS = ?"));
         auto t = abrir();
-        escolher(t->CMBSEL, caminho == u"alterar" ? kManutencao : kConsulta);
+        escolher(t->CMBSEL, caminho == u"cancelar" ? kConsulta : kManutencao);
         mostrar(t.get(), QStringLiteral("MOSTRADA"), QStringLiteral("62"));
         QCOMPARE(t->MSKCNPJ->text(), kCnpj);
         QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
@@ -880,10 +881,13 @@ private Q_SLOTS:
             t->BtAlterar->click();
             t->BtSalvar->click();
             QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        } else if (caminho == u"incluir") {
+            t->BtAlterar->click();
         } else {
             t->BTCancel->click();
         }
-        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        if (caminho != u"incluir")
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         escolher(t->CMBSEL, kInclusao);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
         escolher(t->CMBCLASSE, classe);
