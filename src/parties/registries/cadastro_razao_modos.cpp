@@ -42,6 +42,16 @@ bool CadastroRazao::mantendo() const
 
 QString CadastroRazao::modoDoPasso(qint32 pse)
 {
+    // The register action chosen while a record is altered: the new record
+    // starts empty, as after a cancel; a save would otherwise store the
+    // altered party's boxes with a new one.
+    if (pse == D.passoIncluir && LBLPROCESSO == modo::ALTERAR) {
+        const QString acao = CMBSEL->currentText();
+        LBLPROCESSO = modo::INICIAR.toString();
+        guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
+        LBLPROCESSO = modo::ALTERAR.toString();
+        CMBSEL->setCurrentIndex(CMBSEL->findText(acao));
+    }
     if (D.modoInformar)
         return (pse == D.passoIncluir ? modo::INCLUIR : modo::INFORMAR).toString();
     if (pse == D.passoIncluir)

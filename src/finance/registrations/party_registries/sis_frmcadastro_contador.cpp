@@ -216,12 +216,13 @@ QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
 
 void SIS_FRMCADASTRO_CONTADOR::LIMPAR_CAMPOS()
 {
-    // The office's reset: these fields only; the name, the accountant, the
-    // contact and the code shown keep what they hold. A new office starts
-    // without an address.
+    // The office's reset: the code shown stays. A new office starts without an
+    // address, and without the name, accountant and contact of the one shown
+    // or saved before, which a save would store with it.
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
-    for (QLineEdit *c : {TXTOPCAO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
+    for (QLineEdit *c : {TXTOPCAO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC, TXTNOMECLIENTE, TXTCONTADOR,
+                         TXTCONTATOPRINCIPAL})
         c->clear();
     ENDERECO->limpar();
     LblDtCadastro->clear();

@@ -333,6 +333,8 @@ void SIS_FRMCADASTRO_PSSERVICO::LIMPAR_CAMPOS()
     MSKTELEFONE->setText(ui::mascara::FONE.toString());
     MSKFAX->setText(ui::mascara::FONE.toString());
     MSKCPF->setText(ui::mascara::CPF.toString());
+    // A save would store the birthday of the provider shown before.
+    MSKNIVER->setText(ui::mascara::DATA.toString());
     // The codes behind the boxes go with them: a new provider never stores the
     // indicator, field or activity of the one shown before.
     LBLCODIDIE.clear();

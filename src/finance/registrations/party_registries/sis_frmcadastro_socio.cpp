@@ -424,20 +424,26 @@ bool SIS_FRMCADASTRO_SOCIO::eventFilter(QObject *objeto, QEvent *evento)
 
 void SIS_FRMCADASTRO_SOCIO::LIMPAR_CAMPOS()
 {
-    // The partner's reset: these fields only; the state registration, the
-    // capital, the CNPJ, the phones, the birthday, the office and the indicator
-    // keep what they hold. A new partner starts without an address.
+    // The partner's reset. A new partner starts with nothing of the one shown
+    // or saved before: a save would otherwise store that partner's documents,
+    // phones, capital and office with the new one. The indicator follows the
+    // class the new record starts with.
     LBLCRS->clear();
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
     for (QLineEdit *c : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTEMAIL, TXTOPCAO, TXTPERCENTUAL, TXTPESQUISA,
-                         TXTRG, TXTCONTATOPRINCIPAL})
+                         TXTRG, TXTCONTATOPRINCIPAL, TXTIE, TXTvCAPSOCIAL})
         c->clear();
     ENDERECO->limpar();
     LblDtCadastro->clear();
     LblDtAtualizacao->clear();
     LBLDTULTIMOCONTATO->clear();
     MSKCPF->setText(ui::mascara::CPF.toString());
+    MSKCNPJ->setText(ui::mascara::CNPJ.toString());
+    MSKTELEFONE->setText(ui::mascara::FONE.toString());
+    MSKCELULAR->setText(ui::mascara::FONE.toString());
+    MSKNIVER->setText(ui::mascara::DATA.toString());
+    CHKSOCIO->setChecked(false);
 }
 
 void SIS_FRMCADASTRO_SOCIO::CARREGAR_COMBO()

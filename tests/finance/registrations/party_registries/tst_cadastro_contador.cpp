@@ -310,6 +310,78 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A new office started after another was shown or saved carries none of its
+    // boxes, neither on screen nor into the row saved.
+    void novoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("shown, then cancel") << "cancelar";
+        QTest::newRow("shown, altered and saved") << "alterar";
+        QTest::newRow("a new one saved") << "incluir";
+        QTest::newRow("register chosen while altering") << "alterando";
+    }
+    void novoDepoisDeMostrado()
+    {
+        QFETCH(QString, caminho);
+        auto t = abrir();
+        if (caminho == u"incluir") {
+            preencher(t.get());
+            t->MSKFAX->setText(QStringLiteral("33335555"));
+            t->TXTEMAIL->setText(QStringLiteral("a@b.com.br"));
+            t->TXTSITE->setText(QStringLiteral("WWW.B.COM.BR"));
+            t->TXTLOGIN->setText(QStringLiteral("LOGIN"));
+            t->BtSalvar->click();
+        } else {
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_CONTADOR, "
+                               "IDcep, NUMERO, CCE, CNPJ, CPF, CRC, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, "
+                               "SIT_REG) SELECT 63, 1, 11, 'ESCRITORIO MOSTRADO', 'JOAO CONTADOR', 9101, '10', CCE, "
+                               "'11.444.777/0001-61', '529.982.247-25', '12345', '3333-4444', '3333-5555', "
+                               "'a@b.com.br', 'WWW.B.COM.BR', 'MARIA', 'E' FROM ZTR_COMPLEMENTO "
+                               "WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+            escolher(t->CMBSEL, kManutencao);
+            mostrar(t.get(), QStringLiteral("MOSTRADO"), QStringLiteral("63"));
+            QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("MARIA"));
+            if (caminho == u"alterar") {
+                t->BtAlterar->click();
+                t->BtSalvar->click();
+            } else if (caminho == u"alterando") {
+                t->BtAlterar->click();
+            } else {
+                t->BTCancel->click();
+            }
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, caminho == u"alterando" ? QStringLiteral("ALTERAR") : QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        for (QLineEdit *c : {t->TXTNOMECLIENTE, t->TXTCONTADOR, t->TXTCRC, t->TXTCONTATOPRINCIPAL, t->TXTEMAIL,
+                             t->TXTSITE, t->TXTLOGIN, t->ENDERECO->TXTNUMERO})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("____-____"));
+
+        t->TXTNOMECLIENTE->setText(QStringLiteral("NOVO ESCRITORIO"));
+        t->TXTCONTADOR->setText(QStringLiteral("NOVO CONTADOR"));
+        t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+        t->MSKCPF->setText(QStringLiteral("11144477735"));
+        t->TXTCRC->setText(QStringLiteral("777"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("20"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, NOME_CONTADOR, CNPJ, CPF, CRC, TELEFONE, "
+                                      "FAX, IFNULL(EMAIL, 'NULL'), IFNULL(SITE, 'NULL'), "
+                                      "IFNULL(CONTATO_PRINCIPAL, 'NULL')) FROM SIS_RS_CONTABILIDADE "
+                                      "WHERE CNPJ = '11.222.333/0001-81'")),
+                 QStringLiteral("NOVO ESCRITORIO|NOVO CONTADOR|11.222.333/0001-81|111.444.777-35|777|____-____|"
+                                "____-____|NULL|NULL|NULL"));
+    }
+
     // The checks stop at the first failure.
     void consistencias_data()
     {

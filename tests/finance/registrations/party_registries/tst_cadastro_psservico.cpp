@@ -600,6 +600,49 @@ private Q_SLOTS:
                  QStringLiteral("SEM MUDANCAE"));
     }
 
+    // A new provider started after a stored one was shown carries none of its
+    // boxes, neither on screen nor into the row saved.
+    void novoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("shown, then cancel") << false;
+        QTest::newRow("shown, altered and saved") << true;
+    }
+    void novoDepoisDeMostrado()
+    {
+        QFETCH(bool, alterar);
+        inserirLinha(QStringLiteral("(43, 2, 26, 'PRESTADOR MOSTRADO', 'MOSTRADO', 'MOST', 9901, '5', ") + semComplemento_
+                     + QStringLiteral(", 'J', '11.222.333/0001-81', NULL, 'ISENTO', NULL, 2, '1111-2222', "
+                                      "'1111-3333', 902, 9021, 833, 'E')"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SIS_RS_PSSERVICO SET DT_NIVER = '1970-03-02', EMAIL = 'A@B.COM.BR', "
+                           "CONTATO_PRINCIPAL = 'MARIA' WHERE CRS = 43"));
+        auto t = abrir();
+        mostrar(t.get(), alterar ? kManutencao : kConsulta, QStringLiteral("MOSTRADO"), QStringLiteral("43"));
+        QCOMPARE(t->MSKNIVER->text(), QStringLiteral("02/03/1970"));
+        if (alterar) {
+            t->BtAlterar->click();
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        } else {
+            t->BTCancel->click();
+        }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        preencherEmpresa(t.get());
+        QCOMPARE(t->MSKNIVER->text(), QStringLiteral("__/__/____"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QString());
+        QCOMPARE(t->CMBATUACAO->currentIndex(), -1);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DT_NIVER, 'NULL'), TELEFONE, FAX, "
+                                      "IFNULL(EMAIL, 'NULL'), IFNULL(cATUA, 'NULL'), IFNULL(cATCOM, 'NULL')) "
+                                      "FROM SIS_RS_PSSERVICO WHERE CRS <> 43")),
+                 QStringLiteral("NULL|____-____|____-____|NULL|NULL|NULL"));
+    }
+
     // Two activities of one name in two fields: the chosen field's is stored.
     void atividadeDoCampoEscolhido()
     {

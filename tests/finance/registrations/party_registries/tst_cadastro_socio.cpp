@@ -844,6 +844,78 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // A new partner started after a stored one was shown carries none of its
+    // boxes, neither on screen nor into the row saved: after a cancel, and after
+    // the shown one was altered and saved.
+    void novoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("linha");
+        const QString pessoa = QStringLiteral("F|NULL|NULL|2|____-____|____-____|2.00|N|NULL|NULL|NULL");
+        const QString empresa = QStringLiteral("J|NULL|NULL|1|____-____|____-____|2.00|N|NULL|NULL|NULL");
+        QTest::newRow("cancel, person") << "cancelar" << "PESSOA FISICA" << pessoa;
+        QTest::newRow("cancel, company") << "cancelar" << "PESSOA JURIDICA" << empresa;
+        QTest::newRow("altered and saved, company") << "alterar" << "PESSOA JURIDICA" << empresa;
+        QTest::newRow("register chosen while altering") << "incluir" << "PESSOA JURIDICA" << empresa;
+    }
+    void novoDepoisDeMostrado()
+    {
+        QFETCH(QString, caminho);
+        QFETCH(QString, classe);
+        QFETCH(QString, linha);
+        inserirSocio(62, QStringLiteral("EMPRESA MOSTRADA"), QString(),
+                     QStringLiteral("UPDATE SIS_RS_SOCIO SET CLASSE = 'J', CNPJ = '11.444.777/0001-61', "
+                                    "IE = '110042490114', RG = NULL, indIEDest = 1, TELEFONE = '1111-2222', "
+                                    "CELULAR = '9999-7777', EMAIL = 'A@B.COM.BR', CONTATO_PRINCIPAL = 'MARIA', "
+                                    "ETIQUETA = 'ETQ', OC_EP = 'S' WHERE CRS = ?"));
+        auto t = abrir();
+        escolher(t->CMBSEL, caminho == u"cancelar" ? kConsulta : kManutencao);
+        mostrar(t.get(), QStringLiteral("MOSTRADA"), QStringLiteral("62"));
+        QCOMPARE(t->MSKCNPJ->text(), kCnpj);
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
+        QCOMPARE(t->MSKCELULAR->text(), QStringLiteral("9999-7777"));
+        QVERIFY(t->CHKSOCIO->isChecked());
+        t->MSKNIVER->setText(QStringLiteral("01022000"));
+        if (caminho == u"alterar") {
+            t->BtAlterar->click();
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        } else if (caminho == u"incluir") {
+            t->BtAlterar->click();
+        } else {
+            t->BTCancel->click();
+        }
+        if (caminho != u"incluir")
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolher(t->CMBCLASSE, classe);
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->MSKCELULAR->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->MSKNIVER->text(), QStringLiteral("__/__/____"));
+        QCOMPARE(t->TXTvCAPSOCIAL->text(), QString());
+        QVERIFY(!t->CHKSOCIO->isChecked());
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTETIQUETA->text(), QString());
+
+        t->TXTNOMECLIENTE->setText(QStringLiteral("NOVO SOCIO"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089190"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+        t->TXTPERCENTUAL->setText(QStringLiteral("10"));
+        t->TXTvCAPSOCIAL->setText(QStringLiteral("2"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CLASSE, IFNULL(CNPJ, 'NULL'), IFNULL(IE, 'NULL'), "
+                                      "indIEDest, TELEFONE, CELULAR, vCAPSOCIAL, OC_EP, IFNULL(EMAIL, 'NULL'), "
+                                      "IFNULL(CONTATO_PRINCIPAL, 'NULL'), IFNULL(ETIQUETA, 'NULL')) "
+                                      "FROM SIS_RS_SOCIO WHERE RAZAO_SOCIAL = 'NOVO SOCIO'")),
+                 linha);
+    }
+
     // Leaving the CPF box with wrong check digits and the e-mail box with no
     // address empties them with their message.
     void documentosAoSair()
