@@ -362,10 +362,29 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
         + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL");
     const QString cabecalho = QStringLiteral(" LEFT JOIN ") + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento
         + QStringLiteral(" = A1.") + t.lancamento;
-    // The first invoice note of the posting and the adjustments summed: one row per title.
-    const QString notasJuncao = QStringLiteral(" LEFT JOIN (SELECT ") + t.lancamento
-        + QStringLiteral(", MIN(NR_NFFat) AS NR_NFFat FROM ") + t.notas + QStringLiteral(" GROUP BY ") + t.lancamento
-        + QStringLiteral(") N ON N.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento;
+    // The invoice-note filters ask for one note of the posting that meets them all.
+    QStringList condicoesNota;
+    db::Parametros valoresNota;
+    if (const auto nr = inteiro(f.nrNFFat)) {
+        condicoesNota << QStringLiteral("NF.NR_NFFat = ?");
+        valoresNota.push_back(*nr);
+    }
+    if (!vaziaData(f.dtNFFat)) {
+        condicoesNota << QStringLiteral("NF.DT_NFFat = ?");
+        valoresNota.push_back(dataSql(f.dtNFFat));
+    }
+    if (f.mDFat) {
+        condicoesNota << QStringLiteral("NF.mDFat = ?");
+        valoresNota.push_back(QString::number(*f.mDFat));
+    }
+    // The first invoice note of the posting, among those the search asks for, so a
+    // title found by a note shows that note; the adjustments summed: one row per title.
+    db::Consulta notasJuncao(QStringLiteral(" LEFT JOIN (SELECT NF.") + t.lancamento
+                             + QStringLiteral(", MIN(NF.NR_NFFat) AS NR_NFFat FROM ") + t.notas + QStringLiteral(" NF"));
+    if (!condicoesNota.isEmpty())
+        notasJuncao.add(QStringLiteral("WHERE ") + condicoesNota.join(QStringLiteral(" AND ")), valoresNota);
+    notasJuncao.add(QStringLiteral("GROUP BY NF.") + t.lancamento + QStringLiteral(") N ON N.") + t.lancamento
+                    + QStringLiteral(" = A1.") + t.lancamento);
     const QString ajustes = QStringLiteral(" LEFT JOIN (SELECT ") + t.numero
         + QStringLiteral(", SUM(vAJUSTAR) AS vAJUSTAR FROM FIN_AJUSTE WHERE ") + t.numero
         + QStringLiteral(" IS NOT NULL AND SIT_REG <> 'X' GROUP BY ") + t.numero + QStringLiteral(") AJ ON AJ.")
@@ -440,18 +459,11 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
         q.add(QStringLiteral("AND A.cRS = ?"), {*f.CRS});
     }
 
-    // The invoice-note filters ask for one note of the posting that meets them all.
-    db::Consulta notas;
-    if (const auto nr = inteiro(f.nrNFFat))
-        notas.add(QStringLiteral("AND NF.NR_NFFat = ?"), {*nr});
-    if (!vaziaData(f.dtNFFat))
-        notas.add(QStringLiteral("AND NF.DT_NFFat = ?"), {dataSql(f.dtNFFat)});
-    if (f.mDFat)
-        notas.add(QStringLiteral("AND NF.mDFat = ?"), {QString::number(*f.mDFat)});
-    if (!notas.vazia())
+    if (!condicoesNota.isEmpty())
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM ") + t.notas + QStringLiteral(" NF WHERE NF.") + t.lancamento
-                  + QStringLiteral(" = A1.") + t.lancamento + u' ' + notas.sql() + u')',
-              notas.parametros());
+                  + QStringLiteral(" = A1.") + t.lancamento + QStringLiteral(" AND ")
+                  + condicoesNota.join(QStringLiteral(" AND ")) + u')',
+              valoresNota);
 
     if (const auto nr = inteiro(f.nrLancamento))
         q.add(QStringLiteral("AND A1.") + t.lancamento + QStringLiteral(" = ?"), {*nr});
@@ -478,11 +490,12 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     else if (f.ordem == u"Nr da NF Fatura")
         ordem = QStringLiteral("N.NR_NFFat, ") + num;
 
-    const QString todas = cabecalho + notasJuncao + ajustes + catalogos + trabalho + descricoes;
+    db::Consulta todas(cabecalho);
+    todas.add(notasJuncao).add(ajustes + catalogos + trabalho + descricoes);
     // One more than shown tells that the list goes on.
     if (ordem.isEmpty()) {
-        db::Consulta lista(colunas + QStringLiteral(" FROM ") + t.titulo + QStringLiteral(" A1") + todas);
-        return lista.add(q).add(QStringLiteral("LIMIT ?"), {limite + 1});
+        db::Consulta lista(colunas + QStringLiteral(" FROM ") + t.titulo + QStringLiteral(" A1"));
+        return lista.add(todas).add(q).add(QStringLiteral("LIMIT ?"), {limite + 1});
     }
     // In a set order, the titles shown are chosen first, joining only what the
     // filter and the order read, and only they are joined to the rest: every join
@@ -495,9 +508,9 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
         escolhidos.add(notasJuncao);
     escolhidos.add(q).add(QStringLiteral("ORDER BY ") + ordem).add(QStringLiteral("LIMIT ?"), {limite + 1});
     db::Consulta lista(colunas + QStringLiteral(" FROM (") + escolhidos.sql() + QStringLiteral(") K JOIN ") + t.titulo
-                           + QStringLiteral(" A1 ON ") + num + QStringLiteral(" = K.") + t.numero + todas,
+                           + QStringLiteral(" A1 ON ") + num + QStringLiteral(" = K.") + t.numero,
                        escolhidos.parametros());
-    return lista.add(QStringLiteral("ORDER BY ") + ordem);
+    return lista.add(todas).add(QStringLiteral("ORDER BY ") + ordem);
 }
 
 ListaTitulos listarTitulosAbertos(const FiltroTitulos &f, const QDate &hoje, int limite)

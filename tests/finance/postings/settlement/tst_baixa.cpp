@@ -96,6 +96,47 @@ private Q_SLOTS:
         QCOMPARE(primeira.at(16), QStringLiteral("NF 500"));
     }
 
+    // A posting with two invoice notes: a search by a note shows that note on the
+    // title's row, not the posting's other one.
+    void notaDaPesquisaNaLinha_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("data");
+        const QString segunda = QStringLiteral("NFSe .: 000099999");
+        QTest::newRow("sem filtro de nota") << "" << "Nr Fatura" << "NFe .: 000012345" << "05/01/2024";
+        QTest::newRow("pelo numero") << "numero" << "Nr Fatura" << segunda << "06/01/2024";
+        QTest::newRow("pela data") << "data" << "Nr Fatura" << segunda << "06/01/2024";
+        QTest::newRow("pelo modelo") << "modelo" << "Nr Fatura" << segunda << "06/01/2024";
+        QTest::newRow("pelo numero, na ordem das notas") << "numero" << "Nr da NF Fatura" << segunda << "06/01/2024";
+        QTest::newRow("pelo modelo, sem ordem") << "modelo" << "" << segunda << "06/01/2024";
+    }
+
+    void notaDaPesquisaNaLinha()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, ordem);
+        QFETCH(QString, nota);
+        QFETCH(QString, data);
+        rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat) VALUES "
+                             "(5000, 12345, '2024-01-05', '1'), (5000, 99999, '2024-01-06', '2')"));
+        FiltroTitulos f = filtro(Lado::Receber);
+        f.ordem = ordem;
+        if (campo == u"numero")
+            f.nrNFFat = QStringLiteral("99999");
+        else if (campo == u"data")
+            f.dtNFFat = QStringLiteral("06/01/2024");
+        else if (campo == u"modelo")
+            f.mDFat = 2;
+        const ListaTitulos l = listarTitulosAbertos(f, kHoje);
+        QCOMPARE(l.quantidade, 4);
+        for (const QStringList &linha : l.linhas) {
+            QCOMPARE(linha.at(9), nota);
+            QCOMPARE(linha.at(10), data);
+        }
+    }
+
     // The list stops at its limit; it tells it only when titles were left out.
     void listaNoLimite_data()
     {

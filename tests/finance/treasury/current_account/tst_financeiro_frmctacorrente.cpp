@@ -878,6 +878,72 @@ private Q_SLOTS:
         QCOMPARE(t->BTPESQUISAR->isVisibleTo(t.get()), pesquisaDeNovo);
     }
 
+    // The date and value boxes beside the account: a right date left there and Enter in
+    // the value offer "Confirmar" and leave the search as it is; a wrong date is emptied;
+    // a value left there offers the search again, an empty one nothing.
+    void caixasDeDataEValorDaConta_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("confirmar");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("data intocada") << "MSKDT_MOVE" << "" << 0 << "__/__/____" << false << false << 0;
+        QTest::newRow("data recusada") << "MSKDT_MOVE" << "31022024" << 0 << "__/__/____" << false << false << 1;
+        QTest::newRow("data valida") << "MSKDT_MOVE" << "25032024" << 0 << "25/03/2024" << true << false << 0;
+        QTest::newRow("valor: Enter") << "TXTVALOR" << "12,5" << int(Qt::Key_Return) << "12,5" << true << true << 0;
+        QTest::newRow("valor: uma virgula, nenhum ponto")
+            << "TXTVALOR" << "1,2,3.4a" << 0 << "1,234" << false << true << 0;
+        QTest::newRow("valor vazio") << "TXTVALOR" << "" << 0 << "" << false << false << 0;
+    }
+
+    void caixasDeDataEValorDaConta()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(int, tecla);
+        QFETCH(QString, fica);
+        QFETCH(bool, confirmar);
+        QFETCH(bool, pesquisaDeNovo);
+        QFETCH(int, mensagens);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR"), QStringLiteral("BANCO TESTE"));
+        t->MSKDT_MOVE->setText(QStringLiteral("15/03/2024"));
+        t->TXTVALOR->setText(QStringLiteral("300,00"));
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        servicos().limpar();
+        t->TABGERAL->setCurrentIndex(0); // "Conta"
+        QVERIFY(t->FRAVALOR->isVisible());
+        if (caixa == u"MSKDT_MOVE")
+            t->MSKDT_MOVE->setText(QString());
+        else
+            t->TXTVALOR->clear();
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        w->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        // The date the step put in the box offered "Confirmar" when the focus left it.
+        t->BtConfirmar->hide();
+        servicos().limpar();
+        if (!digitado.isEmpty())
+            QTest::keyClicks(w, digitado);
+        if (tecla)
+            QTest::keyClick(w, Qt::Key(tecla));
+        (caixa == u"MSKDT_MOVE" ? static_cast<QWidget *>(t->TXTVALOR) : static_cast<QWidget *>(t->MSKDT_MOVE))
+            ->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!w->hasFocus());
+        const QString lido = caixa == u"MSKDT_MOVE" ? t->MSKDT_MOVE->texto() : t->TXTVALOR->text();
+        QCOMPARE(lido, fica);
+        QCOMPARE(servicos().mensagens.textos().size(), mensagens);
+        QCOMPARE(t->BtConfirmar->isVisibleTo(t.get()), confirmar);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t.get()), pesquisaDeNovo);
+    }
+
     void filtrosDasPaginas_data()
     {
         QTest::addColumn<QString>("filtro");
