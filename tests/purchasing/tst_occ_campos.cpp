@@ -8,6 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 
 #include "registro_teste.h"
@@ -272,6 +273,46 @@ private Q_SLOTS:
         QTest::newRow("data informada") << u"DATA DE VENCIMENTO INFORMADA"_s << u"15/03/2024"_s;
         QTest::newRow("sem prazo") << u"SEM PRAZO"_s << u"15/03/2024"_s;
     }
+    // Instalments: the count shows beside "NR PARCELA .:" and the terms listed are
+    // those of that count, two preselected, another count relisting them.
+    void parcelasDoParcelado_data()
+    {
+        QTest::addColumn<QString>("parcela"); // empty: the count the type preselects
+        QTest::addColumn<QString>("contagem");
+        QTest::addColumn<QStringList>("prazos");
+        QTest::newRow("duas, preescolhidas") << QString() << u"2"_s << QStringList{u"TESTE 2X 30/60"_s};
+        QTest::newRow("cinco") << u"5 PARCELA"_s << u"5"_s << QStringList{u"TESTE 5X MENSAL"_s};
+    }
+    void parcelasDoParcelado()
+    {
+        QFETCH(QString, parcela);
+        QFETCH(QString, contagem);
+        QFETCH(QStringList, prazos);
+        executar(u"DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI LIKE 'TESTE %';"
+                 "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, PRAZO_5, "
+                 "SIT_REG) VALUES ('TESTE 2X 30/60', 2, 30, 60, NULL, NULL, NULL, 'E'),"
+                 "('TESTE 5X MENSAL', 5, 30, 60, 90, 120, 150, 'E');"_s);
+        const auto limpar =
+            qScopeGuard([] { executar(u"DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI LIKE 'TESTE %'"_s); });
+        auto *t = noContrato();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        escolher(t->CMBTIPO_OPFI, u"PARCELADO"_s);
+        QCOMPARE(t->OPFI->CMBPARCELA->currentText(), u"2 PARCELA"_s);
+        if (!parcela.isEmpty())
+            escolher(t->OPFI->CMBPARCELA, parcela);
+        auto *rotulo = t->FRAOPFI_PARCELA->findChild<QLabel *>(u"LBLTPAR"_s);
+        QVERIFY(rotulo);
+        QVERIFY(!rotulo->isHidden());
+        QCOMPARE(rotulo->text(), contagem);
+        QStringList legendas;
+        for (const QLabel *l : t->FRAOPFI_PARCELA->findChildren<QLabel *>())
+            legendas << l->text();
+        QVERIFY2(legendas.contains(u"NR PARCELA .:"_s), qPrintable(legendas.join(u" | "_s)));
+        const QStringList lista = itens(t->OPFI->CMBPRAZO_OPFI);
+        for (const QString &p : {u"TESTE 2X 30/60"_s, u"TESTE 5X MENSAL"_s})
+            QCOMPARE(lista.contains(p), prazos.contains(p));
+    }
+
     void vencimentoDaForma()
     {
         QFETCH(QString, forma);

@@ -184,6 +184,7 @@ public:
     QGroupBox *const FRAOPFI_VENCTO;
     ui::CaixaMascara *const MSKDT_VCTO;
     QGroupBox *const FRAOPFI_PARCELA;
+    QLabel *const LBLTPAR; // the instalment count, beside "NR PARCELA .:"
     QGroupBox *const FRACONCLUIR;
     QLabel *const LBLvTotOC;
     QLabel *const LBLvTotVDA;
@@ -227,7 +228,7 @@ public:
     // Hidden state the handlers, the checks and the writers share.
     QString LBLSPS_NEW;
     QString LBLCRS, LBLIDtRS, LBLCMZ, LBLTFOP, LBLcPARTN;
-    QString LBLIDtOCC, LBLIDsOCC, LBLcCprCli, LBLTIOC, LBLTPAR;
+    QString LBLIDtOCC, LBLIDsOCC, LBLcCprCli, LBLTIOC;
     QString LBLModFrete, LBLcFRETE, LBLcTP;
     QString LBLtOpfi, LBLfOpfi, LBLOPFI, LBLcCTA, LBLcCSP;
     QString LBLCODPROD, LBLcFamProd;

@@ -267,7 +267,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::codigosDaCobranca()
     LBLtOpfi = e.tOPFI ? QString::number(e.tOPFI) : QString();
     LBLfOpfi = e.fOPFI ? QString::number(e.fOPFI) : QString();
     LBLOPFI = e.OPFI ? QString::number(e.OPFI) : QString();
-    LBLTPAR = QString::number(e.parcelas);
+    LBLTPAR->setText(QString::number(e.parcelas));
 }
 
 // After the chain has followed the type: where the due date comes from. It is

@@ -304,7 +304,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_DADOS()
     if (c->fOPFI)
         LBLtOpfi = c->tOPFI.value_or(QString());
     LBLOPFI = c->OPFI.value_or(QString());
-    LBLTPAR = QStringLiteral("1");
+    LBLTPAR->setText(QStringLiteral("1"));
     // The contract's account is the order's, shown with its bank, where the account
     // list offers it: a closed or deleted one is no account the order could take.
     CMBCTACORRENTE->clear();

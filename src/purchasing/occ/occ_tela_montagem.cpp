@@ -188,6 +188,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
       FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
       MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
       FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
+      LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
       FRACONCLUIR(kit::quadro(this, "FRACONCLUIR")),
       LBLvTotOC(kit::rotulo(this, "LBLvTotOC", kCopiavel)),
       LBLvTotVDA(kit::rotulo(this, "LBLvTotVDA", kCopiavel)),
@@ -561,6 +562,8 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaFinanceiro()
     (new QHBoxLayout(FRAOPFI_VENCTO))->addWidget(MSKDT_VCTO);
     auto *parc = new QHBoxLayout(FRAOPFI_PARCELA);
     parc->addWidget(OPFI->CMBPARCELA);
+    parc->addWidget(kit::legenda(FRAOPFI_PARCELA, QStringLiteral("NR PARCELA .:")));
+    parc->addWidget(LBLTPAR);
     parc->addWidget(OPFI->CMBPRAZO_OPFI, 1);
     cob->addWidget(FRAOPFI_VENCTO, 3, 0, 1, 2);
     cob->addWidget(FRAOPFI_PARCELA, 4, 0, 1, 2);
