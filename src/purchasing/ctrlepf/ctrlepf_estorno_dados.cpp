@@ -6,6 +6,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/dinheiro.h"
+#include "core/ui/formato_grade.h"
 
 #include <QStringBuilder>
 
@@ -35,14 +36,11 @@ QString valorCurto(const db::Linha &l, QStringView coluna)
     return valor(l, coluna);
 }
 
-// The quotation with three decimals ("##0.000").
+// The quotation with three decimals ("##0.000"), rounded from its stored four
+// exactly, as every other grid shows it.
 QString indice(const db::Linha &l, QStringView coluna)
 {
-    if (l.nulo(coluna))
-        return {};
-    bool ok = false;
-    const double v = l.texto(coluna).toDouble(&ok);
-    return ok ? QString::number(v, 'f', 3).replace(u'.', u',') : l.texto(coluna);
+    return ui::formato::taxa3(l.campo(coluna));
 }
 
 // A bill settled or no longer open keeps its payable: the settlement is reversed first.

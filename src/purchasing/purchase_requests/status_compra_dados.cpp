@@ -48,11 +48,17 @@ QString quantia(const db::Linha &l, QStringView coluna)
     return d ? d->formatar() : l.texto(coluna);
 }
 
+// A stored date shows day first, as every date of the program.
+QString dia(const db::Linha &l, QStringView data)
+{
+    return l.nulo(data) ? QString() : texto::FORMATAR_DATA(l.texto(data));
+}
+
 QString carimbo(const db::Linha &l, QStringView data, QStringView hora)
 {
     if (l.nulo(data))
         return {};
-    return l.texto(data) + u'-' + l.texto(hora);
+    return dia(l, data) + u'-' + l.texto(hora);
 }
 
 } // namespace
@@ -109,7 +115,7 @@ int CARREGAR_GRIDESTOQUE_CCPRA(ui::Grade &grade, const QString &nrCcpra, const Q
         p[22] = l.texto(u"QTIFOR");
         p[23] = l.texto(u"TXT_SCFOR");
         p[25] = l.texto(u"CRS");
-        p[26] = l.texto(u"DT_VAL");
+        p[26] = dia(l, u"DT_VAL");
         p[27] = l.texto(u"PRAZO_ENTREGA");
         p[28] = l.texto(u"TXT_CCPRA");
         p[29] = l.texto(u"OCF");

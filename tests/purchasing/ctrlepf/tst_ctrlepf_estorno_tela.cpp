@@ -353,6 +353,35 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The bill grid's quotation: three decimals rounded from the stored four half
+    // away from zero, exactly.
+    void cotacaoDaDuplicata_data()
+    {
+        QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("celula");
+        QTest::newRow("a half rounds up") << u"1.0005"_s << u"1,001"_s;
+        QTest::newRow("below the half") << u"5.4321"_s << u"5,432"_s;
+        QTest::newRow("a whole quotation") << u"12"_s << u"12,000"_s;
+        QTest::newRow("no quotation") << QString() << QString();
+    }
+    void cotacaoDaDuplicata()
+    {
+        QFETCH(QString, indice);
+        QFETCH(QString, celula);
+        const FaturaConcluida a = postar({101}, u"4321"_s, 600, 1);
+        executar(u"DELETE FROM fin_moeda WHERE cMO = 9001"_s);
+        executar(u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE) VALUES (9001, 'DOLAR', ?)"_s,
+                 {db::textoOuNulo(indice)});
+        executar(u"UPDATE FIN_DESPESA_DUPLICATA SET cMO = 9001 WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->GRIDDUPLICATA->texto(1, 5), u"DOLAR"_s);
+        QCOMPARE(t->GRIDDUPLICATA->texto(1, 6), celula);
+        t->close();
+        executar(u"DELETE FROM fin_moeda WHERE cMO = 9001"_s);
+    }
+
     // The bill grid: one row per settlement line, and the 2000-row stop, told only
     // when rows were left out.
     void gradeDeDuplicatas_data()

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(l.at(23), u"SOLICITADA AO FORNECEDOR"_s);
         QCOMPARE(l.at(28), u"COTADA"_s);
         QCOMPARE(l.at(30), u"OCF EMITIDA"_s);
-        QCOMPARE(l.at(31), u"2024-03-02-11:00:00"_s);
+        QCOMPARE(l.at(31), u"02/03/2024-11:00:00"_s);
         QCOMPARE(l.at(33), QString());
         QCOMPARE(l.at(40), u"COMPRADA"_s);
 
@@ -100,6 +100,41 @@ private Q_SLOTS:
         QCOMPARE(t.LBLSELECIONADO->text(), u"1"_s);
         for (QLabel *l : {t.LBLDT_CLTP, t.LBLDT_VAL, t.LBLHR_CLTP, t.LBLQTFORCOT, t.LBLCOMPRADOR, t.LBLTIPO_CLTP})
             QCOMPARE(l->text(), QString());
+    }
+
+    // The validity and the four stamps of a line: the stored date day first, the
+    // stamp's time beside it as stored; no date, no stamp.
+    void datasDaLinha_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("validity") << u"DT_VAL = '2024-03-10'"_s << 26 << u"10/03/2024"_s;
+        QTest::newRow("no validity") << u"DT_VAL = NULL"_s << 26 << QString();
+        QTest::newRow("order generated") << QString() << 31 << u"02/03/2024-11:00:00"_s;
+        QTest::newRow("order billed, no time") << u"DT_FAOC = '2024-03-04', HR_FAOC = NULL"_s << 33
+                                               << u"04/03/2024-"_s;
+        QTest::newRow("OCF included") << u"DT_IOCF = '2024-12-31', HR_IOCF = '08:30:00'"_s << 35
+                                      << u"31/12/2024-08:30:00"_s;
+        QTest::newRow("received") << u"DT_RCTO = '2025-01-02', HR_RCTO = '17:45:10'"_s << 37
+                                  << u"02/01/2025-17:45:10"_s;
+        QTest::newRow("time without a date") << u"DT_RCTO = NULL, HR_RCTO = '17:45:10'"_s << 37 << QString();
+    }
+    void datasDaLinha()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(int, coluna);
+        QFETCH(QString, esperado);
+        if (!mudanca.isEmpty())
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE ESTOQUE_CCPRA SET "_s + mudanca + u" WHERE NR_SCPRA = 15;"_s);
+        compras::COMPRA_FRMSTATUSCOMPRA t(sessao_);
+        t.INICIAR_TELA();
+        t.show();
+        t.TXTCODPECA->setText(u"TP-1"_s);
+        t.BTPESQUISAR->click();
+        QCOMPARE(t.GRIDESTOQUE_CCPRA->linhasDados(), 1);
+        QCOMPARE(t.GRIDESTOQUE_CCPRA->texto(1, coluna), esperado);
     }
 };
 
