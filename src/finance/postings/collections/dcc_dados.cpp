@@ -5,6 +5,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/records/listas.h"
 #include "core/records/tipos_parte.h"
+#include "core/text/datas.h"
 #include "core/ui/formato_grade.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
@@ -361,7 +362,16 @@ LinhasAntigas linhasAntigas(const db::Resultado &r, const QString &palavraLado, 
     const int colunas = colunasAntigas(lado);
     for (const db::Linha &l : r) {
         QStringList c(colunas);
-        auto texto = [&l](const char16_t *nome) { return l.texto(QStringView(nome)); };
+        // A stored date shows day first, as every date on screen; any other text as stored.
+        auto texto = [&l](const char16_t *nome) {
+            const QString t = l.texto(QStringView(nome));
+            if (QStringView(nome).startsWith(u"DT_")) {
+                const std::optional<QDate> d = ::arv::texto::lerDataBanco(t);
+                if (d && t.size() == 10)
+                    return ::arv::texto::FORMATAR_DATA(*d);
+            }
+            return t;
+        };
         auto por = [&](int coluna, const char16_t *receber, const char16_t *pagar) {
             if (receita || despesa)
                 c[coluna] = texto(receita ? receber : pagar);

@@ -447,6 +447,7 @@ private Q_SLOTS:
         };
         const QString sql = receita
             ? QString(titulo({{u"NR_FATURA"_s, u"901"_s}, {u"NR_PAR"_s, u"'1'"_s}, {u"DT_VCTO"_s, u"'2024-01-21'"_s},
+                      {u"DT_EM"_s, u"DATE'2024-01-05'"_s}, {u"DT_PAGO"_s, u"DATE'2024-01-20'"_s},
                       {u"vFATURA"_s, u"100.10"_s}, {u"vFATURAMO"_s, u"100.10"_s}, {u"OPFI"_s, u"3"_s},
                       {u"SIT_REG"_s, u"'E'"_s}})
                 + u" UNION ALL "_s
@@ -464,6 +465,10 @@ private Q_SLOTS:
         QCOMPARE(c.at(14), u"REAL"_s);
         QCOMPARE(c.at(9), u"21/01/2024"_s);
         if (receita) {
+            // Stored dates show day first, as the due date does.
+            QCOMPARE(c.at(6), u"05/01/2024"_s);
+            QCOMPARE(c.at(49), u"20/01/2024"_s);
+            QCOMPARE(c.at(7), QString());
             QCOMPARE(a.linhas.size(), size_t(2));
             QCOMPARE(c.size(), 73);
             QCOMPARE(c.at(0), u"901"_s);
