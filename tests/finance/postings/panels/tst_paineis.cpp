@@ -377,6 +377,59 @@ private Q_SLOTS:
         }
     }
 
+    // The number boxes keep the keys their rules let through; Enter in the document box
+    // offers the search again without running it, in the bill box it does nothing.
+    void teclasDasCaixasDeNumero_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("enterMostraPesquisa");
+        QTest::newRow("documento, operacao") << true << u"TXTDOCFISCAL"_s << u"12,3.4a"_s << u"1234"_s << true;
+        QTest::newRow("documento, previsao") << false << u"TXTDOCFISCAL"_s << u"12,3.4a"_s << u"1234"_s << true;
+        QTest::newRow("duplicata, previsao") << false << u"TXTDUPLICATA"_s << u"12.3a,"_s << u"123"_s << false;
+    }
+    void teclasDasCaixasDeNumero()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(bool, enterMostraPesquisa);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        p->BTPESQUISAR->click();
+        const int linhas = p->GRIDDADOS->linhas();
+        auto *t = p->findChild<QLineEdit *>(caixa);
+        QVERIFY(t);
+        t->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(t, digitado);
+        QCOMPARE(t->text(), fica);
+        p->BTPESQUISAR->hide();
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(p->BTPESQUISAR->isVisible(), enterMostraPesquisa);
+        QCOMPARE(p->GRIDDADOS->linhas(), linhas);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // With a party chosen the search offers the party's reports and shows the
+    // unaccented name, which no item of the list carries.
+    void relatorioDaParteEscolhida()
+    {
+        PainelDuplicatas *p = abrirPainel(true);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        p->BTPESQUISAR->click();
+        QStringList itens;
+        for (int i = 0; i < p->CMBRELATORIO->count(); ++i)
+            itens << p->CMBRELATORIO->itemText(i);
+        QCOMPARE(itens, (QStringList{u"RAZÃO SOCIAL"_s, u"RAZÃO/CHEQUE"_s, u"RAZÃO/DETALHE"_s, u"RAZÃO/STATUS"_s}));
+        QCOMPARE(p->CMBRELATORIO->currentText(), u"RAZAO SOCIAL"_s);
+        QCOMPARE(p->CMBRELATORIO->findText(p->CMBRELATORIO->currentText()), -1);
+    }
+
     // ---- Operations panel -------------------------------------------------------------------
 
     void painelOperacao()
