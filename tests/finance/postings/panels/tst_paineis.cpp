@@ -377,6 +377,52 @@ private Q_SLOTS:
         }
     }
 
+    // The opening face's help list of each panel, its heading and its lines as they
+    // read, blanks included.
+    void listaDeAjuda_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("operacao")
+            << true << u"OPERAÇÃO FINANCEIRA"_s
+            << QStringList{
+                   u"1-BOLETO BANCARIO -PERMITE CONTROLAR TODAS AS AÇOES REFERENTE A ESTA OPERAÇÃO FINANCEIRA "_s,
+                   u"2-CHEQUE -PERMITE O CONTROLE DOS CHEQUES EMITIDOS E CHEQUE RECEBIDOS"_s,
+                   u"3-CARTÃO DE CREDITO -PERMITE O CONTROLE DO USO DO CARTAO DE CREDITO "_s,
+                   u"4-CONTA CARTÃO -PERMITE O CONTROLE DA CONTA CARTAO -RECEBIMENTOS VIA CARTAO"_s,
+                   u"5-ACERTO -PERMITE O CONTROLE DE ACERTO DE OPERAÇOES FINANCEIRAS DENTRO DO SISTEMA ARVENTIS"_s,
+                   u"6-CONTA CORRENTE -PERMITE O CONTROLE DAS OPERAÇOES DE CONTA CORRENTE"_s};
+        QTest::newRow("previsao")
+            << false << u"PREVISAO DE PAGAMENTO"_s
+            << QStringList{u"1-PLANILHA FATURA-PERMITE ENVIAR AO CLIENTE UM LOTE DE ARQUIVOS CONTENDO AS FATURAS  COM "
+                           "AS DATAS DE VENCIMENTO "_s,
+                           u"2-PREVISAO DO CLIENTE - O DEPARTAMENTO FINANCEIRO DO CLIENTE ,ATRAVES DESTA PLANILHA "
+                           "RETORNA COM AS DATAS PROGRAMADAS PARA O PAGAMENTO"_s,
+                           u"3-INFORMAÇÃO DA PLANILHA DO CLIENTE -AO  RECEBER A PLANILHA E LANÇAR NO SISTEMA O SISTEMA "
+                           "ATUALIZA OS STATUS DA FATURA"_s,
+                           u"790-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO "_s,
+                           u"791-FINANCEIRO TITULO EMITIDO -AGUARDA CONFIRMAÇÃO- PAGAMENTO"_s,
+                           u"792-FINANCEIRO TITULO EMITIDO -AGUARDA POSIÇÃO DE CLIENTE DA DATA AGENDADA"_s,
+                           u"793-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA AGENDADA"_s,
+                           u"794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"_s};
+    }
+    void listaDeAjuda()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, linhas);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(p->FRADADOS->isVisible());
+        QCOMPARE(p->FRADADOS->title(), titulo);
+        QStringList vistas;
+        for (QLabel *l : p->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            vistas << l->text();
+        QCOMPARE(vistas, linhas);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QVERIFY(!p->FRADADOS->isVisible());
+    }
+
     // The number boxes keep the keys their rules let through; Enter in the document box
     // offers the search again without running it, in the bill box it does nothing.
     void teclasDasCaixasDeNumero_data()
