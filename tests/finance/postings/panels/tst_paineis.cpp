@@ -377,6 +377,34 @@ private Q_SLOTS:
         }
     }
 
+    // The search's lists are filled only once an action is chosen, and again at each
+    // choice; "TUDO" alone gives the operations panel its own date columns.
+    void listasSoComAcao_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void listasSoComAcao()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        for (QComboBox *c : {p->CMBDATA, p->CMBFILTRO, p->CMBORDENAR, p->PAINEL->CMBTIPORAZAO})
+            QVERIFY2(c->count() == 0, qPrintable(c->objectName()));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QCOMPARE(p->CMBORDENAR->count(), 4);
+        QCOMPARE(p->CMBFILTRO->count(), operacao ? 0 : 5);
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        QStringList colunas;
+        for (int i = 0; i < p->CMBFILTRO->count(); ++i)
+            colunas << p->CMBFILTRO->itemText(i);
+        const QStringList esperadas = operacao ? QStringList{u"DATA EMISSÃO"_s, u"DATA PAGTO"_s, u"DATA VENCTO"_s}
+                                               : QStringList{u"EMISSÃO"_s, u"VENCIMENTO"_s, u"DUPLICATA"_s,
+                                                             u"NOTA FISCAL"_s, u"PAGAMENTO"_s};
+        QCOMPARE(colunas, esperadas);
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+    }
+
     // The opening face's help list of each panel, its heading and its lines as they
     // read, blanks included.
     void listaDeAjuda_data()
