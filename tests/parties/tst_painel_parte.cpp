@@ -110,6 +110,37 @@ private Q_SLOTS:
         QCOMPARE(listagens_, 2);
     }
 
+    // The chosen name's letters shrink with its length, so that a long name stays
+    // whole: under 20 characters 14 points, under 40 12, under 50 10, else 8.
+    void fonteDoNomePeloTamanho_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("pontos");
+        for (const auto &[tamanho, pontos] :
+             std::initializer_list<std::pair<int, int>>{{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}})
+            QTest::addRow("%d letras", tamanho) << tamanho << pontos;
+    }
+    void fonteDoNomePeloTamanho()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, pontos);
+        const QString nome(tamanho, u'A');
+        FonteParte f;
+        f.preencherNomes = [nome](QComboBox *nomes, const QString &) { nomes->addItem(nome); };
+        f.localizar = [](const QString &, const QString &n) -> std::optional<ParteDoNome> {
+            return ParteDoNome{QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("1"), QString(), n};
+        };
+        PainelParte p(sessao_, f, PainelParte::Exibicao::Alternada);
+        p.definirTipos({QStringLiteral("CLIENTE")});
+        p.show();
+        escolher(p.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        p.CMBTIPORAZAO_Click();
+        escolher(p.CMBRAZAOSOCIAL, nome);
+        p.CMBRAZAOSOCIAL_Click();
+        QCOMPARE(p.LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(p.LBLRAZAOSOCIAL->font().pointSize(), pontos);
+    }
+
     // A name that finds no party (gone since the list was read) changes nothing:
     // the party chosen before stays, codes and name, and no picker opens.
     void nomeSemParteMantemAnterior_data()

@@ -758,6 +758,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // Each kind's box left empty stops the search with the kind's own message, in the
+    // system's information box, the focus on the box to fill; a day and year share the
+    // day and month's words, and a period asks for its start before its end.
+    void pesquisaPedeADataDoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("ano") << "ANO" << "" << "FAVOR INFORMAR O ANO DA PESQUISA" << "MSKDATA";
+        QTest::newRow("dia/mes/ano") << "DIA/MES/ANO" << "" << "FAVOR INFORMAR A DATA A SER PESQUISADO" << "MSKDATA";
+        QTest::newRow("dia/mes") << "DIA/MES" << "" << "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO" << "MSKDATA";
+        QTest::newRow("dia/ano") << "DIA/ANO" << "" << "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO" << "MSKDATA";
+        QTest::newRow("mes/ano") << "MES/ANO" << "" << "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO" << "MSKDATA";
+        QTest::newRow("periodo sem inicio")
+            << "PERIODO" << "" << "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO" << "MSKDATAINICIO";
+        QTest::newRow("periodo sem fim")
+            << "PERIODO" << "01/06/2024" << "FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO" << "MSKDATAFIM";
+    }
+    void pesquisaPedeADataDoTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, inicio);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrirPesquisa();
+        escolher(t->CMBDATA, tipo);
+        if (!inicio.isEmpty())
+            t->MSKDATAINICIO->setText(inicio);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo,
+                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QVERIFY(t->focusWidget());
+        QCOMPARE(t->focusWidget()->objectName(), foco);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // Leaving a date box: only a full date is checked there; a refused single date
     // stays to be mended, a refused end of a period is emptied.
     void saidaDasCaixasDeData_data()

@@ -6,6 +6,7 @@
 #include "finance/ledger/motor.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+#include "parties/painel_parte.h"
 
 #include "../../ledger/fixture_lancamentos.h"
 #include "fixture_detalhe.h"
@@ -224,6 +225,44 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
         if (linhas)
             QCOMPARE(t->GRIDDADOS->textosLinha(1).at(15), u"OC-77"_s);
+    }
+
+    // The invoices' listing narrows by party only once a name is chosen: the party type
+    // alone lists every party's invoices, a supplier's among them, which the listing
+    // names with no name (suppliers have no place in the receivables' registers).
+    void faturaPelaParte_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("partes");
+        QTest::newRow("so o tipo") << QString() << QStringList{QString(), u"CLIENTE TESTE"_s, u"OUTRO CLIENTE"_s};
+        QTest::newRow("cliente escolhido") << u"OUTRO CLIENTE"_s << QStringList{u"OUTRO CLIENTE"_s};
+    }
+    void faturaPelaParte()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QStringList, partes);
+        const Conclusao c = concluir(receita("80,00"), sessao_);
+        const Conclusao d = concluir(receita("90,00"), sessao_);
+        const Conclusao e = concluir(receita("95,00"), sessao_);
+        QVERIFY(c.gravada && d.gravada && e.gravada);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+                             "(101, 'OUTRO CLIENTE', 1, 1, 'E');"
+                             "UPDATE fin_receita SET IDtRS = 1, cRS = 101 WHERE NR_RECEITA = %1;"
+                             "UPDATE fin_receita SET IDtRS = 4, cRS = 200 WHERE NR_RECEITA = %2;")
+                  .arg(d.numero)
+                  .arg(e.numero));
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        if (!nome.isEmpty())
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
+        t->CARREGAR_GRIDFATURA();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QStringList vistas;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            vistas << t->GRIDDADOS->texto(l, 2);
+        vistas.sort();
+        QCOMPARE(vistas, partes);
     }
 
     // Each side's listing cut at its cap stops there: the message names the usual 2000

@@ -377,6 +377,133 @@ private Q_SLOTS:
         }
     }
 
+    // The search's lists are filled only once an action is chosen, and again at each
+    // choice; "TUDO" alone gives the operations panel its own date columns.
+    void listasSoComAcao_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void listasSoComAcao()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        for (QComboBox *c : {p->CMBDATA, p->CMBFILTRO, p->CMBORDENAR, p->PAINEL->CMBTIPORAZAO})
+            QVERIFY2(c->count() == 0, qPrintable(c->objectName()));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QCOMPARE(p->CMBORDENAR->count(), 4);
+        QCOMPARE(p->CMBFILTRO->count(), operacao ? 0 : 5);
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        QStringList colunas;
+        for (int i = 0; i < p->CMBFILTRO->count(); ++i)
+            colunas << p->CMBFILTRO->itemText(i);
+        const QStringList esperadas = operacao ? QStringList{u"DATA EMISSÃO"_s, u"DATA PAGTO"_s, u"DATA VENCTO"_s}
+                                               : QStringList{u"EMISSÃO"_s, u"VENCIMENTO"_s, u"DUPLICATA"_s,
+                                                             u"NOTA FISCAL"_s, u"PAGAMENTO"_s};
+        QCOMPARE(colunas, esperadas);
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+    }
+
+    // The opening face's help list of each panel, its heading and its lines as they
+    // read, blanks included.
+    void listaDeAjuda_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("operacao")
+            << true << u"OPERAÇÃO FINANCEIRA"_s
+            << QStringList{
+                   u"1-BOLETO BANCARIO -PERMITE CONTROLAR TODAS AS AÇOES REFERENTE A ESTA OPERAÇÃO FINANCEIRA "_s,
+                   u"2-CHEQUE -PERMITE O CONTROLE DOS CHEQUES EMITIDOS E CHEQUE RECEBIDOS"_s,
+                   u"3-CARTÃO DE CREDITO -PERMITE O CONTROLE DO USO DO CARTAO DE CREDITO "_s,
+                   u"4-CONTA CARTÃO -PERMITE O CONTROLE DA CONTA CARTAO -RECEBIMENTOS VIA CARTAO"_s,
+                   u"5-ACERTO -PERMITE O CONTROLE DE ACERTO DE OPERAÇOES FINANCEIRAS DENTRO DO SISTEMA ARVENTIS"_s,
+                   u"6-CONTA CORRENTE -PERMITE O CONTROLE DAS OPERAÇOES DE CONTA CORRENTE"_s};
+        QTest::newRow("previsao")
+            << false << u"PREVISAO DE PAGAMENTO"_s
+            << QStringList{u"1-PLANILHA FATURA-PERMITE ENVIAR AO CLIENTE UM LOTE DE ARQUIVOS CONTENDO AS FATURAS  COM "
+                           "AS DATAS DE VENCIMENTO "_s,
+                           u"2-PREVISAO DO CLIENTE - O DEPARTAMENTO FINANCEIRO DO CLIENTE ,ATRAVES DESTA PLANILHA "
+                           "RETORNA COM AS DATAS PROGRAMADAS PARA O PAGAMENTO"_s,
+                           u"3-INFORMAÇÃO DA PLANILHA DO CLIENTE -AO  RECEBER A PLANILHA E LANÇAR NO SISTEMA O SISTEMA "
+                           "ATUALIZA OS STATUS DA FATURA"_s,
+                           u"790-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO "_s,
+                           u"791-FINANCEIRO TITULO EMITIDO -AGUARDA CONFIRMAÇÃO- PAGAMENTO"_s,
+                           u"792-FINANCEIRO TITULO EMITIDO -AGUARDA POSIÇÃO DE CLIENTE DA DATA AGENDADA"_s,
+                           u"793-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA AGENDADA"_s,
+                           u"794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"_s};
+    }
+    void listaDeAjuda()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, linhas);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(p->FRADADOS->isVisible());
+        QCOMPARE(p->FRADADOS->title(), titulo);
+        QStringList vistas;
+        for (QLabel *l : p->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            vistas << l->text();
+        QCOMPARE(vistas, linhas);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QVERIFY(!p->FRADADOS->isVisible());
+    }
+
+    // The number boxes keep the keys their rules let through; Enter in the document box
+    // offers the search again without running it, in the bill box it does nothing.
+    void teclasDasCaixasDeNumero_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("enterMostraPesquisa");
+        QTest::newRow("documento, operacao") << true << u"TXTDOCFISCAL"_s << u"12,3.4a"_s << u"1234"_s << true;
+        QTest::newRow("documento, previsao") << false << u"TXTDOCFISCAL"_s << u"12,3.4a"_s << u"1234"_s << true;
+        QTest::newRow("duplicata, previsao") << false << u"TXTDUPLICATA"_s << u"12.3a,"_s << u"123"_s << false;
+    }
+    void teclasDasCaixasDeNumero()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(bool, enterMostraPesquisa);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        p->BTPESQUISAR->click();
+        const int linhas = p->GRIDDADOS->linhas();
+        auto *t = p->findChild<QLineEdit *>(caixa);
+        QVERIFY(t);
+        t->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(t, digitado);
+        QCOMPARE(t->text(), fica);
+        p->BTPESQUISAR->hide();
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(p->BTPESQUISAR->isVisible(), enterMostraPesquisa);
+        QCOMPARE(p->GRIDDADOS->linhas(), linhas);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // With a party chosen the search offers the party's reports and shows the
+    // unaccented name, which no item of the list carries.
+    void relatorioDaParteEscolhida()
+    {
+        PainelDuplicatas *p = abrirPainel(true);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        p->BTPESQUISAR->click();
+        QStringList itens;
+        for (int i = 0; i < p->CMBRELATORIO->count(); ++i)
+            itens << p->CMBRELATORIO->itemText(i);
+        QCOMPARE(itens, (QStringList{u"RAZÃO SOCIAL"_s, u"RAZÃO/CHEQUE"_s, u"RAZÃO/DETALHE"_s, u"RAZÃO/STATUS"_s}));
+        QCOMPARE(p->CMBRELATORIO->currentText(), u"RAZAO SOCIAL"_s);
+        QCOMPARE(p->CMBRELATORIO->findText(p->CMBRELATORIO->currentText()), -1);
+    }
+
     // ---- Operations panel -------------------------------------------------------------------
 
     void painelOperacao()

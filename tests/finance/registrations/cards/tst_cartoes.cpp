@@ -31,6 +31,7 @@
 
 using namespace arv;
 using namespace arv::cadastros;
+using namespace Qt::StringLiterals;
 using Resposta = ui::Mensagens::Resposta;
 
 namespace {
@@ -861,6 +862,69 @@ private Q_SLOTS:
         clicarLinha(t.GRIDDADOS, 1);
         QCOMPARE(t.LBLRAZAOSOCIAL->text(), nome);
         QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+    }
+
+    // The bank of the holder account, on either card screen: the agency's address as
+    // street-number-complement (no complement without its number), its phone with the
+    // city's area code after it, the central bank's number and name; a bank no longer
+    // live is told and changes none of them.
+    void dadosDoBanco_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::addColumn<QString>("banco");
+        QTest::addColumn<QStringList>("rotulos"); // address, phone, bank number, bank name
+        QTest::addColumn<QString>("mensagem");
+        for (const bool despesa : {true, false}) {
+            const char *tela = despesa ? "cartao" : "conta cartao";
+            QTest::addRow("%s: completo", tela)
+                << despesa << u"IDcep = 99001, NUMERO = '100', COMPLEMENTO = 'SALA 2'"_s
+                << QStringList{u"RUA DAS FLORES-100-SALA 2"_s, u"3000-0000-11"_s, u"1"_s, u"BANCO DO BRASIL"_s}
+                << QString();
+            QTest::addRow("%s: complemento sem numero", tela)
+                << despesa << u"IDcep = 99001, NUMERO = NULL, COMPLEMENTO = 'SALA 2'"_s
+                << QStringList{u"RUA DAS FLORES"_s, u"3000-0000-11"_s, u"1"_s, u"BANCO DO BRASIL"_s} << QString();
+            QTest::addRow("%s: sem rua nem ddd", tela)
+                << despesa << u"IDcep = NULL, NUMERO = '100'"_s
+                << QStringList{QString(), u"3000-0000"_s, u"1"_s, u"BANCO DO BRASIL"_s} << QString();
+            QTest::addRow("%s: sem telefone", tela)
+                << despesa << u"IDcep = 99001, TELEFONE = NULL"_s
+                << QStringList{u"RUA DAS FLORES"_s, QString(), u"1"_s, u"BANCO DO BRASIL"_s} << QString();
+            // The bank's number and name stay as the holder account's display wrote them.
+            QTest::addRow("%s: banco excluido", tela)
+                << despesa << u"SIT_REG = 'X'"_s
+                << QStringList{QString(), QString(), u"1"_s, u"BANCO DO BRASIL"_s} << u"NAO HA DADOS NA TABELA !"_s;
+        }
+    }
+    void dadosDoBanco()
+    {
+        QFETCH(bool, despesa);
+        QFETCH(QString, banco);
+        QFETCH(QStringList, rotulos);
+        QFETCH(QString, mensagem);
+        rodar(QStringLiteral("INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, SIT_REG) VALUES (9999001, 'CIDADE TESTE', 'E');"
+                             "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (9999001, '11', 'E');"
+                             "INSERT IGNORE INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES "
+                             "(99001, 'CENTRO', 9999001, 'E');"
+                             "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                             "(99001, '01001-000', 'RUA DAS FLORES', 99001, 'E');"
+                             "UPDATE sis_rs_instituicao_financeira SET ")
+              + banco + QStringLiteral(" WHERE CRS = 701"));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(despesa ? VarianteCartao::Despesa : VarianteCartao::Receita,
+                                               sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ") + (despesa ? QStringLiteral("CARTAO DE CREDITO")
+                                                                 : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        QCOMPARE(t.GRIDDADOS->texto(1, 0), QStringLiteral("9001"));
+        mensagens().limpar();
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(mensagens().textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE((QStringList{t.LBLENDERECO_AGENCIA->text(), t.LBLTELAGENCIA->text(), t.LBLNR_BCO->text(),
+                              t.LBLFANTASIA_BANCO->text()}),
+                 rotulos);
+        QCOMPARE(t.LBLAGENCIA->text(), mensagem.isEmpty() ? QStringLiteral("0001") : QString());
+        QCOMPARE(t.LBLGERENTE->text(), mensagem.isEmpty() ? QStringLiteral("ANA") : QString());
     }
 
     // The holder account's display fails under its own tag, on either card screen.

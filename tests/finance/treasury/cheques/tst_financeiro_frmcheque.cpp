@@ -227,6 +227,31 @@ private Q_SLOTS:
         QVERIFY(t->LBLENDERECOBCO->text().isEmpty());
     }
 
+    // The person kind chosen decides the holder's register and document: a natural
+    // person is read from the partners with the CPF, a company from the companies
+    // with the CNPJ; changing the kind changes nothing until an account is chosen again.
+    void titularPelaEspecieDaPessoa()
+    {
+        rodar(QStringLiteral("INSERT IGNORE INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, SIT_REG) "
+                             "VALUES (1, 'CARLOS SOCIO', 1, 7, 'F', '123.456.789-09', 'E');"));
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QVERIFY(t->OPTPESSOA_JURIDICA->isChecked());
+        QVERIFY(t->OPTCCATIVA->isChecked());
+        t->OPTPESSOA_FISICA->click();
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("CARLOS SOCIO"));
+        QCOMPARE(t->LBLMCPFCNPJ->text(), QStringLiteral("CPF .:"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("123.456.789-09"));
+        t->OPTPESSOA_JURIDICA->click();
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("CARLOS SOCIO"));
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t->LBLMCPFCNPJ->text(), QStringLiteral("CNPJ .:"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+    }
+
     void primeiroTalaoCriaContaCheque()
     {
         auto t = abrir();
