@@ -22,6 +22,9 @@ struct RegistroRazao {
     QString tabelaTipos;     // the type list that sets IDtRS
     QString colunaTipo;      // its name column ("TIPO_RS", "TIPO_ADM")
     QString tabelaEspecies;  // the species list (IDeRS); empty without species
+    // The display shows the species code the register row holds even where the
+    // species list lacks it; otherwise only a code the list has is shown.
+    bool especieDoRegistro = false;
     bool temAgencia = false; // AGENCIA, DV_AG, GERENTE and the central-bank number NR_BCO
     bool temClasseAdm = false; // cRSADM, named by sis_rs_administradora_tipo
     bool gravaAtualizacao = false; // DT_ATUA on insert and update

@@ -85,8 +85,9 @@ void CadastroRazao::MOSTRAR_DADOS()
         escolherCodigo(CMBTIPO, d.IDtRS, r->TIPO);
     }
     if (CMBESPECIE_RS) {
-        LBLIDeRS = d.IDeRS;
-        escolherCodigo(CMBESPECIE_RS, d.IDeRS, r->ESPECIE_RS);
+        // Only a species the list holds is shown, its code with it.
+        LBLIDeRS = D.registro.especieDoRegistro ? d.IDeRS : r->especieEncontrada;
+        escolherCodigo(CMBESPECIE_RS, LBLIDeRS, r->ESPECIE_RS);
     }
     if (CMBBANCO) {
         LBLNR_BCO = d.NR_BCO;

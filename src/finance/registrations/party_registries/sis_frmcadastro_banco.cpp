@@ -20,6 +20,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     // Its result grid names the type by the same list.
     d.tiposNaGrade = d.registro.tabelaTipos;
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
+    // The bank shows the species code its row holds, listed or not.
+    d.registro.especieDoRegistro = true;
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
     d.nomeComboTipo = "CMBTIPO_RS";

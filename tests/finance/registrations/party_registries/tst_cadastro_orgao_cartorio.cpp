@@ -497,6 +497,29 @@ private Q_SLOTS:
                  QStringLiteral("NOVA FANTASIA|F|9"));
     }
 
+    // A stored species code the species list lacks shows no species and no code.
+    void especieForaDaLista_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void especieForaDaLista()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 45, QStringLiteral("ESPECIE PERDIDA"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE ") + k.tabela
+                                               + QStringLiteral(" SET IDeRS = 9999 WHERE CRS = 45"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("ESPECIE"), QStringLiteral("45"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("ESPECIE PERDIDA"));
+        QCOMPARE(t->CMBESPECIE_RS->currentText(), QString());
+        QCOMPARE(t->LBLIDeRS, QString());
+    }
+
     // A record deleted by another workstation between the pick and the save or
     // the delete: the user is told, nothing is written, the screen starts again.
     void excluidoPorOutro_data()

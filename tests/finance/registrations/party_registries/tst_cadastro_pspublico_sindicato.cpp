@@ -860,6 +860,26 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLIDcep, QString());
     }
 
+    // A stored species code the species list lacks shows no species and no code.
+    void especieForaDaLista_data() { tipos(); }
+    void especieForaDaLista()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+                                 "(83, 1, ")
+                + k.idtRS + QStringLiteral(", 9999, 'ESPECIE PERDIDA', 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("ESPECIE"), QStringLiteral("83"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("ESPECIE PERDIDA"));
+        QCOMPARE(t->CMBESPECIE_RS->currentText(), QString());
+        QCOMPARE(t->LBLIDeRS, QString());
+    }
+
     // A party picked and then deleted elsewhere shows nothing; an exempt party
     // shows its exempt mark locked.
     void exibicao()
