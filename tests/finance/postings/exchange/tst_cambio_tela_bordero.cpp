@@ -287,6 +287,39 @@ private Q_SLOTS:
                  u"51|"_s + nota + u'|' + data);
         QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 21)}),
                  (QStringList{nove, dataTela}));
+
+        // Closed, the stored bordero keeps the note staged, and so does the stored
+        // operation's bordero list the reprint shows.
+        DuasImpressoras impressoras;
+        SaidaContada saida;
+        impressao::ListaImpressoras::instalar(&impressoras);
+        impressao::Saida::instalar(&saida);
+        const auto volta = qScopeGuard([] {
+            impressao::ListaImpressoras::instalar(nullptr);
+            impressao::Saida::instalar(nullptr);
+            rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+                  "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+                  "DELETE FROM fin_receita_arqlancamento;"_s);
+        });
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
+        QCOMPARE(saida.impressos, 1);
+        const QString nCambio = lista(u"SELECT MAX(nCAMBIO) FROM fin_cambio_bordero"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat FROM fin_cambio_bordero WHERE nCAMBIO = ?"_s,
+                       {nCambio.toLongLong()}),
+                 u"51|"_s + nota + u'|' + data);
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnCambio, nCambio);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 21)}),
+                 (QStringList{nove, dataTela}));
     }
 
     // Leaving a title's detail brings the list back on its own tab and hides the
