@@ -184,18 +184,21 @@ QString expressaoRazaoSocialDe(Natureza n, const QString &cms)
 }
 
 // The posting's fiscal-note link: a posting may carry several, the grid shows
-// the lowest-numbered one, every column taken from that same link.
-QString colunaDaNota(const Lado &l, const QStringList &colunasNota, const QString &coluna)
+// the lowest-numbered one among those the search's note filters accept, every
+// column taken from that same link.
+db::Consulta colunaDaNota(const Lado &l, const QStringList &colunasNota, const QString &coluna,
+                          const db::Consulta &filtroNota)
 {
     QString ordem = QStringLiteral("N.NR_NFFat IS NULL");
     for (const QString &c : colunasNota)
         ordem += QStringLiteral(", N.") + c;
-    return QStringLiteral("(SELECT N.%1 FROM %2 N WHERE N.%3 = A.%3 ORDER BY %4 LIMIT 1) AS %1")
-        .arg(coluna, l.nota, l.nrLancamento, ordem);
+    db::Consulta q(QStringLiteral("(SELECT N.%1 FROM %2 N WHERE N.%3 = A.%3").arg(coluna, l.nota, l.nrLancamento));
+    q.add(filtroNota);
+    return q.add(QStringLiteral("ORDER BY %1 LIMIT 1) AS %2").arg(ordem, coluna));
 }
 
 db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cms,
-                           Ligacoes ligacoes = Ligacoes::Resumidas)
+                           Ligacoes ligacoes = Ligacoes::Resumidas, const NotaDaBusca &nota = {})
 {
     const bool juntadas = ligacoes == Ligacoes::Juntadas;
     const Lado l = lado(n);
@@ -205,6 +208,7 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
     const bool lote = origem == OrigemPagamento::LoteBaixa || origem == OrigemPagamento::LoteBaixaDaSessao;
 
     QStringList sel;
+    db::Parametros valores; // those of the note columns, the only ones the list binds
     for (const QString &c : {l.chave, l.nrLancamento, u"OBSERVACAO"_s, l.valor, u"NR_PAR"_s, u"DUPLICATA"_s,
                              u"DT_VCTO"_s, u"cMO"_s, u"CFMO"_s, u"fOPFI"_s, u"OPFI"_s, u"DT_PPGTO"_s,
                              u"vACRE"_s, u"vDESC"_s, u"vOrig"_s, u"CUS"_s, u"DT_EM"_s, u"HR_EM"_s, u"SPS"_s})
@@ -219,8 +223,12 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
             sel << QStringLiteral("A3A.OCC");
         sel << QStringLiteral("AJ.vAJUSTAR");
     } else {
-        for (const QString &c : colunasNota)
-            sel << colunaDaNota(l, colunasNota, c);
+        const db::Consulta filtroNota = condicoesNotaDaBusca(nota, QStringLiteral("N"));
+        for (const QString &c : colunasNota) {
+            const db::Consulta coluna = colunaDaNota(l, colunasNota, c, filtroNota);
+            sel << coluna.sql();
+            valores.insert(valores.end(), coluna.parametros().begin(), coluna.parametros().end());
+        }
         // One order link shown (the lowest-numbered); the live adjustments of the title summed.
         sel << QStringLiteral("(SELECT O.%1 FROM %2 L LEFT JOIN %3 O ON O.%4 = L.%4 WHERE L.%5 = A.%5 "
                               "ORDER BY L.%4 IS NULL, L.%4 LIMIT 1) AS %1")
@@ -245,7 +253,7 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
                           "Z.STATUS, ZE.FANTASIA AS EMPRESA, TR.TIPO_RS")
         << expressaoRazaoSocialDe(n, cms);
 
-    db::Consulta q(QStringLiteral("SELECT ") + sel.join(QStringLiteral(", ")));
+    db::Consulta q(QStringLiteral("SELECT ") + sel.join(QStringLiteral(", ")), valores);
     q.add(QStringLiteral("FROM %1 A1 LEFT JOIN %2 A ON A.%3 = A1.%3").arg(l.parcela, l.lancamento, l.nrLancamento));
     if (juntadas) {
         q.add(QStringLiteral("LEFT JOIN %1 A2 ON A2.%2 = A.%2").arg(l.nota, l.nrLancamento));
@@ -356,9 +364,22 @@ db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, 
 }
 
 db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms,
-                                    Ligacoes ligacoes)
+                                    Ligacoes ligacoes, const NotaDaBusca &nota)
 {
-    return montarSelecao(naturezaExigida(tipo), origem, cms, ligacoes);
+    return montarSelecao(naturezaExigida(tipo), origem, cms, ligacoes, nota);
+}
+
+db::Consulta condicoesNotaDaBusca(const NotaDaBusca &nota, const QString &alias)
+{
+    const QString a = db::exigirIdentificador(alias);
+    db::Consulta q;
+    if (nota.numero)
+        q.add(QStringLiteral("AND %1.NR_NFFat = ?").arg(a), {*nota.numero});
+    if (nota.data)
+        q.add(QStringLiteral("AND %1.DT_NFFat = ?").arg(a), {nota.data->toString(u"yyyy-MM-dd")});
+    if (nota.modelo)
+        q.add(QStringLiteral("AND %1.mDFat = ?").arg(a), {*nota.modelo});
+    return q;
 }
 
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem)

@@ -4,6 +4,7 @@
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -119,8 +120,19 @@ enum class OrigemPagamento {
 // row), or each joined row on a row of its own, the receivables' order through
 // their billing records (a query that lists the rows as joined).
 enum class Ligacoes { Resumidas, Juntadas };
+// The fiscal-note filters of a search: with Resumidas the note shown is then the
+// lowest of the posting's notes that meet them all, so a title found by a note
+// shows that note.
+struct NotaDaBusca {
+    std::optional<qint32> numero;
+    std::optional<QDate> data;
+    std::optional<qint32> modelo;
+};
 db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms,
-                                    Ligacoes ligacoes = Ligacoes::Resumidas);
+                                    Ligacoes ligacoes = Ligacoes::Resumidas, const NotaDaBusca &nota = {});
+// Those filters as conditions on a note link of that alias ("AND N.NR_NFFat = ? ..."),
+// with their values; empty when no filter is set.
+db::Consulta condicoesNotaDaBusca(const NotaDaBusca &nota, const QString &alias);
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);
 std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
                                                int limite);

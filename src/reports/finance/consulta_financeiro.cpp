@@ -85,6 +85,8 @@ db::Consulta consultaDuplFat(const FiltroFinanceiro &f, int limite)
     // A deleted instalment is gone under a live posting too.
     q.add(u"WHERE A.SIT_REG <> 'X' AND A1.SIT_REG <> 'X'"_s);
     condicoesFinanceiro(q, f, Baixas::Juntas);
+    // A title found by one of its notes lists that note's rows, not its other notes'.
+    condicoesNotaFinanceiro(q, f, u"A2"_s);
     ordenarFinanceiro(q, f);
     limitar(q, limite);
     return q;

@@ -84,6 +84,27 @@ std::vector<ColunaData> colunasDoLado(Lado lado)
     return r;
 }
 
+bool condicoesNotaFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, const QString &alias)
+{
+    // Number, date, model, the note's date under the date filter and, for
+    // receivables, its exit control.
+    const QString a = db::exigirIdentificador(alias);
+    const bool receber = f.lado == Lado::Receber;
+    const qsizetype antes = q.sql().size();
+    condicao(q, u"AND "_s + a + u".NR_NFFat = ?"_s, f.nrNota);
+    condicao(q, u"AND "_s + a + u".DT_NFFat = ?"_s, f.dataNota);
+    condicao(q, u"AND "_s + a + u".mDFat = ?"_s, f.modeloNota);
+    if (f.janela == db::Janela::Tudo && f.data && f.data->coluna == ColunaData::NotaFatura
+        && lancamentos::ladoTemColuna(f.lado, f.data->coluna))
+        condicaoDataFinanceiro(q, a + u".DT_NFFat"_s, f.data->entradas, f.hoje);
+    if (receber) {
+        condicao(q, u"AND "_s + a + u".IDtCTRLS = ?"_s, f.tipoCtrls);
+        condicao(q, u"AND "_s + a + u".NR_CTRLS = ?"_s, f.nrCtrls);
+        condicao(q, u"AND "_s + a + u".NR_ERM = ?"_s, f.nrErm);
+    }
+    return q.sql().size() != antes;
+}
+
 void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baixas)
 {
     const Tabelas t = tabelas(f.lado);
@@ -102,19 +123,10 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
 
     partes::condicaoParte(q, f.parte);
 
-    // The posting's fiscal note: number, date, model, its date under the date
-    // filter and, for receivables, its exit control, all of one note.
+    // The posting's fiscal note: all its conditions on one note.
     Existe nota(QStringLiteral("SELECT 1 FROM %1 NF WHERE NF.%2 = A.%2").arg(t.nota, t.nrLancamento));
-    condicao(nota, u"AND NF.NR_NFFat = ?"_s, f.nrNota);
-    condicao(nota, u"AND NF.DT_NFFat = ?"_s, f.dataNota);
-    condicao(nota, u"AND NF.mDFat = ?"_s, f.modeloNota);
-    if (data && data->coluna == ColunaData::NotaFatura && condicaoDataFinanceiro(nota.sub(), u"NF.DT_NFFat"_s, data->entradas, f.hoje))
+    if (condicoesNotaFinanceiro(nota.sub(), f, u"NF"_s))
         nota.marcar();
-    if (receber) {
-        condicao(nota, u"AND NF.IDtCTRLS = ?"_s, f.tipoCtrls);
-        condicao(nota, u"AND NF.NR_CTRLS = ?"_s, f.nrCtrls);
-        condicao(nota, u"AND NF.NR_ERM = ?"_s, f.nrErm);
-    }
     nota.fechar(q);
 
     // The title's settlements, when the statement does not join them.

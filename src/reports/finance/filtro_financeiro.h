@@ -106,6 +106,10 @@ public:
 // Baixas::Juntas the settlement P. Throws DataRecusada: the screen checks first.
 void condicoesFinanceiro(db::Consulta &consulta, const FiltroFinanceiro &f, Baixas baixas);
 
+// The filter's conditions on one fiscal-note row of that alias ("AND <alias>.NR_NFFat
+// = ? ..."); false when the filter names nothing of the note. Throws DataRecusada.
+bool condicoesNotaFinanceiro(db::Consulta &consulta, const FiltroFinanceiro &f, const QString &alias);
+
 // Appends "AND <coluna> ..." for the date filter's inputs; false when they make no
 // condition. Throws DataRecusada for inputs that make no date.
 bool condicaoDataFinanceiro(db::Consulta &consulta, const QString &coluna, const texto::EntradasFiltroData &e,

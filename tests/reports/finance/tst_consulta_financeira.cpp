@@ -501,6 +501,47 @@ private Q_SLOTS:
         QCOMPARE(r.aberto.formatar(), u"350,00"_s);
     }
 
+    // An invoice whose posting has two notes: found by one of them (its number, date,
+    // model or exit control) it lists that note's rows only; with no note filter, both.
+    void notaDaPesquisaEmLinhas_data()
+    {
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QStringList>("notas");
+        const QString n88 = u"NFSe .: 000000088"_s, n89 = u"NFe .: 000000089"_s;
+        QTest::newRow("sem filtro de nota") << Preparo([](FiltroFinanceiro &) {}) << QStringList{n88, n89};
+        QTest::newRow("pelo numero") << Preparo([](FiltroFinanceiro &f) { f.nrNota = 89; }) << QStringList{n89};
+        QTest::newRow("pela data") << Preparo([](FiltroFinanceiro &f) { f.dataNota = QDate(2024, 1, 6); })
+                                   << QStringList{n89};
+        QTest::newRow("pelo modelo") << Preparo([](FiltroFinanceiro &f) { f.modeloNota = 2; }) << QStringList{n88};
+        QTest::newRow("pela data da nota no filtro de data") << Preparo([](FiltroFinanceiro &f) {
+            f.janela = db::Janela::Tudo;
+            f.data = FiltroData{ColunaData::NotaFatura, datas(u"DIA/MES/ANO"_s, u"06/01/2024"_s)};
+        }) << QStringList{n89};
+        QTest::newRow("pelo controle de saida") << Preparo([](FiltroFinanceiro &f) { f.nrCtrls = 77; })
+                                                << QStringList{n88};
+    }
+    void notaDaPesquisaEmLinhas()
+    {
+        QFETCH(Preparo, preparo);
+        QFETCH(QStringList, notas);
+        teste::consulta::rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                               "VALUES (500, 89, '2024-01-06', 1, 'E');"_s);
+        FiltroFinanceiro f = filtro(Lado::Receber);
+        f.situacao = Situacao::Pagas;
+        preparo(f);
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"NORMAL"_s);
+        QStringList vistas;
+        for (const QStringList &l : r.linhas) {
+            QCOMPARE(l.at(C::FATURA), u"000005001"_s);
+            if (!vistas.contains(l.at(C::NOTA_FISCAL)))
+                vistas << l.at(C::NOTA_FISCAL);
+        }
+        vistas.sort();
+        QCOMPARE(vistas, notas);
+        QCOMPARE(r.titulos, 1);
+        QCOMPARE(r.total.formatar(), u"1.000,00"_s);
+    }
+
     // The payables query's own columns: the fiscal document, the operation with its code, the posting's status.
     void celulasDaDespesa()
     {

@@ -170,16 +170,27 @@ QString aliquotaIOF()
 
 // ---- Title search ----------------------------------------------------------------------------------
 
+namespace {
+
+ui::NotaDaBusca notaDaBusca(const duplifat::FiltroDetalhe &f)
+{
+    return {f.nrNota, f.dataNota, f.modeloNota};
+}
+
+} // namespace
+
 db::Consulta consultaTitulos(const FiltroTitulos &f)
 {
     duplifat::FiltroDetalhe filtro = f.filtro;
     filtro.lado = duplifat::Lado::Receber;
     // Only the key and what the order needs: the listed columns are read for the
-    // titles kept, not for every open title.
+    // titles kept, not for every open title. The note ordered by is the one the
+    // row shows: the lowest of those the note filters accept.
     db::Consulta q(QStringLiteral("SELECT A1.NR_FATURA"));
     if (filtro.ordem == u"Nr da NF Fatura")
-        q.add(QStringLiteral(", (SELECT N.NR_NFFat FROM fin_receita_nffatura N WHERE N.NR_RECEITA = A.NR_RECEITA "
-                             "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat"));
+        q.add(QStringLiteral(", (SELECT N.NR_NFFat FROM fin_receita_nffatura N WHERE N.NR_RECEITA = A.NR_RECEITA"))
+            .add(ui::condicoesNotaDaBusca(notaDaBusca(filtro), QStringLiteral("N")))
+            .add(QStringLiteral("ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat"));
     q.add(QStringLiteral("FROM fin_receita_fatura A1 LEFT JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA"));
     if (filtro.janela == paineis::Janela::Tudo && filtro.data && filtro.data->coluna == duplifat::ColunaData::Pagamento)
         q.add(QStringLiteral("LEFT JOIN fin_receita_fatura_baixa P ON P.NR_FATURA_BAIXA = (SELECT MAX(P0.NR_FATURA_BAIXA) "
@@ -199,9 +210,11 @@ db::Consulta consultaTitulos(const FiltroTitulos &f)
     return q;
 }
 
-db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms)
+db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms,
+                                   const ui::NotaDaBusca &nota)
 {
-    db::Consulta q = ui::selecaoGridLancamentos(kCredito, ui::OrigemPagamento::UltimaBaixa, cms);
+    db::Consulta q = ui::selecaoGridLancamentos(kCredito, ui::OrigemPagamento::UltimaBaixa, cms,
+                                                ui::Ligacoes::Resumidas, nota);
     QStringList marcas;
     db::Parametros valores;
     marcas.reserve(static_cast<qsizetype>(faturas.size()));
@@ -223,7 +236,7 @@ ResultadoTitulos buscarTitulos(const FiltroTitulos &f)
         faturas.push_back(l.inteiro(u"NR_FATURA"));
     if (faturas.empty())
         return t;
-    const db::Resultado r = c.consultar(consultaLinhasTitulos(faturas, f.filtro.ordem, f.filtro.cms));
+    const db::Resultado r = c.consultar(consultaLinhasTitulos(faturas, f.filtro.ordem, f.filtro.cms, notaDaBusca(f.filtro)));
     c.fechar();
     // The row past the limit goes along: the grid tells the user and leaves it out.
     t.linhas = ui::linhasGridLancamentos(kCredito, QStringLiteral("NORMAL"), r, LIMITE_TITULOS + 1);

@@ -4,6 +4,7 @@
 #include "core/db/resultado.h"
 #include "core/text/decimal.h"
 #include "core/text/dinheiro.h"
+#include "core/ui/grade_lancamentos.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
 #include "finance/postings/panels/paineis_dados.h"
 
@@ -90,8 +91,10 @@ struct FiltroTitulos {
 // std::invalid_argument: the screen checks it first.
 db::Consulta consultaTitulos(const FiltroTitulos &f);
 // The second reads the grid's columns of those titles only (their settlements,
-// adjustments, notes and orders gathered per instalment), in the same order.
-db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms);
+// adjustments, notes and orders gathered per instalment), in the same order; the
+// note shown is the lowest of the posting's notes that meet the note filters.
+db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms,
+                                   const ui::NotaDaBusca &nota = {});
 
 struct ResultadoTitulos {
     std::vector<QStringList> linhas; // the grid's 38 cells; one more than LIMITE_TITULOS when more matched

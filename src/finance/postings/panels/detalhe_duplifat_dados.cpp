@@ -180,7 +180,9 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
 db::Consulta consultaDetalhe(const FiltroDetalhe &f)
 {
     const QString tipo = tipoDoLado(f.lado);
-    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms);
+    // A title found by one of its posting's notes shows that note.
+    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms, ui::Ligacoes::Resumidas,
+                                                {f.nrNota, f.dataNota, f.modeloNota});
     condicoesDetalhe(q, f, QStringLiteral("P.DT_PAGO"));
     ui::ordenarGridLancamentos(q, tipo, f.ordem);
     q.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_DETALHE + 1));

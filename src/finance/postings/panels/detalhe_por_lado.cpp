@@ -71,24 +71,29 @@ bool comPagamentos(const FiltroDetalhe &f)
     return f.situacao != Situacao::Pendentes;
 }
 
-// Bills: the posting's first fiscal note and first purchase order, so a posting's
-// second link never repeats a bill; each payment row of a paid bill when payments are asked.
+// Bills: the posting's first fiscal note (among those the note filters accept, so a
+// bill found by a note shows it) and first purchase order, so a posting's second
+// link never repeats a bill; each payment row of a paid bill when payments are asked.
 db::Consulta consultaPagar(const FiltroDetalhe &f)
 {
-    const QString nota = QStringLiteral(
-        "(SELECT N.%1 FROM fin_despesa_nffatura N WHERE N.NR_DESPESA = A.NR_DESPESA "
-        "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat, N.DT_NFFat LIMIT 1) AS %1");
+    const db::Consulta filtroNota = ui::condicoesNotaDaBusca({f.nrNota, f.dataNota, f.modeloNota}, QStringLiteral("N"));
+    const auto nota = [&filtroNota](const QString &coluna) {
+        return db::Consulta(QStringLiteral("(SELECT N.%1 FROM fin_despesa_nffatura N "
+                                           "WHERE N.NR_DESPESA = A.NR_DESPESA")
+                                .arg(coluna))
+            .add(filtroNota)
+            .add(QStringLiteral("ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat, N.DT_NFFat LIMIT 1) AS %1").arg(coluna));
+    };
     const bool pagamentos = comPagamentos(f);
-    db::Consulta q(
-        QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.SPS, A.cRS, A.DOCUMENTO, "
-                       "TR.TIPO_RS, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, "
-                       "Z.STATUS, ")
-        + nota.arg(QStringLiteral("NR_NFFat")) + QStringLiteral(", ") + nota.arg(QStringLiteral("DT_NFFat"))
-        + QStringLiteral(", (SELECT O.OCF FROM fin_despesa_ocf L LEFT JOIN fin_ocf O ON O.NR_OCF = L.NR_OCF "
+    db::Consulta q(QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.SPS, A.cRS, "
+                                  "A.DOCUMENTO, TR.TIPO_RS, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
+                                  "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS,"));
+    q.add(nota(QStringLiteral("NR_NFFat"))).add(QStringLiteral(",")).add(nota(QStringLiteral("DT_NFFat")));
+    q.add(QStringLiteral(", (SELECT O.OCF FROM fin_despesa_ocf L LEFT JOIN fin_ocf O ON O.NR_OCF = L.NR_OCF "
                          "WHERE L.NR_DESPESA = A.NR_DESPESA ORDER BY L.NR_OCF IS NULL, L.NR_OCF LIMIT 1) AS OCF, ")
-        + (pagamentos ? QStringLiteral("BX.DT_PAGO, BX.vPAGO, ") : QString())
-        + ui::expressaoRazaoSocial(tipoDoLado(Lado::Pagar), f.cms)
-        + QStringLiteral(" FROM fin_despesa_duplicata A1 LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
+          + (pagamentos ? QStringLiteral("BX.DT_PAGO, BX.vPAGO, ") : QString())
+          + ui::expressaoRazaoSocial(tipoDoLado(Lado::Pagar), f.cms)
+          + QStringLiteral(" FROM fin_despesa_duplicata A1 LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
                          "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI "
                          "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
                          "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "

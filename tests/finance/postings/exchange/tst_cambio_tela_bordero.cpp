@@ -205,6 +205,123 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
+    // A posting with two fiscal notes: a search by one of them (its number, date or
+    // model) shows that note on the title's row, orders by it, and the title enters
+    // the bordero with it; with no note filter the lowest note stands.
+    void notaDaPesquisaNoBordero_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("primeira");
+        QTest::newRow("sem filtro de nota") << u""_s << u"Nr Fatura"_s << u"12345"_s << u"2020-08-20"_s
+                                            << u"000000011"_s;
+        QTest::newRow("pelo numero") << u"numero"_s << u"Nr Fatura"_s << u"99999"_s << u"2020-08-21"_s
+                                     << u"000000051"_s;
+        QTest::newRow("pela data") << u"data"_s << u"Nr Fatura"_s << u"99999"_s << u"2020-08-21"_s << u"000000051"_s;
+        QTest::newRow("pelo modelo") << u"modelo"_s << u"Nr Fatura"_s << u"99999"_s << u"2020-08-21"_s
+                                     << u"000000051"_s;
+        // Posting 6's note 50000 comes before the 99999 found on posting 5.
+        QTest::newRow("pelo modelo, na ordem das notas") << u"modelo"_s << u"Nr da NF Fatura"_s << u"99999"_s
+                                                         << u"2020-08-21"_s << u"000000061"_s;
+    }
+    void notaDaPesquisaNoBordero()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, ordem);
+        QFETCH(QString, nota);
+        QFETCH(QString, data);
+        QFETCH(QString, primeira);
+        const QString limpeza = u"DELETE FROM fin_receita WHERE NR_RECEITA IN (5, 6); DELETE FROM fin_receita_fatura "
+                                "WHERE NR_FATURA IN (51, 61); DELETE FROM fin_receita_nffatura; "
+                                "DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s;
+        rodar(limpeza);
+        const auto limpar = qScopeGuard([&limpeza] { rodar(limpeza); });
+        rodar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES "
+              "(5, 1, 100, 100, 1, 'E'), (6, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (51, 5, '001/001', '2020-12-01', 1, 1200.00, 790, 'E'),"
+              "(61, 6, '001/001', '2020-12-02', 1, 700.00, 790, 'E');"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+              "(5, 12345, '2020-08-20', '1', 'E'), (5, 99999, '2020-08-21', '2', 'E'),"
+              "(6, 50000, '2020-08-22', '2', 'E');"_s);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        teste::escolher(t->CMBORDENAR, ordem);
+        if (campo == u"numero")
+            t->TXTNR_NFFAT->setText(u"99999"_s);
+        else if (campo == u"data")
+            t->MSKDT_NFFAT->setText(u"21/08/2020"_s);
+        else if (campo == u"modelo") {
+            QComboBox *modelos = t->CMBMODELO_NFFATURA;
+            QString modelo;
+            for (int i = 0; i < modelos->count(); ++i)
+                if (modelos->itemData(i).toLongLong() == 2)
+                    modelo = modelos->itemText(i);
+            QVERIFY(!modelo.isEmpty());
+            teste::escolher(modelos, modelo);
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QCOMPARE(t->GRIDDADOS->texto(1, ui::ColunaParcela::TIPO_RAZAO), primeira);
+        int linha = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, ui::ColunaParcela::TIPO_RAZAO) == u"000000051"_s)
+                linha = l;
+        QVERIFY(linha > 0);
+        const QString nove = nota.rightJustified(9, u'0');
+        const QString dataTela = QDate::fromString(data, u"yyyy-MM-dd"_s).toString(u"dd/MM/yyyy"_s);
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::NOTA_FISCAL), nove);
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::DATA_NFISCAL), dataTela);
+
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(t->LBLNR_NFFATURA->text(), nove);
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"51|"_s + nota + u'|' + data);
+        QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 21)}),
+                 (QStringList{nove, dataTela}));
+
+        // Closed, the stored bordero keeps the note staged, and so does the stored
+        // operation's bordero list the reprint shows.
+        DuasImpressoras impressoras;
+        SaidaContada saida;
+        impressao::ListaImpressoras::instalar(&impressoras);
+        impressao::Saida::instalar(&saida);
+        const auto volta = qScopeGuard([] {
+            impressao::ListaImpressoras::instalar(nullptr);
+            impressao::Saida::instalar(nullptr);
+            rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+                  "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+                  "DELETE FROM fin_receita_arqlancamento;"_s);
+        });
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
+        QCOMPARE(saida.impressos, 1);
+        const QString nCambio = lista(u"SELECT MAX(nCAMBIO) FROM fin_cambio_bordero"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat FROM fin_cambio_bordero WHERE nCAMBIO = ?"_s,
+                       {nCambio.toLongLong()}),
+                 u"51|"_s + nota + u'|' + data);
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnCambio, nCambio);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 21)}),
+                 (QStringList{nove, dataTela}));
+    }
+
     // Leaving a title's detail brings the list back on its own tab and hides the
     // bordero's tab until the bordero changes again; the party type takes typed keys
     // as its list does.

@@ -152,7 +152,10 @@ private Q_SLOTS:
         }) << base + u" AND EXISTS (SELECT 1 FROM fin_despesa_nffatura NF WHERE NF.NR_DESPESA = A.NR_DESPESA "
                       "AND NF.NR_NFFat = ? AND NF.DT_NFFat = ? AND NF.mDFat = ?)"_s
                       + kFim
-                                     << QStringList{u"750"_s, u"4521"_s, u"'2020-03-05'"_s, u"1"_s};
+                                     << QStringList{// the note shown: one of those searched, in each of its columns
+                                                    u"4521"_s, u"'2020-03-05'"_s, u"1"_s, u"4521"_s,
+                                                    u"'2020-03-05'"_s, u"1"_s, u"4521"_s, u"'2020-03-05'"_s, u"1"_s,
+                                                    u"750"_s, u"4521"_s, u"'2020-03-05'"_s, u"1"_s};
         QTest::newRow("vencidas") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Vencidas; })
                                   << base + u" AND A1.DT_VCTO < ?"_s + kFim
                                   << QStringList{u"750"_s, u"'2020-06-10'"_s};
@@ -778,8 +781,9 @@ private Q_SLOTS:
         t->TXTNR_NFFAT->setText(u"4530"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
-        // The note's cell ends in " -" and its date.
-        QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004521 -05/01/2024"_s);
+        // The note's cell ends in " -" and its date; found by its second note, the
+        // bill shows that note.
+        QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004530 -06/01/2024"_s);
         // The date lives in the note's cell only; this search leaves the note-date and
         // observation columns empty, even for a bill with an observation.
         QCOMPARE(t->GRIDDADOS->texto(1, C::DATA_NFISCAL), QString());

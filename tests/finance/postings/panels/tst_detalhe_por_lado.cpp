@@ -2,6 +2,7 @@
 // a bill and an invoice with what describes them, the filters that narrow them,
 // the empty listing and the row caps with their message.
 #include "core/db/relogio.h"
+#include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/motor.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
@@ -145,6 +146,38 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+    }
+
+    // A posting with two fiscal notes: the bill found by one of them (its number or
+    // its date) shows that note; with no note filter the lowest stands.
+    void notaDaPesquisaNoLado_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("celula");
+        QTest::newRow("sem filtro de nota") << QString() << QString() << u"000004521 - 05/01/2024"_s;
+        QTest::newRow("pelo numero") << u"4530"_s << QString() << u"000004530 - 06/01/2024"_s;
+        QTest::newRow("pela data") << QString() << u"06/01/2024"_s << u"000004530 - 06/01/2024"_s;
+    }
+    void notaDaPesquisaNoLado()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, data);
+        QFETCH(QString, celula);
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+                             "(%1, 4521, '2024-01-05', '1', 'E'), (%1, 4530, '2024-01-06', '1', 'E');")
+                  .arg(c.numero));
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        t->TXTNR_NFFAT->setText(numero);
+        if (!data.isEmpty())
+            t->MSKDT_NFFAT->setText(data);
+        t->CARREGAR_GRIDDUPLICATA();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), celula);
     }
 
     // An invoice with its billing record, forecast and protocol, listed from the
