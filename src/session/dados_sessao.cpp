@@ -80,11 +80,12 @@ void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(qint32 cCUARV, qint32 cms, const db::V
 void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(db::Conexao &c, qint32 cCUARV, qint32 cms, const db::Versao &programa,
                                           qint32 cus)
 {
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     db::executarEmTransacao(c, [&](db::Conexao &t) {
         t.executar(QStringLiteral("INSERT INTO arventis18_modulo_torvalin_ad (cCUARV, CMS, MAIOR, MENOR, REV, CF_EM, "
                                   "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')"),
-                   {cCUARV, cms, programa.maior, programa.menor, programa.rev - 1, cus, db::dataBanco(),
-                    db::horaBanco()});
+                   {cCUARV, cms, programa.maior, programa.menor, programa.rev - 1, cus, agora.data,
+                    agora.hora});
     });
 }
 

@@ -67,8 +67,9 @@ ComAviso<QString> VERIFICAR_VERSAO(const QString &modulo, qint32 cus)
         l.resposta = compararVersao(l.maior, l.menor, l.rev, p);
         if (l.resposta != u"ATUALIZAR")
             return l;
-        const QString data = dataBanco();
-        const QString hora = horaBanco();
+        const DataHoraBanco agora = dataHoraBanco();
+        const QString &data = agora.data;
+        const QString &hora = agora.hora;
         // The raise and its history row go together.
         c.executar(QStringLiteral("UPDATE arventis18_modulo_torvalin SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, "
                                   "DT_ATUA = ?, HR_ATUA = ? WHERE SIT_REG = 'E' AND CMS = ?"),

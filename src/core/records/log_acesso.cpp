@@ -69,9 +69,10 @@ Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QStrin
             // A session of this user on this workstation and module that another
             // sign-in opened since the read above is left alone: the opening of
             // this one will be refused by the database (ABRIR_LOG_ACESSO).
+            const DataHoraBanco agora = dataHoraBanco();
             Consulta fechar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
                                            "WHERE SIT_REG = 'E' AND CUS = ?"),
-                            {dataBanco(), horaBanco(), cus});
+                            {agora.data, agora.hora, cus});
             if (tipo == u"ARVENTIS")
                 fechar.add(QStringLiteral("AND NOT (TIPO_LOG = 'ARVENTIS' AND COMPUTADOR <=> ? AND CMS <=> ?)"),
                            {computador, cms});
@@ -98,6 +99,8 @@ ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computa
 {
     // The key of the user's open session of the module (SESSAO_USUARIO, unique).
     const QString sessao = QString::number(cus) + u'|' + QString::number(cms);
+    // One reading of the clock: a date and a time read apart straddle midnight.
+    const DataHoraBanco agora = dataHoraBanco();
     return emTransacao(kLog, [&](Conexao &c) -> ComAviso<qint32> {
         for (int vez = 1;; ++vez) {
             // The user's session of the module open on another computer is closed,
@@ -112,12 +115,12 @@ ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computa
                     return {0, Aviso{mensagemSessao(computador), {}, Aviso::Icone::Nenhum}};
                 c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
                                           "WHERE NR_LOG = ? AND SIT_REG = 'E'"),
-                           {dataBanco(), horaBanco(), l.inteiro(u"NR_LOG")});
+                           {agora.data, agora.hora, l.inteiro(u"NR_LOG")});
             }
             try {
                 c.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
                                           "SIT_REG) VALUES (?, ?, ?, 'ARVENTIS', ?, ?, 'E')"),
-                           {cus, cms, computador, dataBanco(), horaBanco()});
+                           {cus, cms, computador, agora.data, agora.hora});
                 return {static_cast<qint32>(c.ultimoId()), std::nullopt};
             } catch (const ErroBanco &e) {
                 // Another sign-in of the user opened its session since the read: the
@@ -132,20 +135,22 @@ ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computa
 
 void FECHAR_LOG_ACESSO(const QString &tipo, qint32 cus)
 {
+    const DataHoraBanco agora = dataHoraBanco();
     executarEmTransacao(kLog, [&](Conexao &c) {
         c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
                                   "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?"),
-                   {dataBanco(), horaBanco(), tipo, cus});
+                   {agora.data, agora.hora, tipo, cus});
     });
 }
 
 qint32 ABRIR_LOG_FORMULARIO(qint32 prc, const Sessao &sessao)
 {
+    const DataHoraBanco agora = dataHoraBanco();
     return emTransacao(kLog, [&](Conexao &c) {
         c.executar(QStringLiteral("INSERT INTO zxtemp_log (NR_LOG, cCUARV, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                   {static_cast<qint64>(sessao.NR_LOG), sessao.cCUARV, sessao.CMS, prc, sessao.CUS, dataBanco(),
-                    horaBanco()});
+                   {static_cast<qint64>(sessao.NR_LOG), sessao.cCUARV, sessao.CMS, prc, sessao.CUS, agora.data,
+                    agora.hora});
         return static_cast<qint32>(c.ultimoId());
     });
 }
@@ -163,10 +168,11 @@ qint32 FECHAR_LOG_FORMULARIO(const QString &tipo, qint32 cus)
         tabela = QStringLiteral("zxtemp_log_pse_rmx");
     else
         throw ErroBanco(QStringLiteral("FECHAR_LOG_FORMULARIO: tipo desconhecido ") + tipo);
+    const DataHoraBanco agora = dataHoraBanco();
     executarEmTransacao(kLog, [&](Conexao &c) {
         c.executar(QStringLiteral("UPDATE ") + tabela
                        + QStringLiteral(" SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?"),
-                   {dataBanco(), horaBanco(), cus});
+                   {agora.data, agora.hora, cus});
     });
     return 0;
 }

@@ -192,7 +192,8 @@ qint32 registrarFalha(Falha f)
         f.pse = QStringLiteral("1");
     if (f.prc.isEmpty())
         f.prc = QStringLiteral("1");
-    const Ocorrencia o{f, identificar(f.prc), dataBanco(), horaBanco()};
+    const DataHoraBanco agora = dataHoraBanco();
+    const Ocorrencia o{f, identificar(f.prc), agora.data, agora.hora};
     try {
         registrarFalhasPendentes();
         return gravar(o);

@@ -14,13 +14,14 @@ constexpr int kLarguraJustificativa = 255;
 
 qint32 GRAVAR_FIN_AJUSTE(db::Conexao &c, const Ajuste &a, const db::Sessao &s)
 {
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     c.executar(QStringLiteral("INSERT INTO FIN_AJUSTE (IDtAjuste, jAjuste, NR_FATURA, NR_DUPLICATA, vMulta, vJuros, "
                               "vOutros, vAJUSTAR, vAJUSTADO, nBAIXA, JUSTIFICATIVA, DT_VCTO_NOVO, CUS, DT_EM, HR_EM, "
                               "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {a.IDtAjuste, a.jAjuste, v::codigo(a.NR_FATURA), v::codigo(a.NR_DUPLICATA), v::dinheiro(a.vMulta),
                 v::dinheiro(a.vJuros), v::dinheiro(a.vOutros), v::dinheiro(a.vAJUSTAR), v::dinheiro(a.vAJUSTADO),
                 v::codigo(a.nBAIXA), v::texto(a.JUSTIFICATIVA, kLarguraJustificativa), v::data(a.DT_VCTO_NOVO),
-                v::usuario(s), db::dataBanco(), db::horaBanco()});
+                v::usuario(s), agora.data, agora.hora});
     return static_cast<qint32>(c.ultimoId());
 }
 

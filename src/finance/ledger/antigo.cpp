@@ -205,21 +205,23 @@ qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::S
 {
     const qint32 nr = db::GERAR_NUMERO(c, QStringLiteral("PREFATURA"));
     // No discount or surcharge, the default currency, nothing transported (freight mode 9).
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     c.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT, CCSP, NR_RECEITA, DT_VCTO, vRECEITA, vDESC, vACRE, "
                               "cMO, CFMO, vVDA, vSERV, ModFrete, cFRETE, vENTREGA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, 0, 0, 1, 1, NULL, NULL, 9, NULL, NULL, ?, ?, ?, ?, 'E')"),
                {nr, v::codigo(p.CCSP), p.NR_RECEITA, v::data(p.vencimento), v::dinheiro(p.valor), v::usuario(s),
-                db::dataBanco(), db::horaBanco(), v::codigo(p.SPS)});
+                agora.data, agora.hora, v::codigo(p.SPS)});
     return nr;
 }
 
 qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s)
 {
     if (!b.NR_BOLETO || *b.NR_BOLETO == 0) {
+        const db::DataHoraBanco agora = db::dataHoraBanco();
         c.executar(QStringLiteral("INSERT INTO FIN_OPFI_BOLETO (IDtBOLETO, NR_DUPLICATA, DT_PAGO, vPago, vMulta, vJuros, "
                                   "vDesc, CUS, DT_EM, HR_EM, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                    {v::codigo(b.NR_DUPLICATA), v::data(b.pagamento), v::dinheiro(b.vPago), v::dinheiro(b.vMulta),
-                    v::dinheiro(b.vJuros), v::dinheiro(b.vDesc), v::usuario(s), db::dataBanco(), db::horaBanco()});
+                    v::dinheiro(b.vJuros), v::dinheiro(b.vDesc), v::usuario(s), agora.data, agora.hora});
         return static_cast<qint32>(c.ultimoId());
     }
     db::Consulta u(QStringLiteral("UPDATE FIN_OPFI_BOLETO SET SIT_REG = 'E'"));

@@ -199,8 +199,9 @@ db::Verificacao GRAVAR_CARTAO(Conexao &conexao, const RegistroCartao &r, qint32 
             }
             const QString usuario = r.variante == VarianteCartao::Despesa ? QStringLiteral("CUS") : QStringLiteral("cus");
             p.push_back(r.CUS ? Valor(r.CUS) : Valor::nulo());
-            p.push_back(db::dataBanco());
-            p.push_back(db::horaBanco());
+            const db::DataHoraBanco agora = db::dataHoraBanco();
+            p.push_back(agora.data);
+            p.push_back(agora.hora);
             p.push_back(textoOuNulo(r.SPS));
             c.executar(QStringLiteral("INSERT INTO ") + t.tabela + QStringLiteral(" (") + colunas + usuario
                            + QStringLiteral(", DT_EM, HR_EM, SPS, SIT_REG) VALUES (") + marcas

@@ -107,13 +107,14 @@ void gravarFinConta(Conexao &c, ContaMovimento &conta)
     const bool bancaria = tipoBancario(conta.IDtCTA);
     if (conta.inclusao) {
         const Valor dv = bancaria ? textoOuNulo(conta.DV_CTA) : Valor("0");
+        const db::DataHoraBanco agora = db::dataHoraBanco();
         c.executar(QStringLiteral("INSERT INTO FIN_CONTA (NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, "
                                   "DT_ABERTURA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                    {textoOuNulo(conta.NOME_CONTA), dv, textoOuNulo(conta.IDtCTA), textoOuNulo(conta.IDeCTA),
                     textoOuNulo(conta.IDtRS), textoOuNulo(conta.cRS), textoOuNulo(conta.cMO),
-                    dataOuNulo(conta.DT_ABERTURA), conta.CUS ? Valor(conta.CUS) : Valor::nulo(), db::dataBanco(),
-                    db::horaBanco(), textoOuNulo(conta.SPS_NEW)});
+                    dataOuNulo(conta.DT_ABERTURA), conta.CUS ? Valor(conta.CUS) : Valor::nulo(), agora.data,
+                    agora.hora, textoOuNulo(conta.SPS_NEW)});
         conta.cCTA = static_cast<qint32>(c.ultimoId());
         return;
     }

@@ -142,9 +142,10 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
                                  .toInt())
                     + 1;
             } else {
+                const db::DataHoraBanco agora = db::dataHoraBanco();
                 cx.executar(QStringLiteral("INSERT INTO fin_pagamento_composto (CUS, DT_EM, HR_EM, SIT_REG) "
                                            "VALUES (?, ?, ?, 'E')"),
-                            {v::usuario(s), db::dataBanco(), db::horaBanco()});
+                            {v::usuario(s), agora.data, agora.hora});
                 r.nPagCp = static_cast<qint32>(cx.ultimoId());
                 r.item = 1;
             }
@@ -177,6 +178,7 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
                 return prazo ? Codigo(prazo->pOPFI) : Codigo();
             }();
 
+            const db::DataHoraBanco agora = db::dataHoraBanco();
             cx.executar(
                 QStringLiteral("INSERT INTO fin_pagamento_composto_arqreldados (nPagCp, item, tOPFI, fOPFI, opfi, tPar, "
                                "pOPFI, cMO, CFMO, vDado, vTroco, vTrocoDado, vPago, vTotal, vLancado, vAberto, DT_VCTO, "
@@ -189,7 +191,7 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
                  v::dinheiro(l.pagarAgora ? l.trocoDado.value_or(Dinheiro()) : Dinheiro()), v::dinheiro(valorLinha),
                  v::dinheiro(total), v::dinheiro(r.lancado), v::dinheiro(r.aberto), v::data(vencimento),
                  l.pagarAgora ? QStringLiteral("S") : QStringLiteral("N"), v::data(l.pagamento), v::codigo(l.OPFI),
-                 v::texto(l.documento, 60), v::codigo(l.cCTA), v::usuario(s), db::dataBanco(), db::horaBanco(),
+                 v::texto(l.documento, 60), v::codigo(l.cCTA), v::usuario(s), agora.data, agora.hora,
                  v::codigo(l.SPSTela)});
             r.IDPagCp = static_cast<qint32>(cx.ultimoId());
             r.gravada = true;

@@ -28,6 +28,8 @@ qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s
     if (!tarifa || *tarifa <= Dinheiro())
         return 0;
 
+    // The fee and its bill carry one stamp, from one reading of the clock.
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     c.executar(QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, "
                               "CAF, vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, "
                               "pOPFI, CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
@@ -37,14 +39,14 @@ qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s
                v::codigoOuNulo(s.cRSS), v::codigo(v::codigoDoBanco(l.campo(u"IDtRS"))),
                v::codigo(v::codigoDoBanco(l.campo(u"cRS"))),
                v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa), v::data(t.vencimento), kFormaTarifa,
-               kOperacaoTarifa, v::codigo(t.NR_DUPLICATA), v::usuario(s), db::dataBanco(), db::horaBanco(),
+               kOperacaoTarifa, v::codigo(t.NR_DUPLICATA), v::usuario(s), agora.data, agora.hora,
                kStatusTarifa});
     const qint32 despesa = static_cast<qint32>(c.ultimoId());
     c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
                               "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, DT_PPGTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                               "VALUES (?, '001/001', ?, ?, ?, ?, 0, 0, 0, 1, 1, ?, ?, ?, ?, ?, ?, ?, 'E')"),
               {despesa, v::data(t.vencimento), v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa),
-               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::usuario(s), db::dataBanco(), db::horaBanco(),
+               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::usuario(s), agora.data, agora.hora,
                kStatusTarifa});
     const qint32 duplicata = static_cast<qint32>(c.ultimoId());
 

@@ -9,6 +9,8 @@
 
 #include "teste_main.h"
 
+#include <memory>
+
 using namespace arv;
 using namespace arv::db;
 
@@ -219,6 +221,58 @@ private Q_SLOTS:
         QCOMPARE(f[0].texto(u"CMS"), QStringLiteral("3"));
         QCOMPARE(f[0].texto(u"PRC"), QStringLiteral("35101"));
         QCOMPARE(f[0].texto(u"CUS"), QStringLiteral("7"));
+    }
+
+    // A row's date and time come from one reading of the clock: a save that reads
+    // them apart at midnight would stamp the row a day early.
+    void carimboDeUmaLeitura_data()
+    {
+        QTest::addColumn<QString>("rotina");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("session opened") << QStringLiteral("ABRIR_LOG_ACESSO")
+                                        << QStringLiteral("SELECT DT_ABRE AS D, HR_ABRE AS H FROM ARVENTIS_LOG "
+                                                          "WHERE COMPUTADOR = 'PC-M'");
+        QTest::newRow("screen session opened") << QStringLiteral("ABRIR_LOG_FORMULARIO")
+                                               << QStringLiteral("SELECT DT_EM AS D, HR_EM AS H FROM zxtemp_log");
+        QTest::newRow("sessions closed") << QStringLiteral("FECHAR_LOG_ACESSO")
+                                         << QStringLiteral("SELECT DT_FECHA AS D, HR_FECHA AS H FROM ARVENTIS_LOG");
+        QTest::newRow("rows closed") << QStringLiteral("FECHAR_LOG_FORMULARIO")
+                                     << QStringLiteral("SELECT DT_FECHA AS D, HR_FECHA AS H FROM ARVENTIS_LOG");
+        QTest::newRow("sign-in closes") << QStringLiteral("CONSISTIR_SESSAO_UNICA")
+                                        << QStringLiteral("SELECT DT_FECHA AS D, HR_FECHA AS H FROM ARVENTIS_LOG");
+    }
+
+    void carimboDeUmaLeitura()
+    {
+        QFETCH(QString, rotina);
+        QFETCH(QString, sql);
+        banco().executarScript(QStringLiteral("arventis_log"),
+                               QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
+                                              "(7, 3, 'PC-A', 'ARVENTIS', 'E')"));
+        // The clock turns midnight just after its first reading.
+        auto leituras = std::make_shared<int>(0);
+        definirRelogio([leituras] {
+            return (*leituras)++ == 0 ? QDateTime(QDate(2024, 3, 15), QTime(23, 59, 59, 999))
+                                      : QDateTime(QDate(2024, 3, 16), QTime(0, 0, 0));
+        });
+        if (rotina == u"ABRIR_LOG_ACESSO") {
+            QVERIFY(ABRIR_LOG_ACESSO(9, 3, QStringLiteral("PC-M")).valor > 0);
+        } else if (rotina == u"ABRIR_LOG_FORMULARIO") {
+            Sessao s;
+            s.CUS = 7;
+            QVERIFY(ABRIR_LOG_FORMULARIO(35101, s) > 0);
+        } else if (rotina == u"FECHAR_LOG_ACESSO") {
+            FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), 7);
+        } else if (rotina == u"FECHAR_LOG_FORMULARIO") {
+            FECHAR_LOG_FORMULARIO(QStringLiteral("ARVENTIS"), 7);
+        } else {
+            QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-B"), 3).ok);
+        }
+        definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"), sql);
+        QCOMPARE(r.linhas(), 1);
+        const QString carimbo = r[0].texto(u"D") + u' ' + r[0].texto(u"H");
+        QVERIFY2(carimbo == u"2024-03-15 23:59:59" || carimbo == u"2024-03-16 00:00:00", qPrintable(carimbo));
     }
 
     void fechamentos()

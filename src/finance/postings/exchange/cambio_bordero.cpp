@@ -42,9 +42,10 @@ qint64 inserir(db::Conexao &c, const QString &tabela, const Colunas &colunas)
 
 void auditoria(Colunas &colunas, const db::Sessao &s)
 {
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     colunas.emplace_back(QStringLiteral("CUS"), usuario(s));
-    colunas.emplace_back(QStringLiteral("DT_EM"), db::dataBanco());
-    colunas.emplace_back(QStringLiteral("HR_EM"), db::horaBanco());
+    colunas.emplace_back(QStringLiteral("DT_EM"), agora.data);
+    colunas.emplace_back(QStringLiteral("HR_EM"), agora.hora);
     colunas.emplace_back(QStringLiteral("SIT_REG"), QStringLiteral("E"));
 }
 
@@ -304,6 +305,7 @@ qint64 GRAVAR_FIN_CAMBIO(db::Conexao &c, const Fechamento &f, qint64 NR_DESPESA,
 // The stored bordero is the work rows as staged: deposit dates and full rates.
 void GRAVAR_FIN_CAMBIO_BORDERO(db::Conexao &c, qint64 nCambio, qint64 nTroca, const db::Sessao &s)
 {
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     c.executar(QStringLiteral(
                    "INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, vFATURA, DT_VCTO, SACADO, vFACE, Dias_Dep, "
                    "dias_Pagto, dias_Comp, TxJr, JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, "
@@ -313,7 +315,7 @@ void GRAVAR_FIN_CAMBIO_BORDERO(db::Conexao &c, qint64 nCambio, qint64 nTroca, co
                    "JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, vTARIFA, vIOF, pIOF, vISS, pISS, "
                    "vImpostos, vFaturizacao, vLIQUIDO, vTotDescOper, NR_NFFat, DT_NFFat, Especie_Titulo, ?, ?, ?, "
                    "999, 'E' FROM zxtemp_cambio_bordero WHERE SIT_REG = 'E' AND nTroca = ? ORDER BY nBordero"),
-               {nCambio, usuario(s), db::dataBanco(), db::horaBanco(), nTroca});
+               {nCambio, usuario(s), agora.data, agora.hora, nTroca});
 }
 
 // The revenue's origin row: the revenue the operation yielded, named by the operation.

@@ -8,6 +8,7 @@
 #include "core/db/falha_passo.h"
 #include "core/ui/falha_passo_tela.h"
 #include "core/db/leitura.h"
+#include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
 #include "core/text/decimal.h"
@@ -402,6 +403,8 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     // valorem, fees and taxes, so that the list's sum is the operation's discount.
     const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text()) + dinheiroDe(TXTvAdValorFATURA->text())
                                    + dinheiroDe(LBLvTARIFAFATURA->text()) + dinheiroDe(LBLvIMPOSTOSFATURA->text());
+    // Both rows carry one stamp, from one reading of the session's clock.
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     const cambio::Colunas cabecalho{
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
@@ -433,8 +436,8 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("MAIOR_VCTO"), dataSql(LBLMAIORVENC->text())},
         {QStringLiteral("MENOR_VCTO"), dataSql(LBLMENORVENC->text())},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
-        {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
-        {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
+        {QStringLiteral("DT_EM"), db::Valor(agora.data)},
+        {QStringLiteral("HR_EM"), db::Valor(agora.hora)},
         {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
         {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
     };
@@ -468,8 +471,8 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("DT_NFFat"), dataSql(LBLDT_NFFATURA->text())},
         {QStringLiteral("Especie_Titulo"), textoOuNulo(LBLOPER_TROCA)},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
-        {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
-        {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
+        {QStringLiteral("DT_EM"), db::Valor(agora.data)},
+        {QStringLiteral("HR_EM"), db::Valor(agora.hora)},
         {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
         {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
     };

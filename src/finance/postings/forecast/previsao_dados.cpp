@@ -233,10 +233,11 @@ qint32 criarLote(db::Conexao &c, db::PassoAtual &passo, const ContextoPrevisao &
 {
     const db::NoPasso no(passo, GRAVAR_FIN_PREVPAG, "GRAVAR_FIN_PREVPAG");
     const qint32 especie = ctx.pse == PASSO_POSICAO ? 2 : 1;
+    const db::DataHoraBanco agora = db::dataHoraBanco();
     c.executar(QStringLiteral("INSERT INTO fin_prevpag (IDtPrevPag, IDePrevPag, IDtRS, CRS, CMZ, CUS, DT_EM, HR_EM, "
                               "SPS, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {especie, v::codigo(cliente.IDtRS), v::codigo(cliente.CRS), v::codigo(cliente.CMZ),
-                v::codigoOuNulo(ctx.CUS), db::dataBanco(), db::horaBanco(),
+                v::codigoOuNulo(ctx.CUS), agora.data, agora.hora,
                 v::codigo(STATUS_PREVISAO(modo::PREVERPGTO, ctx.pse))});
     return static_cast<qint32>(c.ultimoId());
 }

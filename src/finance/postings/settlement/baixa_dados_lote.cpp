@@ -49,12 +49,13 @@ db::Verificacao marcarTitulo(const Marcacao &m, const db::Sessao &s)
                 c.executar(QStringLiteral("DELETE FROM ") + t.trabalho + QStringLiteral(" WHERE ") + t.numero
                                + QStringLiteral(" = ?"),
                            {m.titulo});
+                const db::DataHoraBanco agora = db::dataHoraBanco();
                 if (m.lado == Lado::Receber) {
                     c.executar(QStringLiteral("INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, "
                                               "cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CONTA, CHK_AJUSTE, CUS, DT_EM, HR_EM, SIT_REG) "
                                               "VALUES (?, ?, 'SIM', ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, 'E')"),
                                {m.titulo, m.lote, v::dinheiro(m.valorPago), v::codigo(m.cMOPAGO), v::taxa(m.CFMPAGO),
-                                v::data(m.pagamento), v::codigo(m.OPFI), v::usuario(s), db::dataBanco(), db::horaBanco()});
+                                v::data(m.pagamento), v::codigo(m.OPFI), v::usuario(s), agora.data, agora.hora});
                 } else {
                     // Zero amounts of the payable row are left empty, as its readers expect.
                     const auto naoZero = [](const std::optional<Dinheiro> &d) {
@@ -69,7 +70,7 @@ db::Verificacao marcarTitulo(const Marcacao &m, const db::Sessao &s)
                                 m.ajuste ? QStringLiteral("S") : QStringLiteral("N"), v::dinheiro(m.vMulta),
                                 v::dinheiro(m.vJuros), v::dinheiro(m.vOutros), v::dinheiro(m.vDesc),
                                 v::dinheiro(naoZero(m.vAcre)), v::dinheiro(naoZero(m.vAjuste)), v::usuario(s),
-                                db::dataBanco(), db::horaBanco()});
+                                agora.data, agora.hora});
                 }
             });
             return db::Verificacao::aceita();

@@ -91,11 +91,12 @@ db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(Conexao &c, const Caixa &cx
             if (cx.inclusao) {
                 if (nomeVivo(t, cx.NOME_CXA))
                     return {0, avisoCaixaExistente()};
+                const db::DataHoraBanco agora = db::dataHoraBanco();
                 t.executar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (NR_CXA, IDtCXA, NOME_CXA, OBSERVACAO, CUS, "
                                           "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                            {textoOuNulo(cx.NR_CXA), textoOuNulo(cx.IDtCXA), textoOuNulo(cx.NOME_CXA),
-                            textoOuNulo(cx.OBSERVACAO), cx.CUS ? Valor(cx.CUS) : Valor::nulo(), db::dataBanco(),
-                            db::horaBanco(), textoOuNulo(cx.SPS_NEW)});
+                            textoOuNulo(cx.OBSERVACAO), cx.CUS ? Valor(cx.CUS) : Valor::nulo(), agora.data,
+                            agora.hora, textoOuNulo(cx.SPS_NEW)});
                 chave = static_cast<qint32>(t.ultimoId());
             } else {
                 if (db::Verificacao v = db::travarRegistroVivo(t, kTabela, QStringLiteral("IDcaixa"), cx.IDcaixa); !v)

@@ -35,10 +35,11 @@ db::Verificacao gravarIndice(db::Conexao &t, db::PassoDaGravacao &passo, qint32 
                    {indice.paraBanco(), cMO});
     });
     passo.em(14, QStringLiteral("GRAVAR_fin_moeda_COTACAO"), [&] {
+        const db::DataHoraBanco agora = db::dataHoraBanco();
         t.executar(QStringLiteral("INSERT INTO fin_moeda_COTACAO (cMO, DT_VAL, INDICE, CUS, DT_EM, HR_EM, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-                   {cMO, db::dataBanco(), indice.paraBanco(), cus ? db::Valor(cus) : db::Valor::nulo(),
-                    db::dataBanco(), db::horaBanco()});
+                   {cMO, agora.data, indice.paraBanco(), cus ? db::Valor(cus) : db::Valor::nulo(), agora.data,
+                    agora.hora});
     });
     return db::Verificacao::aceita();
 }

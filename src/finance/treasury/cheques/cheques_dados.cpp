@@ -239,11 +239,12 @@ db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t
                         QString sql = QStringLiteral(
                             "INSERT INTO FIN_OPFI_CHQ_CTA (CTACHQ, NR_CHQ, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ");
                         db::Parametros p;
+                        const db::DataHoraBanco agora = db::dataHoraBanco();
                         for (int k = inicio; k < fim; ++k) {
                             sql += k == inicio ? QStringLiteral("(?, ?, ?, ?, ?, ?, 'E')")
                                                : QStringLiteral(", (?, ?, ?, ?, ?, ?, 'E')");
-                            p.insert(p.end(), {r.CTACHQ, numeroCheque(t.primeiro + k), t.CUS, db::dataBanco(),
-                                               db::horaBanco(), sps});
+                            p.insert(p.end(), {r.CTACHQ, numeroCheque(t.primeiro + k), t.CUS, agora.data,
+                                               agora.hora, sps});
                         }
                         c.executar(sql, p);
                     }
