@@ -250,8 +250,11 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
     fbc->setColumnStretch(3, 1);
     // A stored amount is shown with its thousands points: the box must hold it whole.
     for (QLineEdit *w :
-         {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI})
+         {TXTLIMITE, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI})
         w->setMaxLength(ui::filtros::LARGURA_VALOR);
+    // The overdraft rate takes ten characters, room for any rate a bank charges
+    // even as shown with its points.
+    TXTJUROS->setMaxLength(10);
     TXTDIAPOUPANCA->setMaxLength(2);
     auto *fcr = new QGridLayout(FRACREDITO);
     fcr->addWidget(kit::legenda(this, QStringLiteral("VALOR LIMITE:")), 0, 0);

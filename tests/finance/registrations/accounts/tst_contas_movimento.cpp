@@ -528,6 +528,7 @@ private Q_SLOTS:
         QTest::newRow("letra recusada") << "TXTJRDUPLI" << "" << 0 << "2a,5" << "2,5";
         QTest::newRow("servico cheque com virgula") << "TXTSERVCH" << "" << 0 << "1,5" << "1,5";
         QTest::newRow("servico duplicata sem virgula") << "TXTSERVDUPLI" << "" << 0 << "1,5" << "15";
+        QTest::newRow("juros ate dez caracteres") << "TXTJUROS" << "" << 0 << "12345678,901" << "12345678,9";
     }
 
     void teclasDosValores()
