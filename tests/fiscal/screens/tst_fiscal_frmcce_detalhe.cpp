@@ -636,6 +636,21 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QVERIFY(t->FRAITENS->LBLIDpRNF.isEmpty());
     }
 
+    // The item area carries the NFC-e views' hint over the items and the
+    // item-count tip on its totals captions.
+    void dicasDaAreaDeItens()
+    {
+        auto *dica = t->findChild<QLabel *>(u"LBLMSGPRODUTO"_s);
+        QVERIFY(dica);
+        QCOMPARE(dica->text(), u"DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO "
+                               "SELECIONADO "_s);
+        QStringList dicas;
+        for (QLabel *l : t->FRAITENS->findChildren<QLabel *>())
+            if (l->text() == u"TOTAL DE ITEMS" || l->text() == u"QTDE ITEMS" || l->text() == u"ITEM SELECIONADO")
+                dicas << l->toolTip();
+        QCOMPARE(dicas, QStringList(3, u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s));
+    }
+
     void produtos()
     {
         buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);

@@ -99,6 +99,12 @@ QWidget *FISCAL_FRMCCe_DETALHE::paginaProdutos()
     v->addWidget(GRIDRELDADOS);
     auto *p = new QWidget(this);
     auto *l = new QVBoxLayout(p);
+    // The item area as the NFC-e views carry it: the hint over the items.
+    QLabel *dica = ui::kit::legenda(p, QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR "
+                                                       "CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
+    dica->setObjectName(QStringLiteral("LBLMSGPRODUTO"));
+    dica->setWordWrap(true);
+    l->addWidget(dica);
     l->addWidget(FRAITENS, 3);
     l->addWidget(reldados, 2);
     return p;

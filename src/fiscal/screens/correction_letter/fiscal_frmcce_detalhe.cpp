@@ -162,6 +162,8 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE(const db::Sessao &sessao, QWidget *
     TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
     TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));
     TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral("Dados AD"));
+    // The item area's totals captions carry the item-count hint, as on the NFC-e views.
+    FRAITENS->mostrarDicaTotais();
     // The issue flag the party display reads, and the labels the clearing empties.
     rotulosOcultos({"LBLIDF_EM", "LBLOPERACAO_FINANCEIRA", "LBLOPFI"});
 
