@@ -624,6 +624,26 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"0208-RFOCCPDTERS"_s));
     }
 
+    // A date typed over the one searched withdraws the result: the listing would
+    // print the new date's filter line over the orders of the old one.
+    void dataDigitadaDepoisDaPesquisa()
+    {
+        relatorio(u"RELATORIO OCC"_s, u"OCC PENDENTES"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"032024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTIMPRIMIR->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->MSKDATA->setFocus();
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, u"04"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"04/2024"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible() && !t->BTEXCEL->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+    }
+
     // The listing goes to the printer the run has now: the screen looks up no
     // printer of the workstation's, so it switches none.
     void imprimeNaImpressoraAtual()

@@ -308,7 +308,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarEventos()
                 .guarda = guardaDe(*this),
                 .desconhecidoComCaixa = true,
                 .saidaData = SaidaData::PorTipo,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                // A date typed withdraws the result: the listing's filter line reads the box.
+                .digitarAtualiza = true});
 }
 
 void abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(const db::Sessao &sessao, const QString &contexto, QWidget *pai)

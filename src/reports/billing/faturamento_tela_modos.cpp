@@ -428,7 +428,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAJUDA_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
 {
-    // The date block, each event under its own number; a new base or kind
+    // The date block, each event under its own number; a new base, kind or date
     // withdraws the result.
     using V = Evento;
     const auto tag = [this](int n) { return etiqueta(p::DATAS + n); };
@@ -450,7 +450,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
                 // The cursor waits at the first free position of the box shown.
                 .foco = Qt::TabFocusReason,
                 .saidaData = SaidaData::SoDiaMesAno,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                // A date typed is another date choice: the listing repeats it over
+                // the rows found under the date before.
+                .digitarAtualiza = true});
     aoEscolher(CMBFILTRO, p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
     // The grid's kind and the report's layout are chosen from their lists only.
     ui::eventos::semDigitacao(CMBGRID);

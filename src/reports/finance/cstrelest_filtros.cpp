@@ -91,7 +91,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
                                        .guarda = guarda()});
 
     // The date block: a kind chosen puts the cursor in its box, ready for the digits.
-    // Its two lists drop typed keys under their own tags.
+    // Its two lists drop typed keys under their own tags. A date typed takes the
+    // result away as any other filter does: the search is hidden once it has run, and
+    // the old rows would otherwise stay printable under the new date.
     std::vector<EtiquetaEvento> etiquetasDatas = etiquetasNumeradas(
         QStringLiteral("F-518-"), {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
                                    Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
@@ -103,7 +105,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                .digitarAtualiza = true});
 
     // The layout choices.
     aoEscolher(CMBORDENAR, "F-0247-00500", QStringLiteral("CMBORDENAR_Click"), [this] {

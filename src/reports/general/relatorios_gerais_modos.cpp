@@ -542,7 +542,9 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarEventos()
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .saidaData = SaidaData::SoDiaMesAno,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                // A date typed withdraws the result: the listing's filter line reads the boxes.
+                .digitarAtualiza = true});
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::OPTANALITICO_Click()

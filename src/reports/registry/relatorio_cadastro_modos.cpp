@@ -351,7 +351,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarEventos()
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .saidaData = SaidaData::SoDiaMesAno,
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                // A date typed is a changed date filter: the search hides once run.
+                .digitarAtualiza = true});
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ligarFiltros()

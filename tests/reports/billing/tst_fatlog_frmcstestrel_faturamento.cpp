@@ -569,6 +569,26 @@ private Q_SLOTS:
     // The product's code search puts its box first for Tab.
     // "Ordenar Por" empties the order and waits in it; the result on screen stays
     // offered for print and export, and no new search is asked for.
+    // A date typed over the one searched withdraws the result: the grid, and the
+    // listing whose header repeats the typed date, never stand for another date.
+    void dataDigitadaDepoisDaPesquisa()
+    {
+        relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NFe Saida"_s);
+        tipoData(u"DIA/MES/ANO"_s, u"12032026"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->MSKDATA->setFocus();
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, u"13"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"13/03/2026"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+    }
+
     void legendaDaOrdemMantemResultado()
     {
         relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);

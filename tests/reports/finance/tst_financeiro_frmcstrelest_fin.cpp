@@ -360,6 +360,46 @@ private Q_SLOTS:
         QVERIFY(!t->GRIDDADOS->corFundo(1, 0).isValid());
     }
 
+    // A date typed over the one searched takes the result away and offers the search
+    // again: the rows found under the old date are neither shown nor printed under
+    // the new one.
+    void dataDigitadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("month and year") << u"MES/ANO"_s << u"MSKDATA"_s;
+        QTest::newRow("period start") << u"PERIODO"_s << u"MSKDATAINICIO"_s;
+        QTest::newRow("period end") << u"PERIODO"_s << u"MSKDATAFIM"_s;
+    }
+    void dataDigitadaDepoisDaPesquisa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO") {
+            QTest::keyClicks(t->MSKDATAINICIO, u"01012024"_s);
+            QTest::keyClicks(t->MSKDATAFIM, u"31012024"_s);
+        } else {
+            QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        }
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c);
+        c->setFocus();
+        c->setCursorPosition(0);
+        QTest::keyClicks(c, u"02"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtImp->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible());
+    }
+
     // "TUDO" needs a whole date filter: no kind, or a date typed in part, is refused.
     void tudoSemData()
     {

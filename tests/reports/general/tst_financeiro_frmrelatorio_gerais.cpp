@@ -744,6 +744,26 @@ private Q_SLOTS:
         QVERIFY(impresso(*saida_.impressos.back(), u"Filtro.: EMISSÃO DF Periodo-Inicio 01/03/2024 Fin 31/03/2024"_s));
     }
 
+    // A date typed over the one searched withdraws the result: the listing's filter
+    // line would name the new period over the documents of the old one.
+    void dataDigitadaDepoisDaPesquisa()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QTest::keyClicks(t->MSKDATAINICIO, u"01032024"_s);
+        t->MSKDATAFIM->setFocus();
+        QTest::keyClicks(t->MSKDATAFIM, u"31032024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->MSKDATAFIM->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATAFIM, u"15"_s);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"15/03/2024"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+    }
+
     // A printer failing inside a fiscal entry documents listing is registered under
     // the listing of the grouping: general, or one party.
     void falhaNaListagemDosDocumentos_data()

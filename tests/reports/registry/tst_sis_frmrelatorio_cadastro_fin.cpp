@@ -373,6 +373,26 @@ private Q_SLOTS:
         QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
     }
 
+    // A date typed over the one searched asks for a new search: the rows found
+    // under the old date are neither shown, printed nor exported under the new one.
+    void dataDigitadaDepoisDaPesquisa()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"10032025"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QVERIFY(abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        digitar(t->MSKDATA, u"11"_s);
+        QCOMPARE(t->MSKDATA->text(), u"11/03/2025"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible() && !t->BtImp->isVisible());
+        QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+    }
+
     // The date column may be typed too: "NÃO FILTRAR" skips the date checks and
     // filters by no date; an erased one is asked for.
     void colunaDeDataDigitada()
