@@ -607,6 +607,8 @@ private Q_SLOTS:
         QTest::newRow("data da pesquisa") << "CMBDATA" << "ARVENTIS_ANOS" << "F518050" << "CONSISTE_TEMPO";
         QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"
                                            << "CMBTIPO_OPFI_Click";
+        // The party type's own choice has no tag: it is recorded under the untagged code.
+        QTest::newRow("tipo de razão") << "CMBTIPORAZAO" << "SIS_RS_IDTIPO" << "999999" << "CMBTIPORAZAO_Click";
     }
     void etiquetasDosFiltros()
     {

@@ -274,7 +274,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 
     // Party: suppliers only; a head office opens the branch picker, which hands nothing back here.
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0192-00040"},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, "F518029"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F518030", {}, true},

@@ -81,7 +81,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
     // The party. Giving it up gives its type up too: the query starts again from the type.
     auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00526", {}, true},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima(), {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true, reiniciarParte},

@@ -225,7 +225,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_NFFAT_LostFocus()
 void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
 {
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, QStringLiteral("F-0550-00027")},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, QStringLiteral("F-0550-00029")},
                                                      // Only a party found marks the search stale: a name
                                                      // that finds none changes nothing.

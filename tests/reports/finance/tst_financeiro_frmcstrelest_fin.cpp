@@ -1033,6 +1033,25 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         servicos().limpar();
     }
 
+    // The party type's own choice has no tag: a failure while its names are read is
+    // recorded under the untagged code with its name.
+    void falhaNaEscolhaDoTipo()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::limparRegistroErros();
+        teste::consulta::rodar(u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo;"_s);
+        const auto volta = qScopeGuard([] {
+            teste::consulta::rodar(u"RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO;"_s);
+            servicos().limpar();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"999999"_s, u"CMBTIPORAZAO_Click"_s}));
+    }
+
     // The paid box cannot be the last one unticked.
     void umaSituacaoAoMenos()
     {

@@ -469,6 +469,27 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhas(), 1);
     }
 
+    // The party type's own choice has no tag: a failure while its names are read is
+    // recorded under the untagged code with its name, not under the type list's key rule.
+    void falhaNaEscolhaDoTipo()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO"_s);
+            servicos().encerramento.limpar();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"999999"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CMBTIPORAZAO_Click"_s);
+    }
+
     // The branch picker reads the head office, hands back code, kind and name, and
     // clears on cancel; the items of the group are searched and printed twice.
     void parteEImpressao()

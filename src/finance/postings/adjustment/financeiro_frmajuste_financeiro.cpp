@@ -444,7 +444,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     // Party, ordering and the search button. The name and the chosen party run the
     // screen's own handlers; the chosen type is a handler of its own.
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0587-00062"},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0587-00529", {}, false,
                                                       [this] { CMBRAZAOSOCIAL_Click(); }},
                                                      {P::LBLMTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,

@@ -41,7 +41,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     // party given up by the user asks for a new search: the search hidden after the
     // last one could not run without it.
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima(), {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true,

@@ -1001,6 +1001,25 @@ private Q_SLOTS:
         QCOMPARE(um(conta), antes);
     }
 
+    // The party type's own choice has no tag: a failure while its names are read is
+    // recorded under the untagged code with its name.
+    void falhaNaEscolhaDoTipo()
+    {
+        auto t = abrirPesquisa();
+        rodar(QStringLiteral("RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"));
+        const auto voltar = qScopeGuard([] {
+            rodar(QStringLiteral("RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO"));
+            servicos().encerramento.limpar();
+        });
+        teste::limparRegistroErros();
+        escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click")}));
+    }
+
     void trocarTipoLimpaValores()
     {
         auto t = abrirPesquisa();

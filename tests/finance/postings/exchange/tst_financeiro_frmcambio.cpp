@@ -403,6 +403,27 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
     }
 
+    // The party type's own choice has no tag: a failure while its names are read is
+    // recorded under the untagged code with its name, not under the type list's key rule.
+    void falhaNaEscolhaDoTipo()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->BTFACTORYNG->click();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS FACTORYNG"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"_s);
+        const auto voltar = qScopeGuard([] {
+            rodar(u"RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO"_s);
+            servicos().encerramento.limpar();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"999999"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CMBTIPORAZAO_Click"_s);
+    }
+
     // ---- Search and pricing ----------------------------------------------------------------------
 
     void pesquisaEPreco()
