@@ -283,21 +283,22 @@ const QSet<QString> &tabelasExistentes(db::Conexao &c)
     return *it;
 }
 
-NomeParte nomeDaParte(db::Conexao &c, Lado lado, const QString &cabecalho)
+namespace {
+
+// Joins of the registers of the types given, each once, and their name.
+NomeParte nomeDosTipos(db::Conexao &c, const std::vector<qint32> &tipos, const QString &cabecalho)
 {
     const QSet<QString> &existem = tabelasExistentes(c);
     NomeParte n;
     QStringList nomes;
     int i = 0;
-    for (const Registro &r : registros()) {
-        if (lado == Lado::Receber && !r.receber)
-            continue;
-        const QString tabela = db::tabelaDoTipoRS(r.tipo);
+    for (const qint32 tipo : tipos) {
+        const QString tabela = db::tabelaDoTipoRS(tipo);
         if (!existem.contains(tabela.toLower()))
             continue;
         const QString alias = QStringLiteral("R") + QString::number(i++);
         n.joins += QStringLiteral(" LEFT JOIN ") + tabela + u' ' + alias + QStringLiteral(" ON ") + cabecalho
-            + QStringLiteral(".IDtRS = ") + QString::number(r.tipo) + QStringLiteral(" AND ") + alias
+            + QStringLiteral(".IDtRS = ") + QString::number(tipo) + QStringLiteral(" AND ") + alias
             + QStringLiteral(".CRS = ") + cabecalho + QStringLiteral(".cRS");
         nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
     }
@@ -305,6 +306,24 @@ NomeParte nomeDaParte(db::Conexao &c, Lado lado, const QString &cabecalho)
                                   : (nomes.size() == 1 ? nomes.first()
                                                        : QStringLiteral("COALESCE(") + nomes.join(u", ") + u')');
     return n;
+}
+
+} // namespace
+
+NomeParte nomeDaParte(db::Conexao &c, Lado lado, const QString &cabecalho)
+{
+    std::vector<qint32> tipos;
+    for (const Registro &r : registros())
+        if (lado == Lado::Pagar || r.receber)
+            tipos.push_back(r.tipo);
+    return nomeDosTipos(c, tipos, cabecalho);
+}
+
+NomeParte nomeDaParteDoExtrato(db::Conexao &c, const QString &cabecalho)
+{
+    // The statement names the same kinds of party for a deposit as for a withdrawal.
+    static const std::vector<qint32> tipos{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24};
+    return nomeDosTipos(c, tipos, cabecalho);
 }
 
 } // namespace detalhe

@@ -163,7 +163,7 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
     db::Conexao c = db::ABRIR_CONEXAO(kConexao);
     for (const Lado lado : {Lado::Receber, Lado::Pagar}) {
         const Tabelas &t = tabelas(lado);
-        const NomeParte nome = nomeDaParte(c, lado, QStringLiteral("B"));
+        const NomeParte nome = nomeDaParteDoExtrato(c, QStringLiteral("B"));
         // A deposit is looked up by the receivable's forecast payment date, a
         // withdrawal by the bill's own date.
         const QString coluna = lado == Lado::Receber ? QStringLiteral("DT_PPGTO") : QStringLiteral("DT_DUPLI");

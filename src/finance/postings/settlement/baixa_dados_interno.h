@@ -56,6 +56,8 @@ struct NomeParte {
 };
 
 NomeParte nomeDaParte(db::Conexao &c, Lado lado, const QString &cabecalho);
+// The party name of a title matched to a statement line.
+NomeParte nomeDaParteDoExtrato(db::Conexao &c, const QString &cabecalho);
 
 // A marked title's work row as read, and the columns of the side that read it.
 LinhaTrabalho linhaTrabalho(const db::Linha &l, Lado lado);

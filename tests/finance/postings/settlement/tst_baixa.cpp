@@ -700,6 +700,49 @@ private Q_SLOTS:
         QCOMPARE(achados, casados);
     }
 
+    // The party of a matched title is named from its type's register alike for a
+    // deposit and a withdrawal, for the kinds of party the statement names; others
+    // show no name.
+    void extratoNomeDaParte_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("nome");
+        const QByteArray deposito = "25/01/2024;DEPOSITO;200,50\n";
+        const QByteArray saque = "25/01/2024;PAGAMENTO;-250,00\n";
+        const QString receita = QStringLiteral("UPDATE FIN_RECEITA SET IDtRS = %1, cRS = %2 WHERE NR_RECEITA = 5000");
+        const QString despesa = QStringLiteral("UPDATE FIN_DESPESA SET IDtRS = %1, cRS = %2 WHERE NR_DESPESA = 6000");
+        QTest::newRow("deposito de um cliente") << deposito << receita.arg(1).arg(100) << "CLIENTE D'ÁVILA";
+        QTest::newRow("deposito de um fornecedor") << deposito << receita.arg(4).arg(200) << "FORNECEDOR TESTE";
+        QTest::newRow("deposito de um cartorio") << deposito << receita.arg(18).arg(9700) << "CARTORIO EXTRATO";
+        QTest::newRow("saque a um fornecedor") << saque << despesa.arg(4).arg(200) << "FORNECEDOR TESTE";
+        QTest::newRow("saque a um cartorio") << saque << despesa.arg(18).arg(9700) << "CARTORIO EXTRATO";
+        QTest::newRow("saque a um prestador de servico") << saque << despesa.arg(26).arg(9701) << "";
+    }
+
+    void extratoNomeDaParte()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, parte);
+        QFETCH(QString, nome);
+        const QString apagar = QStringLiteral("DELETE FROM SIS_RS_CARTORIO WHERE CRS = 9700;"
+                                              "DELETE FROM SIS_RS_PSSERVICO WHERE CRS = 9701");
+        rodar(apagar);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_CARTORIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+                             "(9700, 'CARTORIO EXTRATO', 18, 3, 'E');"
+                             "INSERT INTO SIS_RS_PSSERVICO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+                             "(9701, 'PRESTADOR EXTRATO', 26, 3, 'E');"
+                             "UPDATE FIN_DESPESA_DUPLICATA SET DT_DUPLI = DT_VCTO;")
+              + parte);
+        const Extrato e = lerExtrato(arquivo);
+        QVERIFY(e.erros.isEmpty());
+        const std::vector<Casamento> c = conciliarExtrato(e.linhas);
+        rodar(apagar);
+        QCOMPARE(int(c.size()), 1);
+        QVERIFY(c[0].achou);
+        QCOMPARE(c[0].razaoSocial, nome);
+    }
+
     // The screen takes a statement of at most as many lines as its counter held;
     // blank lines do not count. A longer one is refused whole.
     void extratoLimiteDeLinhas_data()
