@@ -187,7 +187,7 @@ db::Consulta consultaDuplicatasDoLote(qint32 nLOG, const QString &ordem, int lim
                                     "AS OCF, AE.NOME_CCSP, D.NOME_DESPCOD, C.CENTRO_CUSTO"));
     q.add(kJuncoesComuns);
     q.add(QStringLiteral("LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP "
-                         "LEFT JOIN adm_estatistica_despesa_despcod D ON D.TPD = AE.TPD "
+                         "LEFT JOIN finztr_despesa_despcod D ON D.TPD = AE.TPD "
                          "LEFT JOIN adm_estatistica_centrocusto C ON C.CCC = D.CCC"));
     // A missing posting reads NULL and is left out with the deleted ones.
     q.add(QStringLiteral("WHERE A.SIT_REG <> 'X' AND A1.nLOG = ?"), {nLOG});

@@ -256,6 +256,18 @@ private Q_SLOTS:
         QCOMPARE(l.linhas[2].celulas[C::OPERACAO_FINANCEIRA], QStringLiteral("DEBITO C.CORRENTE"));
         QCOMPARE(l.linhas[3].celulas[C::NOTA_FISCAL], QString()); // 607: its posting has no note
 
+        // The statistics code names its expense code from the purchasing side's catalogue.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA SET CCSP = 9710 WHERE NR_DESPESA = 6000;"
+                             "INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (9710, 'FROTA', 971);"
+                             "INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD) VALUES (971, 'MANUTENCAO FROTA');"
+                             "INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD) VALUES (971, 'OUTRO NOME');"));
+        const lote::ListaLote n = lote::duplicatasDoLote(77, false, QStringLiteral("Nr Duplicata"));
+        QCOMPARE(n.linhas[1].celulas[C::CCSP], QStringLiteral("FROTA"));
+        QCOMPARE(n.linhas[1].celulas[C::TIPO_DE_RECEITA], QStringLiteral("MANUTENCAO FROTA"));
+        rodar(QStringLiteral("DELETE FROM finztr_despesa_despcod WHERE TPD = 971;"
+                             "DELETE FROM adm_estatistica_despesa_despcod WHERE TPD = 971;"
+                             "DELETE FROM adm_estatistica WHERE CCSP = 9710;"));
+
         const lote::ListaLote d = lote::duplicatasDoLote(77, true, QStringLiteral("Nr Duplicata"));
         QCOMPARE(d.linhas[1].celulas.size(), int(C::TOTAL_DETALHADA));
         QCOMPARE(d.linhas[1].celulas[C::CONTA], QStringLiteral("BANCO TESTE"));
