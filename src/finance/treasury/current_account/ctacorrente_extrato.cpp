@@ -241,6 +241,7 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
         : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
         : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial
                                           : OrdemMovimentos::DataMovimento;
+    periodoListado_ = f.periodo;
     movimentos_ = listarMovimentos(f);
     if (movimentos_.empty()) {
         ui::MSG(kSemSelecao, QString(), this);

@@ -106,7 +106,7 @@ int FINANCEIRO_FRMCTACORRENTE::imprimirLista(impressao::EscritorPagina &e) const
         e.terminarLinha();
         e.definirFonte(fonte, kCorpo, false);
         QString periodo;
-        if (const auto p = periodoDaPesquisa())
+        if (const auto &p = periodoListado_)
             periodo = QStringLiteral("PERIODO .: ") + texto::FORMATAR_DATA(p->inicio) + QStringLiteral(" A ")
                 + texto::FORMATAR_DATA(p->fim);
         e.imprimirNaColuna(0, caber(e, 0, 38, QStringLiteral("CONTA .: ") + LBLNOMECTA_CORRENTE->text()));

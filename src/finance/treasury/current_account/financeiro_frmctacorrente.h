@@ -348,6 +348,8 @@ private:
 
     QTimer *const Timer1;
     std::vector<MovimentoListado> movimentos_;
+    // The dates the list on show was searched with: the boxes may hold others since.
+    std::optional<PeriodoMovimento> periodoListado_;
     std::optional<ContaCorrenteCheque> conta_;
     int paginasImpressas_ = 0;
 };

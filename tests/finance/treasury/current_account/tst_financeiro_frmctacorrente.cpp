@@ -1356,6 +1356,77 @@ private Q_SLOTS:
             QVERIFY2(o.y + 20 <= 1400, qPrintable(o.texto));
     }
 
+    // A date typed after a search, Enter in a period box included, leaves the list,
+    // its print and export on screen; the printout then names the dates the list was
+    // searched with, not the ones now in the boxes.
+    void impressaoAposDataDigitada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data1");
+        QTest::addColumn<QString>("data2");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("periodo");
+        QTest::newRow("end of the period retyped, left")
+            << "PERIODO" << "01/01/2024" << "31/03/2024" << "MSKDATAFIM" << "29022024" << int(Qt::Key_Tab)
+            << "PERIODO .: 01/01/2024 A 31/03/2024";
+        QTest::newRow("start of the period retyped, Enter")
+            << "PERIODO" << "01/01/2024" << "31/03/2024" << "MSKDATAINICIO" << "01022024" << int(Qt::Key_Return)
+            << "PERIODO .: 01/01/2024 A 31/03/2024";
+        QTest::newRow("one day retyped, left")
+            << "DIA/MES/ANO" << "10/01/2024" << "" << "MSKDATA" << "05022024" << int(Qt::Key_Tab)
+            << "PERIODO .: 10/01/2024 A 10/01/2024";
+        QTest::newRow("month retyped, left")
+            << "MES/ANO" << "03/2024" << "" << "MSKDATA" << "022024" << int(Qt::Key_Tab)
+            << "PERIODO .: 01/03/2024 A 31/03/2024";
+    }
+
+    void impressaoAposDataDigitada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, data1);
+        QFETCH(QString, data2);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitada);
+        QFETCH(int, tecla);
+        QFETCH(QString, periodo);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        if (tipo == u"PERIODO") {
+            this->periodo(*t, data1, data2);
+        } else {
+            teste::escolher(t->CMBDATA, tipo);
+            t->MSKDATA->setText(data1);
+        }
+        t->BTPESQUISAR->click();
+        const int listadas = t->GRIDDADOS->linhasDados();
+        QVERIFY(listadas > 0);
+        servicos().limpar();
+
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        box->setFocus(Qt::MouseFocusReason);
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitada);
+        QTest::keyClick(box, Qt::Key(tecla));
+        QVERIFY(box->texto() != (caixa == u"MSKDATAFIM" ? data2 : data1));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listadas);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->BTEXCEL->isVisible());
+
+        impressao::EscritorGravador e;
+        t->imprimirLista(e);
+        QStringList periodos;
+        for (const auto &o : e.textos())
+            if (o.texto.startsWith(u"PERIODO .:"))
+                periodos << o.texto;
+        QCOMPARE(periodos, QStringList{periodo});
+    }
+
     // "Im&primir" on a workstation without printers: a PDF of every page, handed to
     // the user; in the reprint context the footer carries the reprint mark.
     void impressaoPdf()
