@@ -3,6 +3,7 @@
 // list of transfers.
 #include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
 
+#include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -293,11 +294,13 @@ void FINANCEIRO_FRMTRCONTA::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMTRCONTA::OPTDIA_Click()
 {
-    // The session's day or the one before it, never the workstation's clock.
+    // Today by the workstation's clock, or the day before: a session signed in
+    // before midnight still dates a transfer by the day it is made.
+    const QDate hoje = db::agora().date();
     if (OPTDIAATUAL->isChecked())
-        MSKDATAPAGO->setText(texto::FORMATAR_DATA(sessao().data));
+        MSKDATAPAGO->setText(texto::FORMATAR_DATA(hoje));
     else if (OPTDIAANTERIOR->isChecked())
-        MSKDATAPAGO->setText(texto::FORMATAR_DATA(sessao().data.addDays(-1)));
+        MSKDATAPAGO->setText(texto::FORMATAR_DATA(hoje.addDays(-1)));
 }
 
 void FINANCEIRO_FRMTRCONTA::CmbOperacao_Click()

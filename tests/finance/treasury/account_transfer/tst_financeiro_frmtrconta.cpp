@@ -8,6 +8,7 @@
 #include "registro_teste.h"
 #include "tela_teste.h"
 
+#include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
@@ -302,9 +303,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSALDOATUALDEST->text(), u"0,00"_s);
     }
 
-    // The date aids write the session's day or the day before, never the clock's.
+    // The date aids write the workstation's day or the day before it, also when the
+    // session was signed in on an earlier day.
     void datas()
     {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 6, 11), QTime(0, 20, 0)); });
+        const auto relogio = qScopeGuard([] { db::definirRelogio({}); });
         auto t = transferir(u"SAQUE C.CORRENTE"_s);
         // The amount typed shows in its display format once the box is left.
         t->activateWindow();
@@ -316,12 +320,12 @@ private Q_SLOTS:
         t->MSKDATAPAGO->setFocus();
         QCOMPARE(t->MSKVALPAGO->text(), u"1.234,50"_s);
         t->OPTDIAANTERIOR->click();
-        QCOMPARE(t->MSKDATAPAGO->texto(), u"09/06/2024"_s);
-        t->OPTDIAATUAL->click();
         QCOMPARE(t->MSKDATAPAGO->texto(), u"10/06/2024"_s);
+        t->OPTDIAATUAL->click();
+        QCOMPARE(t->MSKDATAPAGO->texto(), u"11/06/2024"_s);
         // Cash clears on the transfer's day; a cheque asks for its document and clearing day.
         escolher(t->CmbOperacao, u"DINHEIRO"_s);
-        QCOMPARE(t->MSKDATACOMP->texto(), u"10/06/2024"_s);
+        QCOMPARE(t->MSKDATACOMP->texto(), u"11/06/2024"_s);
         QVERIFY(t->TXTDOCTO->isHidden());
         escolher(t->CmbOperacao, u"CHEQUE"_s);
         QVERIFY(!t->TXTDOCTO->isHidden());
