@@ -265,8 +265,8 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     move(0, 0);
     resize(800, 600);
 
-    // Every letter typed on the screen arrives in capitals; the value takes digits and ",".
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTOBSERVACAO, TXTNR_DF})
+    // Every letter typed on the screen arrives in capitals, in the value box too.
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTOBSERVACAO, TXTNR_DF, TXTvDESPESA})
         ui::filtros::maiusculas(w);
     ui::marcarCaixaValor(TXTvDESPESA);
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBCONTA, CMBMOEDA_ORIGINAL})

@@ -159,6 +159,25 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSPS_NEW, QString());
     }
 
+    // A letter typed in any box of the screen arrives in capitals, the value box too.
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        for (const char *c : {"TXTvDESPESA", "TXTOBSERVACAO", "TXTNR_DF", "TXTNRDOCBANCARIO"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, caixa);
+        Tela *t = abrir(u"FISCAL"_s);
+        QVERIFY(t);
+        auto *e = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(e);
+        e->clear();
+        QTest::keyClicks(e, u"ab"_s);
+        QCOMPARE(e->text(), u"AB"_s);
+    }
+
     // An action, then an expense kind: the kinds offered, the payment types listed,
     // and the party type each kind fixes.
     void tipoDeDespesa_data()
