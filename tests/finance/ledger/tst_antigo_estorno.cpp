@@ -500,11 +500,11 @@ private Q_SLOTS:
         QFETCH(int, linhas);
         QFETCH(QString, total);
         rodar(QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vFATURA, DT_VCTO, SPS, OPERACAO_FINANCEIRA, "
-                             "TIPO_RS, CRS, RAZAO_SOCIAL, NR_CONV, CONTA_CONV, TP_CC) VALUES "
-                             "(501, 100.00, '2024-02-01', 330, 'NOTA PROMISORIA', 'CLIENTE', 9, 'A', '77', NULL, NULL),"
-                             "(502, 200.00, NULL, 330, 'BOLETO BANCARIO', 'CLIENTE', 10, 'B', '78', 'X', 1.5),"
-                             "(503, 300.00, '2024-02-03', 330, 'DINHEIRO', 'CLIENTE', 10, 'C', NULL, NULL, NULL),"
-                             "(504, 400.00, '2024-02-04', 790, 'DINHEIRO', 'CLIENTE', 10, 'D', NULL, NULL, NULL)"));
+                             "TIPO_RS, CRS, RAZAO_SOCIAL, NR_CONV, CONTA_CONV, TP_CC, CFMO) VALUES "
+                             "(501, 100.00, '2024-02-01', 330, 'NOTA PROMISORIA', 'CLIENTE', 9, 'A', '77', NULL, 0.5, NULL),"
+                             "(502, 200.00, NULL, 330, 'BOLETO BANCARIO', 'CLIENTE', 10, 'B', '78', 'X', 1.5, 5.25),"
+                             "(503, 300.00, '2024-02-03', 330, 'DINHEIRO', 'CLIENTE', 10, 'C', NULL, NULL, 1234.5, 1),"
+                             "(504, 400.00, '2024-02-04', 790, 'DINHEIRO', 'CLIENTE', 10, 'D', NULL, NULL, NULL, NULL)"));
         ui::Grade g;
         PesquisaCobranca p{opcao, valor, QStringLiteral("CLIENTE"), 10};
         const ResumoCobranca r = CARREGAR_GRIDCOBRANCA_RECEBER(g, p);
@@ -522,7 +522,13 @@ private Q_SLOTS:
         if (opcao == u"TUDO") {
             QCOMPARE(g.texto(1, 31), QString()); // agreement account null: no agreement number
             QCOMPARE(g.texto(2, 31), QStringLiteral("78"));
-            QCOMPARE(g.texto(2, 25), QStringLiteral("1.500"));
+            // The account type and the rate the Brazilian way, as every other grid shows a number.
+            QCOMPARE(g.texto(1, 25), QStringLiteral(",500"));
+            QCOMPARE(g.texto(2, 25), QStringLiteral("1,500"));
+            QCOMPARE(g.texto(3, 25), QStringLiteral("1.234,500"));
+            QCOMPARE(g.texto(1, 33), QString());
+            QCOMPARE(g.texto(2, 33), QStringLiteral("5,25"));
+            QCOMPARE(g.texto(3, 33), QStringLiteral("1"));
         }
     }
 

@@ -93,9 +93,15 @@ QString tipoDeConta(const db::Campo &campo)
     const auto v = texto::Taxa::doBanco(*campo, texto::Arredondamento::MetadeParaCima);
     if (!v)
         return *campo;
-    // "###,###.000"
+    // "###,###.000" the Brazilian way: thousands points, a decimal comma, and no
+    // digit before the comma for a whole part of zero (",500"), as the mask has none.
     const qint64 milesimos = (v->dezMilesimos() + (v->dezMilesimos() >= 0 ? 5 : -5)) / 10;
-    return QString::number(milesimos / 1000) + u'.' + QStringLiteral("%1").arg(qAbs(milesimos % 1000), 3, 10, QLatin1Char('0'));
+    const qint64 absoluto = qAbs(milesimos);
+    QString inteiro = absoluto >= 1000 ? QString::number(absoluto / 1000) : QString();
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, u'.');
+    return (milesimos < 0 ? QStringLiteral("-") : QString()) + inteiro + u','
+        + QStringLiteral("%1").arg(absoluto % 1000, 3, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -155,7 +161,7 @@ ResumoCobranca CARREGAR_GRIDCOBRANCA_RECEBER(ui::Grade &g, const PesquisaCobranc
                           tipoDeConta(campo(l, u"TP_CC")), texto(campo(l, u"TEL_CHQ")), texto(campo(l, u"NR_COMP")),
                           texto(campo(l, u"CONTA_CARTAO")), texto(campo(l, u"NR_ORPAG")), {},
                           campo(l, u"CONTA_CONV") ? texto(campo(l, u"NR_CONV")) : QString(),
-                          texto(campo(l, u"MOEDA_ORIGINAL")), texto(campo(l, u"CFMO")),
+                          texto(campo(l, u"MOEDA_ORIGINAL")), ui::formato::numero(campo(l, u"CFMO")),
                           texto(campo(l, u"CONTA_INTERNA")), texto(campo(l, u"OPERACAO_FINANCEIRA")),
                           texto(campo(l, u"TIPO_OPFI")), texto(campo(l, u"FORMA_OPFI")), texto(campo(l, u"PR_BOL")),
                           texto(campo(l, u"NR_PAR")), texto(campo(l, u"CONTA_CORRENTE")), texto(campo(l, u"NR_PDCIA")),
