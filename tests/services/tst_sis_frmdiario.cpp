@@ -88,6 +88,21 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A choice in the action combo has no handler: nothing is read for it, so the
+    // documentation unreadable at that moment records no error and ends nothing.
+    void acaoNaoLeNada()
+    {
+        Tela *t = abrir();
+        teste::limparRegistroErros();
+        teste::renomearTabelaDoc(u"arventis_doc_pse_processo"_s, u"tst_pse_processo_fora"_s);
+        escolher(t->CMBSEL, u"COMPROMISSOS"_s);
+        teste::renomearTabelaDoc(u"tst_pse_processo_fora"_s, u"arventis_doc_pse_processo"_s);
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        QCOMPARE(teste::registroErros().linhas(), 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->textoPSE(), QString());
+    }
+
     // Without its procedure documented the combo stays empty and the user is told once.
     void semProcedimento()
     {

@@ -69,6 +69,9 @@ SIS_FRMDIARIO::SIS_FRMDIARIO(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(GRIDDADOS, 1);
 
+    // The action combo has no handler here: a choice reads nothing and changes nothing.
+    QObject::disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
+
     aoClicarBotao(BTAJUDA, BTAJUDA_Click_, QStringLiteral("BTAJUDA_Click"), [] {});
     aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, QStringLiteral("BTCancelar_Click"),
                   [this] { BtCancelar_Click(); });
@@ -84,13 +87,6 @@ SIS_FRMDIARIO::SIS_FRMDIARIO(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
 SIS_FRMDIARIO::~SIS_FRMDIARIO()
 {
     desligarControles();
-}
-
-QString SIS_FRMDIARIO::modoDoPasso(qint32)
-{
-    // Choosing an action changes nothing: the diary has one mode and no step.
-    PSE.reset();
-    return QString();
 }
 
 void SIS_FRMDIARIO::CARREGAR_COMBO()

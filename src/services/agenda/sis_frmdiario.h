@@ -45,7 +45,6 @@ protected:
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    QString modoDoPasso(qint32 pse) override;
 };
 
 } // namespace arv::servicos
