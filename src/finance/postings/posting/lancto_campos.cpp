@@ -159,7 +159,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
                 [this] { TXTvValor_LostFocus(); });
     }));
     filtrosSaida_.push_back(instalarAoSair(TXTDOCUMENTO, [this] {
-        guardar(QStringLiteral("F-0434-00310"), QStringLiteral("TXTDOCUMENTO_LostFocus"),
+        // No tag of its own: trapped untagged.
+        guardar(QString(), QStringLiteral("TXTDOCUMENTO_LostFocus"),
                 [this] { TXTDOCUMENTO_LostFocus(); });
     }));
     ui::filtros::semVirgulaPonto(TXTDOCUMENTO);
