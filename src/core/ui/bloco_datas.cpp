@@ -435,7 +435,7 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
         for (const EtiquetaEvento &t : ligacao_.etiquetas) {
             if (t.evento != e)
                 continue;
-            if (t.etiqueta.isEmpty())
+            if (t.etiqueta.isEmpty() && !t.anonima)
                 return corpo;
             return [guarda = ligacao_.guarda, etiqueta = t.etiqueta, nome = t.nome.isEmpty() ? nomeEvento(e) : t.nome,
                     corpo = std::move(corpo)] { guarda(etiqueta, nome, corpo); };
@@ -473,7 +473,7 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
     // Enter included, under that tag; the others drop the printable keys.
     auto semTeclas = [&](QComboBox *c, std::optional<Evento> e) {
         for (const EtiquetaEvento &t : ligacao_.etiquetas) {
-            if (!e || t.evento != *e || t.etiqueta.isEmpty())
+            if (!e || t.evento != *e || (t.etiqueta.isEmpty() && !t.anonima))
                 continue;
             eventos::regraTecla(c, [guarda = ligacao_.guarda, etiqueta = t.etiqueta,
                                     nome = t.nome.isEmpty() ? nomeEvento(*e) : t.nome](QKeyEvent *k) {

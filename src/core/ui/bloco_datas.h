@@ -169,11 +169,13 @@ public:
     };
     // One event of the screen: its error tag and handler name, the event's own
     // name (nomeEvento) when none is given. An empty tag runs the handler outside
-    // the guard, as some screens have it.
+    // the guard, as some screens have it, unless it is anonymous: then it is trapped
+    // and recorded under the untagged code with its name.
     struct EtiquetaEvento {
         Evento evento;
         QString etiqueta;
         QString nome = {};
+        bool anonima = false;
     };
     // The event's own name: "CMBFILTRO_Click", "MSKDATAINICIO_LostFocus", ...
     static QString nomeEvento(Evento evento);

@@ -617,6 +617,20 @@ private Q_SLOTS:
         QVERIFY(msgs.vistas().empty());
     }
 
+    // An anonymous event has no tag but still runs under the guard, by its name.
+    void eventoAnonimo()
+    {
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.etiquetas = {{Evento::CMBDATA_Click, {}, {}, true},
+                                   {Evento::LBLMFILTRAR_Click, {}, u"LBLMFILTRAR_Click"_s, true}}});
+        preparar(t);
+        teste::escolher(t.CMBDATA, u"PERIODO"_s);
+        QTest::mouseClick(t.LBLMFILTRAR, Qt::LeftButton);
+        QCOMPARE(p.guardados, (QList<QPair<QString, QString>>{{QString(), u"CMBDATA_Click"_s},
+                                                              {QString(), u"LBLMFILTRAR_Click"_s}}));
+    }
+
     // The tags of the screens that number the block's procedures after the form.
     void etiquetasNumeradas()
     {

@@ -174,7 +174,8 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
     });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { BTESTORNAR->setVisible(marcado); });
     connect(GRIDFATURA, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
-        guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDFATURA_Click"), [this, r] { GRIDFATURA_Click(r + 1); });
+        // No tag of its own: trapped untagged.
+        guardar(QString(), QStringLiteral("GRIDFATURA_Click"), [this, r] { GRIDFATURA_Click(r + 1); });
     });
 }
 

@@ -117,7 +117,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         LBLmDFat = CMBMODELO_NFFATURA->currentData().toLongLong();
         ATUALIZAR_PESQUISA();
     });
-    aoEnter(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    // Enter in the note's date traps nothing of its own.
+    aoEnter(MSKDT_NFFAT, {}, "MSKDT_NFFAT_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
     ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
                              [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });

@@ -665,7 +665,8 @@ void FINANCEIRO_FRMCAMBIO::mouseReleaseEvent(QMouseEvent *e)
 {
     // Only the screen's background offers the menu, not a control on it.
     if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint())) {
-        guardar(QStringLiteral("F-0430-00013"), QStringLiteral("Form_MouseUp"),
+        // No tag of its own: trapped untagged.
+        guardar(QString(), QStringLiteral("Form_MouseUp"),
                 [this, e] { MENU_FACTORY->popup(e->globalPosition().toPoint()); });
         return;
     }

@@ -100,7 +100,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     };
     paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
                                      QStringLiteral("TXTNR_NFFAT_LostFocus"), notaDeixada,
-                                     QStringLiteral("F-0248-00563"), QStringLiteral("MSKDT_NFFAT_KeyPress"),
+                                     QString(), QStringLiteral("MSKDT_NFFAT_KeyPress"), // traps nothing
                                      [this] { ATUALIZAR_PESQUISA(); }});
 
     // Side options.

@@ -60,9 +60,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
     renomearProcedimento(kEscolher, QStringLiteral("F-0493-00067"), QStringLiteral("GRIDRAZAO_Click"));
     renomearProcedimento(kTecla, QStringLiteral("F-0493-00055"), QStringLiteral("TXTPESQUISA_KeyPress"));
     renomearProcedimento(kMudanca, QStringLiteral("F-0493-00053"), QStringLiteral("TXTPESQUISA_Change"));
-    renomearProcedimento(kOpcaoFim, QStringLiteral("F-0434-00301"), QStringLiteral("OPTFIM_Click"));
-    renomearProcedimento(kOpcaoQualquer, QStringLiteral("F-0434-00302"), QStringLiteral("OPTQQPARTE_Click"));
-    renomearProcedimento(kOpcaoComeco, QStringLiteral("F-0434-00303"), QStringLiteral("OPTCOMECA_Click"));
+    // The position options have no tag of their own: trapped untagged.
+    renomearProcedimento(kOpcaoFim, QString(), QStringLiteral("OPTFIM_Click"));
+    renomearProcedimento(kOpcaoQualquer, QString(), QStringLiteral("OPTQQPARTE_Click"));
+    renomearProcedimento(kOpcaoComeco, QString(), QStringLiteral("OPTCOMECA_Click"));
     partes::ProcedimentosPesquisa p;
     p.carregar = kCarregar;
     p.ajustar = kAjustar;
@@ -159,7 +160,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
                 [this] { TXTvValor_LostFocus(); });
     }));
     filtrosSaida_.push_back(instalarAoSair(TXTDOCUMENTO, [this] {
-        guardar(QStringLiteral("F-0434-00310"), QStringLiteral("TXTDOCUMENTO_LostFocus"),
+        // No tag of its own: trapped untagged.
+        guardar(QString(), QStringLiteral("TXTDOCUMENTO_LostFocus"),
                 [this] { TXTDOCUMENTO_LostFocus(); });
     }));
     ui::filtros::semVirgulaPonto(TXTDOCUMENTO);

@@ -38,19 +38,21 @@ bool opcaoDoLado(LadoLancamento lado, const QString &opcao)
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosEstorno()
 {
+    // None of these handlers has a tag of its own: each traps its failure untagged,
+    // under its own name.
     ui::filtros::enterExecuta(TXTNUMERO, [this] {
-        guardar(QStringLiteral("F-0434-00350"), QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
+        guardar(QString(), QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
     });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) {
-        guardar(QStringLiteral("F-0434-00351"), QStringLiteral("CHKESTORNO_Click"),
+        guardar(QString(), QStringLiteral("CHKESTORNO_Click"),
                 [this, marcado] { BTESTORNAR->setVisible(marcado); });
     });
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
-        guardar(QStringLiteral("F-0434-00352"), QStringLiteral("CMBJUSTIFICATIVA_Click"),
+        guardar(QString(), QStringLiteral("CMBJUSTIFICATIVA_Click"),
                 [this] { CMBJUSTIFICATIVA_Click(); });
     });
     connect(BTESTORNAR, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F-0434-00353"), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
+        guardar(QString(), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
     });
 }
 

@@ -40,17 +40,19 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPagamento()
     connect(LBLMTIPO_OPFI, &QLabel::linkActivated, this, [this] { LBLMTIPO_OPFI_Click(); });
     connect(OPTPAGARAGORA, &QRadioButton::clicked, this, [this] { OPTPAGARAGORA_Click(); });
     connect(OPTBAIXAR_NAO, &QRadioButton::clicked, this, [this] { OPTBAIXAR_NAO_Click(); });
-    ligar(CMBPRAZO_OPFI, &QComboBox::activated, QStringLiteral("F-0434-00211"), QStringLiteral("CMBPRAZO_OPFI_Click"),
+    // The term, the payment model, the bank document and the due-date and earlier-day
+    // options have no tag of their own: trapped untagged.
+    ligar(CMBPRAZO_OPFI, &QComboBox::activated, QString(), QStringLiteral("CMBPRAZO_OPFI_Click"),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBPRAZO_OPFI_Click);
-    ligar(CMBMODELO_PAGTO, &QComboBox::activated, QStringLiteral("F-0434-00212"),
+    ligar(CMBMODELO_PAGTO, &QComboBox::activated, QString(),
           QStringLiteral("CMBMODELO_PAGTO_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_PAGTO_Click);
-    ligar(TXTNRDOCBANCARIO, &QLineEdit::textChanged, QStringLiteral("F-0434-00213"),
+    ligar(TXTNRDOCBANCARIO, &QLineEdit::textChanged, QString(),
           QStringLiteral("TXTNRDOCBANCARIO_Change"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTNRDOCBANCARIO_Change);
-    ligar(OPTVENCTO, &QRadioButton::clicked, QStringLiteral("F-0062-00030"), QStringLiteral("OPTVENCTO_Click"),
+    ligar(OPTVENCTO, &QRadioButton::clicked, QString(), QStringLiteral("OPTVENCTO_Click"),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTVENCTO_Click);
     ligar(OPTBaixaDia, &QRadioButton::clicked, QStringLiteral("F-0062-00029"), QStringLiteral("OPTBaixaDia_Click"),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTBaixaDia_Click);
-    ligar(OPTBaixaAnt, &QRadioButton::clicked, QStringLiteral("F-0062-00031"), QStringLiteral("OPTBaixaAnt_Click"),
+    ligar(OPTBaixaAnt, &QRadioButton::clicked, QString(), QStringLiteral("OPTBaixaAnt_Click"),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTBaixaAnt_Click);
     ligar(MSKDT_VCTO, &QLineEdit::textChanged, QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_VCTO_Change);
@@ -189,7 +191,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_OPFI_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFORMA_OPFI_Click()
 {
-    guardar(QStringLiteral("F-0434-00210"), QStringLiteral("CMBFORMA_OPFI_Click"), [this] {
+    // No tag of its own: trapped untagged.
+    guardar(QString(), QStringLiteral("CMBFORMA_OPFI_Click"), [this] {
         const QString forma = CMBFORMA_OPFI->currentText();
         if (forma.isEmpty())
             return;

@@ -28,31 +28,31 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
 {
     auto ocultar = [this] { OCULTAR_RESULTADO(); };
 
-    aoEscolher(CMBTIPORAZAO, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
-               [this] { CMBTIPORAZAO_Click(); });
-    aoEscolher(CMBRAZAOSOCIAL, QStringLiteral("F-0434-00321"), QStringLiteral("CMBRAZAOSOCIAL_Click"),
-               [this] { CMBRAZAOSOCIAL_Click(); });
+    // The panel's handlers have no tag of their own: each traps its failure
+    // untagged, under its own name.
+    const ui::Etiqueta semEtiqueta = ui::Etiqueta::anonima();
+    aoEscolher(CMBTIPORAZAO, semEtiqueta, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+    aoEscolher(CMBRAZAOSOCIAL, semEtiqueta, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     LBLRAZAOSOCIAL->installEventFilter(this);
-    LBLRAZAOSOCIAL->setProperty("clique", QStringList{QStringLiteral("F-0434-00322"), QStringLiteral("LBLRAZAOSOCIAL_Click")});
+    LBLRAZAOSOCIAL->setProperty("clique", QStringList{QString(), QStringLiteral("LBLRAZAOSOCIAL_Click")});
 
     // The date block; Enter in the start box outside the guard.
     using V = Evento;
-    const QString datas = QStringLiteral("F-0434-");
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"00330"},
-                              {V::CMBDATA_Click, datas + u"00331"},
-                              {V::LBLMFILTRAR_Click, datas + u"00332"},
-                              {V::LBLMSEL_Click, datas + u"00333"},
-                              {V::LBLMDATA_Click, datas + u"00334"},
-                              {V::LBLINICIO_Click, datas + u"00335"},
-                              {V::LBLFIM_Click, datas + u"00336"},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, {}, {}, true},
+                              {V::CMBDATA_Click, {}, {}, true},
+                              {V::LBLMFILTRAR_Click, {}, {}, true},
+                              {V::LBLMSEL_Click, {}, {}, true},
+                              {V::LBLMDATA_Click, {}, {}, true},
+                              {V::LBLINICIO_Click, {}, {}, true},
+                              {V::LBLFIM_Click, {}, {}, true},
                               {V::MSKDATAINICIO_KeyPress, {}, {}},
-                              {V::MSKDATA_LostFocus, datas + u"00337"},
-                              {V::MSKDATAINICIO_LostFocus, datas + u"00338"},
-                              {V::MSKDATAFIM_LostFocus, datas + u"00339"}},
+                              {V::MSKDATA_LostFocus, {}, {}, true},
+                              {V::MSKDATAINICIO_LostFocus, {}, {}, true},
+                              {V::MSKDATAFIM_LostFocus, {}, {}, true}},
                 .atualizar = [this] { OCULTAR_RESULTADO(); },
                 .guarda = guardaDe(*this)});
 
-    aoEscolher(CMBMODELO_NFFATURA, QStringLiteral("F-0434-00340"), QStringLiteral("CMBMODELO_NFFATURA_Click"),
+    aoEscolher(CMBMODELO_NFFATURA, semEtiqueta, QStringLiteral("CMBMODELO_NFFATURA_Click"),
                [this] { CMBMODELO_NFFATURA_Click(); });
     instalarRegraTecla(TXTNR_NFFAT, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
@@ -62,7 +62,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    filtrosSaida_.push_back(aoSair(TXTNR_NFFAT, "F-0434-00341", "TXTNR_NFFAT_LostFocus",
+    filtrosSaida_.push_back(aoSair(TXTNR_NFFAT, semEtiqueta, "TXTNR_NFFAT_LostFocus",
                                    [this] { TXTNR_NFFAT_LostFocus(); }));
     instalarRegraTecla(MSKDT_NFFAT, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) == 13) {
@@ -71,7 +71,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return false;
     });
-    filtrosSaida_.push_back(aoSair(MSKDT_NFFAT, "F-0434-00342", "MSKDT_NFFAT_LostFocus",
+    filtrosSaida_.push_back(aoSair(MSKDT_NFFAT, semEtiqueta, "MSKDT_NFFAT_LostFocus",
                                    [this] { MSKDT_NFFAT_LostFocus(); }));
     instalarRegraTecla(TXTNR_DESPREC, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
@@ -81,7 +81,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    filtrosSaida_.push_back(aoSair(TXTNR_DESPREC, "F-0434-00343", "TXTNR_DESPREC_LostFocus", [this] {
+    filtrosSaida_.push_back(aoSair(TXTNR_DESPREC, semEtiqueta, "TXTNR_DESPREC_LostFocus", [this] {
         if (!TXTNR_DESPREC->text().isEmpty())
             OCULTAR_RESULTADO();
     }));
@@ -94,10 +94,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t == '.';
     });
-    filtrosSaida_.push_back(aoSair(TXTNR_DUPLFAT, "F-0434-00344", "TXTNR_DUPLFAT_LostFocus",
+    filtrosSaida_.push_back(aoSair(TXTNR_DUPLFAT, semEtiqueta, "TXTNR_DUPLFAT_LostFocus",
                                    [this] { TXTNR_DUPLFAT_LostFocus(); }));
     ui::instalarFiltroValor(TXTvDuplFat, [this] { MSKDT_EM->setFocus(Qt::TabFocusReason); });
-    filtrosSaida_.push_back(aoSair(TXTvDuplFat, "F-0434-00345", "TXTvDuplFat_LostFocus", [this] {
+    filtrosSaida_.push_back(aoSair(TXTvDuplFat, semEtiqueta, "TXTvDuplFat_LostFocus", [this] {
         if (!TXTvDuplFat->text().isEmpty())
             OCULTAR_RESULTADO();
     }));
@@ -107,18 +107,18 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
         return true;
     });
-    filtrosSaida_.push_back(aoSair(MSKDT_EM, "F-0434-00346", "MSKDT_EM_LostFocus", [this] { MSKDT_EM_LostFocus(); }));
+    filtrosSaida_.push_back(aoSair(MSKDT_EM, semEtiqueta, "MSKDT_EM_LostFocus", [this] { MSKDT_EM_LostFocus(); }));
     instalarRegraTecla(MSKDT_VENCTO, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) != 13)
             return false;
         ocultar();
         return true;
     });
-    filtrosSaida_.push_back(aoSair(MSKDT_VENCTO, "F-0434-00347", "MSKDT_VENCTO_LostFocus",
+    filtrosSaida_.push_back(aoSair(MSKDT_VENCTO, semEtiqueta, "MSKDT_VENCTO_LostFocus",
                                    [this] { MSKDT_VENCTO_LostFocus(); }));
-    aoLink(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
+    aoLink(LBLMDESPREC, semEtiqueta, QStringLiteral("LBLMDESPREC_Click"),
            [this] { LBLMDESPREC_Click(); });
-    aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0434-00349"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+    aoEscolher(CMBOPCAO_PESQUISA, semEtiqueta, QStringLiteral("CMBOPCAO_PESQUISA_Click"),
                [this] { CMBOPCAO_PESQUISA_Click(); });
     ui::filtros::somenteDigitos(TXTNUMERO);
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {

@@ -1,10 +1,13 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "lancto_fixture.h"
+#include "registro_teste.h"
 
 #include "finance/ledger/motor.h"
 #include "finance/openers/frete.h"
 #include "finance/postings/posting/lancamento_dados.h"
+
+#include <QScopeGuard>
 
 using namespace lancto_teste;
 
@@ -937,6 +940,68 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
         sair(t->MSKDATA);
         QTEST(Servicos::atual().mensagens.ultimoTexto(), "mensagem");
+    }
+
+    // The handlers of the title search have no tag of their own: a failure while one
+    // reads is recorded under the untagged code with the handler's name.
+    void falhaNaPesquisa_data()
+    {
+        using Passo = std::function<void(Tela &)>;
+        QTest::addColumn<QStringList>("tabelas");
+        QTest::addColumn<Passo>("antes");
+        QTest::addColumn<Passo>("gatilho");
+        QTest::addColumn<QString>("nome");
+        const Passo nada = [](Tela &) {};
+        // The maintenance loads its lists before its action names the side, so its kind
+        // list is empty: the kind is put in as a receivable's list holds it.
+        const Passo cliente = [](Tela &t) {
+            t.CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"), QStringLiteral("1"));
+            escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        };
+        QTest::newRow("party kind") << QStringList{QStringLiteral("SIS_RS_CLIENTE")} << nada << cliente
+                                    << QStringLiteral("CMBTIPORAZAO_Click");
+        QTest::newRow("party name")
+            << QStringList{QStringLiteral("SIS_RS_CLIENTE")} << cliente
+            << Passo([](Tela &t) { escolher(t.CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UNICO LTDA")); })
+                                    << QStringLiteral("CMBRAZAOSOCIAL_Click");
+        QTest::newRow("invoice note number")
+            << QStringList{QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("fin_receita_nffatura")} << nada
+            << Passo([](Tela &t) {
+                   t.TXTNR_NFFAT->setText(QStringLiteral("123"));
+                   sair(t.TXTNR_NFFAT);
+               })
+            << QStringLiteral("TXTNR_NFFAT_LostFocus");
+        QTest::newRow("instalment number") << QStringList{QStringLiteral("fin_despesa_duplicata")} << nada
+                                           << Passo([](Tela &t) {
+                                                  t.TXTNR_DUPLFAT->setText(QStringLiteral("123"));
+                                                  sair(t.TXTNR_DUPLFAT);
+                                              })
+                                           << QStringLiteral("TXTNR_DUPLFAT_LostFocus");
+    }
+    void falhaNaPesquisa()
+    {
+        using Passo = std::function<void(Tela &)>;
+        QFETCH(QStringList, tabelas);
+        QFETCH(Passo, antes);
+        QFETCH(Passo, gatilho);
+        QFETCH(QString, nome);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        antes(*t);
+        teste::limparRegistroErros();
+        for (const QString &tabela : tabelas)
+            executar(QStringLiteral("RENAME TABLE %1 TO tst_fora_%1").arg(tabela));
+        const auto voltar = qScopeGuard([&tabelas] {
+            for (const QString &tabela : tabelas)
+                executar(QStringLiteral("RENAME TABLE tst_fora_%1 TO %1").arg(tabela));
+            Servicos::atual().limpar();
+        });
+        gatilho(*t);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("999999"), nome}));
     }
 };
 

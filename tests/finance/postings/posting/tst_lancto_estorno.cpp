@@ -254,6 +254,25 @@ private Q_SLOTS:
     // An invoice received into a bank account through the settlement chain: its
     // deposit, movement, settlement and the operation left empty go, and the account
     // holds again what it held before, to the cent.
+    // The reason's choice has no tag of its own: a failure while its code is read is
+    // recorded under the untagged code with the handler's name.
+    void falhaNaEscolhaDoMotivo()
+    {
+        const Conclusao r = receitaAntiga("100,01", true);
+        auto t = procurar(QStringLiteral("ESTORNAR BAIXA DE FATURA"), r.titulos[0].numero);
+        t->TABGERAL->setCurrentIndex(4);
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE ZTR_ESTORNO TO tst_fora_estorno"));
+        escolher(t->CMBJUSTIFICATIVA, QStringLiteral("FATURA RECEBIDA EM DUPLICIDADE"));
+        executar(QStringLiteral("RENAME TABLE tst_fora_estorno TO ZTR_ESTORNO"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado erros = teste::registroErros();
+        QCOMPARE(erros.linhas(), 1);
+        QCOMPARE((QStringList{erros.primeira().texto(u"COD_ERRO"), erros.primeira().texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("999999"), QStringLiteral("CMBJUSTIFICATIVA_Click")}));
+        Servicos::atual().limpar();
+    }
+
     void faturaDepositadaVoltaOSaldoDaConta()
     {
         tl::rodar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, vDEPO, SIT_REG) VALUES (1, '2024-03-01', 1000.00, 'E')"));

@@ -416,6 +416,31 @@ private Q_SLOTS:
         QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);
     }
 
+    // The form's choice has no tag of its own: a failure while its days are read is
+    // recorded under the untagged code with the handler's name.
+    void falhaNaEscolhaDaForma()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        t->TXTvValor->setText(QStringLiteral("100,00"));
+        sair(t->TXTvValor);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE ztr_prazodias TO tst_fora_prazodias"));
+        const auto voltar = qScopeGuard([] {
+            executar(QStringLiteral("RENAME TABLE tst_fora_prazodias TO ztr_prazodias"));
+            Servicos::atual().limpar();
+        });
+        escolher(t->CMBFORMA_OPFI, QStringLiteral("30 DIAS"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("999999"), QStringLiteral("CMBFORMA_OPFI_Click")}));
+    }
+
     // Past midnight the payment date "DIA" is the workstation's new day, while "D-1"
     // stays the day before the session's; "Vcto" takes the due date.
     void dataDoPagamentoAgora_data()
