@@ -312,6 +312,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPER[10]->text(), u"28,57"_s);
         QCOMPARE(t->LBLPER[0]->text(), u"14,29"_s);
         QCOMPARE(t->LBLPER[4]->text(), u"0,00"_s);
+        // The total with its "100 %" heads the panel, above the first state's row.
+        QCOMPARE(t->LBLpTOTALFORN->text(), u"100 %"_s);
+        QVERIFY(t->LBLTOTAL_PSE->geometry().bottom() < t->LBLTOTAL[0]->geometry().top());
+        QVERIFY(t->LBLpTOTALFORN->geometry().bottom() < t->LBLPER[0]->geometry().top());
         teste::retratar(*t, u"consulta_processos_modulos"_s);
     }
 

@@ -269,6 +269,18 @@ private Q_SLOTS:
                  QString());
     }
 
+    // "ESTATISTICA CADASTRO" stands beside the error frame on its tab.
+    void estatisticaAoLadoDoErro()
+    {
+        auto *t = abrir();
+        t->TABGERAL->setTabVisible(SIS_FRMDSIC::CES, true);
+        t->TABGERAL->setCurrentIndex(SIS_FRMDSIC::CES);
+        QVERIFY(t->BTESTCAD->isVisible() && t->FRACES->isVisible());
+        QCOMPARE(t->BTESTCAD->parentWidget(), t->FRACES->parentWidget());
+        QVERIFY(t->BTESTCAD->geometry().left() > t->FRACES->geometry().right());
+        QVERIFY(t->BTESTCAD->geometry().top() < t->FRACES->geometry().bottom());
+    }
+
     // "Gerar DSIC" ends where step 5457 does; a step the documentation lacks shows
     // the lookup's answer in the action list and leads to the number entry.
     void gerarDsic_data()

@@ -286,9 +286,10 @@ void SIS_FRMDSIC::montarCes(QWidget *aba)
     g->addWidget(GRIDDETALHE_ERRO, 4, 0, 1, 6);
     g->setColumnStretch(3, 1);
     g->setRowStretch(4, 1);
-    auto *p = new QVBoxLayout(aba);
+    // The button stands beside the error's frame.
+    auto *p = new QHBoxLayout(aba);
     p->addWidget(FRACES, 1);
-    p->addWidget(BTESTCAD, 0, Qt::AlignLeft);
+    p->addWidget(BTESTCAD, 0, Qt::AlignTop);
 }
 
 void SIS_FRMDSIC::montarPosicao(QWidget *aba)

@@ -85,7 +85,12 @@ QGroupBox *SIS_FRMAJUDA_CSTA_PSEPRC::montarEstatistica()
     filtro->addWidget(BTAPAGASTUSPSE);
     g->addLayout(filtro, 0, 0, 1, 3);
     const kit::Rotulo numero{kit::Moldura::Afundada, 60, Qt::AlignRight | Qt::AlignVCenter};
-    int linha = 1;
+    // The total heads the panel; the states follow, one row each.
+    LBLTOTAL_PSE = kit::rotulo(FRASTATUS_PSE, "LBLTOTAL_PSE", numero);
+    LBLpTOTALFORN = kit::legenda(FRASTATUS_PSE, QStringLiteral("100 %"), "LBLpTOTALFORN", numero);
+    g->addWidget(LBLTOTAL_PSE, 1, 1);
+    g->addWidget(LBLpTOTALFORN, 1, 2);
+    int linha = 2;
     for (size_t i = 0; i < std::size(kLegendas); ++i, ++linha) {
         const Legenda &l = kLegendas[i];
         auto *legenda = kit::legenda(FRASTATUS_PSE, QString::fromUtf16(l.texto), nullptr,
@@ -113,10 +118,6 @@ QGroupBox *SIS_FRMAJUDA_CSTA_PSEPRC::montarEstatistica()
         g->addWidget(total, linha, 1);
         g->addWidget(per, linha, 2);
     }
-    LBLTOTAL_PSE = kit::rotulo(FRASTATUS_PSE, "LBLTOTAL_PSE", numero);
-    LBLpTOTALFORN = kit::legenda(FRASTATUS_PSE, QStringLiteral("100 %"), "LBLpTOTALFORN", numero);
-    g->addWidget(LBLTOTAL_PSE, linha, 1);
-    g->addWidget(LBLpTOTALFORN, linha, 2);
     g->setColumnStretch(0, 1);
     return FRASTATUS_PSE;
 }

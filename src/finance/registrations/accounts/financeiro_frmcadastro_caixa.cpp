@@ -99,20 +99,21 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     TXTOBSERVACAO->setMaximumHeight(80);
     LBLcCXA->setFrameShape(QFrame::Box);
     auto *cad = new QGridLayout(FRACADSTRO);
+    // The code stands under its caption; the other boxes beside theirs.
     cad->addWidget(kit::legenda(this, QStringLiteral("CODIGO CAIXA")), 0, 0);
-    cad->addWidget(LBLcCXA, 0, 1);
-    cad->addWidget(kit::legenda(this, QStringLiteral("NOME DO CAIXA -maximo 15 caracteres")), 1, 0);
-    cad->addWidget(TXTDESCRICAO, 1, 1);
+    cad->addWidget(LBLcCXA, 1, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("NOME DO CAIXA -maximo 15 caracteres")), 2, 0);
+    cad->addWidget(TXTDESCRICAO, 2, 1);
     auto *lblTipo = kit::legenda(this, QStringLiteral("TIPO DE CAIXA"));
     lblTipo->setToolTip(QStringLiteral("Tipo de Caixa-Central-Cofre-Interno-Venda"));
-    cad->addWidget(lblTipo, 2, 0);
-    cad->addWidget(CMBTIPOCAIXA, 2, 1);
-    cad->addWidget(kit::legenda(this, QStringLiteral("NR CAIXA")), 3, 0);
-    cad->addWidget(TXTNR_CAIXA, 3, 1);
-    cad->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO")), 4, 0);
-    cad->addWidget(TXTOBSERVACAO, 4, 1);
+    cad->addWidget(lblTipo, 3, 0);
+    cad->addWidget(CMBTIPOCAIXA, 3, 1);
+    cad->addWidget(kit::legenda(this, QStringLiteral("NR CAIXA")), 4, 0);
+    cad->addWidget(TXTNR_CAIXA, 4, 1);
+    cad->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO")), 5, 0);
+    cad->addWidget(TXTOBSERVACAO, 5, 1);
     cad->setColumnStretch(1, 1);
-    cad->setRowStretch(5, 1);
+    cad->setRowStretch(6, 1);
 
     auto *paginaCaixa = new QWidget(TABGERAL);
     (new QVBoxLayout(paginaCaixa))->addWidget(FRACADSTRO);

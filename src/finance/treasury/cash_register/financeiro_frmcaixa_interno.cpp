@@ -345,33 +345,47 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     (new QVBoxLayout(paginaSaldo))->addWidget(FRASALDO);
     TABGERAL->addTab(paginaSaldo, QStringLiteral("Saldo/Movimento"));
 
-    // ---- "Fechamento do Caixa": the recorded figures beside the count ----
-    auto *fechamento = new QGridLayout(FRAFECHAMENTO);
-    const char *colunasFechamento[] = {"ABERTURA", "ENTRADA", "SAIDA", "ATUAL", "APURADO", "FECHAMENTO"};
-    for (int k = 0; k < 6; ++k) {
-        QLabel *l = kit::legenda(this, QString::fromUtf8(colunasFechamento[k]), nullptr, kColuna);
-        l->setFont(negrito);
-        fechamento->addWidget(l, 0, k + 1);
-    }
-    const std::pair<const char *, std::array<QWidget *, 6>> linhasFechamento[] = {
-        {"TOTAL",
-         {LBLSALDOANTERIOR, LBLTOTENTRADA, LBLTOTSAIDA, LBLSALDOREAL, LBLSALDOATUAL, LBLDIFERENCA}},
-        {"DINHEIRO", {LBLDHANTERIOR, LBLEDH, LBLSDH, LBLDHREAL, TXTDINHEIRO, LBLDHACERTO}},
-        {"CHEQUE", {LBLCHANTERIOR, LBLECH, LBLSCH, LBLCHREAL, TXTCHEQUE, LBLCHACERTO}},
-        {"CARTAO ", {LBLCARTAOANTERIOR, LBLECC, LBLSCC, LBLCCREAL, TXTCARTAO, LBLCARTAOACERTO}},
-        {"VALES", {LBLVALEANTERIOR, LBLEVALE, LBLSVALE, LBLVLREAL, TXTVALE, LBLVALEACERTO}}};
-    linha = 1;
-    for (const auto &[legenda, controles] : linhasFechamento) {
-        fechamento->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
-        for (int k = 0; k < 6; ++k)
-            fechamento->addWidget(controles[static_cast<size_t>(k)], linha, k + 1);
-        ++linha;
-    }
+    // ---- "Fechamento do Caixa": the recorded balance beside the count ----
+    // Each figure sits in its own frame: opening, entries, exits and the current
+    // balance under "SALDO DO CAIXA ", the count and the settlement under the
+    // closing's own frame; every frame lists total, cash, cheques, card, vouchers.
+    auto quadroDaColuna = [this, &negrito](const QString &titulo, const char *cartao,
+                                   std::array<QWidget *, 5> controles) {
+        auto *q = kit::quadro(this, nullptr, titulo);
+        auto *g = new QGridLayout(q);
+        const QString legendas[] = {QStringLiteral("TOTAL"), QStringLiteral("DINHEIRO"), QStringLiteral("CHEQUE"),
+                                    QString::fromUtf8(cartao), QStringLiteral("VALES")};
+        for (int k = 0; k < 5; ++k) {
+            QLabel *l = kit::legenda(this, legendas[k]);
+            if (k == 0)
+                l->setFont(negrito);
+            g->addWidget(l, k, 0);
+            g->addWidget(controles[static_cast<size_t>(k)], k, 1);
+        }
+        g->setColumnStretch(1, 1);
+        return q;
+    };
+    auto *saldoDoCaixa = kit::quadro(this, "FRAFECHA", QStringLiteral("SALDO DO CAIXA "));
+    auto *ls = new QHBoxLayout(saldoDoCaixa);
+    ls->addWidget(quadroDaColuna(QStringLiteral("ABERTURA"), "CARTAO ",
+                         {LBLSALDOANTERIOR, LBLDHANTERIOR, LBLCHANTERIOR, LBLCARTAOANTERIOR, LBLVALEANTERIOR}));
+    ls->addWidget(quadroDaColuna(QStringLiteral("ENTRADA"), "CARTAO", {LBLTOTENTRADA, LBLEDH, LBLECH, LBLECC, LBLEVALE}));
+    ls->addWidget(quadroDaColuna(QStringLiteral("SAIDA"), "CARTAO", {LBLTOTSAIDA, LBLSDH, LBLSCH, LBLSCC, LBLSVALE}));
+    ls->addWidget(quadroDaColuna(QStringLiteral("ATUAL"), "CARTAO ",
+                         {LBLSALDOREAL, LBLDHREAL, LBLCHREAL, LBLCCREAL, LBLVLREAL}));
+    auto *fechaCaixa = kit::quadro(this, "FRAFECHA_CAIXA", QStringLiteral("FECHAMENTO DO CAIXA"));
+    auto *lf = new QHBoxLayout(fechaCaixa);
+    lf->addWidget(quadroDaColuna(QStringLiteral("APURADO"), "CARTAO ",
+                         {LBLSALDOATUAL, TXTDINHEIRO, TXTCHEQUE, TXTCARTAO, TXTVALE}));
+    lf->addWidget(quadroDaColuna(QStringLiteral("FECHAMENTO"), "CARTAO ",
+                         {LBLDIFERENCA, LBLDHACERTO, LBLCHACERTO, LBLCARTAOACERTO, LBLVALEACERTO}));
+    auto *fechamento = new QVBoxLayout(FRAFECHAMENTO);
+    fechamento->addWidget(saldoDoCaixa);
+    fechamento->addWidget(fechaCaixa);
+    fechamento->addStretch(1);
     LBLDIFERENCA->setFont(negrito);
     for (QLineEdit *t : {TXTDINHEIRO, TXTCHEQUE, TXTCARTAO, TXTVALE})
         t->setMaximumWidth(160);
-    fechamento->setRowStretch(linha, 1);
-    fechamento->setColumnStretch(7, 1);
     auto *paginaFechamento = new QWidget(TABGERAL);
     (new QVBoxLayout(paginaFechamento))->addWidget(FRAFECHAMENTO);
     TABGERAL->addTab(paginaFechamento, QStringLiteral("Fechamento do Caixa"));

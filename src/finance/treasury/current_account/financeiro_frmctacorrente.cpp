@@ -535,9 +535,10 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     subquadro(FRAOPCX_CAIXA, LBLMTIPO_CX, CMBTIPO_CX, nullptr, LBLMnCX, TXTnCX);
     subquadro(FRAOPCX_CONCILIACAO, LBLMTIPO_Cbca, CMBTIPO_Cbca, nullptr, LBLMnCbca, TXTnCbca);
     subquadro(FRAOPCX_BAIXA, LBLMTIPO_BAIXA, CMBTIPO_BAIXA, nullptr, LBLMNR_BAIXA, TXTnBAIXA);
+    // The settlement date stands under its caption.
     static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(kit::legenda(this, QStringLiteral("DATA DA BAIXA")),
                                                                     3, 0);
-    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(MSKDT_BAIXA, 3, 1);
+    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(MSKDT_BAIXA, 4, 0, Qt::AlignLeft);
     // The transfer's species, type and number, the cash type and number and the
     // reconciliation type and number are not offered: no movement or cash operation
     // keeps them, so no statement could narrow by them. The kinds themselves stay.

@@ -164,6 +164,8 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
         QCOMPARE(tela.TABGERAL->currentIndex(), 1);
         tela.TABGERAL->setCurrentIndex(0);
+        // The register's code stands under its caption.
+        QCOMPARE(teste::legendaSobre(tela.LBLcCXA, QStringLiteral("CODIGO CAIXA")), QString());
         teste::retratar(tela, QStringLiteral("caixa-alterar"));
     }
 

@@ -188,6 +188,29 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("ABERTURA DE CAIXA"), QStringLiteral("PFC04-SANGRIA CAIXA")}));
     }
 
+    // The closing page's figures sit in their frames: the recorded balance by
+    // opening, entries, exits and current figures, the count and the settlement.
+    void quadrosDoFechamento()
+    {
+        auto t = abrirTela();
+        const std::pair<QWidget *, QString> onde[] = {
+            {t->LBLSALDOANTERIOR, QStringLiteral("ABERTURA")}, {t->LBLVALEANTERIOR, QStringLiteral("ABERTURA")},
+            {t->LBLTOTENTRADA, QStringLiteral("ENTRADA")},     {t->LBLEVALE, QStringLiteral("ENTRADA")},
+            {t->LBLTOTSAIDA, QStringLiteral("SAIDA")},         {t->LBLSVALE, QStringLiteral("SAIDA")},
+            {t->LBLSALDOREAL, QStringLiteral("ATUAL")},        {t->LBLVLREAL, QStringLiteral("ATUAL")},
+            {t->TXTDINHEIRO, QStringLiteral("APURADO")},       {t->LBLSALDOATUAL, QStringLiteral("APURADO")},
+            {t->LBLDHACERTO, QStringLiteral("FECHAMENTO")},    {t->LBLDIFERENCA, QStringLiteral("FECHAMENTO")}};
+        for (const auto &[w, titulo] : onde) {
+            QGroupBox *q = teste::quadroDe(w);
+            QVERIFY2(q && q->title() == titulo, qPrintable(w->objectName()));
+            QGroupBox *acima = teste::quadroDe(q);
+            const bool saldo = titulo != u"APURADO" && titulo != u"FECHAMENTO";
+            QVERIFY2(acima && acima->title() == (saldo ? QStringLiteral("SALDO DO CAIXA ") : QStringLiteral("FECHAMENTO DO CAIXA")),
+                     qPrintable(w->objectName()));
+            QCOMPARE(teste::quadroDe(acima), t->FRAFECHAMENTO);
+        }
+    }
+
     void aberturaPelaTela()
     {
         auto t = abrirTela();

@@ -745,6 +745,22 @@ private Q_SLOTS:
         }
     }
 
+    // The settlement frame's date box stands under its caption.
+    void dataDaBaixaSobALegenda()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        auto *combo = t->findChild<QComboBox *>(QStringLiteral("CMBTIPO_OPCX"));
+        auto *data = t->findChild<QWidget *>(QStringLiteral("MSKDT_BAIXA"));
+        QVERIFY(combo && data);
+        for (int p = 0; p < t->TABGERAL->count(); ++p)
+            if (t->TABGERAL->widget(p)->isAncestorOf(combo))
+                t->TABGERAL->setCurrentIndex(p);
+        teste::escolher(combo, QStringLiteral("CTRL DE BAIXA"));
+        QVERIFY(data->isVisible());
+        QCOMPARE(teste::legendaSobre(data, QStringLiteral("DATA DA BAIXA")), QString());
+    }
+
     // The party type and name are picked from their lists: a typed key changes
     // neither the type nor the names it lists, and picks no party.
     void tipoDaParteSemDigitacao()
