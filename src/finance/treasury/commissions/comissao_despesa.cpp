@@ -225,9 +225,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::buscasClassificacao()
         }
     }
     if (alterando_) {
+        // A change reclassifies the expense: how it is paid stays as stored.
         liberar();
         CMBFORMAOPERACAOFI->setEnabled(false);
-        CMBOPERACAOFI->setEnabled(true);
+        CMBOPERACAOFI->setEnabled(false);
     }
 }
 

@@ -825,12 +825,12 @@ private Q_SLOTS:
         QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
         QCOMPARE(t->CmbTpDespesa->currentText(), u"COMISSAO"_s);
         QCOMPARE(t->LBLCCUSTO->text(), u"VENDA"_s);
-        // The bill's value, type, form and due date stay as stored; the means list is the cash desk's.
+        // The bill's value, type, form, means and due date stay as stored.
         for (QWidget *w : {static_cast<QWidget *>(t->TxtVlDespesa), static_cast<QWidget *>(t->CMBTIPOOPERACAOFI),
-                           static_cast<QWidget *>(t->CMBFORMAOPERACAOFI), static_cast<QWidget *>(t->MSKVENCIMENTO)})
+                           static_cast<QWidget *>(t->CMBFORMAOPERACAOFI), static_cast<QWidget *>(t->CMBOPERACAOFI),
+                           static_cast<QWidget *>(t->MSKVENCIMENTO)})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(t->MSKVENCIMENTO->isVisibleTo(t.get()));
-        QVERIFY(t->CMBOPERACAOFI->isEnabled());
         t->TXTOBS->setText(u"ALTERADA"_s);
         t->BtSalvar->click();
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"2"_s);
