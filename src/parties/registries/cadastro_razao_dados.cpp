@@ -92,8 +92,8 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.RAZAO_SOCIAL = t(l, u"RAZAO_SOCIAL");
     d.FANTASIA = t(l, u"FANTASIA");
     // The address shown is the postal-code row the party's key finds: a key whose
-    // row is gone shows, and keeps, no address.
-    d.IDcep = t(l, u"C_IDcep");
+    // row is gone shows, and keeps, no address, unless the register keeps its own.
+    d.IDcep = t(l, r.cepDoRegistro ? u"IDcep" : u"C_IDcep");
     d.NUMERO = t(l, u"NUMERO");
     d.COMPLEMENTO = t(l, u"COMPLEMENTO");
     d.CCE = t(l, u"CCE");

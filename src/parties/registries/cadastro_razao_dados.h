@@ -25,6 +25,10 @@ struct RegistroRazao {
     // The display shows the species code the register row holds even where the
     // species list lacks it; otherwise only a code the list has is shown.
     bool especieDoRegistro = false;
+    // The display keeps the postal-code key the register row holds even where no
+    // postal-code row answers it, so a change that leaves the address alone
+    // stores it again; otherwise only a key the postal-code table has is shown.
+    bool cepDoRegistro = false;
     bool temAgencia = false; // AGENCIA, DV_AG, GERENTE and the central-bank number NR_BCO
     bool temClasseAdm = false; // cRSADM, named by sis_rs_administradora_tipo
     bool gravaAtualizacao = false; // DT_ATUA on insert and update

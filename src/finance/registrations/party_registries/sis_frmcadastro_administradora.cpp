@@ -17,6 +17,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.registro.colunaTipo = QStringLiteral("TIPO_ADM");
     d.registro.temClasseAdm = true;
     d.registro.mostraExcluido = true;
+    // The display keeps the postal-code key the row holds: a change, which checks
+    // no address, writes back what the display read.
+    d.registro.cepDoRegistro = true;
     d.nomeComboTipo = "CMBCADASTRO";
     d.legendaTipo = QStringLiteral("TIPO ADMINISTRADORA");
     d.acaoPreselecionada = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");

@@ -22,6 +22,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     // The bank shows the species code its row holds, listed or not.
     d.registro.especieDoRegistro = true;
+    // And the postal-code key it holds, as the save writes it back.
+    d.registro.cepDoRegistro = true;
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
     d.nomeComboTipo = "CMBTIPO_RS";

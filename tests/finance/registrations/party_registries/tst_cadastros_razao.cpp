@@ -479,6 +479,45 @@ private Q_SLOTS:
                                      : QStringLiteral("NULL|NULL|____-____|NULL|NULL"));
     }
 
+    // A record whose postal-code key has no postal-code row keeps its own key:
+    // shown with the empty code box, and a change that leaves the address alone
+    // stores the key it read.
+    void cepSemLinhaFica_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("card administrator") << false;
+    }
+    void cepSemLinhaFica()
+    {
+        QFETCH(bool, banco);
+        const QString t = tabela(banco);
+        auto tela = abrir(banco);
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        preencher(tela.get(), banco);
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString crs = valor(QStringLiteral("SELECT MAX(CRS) FROM ") + t);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE ") + t + QStringLiteral(" SET IDcep = 9199"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9199")), QStringLiteral("0"));
+
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("TESTE"), crs);
+        QCOMPARE(tela->ENDERECO->MSKCEP->text(), QStringLiteral("_____-___"));
+        QCOMPARE(tela->ENDERECO->LBLIDcep, QStringLiteral("9199"));
+        QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QString());
+        tela->BtAlterar->click();
+        tela->TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(IDcep, 'NULL'), CONTATO_PRINCIPAL) FROM ") + t
+                           + QStringLiteral(" WHERE CRS = ?"),
+                       {crs.toInt()}),
+                 QStringLiteral("9199|ANA"));
+    }
+
     // The checks stop at the first failure, with the registry's own rules.
     void consistencias_data()
     {
