@@ -117,12 +117,8 @@ void CadastroRazao::MOSTRAR_DADOS()
     TXTEMAIL->setText(d.EMAIL);
     TXTSITE->setText(d.SITE);
     TXTCONTATOPRINCIPAL->setText(d.CONTATO_PRINCIPAL);
-    if (D.registro.gravaAtualizacao) {
-        mostrarDatas(*r);
-    } else {
-        LblDtCadastro->setText(r->DT_EM);
-        LblDtAtualizacao->setText(r->DT_ATUA);
-    }
+    // Stored dates show day first, whether or not the register keeps an update date.
+    mostrarDatas(*r);
     if (D.identidade.ativa)
         exibirIdentidade(*r);
     mostrarProprios(*r);

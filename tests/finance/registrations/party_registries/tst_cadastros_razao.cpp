@@ -392,6 +392,12 @@ private Q_SLOTS:
         mostrar(tela.get(), QStringLiteral("TESTE"), crs);
         QVERIFY(!tela->BtAlterar->isHidden());
         QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA TESTE REGISTRO"));
+        // The stored dates day first; the administrator keeps no update date.
+        const QString hoje = valor(QStringLiteral("SELECT DATE_FORMAT(DT_EM, '%d/%m/%Y') FROM ") + t
+                                   + QStringLiteral(" WHERE CRS = ?"),
+                                   {crs.toInt()});
+        QCOMPARE(tela->LblDtCadastro->text(), hoje);
+        QCOMPARE(tela->LblDtAtualizacao->text(), banco ? hoje : QString());
         // Only the page in front shows; the others do not draw over it.
         for (int p = 0; p < tela->TABGERAL->count(); ++p)
             QCOMPARE(tela->TABGERAL->widget(p)->isVisible(), p == tela->TABGERAL->currentIndex());
