@@ -50,6 +50,9 @@ std::optional<QString> dataSql(const QString &texto)
     return d ? std::optional<QString>(d->toString(QStringLiteral("yyyy-MM-dd"))) : std::nullopt;
 }
 
+// The invoice-note date, which the note conditions read from the posting's notes.
+const QString kDataDaNota = QStringLiteral("N.DT_NFFat");
+
 QString colunaDaData(const QString &legenda)
 {
     if (legenda == u"Data Emissão")
@@ -59,14 +62,13 @@ QString colunaDaData(const QString &legenda)
     if (legenda == u"Data NFe Saida")
         return QStringLiteral("A.DT_DF");
     if (legenda == u"Data NFFat")
-        return QStringLiteral("A2.DT_NFFat");
+        return kDataDaNota;
     return QString();
 }
 
-// The date condition of the chosen column and kind, when its box is filled.
-void filtrarData(db::Consulta &q, const FiltroTitulos &f)
+// The date condition of the chosen kind on the column given, when its box is filled.
+void filtrarData(db::Consulta &q, const FiltroTitulos &f, const QString &col)
 {
-    const QString col = colunaDaData(f.colunaData);
     if (col.isEmpty())
         return;
     const QString &t = f.data;
@@ -163,37 +165,61 @@ db::Aviso avisoDescontoMaior()
 
 db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
 {
+    // The note filters, on the posting's live notes (alias N).
+    db::Consulta notas;
+    if (const auto n = inteiro(f.NR_NFFAT))
+        notas.add(QStringLiteral("AND N.NR_NFFat = ?"), {*n});
+    if (const auto d = dataSql(f.DT_NFFAT))
+        notas.add(QStringLiteral("AND N.DT_NFFat = ?"), {*d});
+    if (!f.mDFat.trimmed().isEmpty())
+        notas.add(QStringLiteral("AND N.mDFat = ?"), {f.mDFat.trimmed()});
+    const QString colunaData = colunaDaData(f.colunaData);
+    if (colunaData == kDataDaNota)
+        filtrarData(notas, f, colunaData);
+    // A posting may carry several notes: each bill is listed once, with the
+    // lowest-numbered note the filters accept.
+    const auto daNota = [&notas](const QString &coluna) {
+        db::Consulta c(QStringLiteral("(SELECT N.") + coluna
+                       + QStringLiteral(" FROM fin_despesa_nffatura N WHERE N.NR_DESPESA = A.NR_DESPESA "
+                                        "AND N.SIT_REG = 'E'"));
+        c.add(notas);
+        return c.add(QStringLiteral("ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat, N.DT_NFFat, N.mDFat LIMIT 1) AS ")
+                     + coluna);
+    };
     db::Consulta q(QStringLiteral(
                        "SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.SPS, A1.NR_DESPESA, "
                        "A.DOCUMENTO, A.cRS AS CRS, TR.TIPO_RS, ")
                    + nomeDaParte()
-                   + QStringLiteral(
-                       " AS RAZAO_SOCIAL, M.MOEDA_ORIGINAL, M.INDICE, A2.NR_NFFat, A2.DT_NFFat, B2.TIPO_OPFI, "
-                       "B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, Z.STATUS "
-                       "FROM fin_despesa_duplicata AS A1 "
-                       "LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
-                       "LEFT JOIN fin_despesa_nffatura A2 ON A2.NR_DESPESA = A.NR_DESPESA AND A2.SIT_REG = 'E' "
-                       "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO "
-                       "LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI "
-                       "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
-                       "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
-                       "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS "
-                       "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS "
-                       "WHERE A.SIT_REG <> 'X' AND A1.SIT_REG = 'E' AND A1.SPS <= ?"),
-                   {kStatusAjustavel});
-    filtrarData(q, f);
+                   + QStringLiteral(" AS RAZAO_SOCIAL, M.MOEDA_ORIGINAL, M.INDICE,"));
+    q.add(daNota(QStringLiteral("NR_NFFat")));
+    q.add(QStringLiteral(","));
+    q.add(daNota(QStringLiteral("DT_NFFat")));
+    q.add(QStringLiteral(
+        ", B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, Z.STATUS "
+        "FROM fin_despesa_duplicata AS A1 "
+        "LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
+        "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO "
+        "LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI "
+        "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
+        "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
+        "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS "
+        "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS "
+        "WHERE A.SIT_REG <> 'X' AND A1.SIT_REG = 'E' AND A1.SPS <= ?"),
+          {kStatusAjustavel});
+    if (colunaData != kDataDaNota)
+        filtrarData(q, f, colunaData);
     if (f.comParte) {
         if (const auto t = inteiro(f.IDtRS))
             q.add(QStringLiteral("AND A.IDtRS = ?"), {*t});
         if (const auto c = inteiro(f.CRS))
             q.add(QStringLiteral("AND A.CRS = ?"), {*c});
     }
-    if (const auto n = inteiro(f.NR_NFFAT))
-        q.add(QStringLiteral("AND A2.NR_NFFat = ?"), {*n});
-    if (const auto d = dataSql(f.DT_NFFAT))
-        q.add(QStringLiteral("AND A2.DT_NFFat = ?"), {*d});
-    if (!f.mDFat.trimmed().isEmpty())
-        q.add(QStringLiteral("AND A2.mDFat = ?"), {f.mDFat.trimmed()});
+    if (!notas.vazia()) {
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fin_despesa_nffatura N WHERE N.NR_DESPESA = A.NR_DESPESA "
+                             "AND N.SIT_REG = 'E'"));
+        q.add(notas);
+        q.add(QStringLiteral(")"));
+    }
     if (const auto n = inteiro(f.NR_DESPESA))
         q.add(QStringLiteral("AND A1.NR_DESPESA = ?"), {*n});
     if (const auto n = inteiro(f.NR_DUPLICATA))

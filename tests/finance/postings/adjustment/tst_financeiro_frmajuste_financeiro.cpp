@@ -510,6 +510,52 @@ private Q_SLOTS:
         QCOMPARE(nrs.join(u','), esperadas);
     }
 
+    // A posting with two invoice notes lists each of its bills once, counted once,
+    // with the lowest note among those the note filters accept; a deleted note is
+    // neither shown nor searched.
+    void umaLinhaPorDuplicata_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("dataNota");
+        QTest::addColumn<QString>("colunaData");
+        QTest::addColumn<QString>("esperadas");
+        QTest::addColumn<QString>("nota");
+        QTest::newRow("sem filtro de nota") << "" << "" << "" << "101,102,111" << "4711 02/05/2024";
+        QTest::newRow("a segunda nota") << "4712" << "" << "" << "101,102" << "4712 03/05/2024";
+        QTest::newRow("data da segunda nota") << "" << "03/05/2024" << "" << "101,102" << "4712 03/05/2024";
+        QTest::newRow("data da nota fatura pelo filtro de datas")
+            << "" << "" << "Data NFFat" << "101,102" << "4712 03/05/2024";
+        QTest::newRow("nota excluida") << "4713" << "" << "" << "" << "";
+    }
+    void umaLinhaPorDuplicata()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, dataNota);
+        QFETCH(QString, colunaData);
+        QFETCH(QString, esperadas);
+        QFETCH(QString, nota);
+        rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                             "VALUES (10, 4712, '2024-05-03', '1', 'E'), (10, 4713, '2024-05-04', '1', 'X');"));
+        FiltroTitulos f;
+        f.ordem = QStringLiteral("NR DUPLICATA");
+        f.NR_NFFAT = numero;
+        f.DT_NFFAT = dataNota.isEmpty() ? QStringLiteral("__/__/____") : dataNota;
+        if (!colunaData.isEmpty()) {
+            f.colunaData = colunaData;
+            f.tipoData = QStringLiteral("DIA/MES/ANO");
+            f.data = QStringLiteral("03/05/2024");
+        }
+        const ResultadoTitulos r = pesquisarTitulos(f, 2000);
+        QStringList nrs;
+        for (const TituloListado &t : r.titulos)
+            nrs << QString::number(t.NR_DUPLICATA);
+        QCOMPARE(nrs.join(u','), esperadas);
+        if (!r.titulos.empty()) {
+            const TituloListado &t = r.titulos.front();
+            QCOMPARE(QString::number(t.NR_NFFAT.value_or(0)) + u' ' + texto::FORMATAR_DATA(t.DT_NFFAT), nota);
+        }
+    }
+
     void pesquisaPorParteEDocumentos()
     {
         FiltroTitulos f;
