@@ -131,11 +131,10 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     FRAGRID = kit::quadro(corpo(), "FRAGRID");
     GRID = ui::nomeado(new ui::Grade(FRAGRID), fones_ ? "GRIDFONE" : "GRIDCOM");
     BTINCLUIR = kit::botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
+    // The channel screen's list carries the phone screen's hint word for word.
     auto *dica = kit::legenda(FRAGRID,
-                              fones_ ? QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR "
-                                                      ",SE DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE")
-                                     : QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR "
-                                                      ",SE DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO REGISTRO"),
+                              QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR "
+                                             ",SE DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE"),
                               nullptr, {.quebra = true});
     auto *g = new QGridLayout(FRAGRID);
     g->addWidget(GRID, 0, 0, 1, 2);

@@ -496,6 +496,12 @@ private Q_SLOTS:
             abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
         auto *s = ultima<SubCadastroFoneCom>();
         QVERIFY(s);
+        // Both lists carry the same hint.
+        QStringList dicas;
+        for (const QLabel *l : s->FRAGRID->findChildren<QLabel *>())
+            dicas << l->text();
+        QCOMPARE(dicas, QStringList{QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE "
+                                                   "DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE")});
         s->BTINCLUIR->click();
         if (preenchidos >= 1)
             escolher(s->CMBTIPO, fones ? QStringLiteral("CELULAR") : QStringLiteral("EMAIL"));
