@@ -117,9 +117,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CARREGA_GRIDCOMISSAO(const std::vector<comis
 void FINANCEIRO_FRMCOMISSAOVDASERV::GridComissao_Click()
 {
     if (CMBSEL->currentText() == comissao::kComissao && CMBOPCAO->currentText() == u"PAGAMENTO") {
-        // Marks stay while the payment is being stated; after "Concluir" the list is fixed.
-        if (LBLPROCESSO == ui::modo::INCLUIR)
-            return;
+        // Also after "Concluir": the value box follows the marks, and the save pays the rows ticked then.
         const int r = GridComissao->linhaAtual();
         // An unmarking ends the click: the value frame and the symbol stay as they are.
         if (r >= 1 && !GridComissao->texto(r, 0).isEmpty() && !marcarLinha(r))

@@ -158,6 +158,42 @@ private Q_SLOTS:
         QVERIFY(t->FRAVALORDESPESA->isHidden());
     }
 
+    // "Concluir" leaves the list in sight and its rows still tick and untick: the
+    // value box follows the marks, "Concluir" comes back while one is ticked, and
+    // the save pays the rows ticked at that moment.
+    void marcasDepoisDeConcluir()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QVERIFY(t->BtConcluir->isHidden());
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(t->GridComissao->texto(2, 10), QString());
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->quantidadeMarcada(), 1);
+        QVERIFY(t->BtConcluir->isVisible());
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(t->GridComissao->texto(2, 10), u"SIM"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        QCOMPARE(t->quantidadeMarcada(), 2);
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->GridComissao->texto(1, 10), QString());
+        QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
+        t->OPTSIM->click();
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        t->TxtVLDADO->setText(u"50,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,50"_s);
+        deixar(t->TxtTroco);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', vDESPESA, vPAGO) FROM FIN_DESPESA"_s), u"49.50|49.50"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
+                 u"E,L,L"_s);
+    }
+
     // The marked sum stands in the value box, which the user may still change; the
     // amount given takes the box's text only when the box is left.
     void valorMarcadoAindaEditavel()
