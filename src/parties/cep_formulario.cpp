@@ -486,7 +486,7 @@ void FormularioCep::MSKCEP_LostFocus()
 
 bool FormularioCep::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MSKCEP && evento->type() == QEvent::FocusOut && isEnabled())
+    if (objeto == MSKCEP && ui::eventos::deixadoPeloUsuario(evento) && isEnabled())
         tela_.guardar(proc::MSKCEP_LostFocus, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
     return QGroupBox::eventFilter(objeto, evento);
 }

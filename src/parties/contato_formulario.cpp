@@ -7,6 +7,7 @@
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -330,7 +331,7 @@ void FormularioContato::TXTEMAIL_LostFocus()
 
 bool FormularioContato::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == TXTEMAIL && evento->type() == QEvent::FocusOut && FRACONTATOS->isEnabled() && TXTEMAIL->isVisible())
+    if (objeto == TXTEMAIL && ui::eventos::deixadoPeloUsuario(evento) && FRACONTATOS->isEnabled() && TXTEMAIL->isVisible())
         tela_.guardar(proc::TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
     return QGroupBox::eventFilter(objeto, evento);
 }

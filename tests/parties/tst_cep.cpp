@@ -841,6 +841,39 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
     }
 
+    // The code box is checked when the user leaves it for another control, not
+    // when a message box or another window takes the focus while the cursor is
+    // in it (a second message would follow the first).
+    void codigoConferidoSoAoDeixar_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << 1;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 1;
+        QTest::newRow("message box") << int(Qt::ActiveWindowFocusReason) << 0;
+        QTest::newRow("list opened") << int(Qt::PopupFocusReason) << 0;
+    }
+    void codigoConferidoSoAoDeixar()
+    {
+        QFETCH(int, motivo);
+        QFETCH(int, mensagens);
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        FormularioCep *f = tela.FRACADASTRO;
+        f->MSKCEP->setText(QStringLiteral("13015-120"));
+        Servicos::atual().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+        QCoreApplication::sendEvent(f->MSKCEP, &saida);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), mensagens);
+        if (mensagens > 0) {
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
+            QCOMPARE(f->MSKCEP->texto(), QStringLiteral("_____-___"));
+        } else {
+            QCOMPARE(f->MSKCEP->texto(), QStringLiteral("13015-120"));
+        }
+    }
+
     // A right click offers the registry menu over the screen's own surface only:
     // not over the tab set, a frame, a tab page or a label on it.
     void menuSoNaSuperficie_data()

@@ -43,13 +43,18 @@ void aoClicar(QLabel *rotulo, std::function<void()> acao)
 QObject *aoDeixar(QWidget *controle, std::function<void()> acao)
 {
     return new Regra(controle, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (deixadoPeloUsuario(e))
             acao();
         return false;
     });
+}
+
+bool deixadoPeloUsuario(const QEvent *e)
+{
+    if (e->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason motivo = static_cast<const QFocusEvent *>(e)->reason();
+    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 int codigoTecla(const QKeyEvent *k)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QObject;
@@ -19,6 +20,10 @@ void aoClicar(QLabel *rotulo, std::function<void()> acao);
 // switching windows or opening a list is not leaving it. The rule is returned so
 // an owner that goes before the control can take it off first.
 QObject *aoDeixar(QWidget *controle, std::function<void()> acao);
+
+// Whether an event is the user leaving a control: a focus-out for another control
+// of the screen, not for a message box, another window or a list opening.
+bool deixadoPeloUsuario(const QEvent *e);
 
 // Typed characters never reach the control: a list is only picked from (its
 // arrow keys and the mouse still choose).

@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -527,7 +528,7 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
         static_cast<QDropEvent *>(evento)->acceptProposedAction();
         guardar(D.guardaSoltar.procedimento, QStringLiteral("FRACLIENTE_DragDrop"), [this] { FRACLIENTE_DragDrop(); });
         return true;
-    } else if (evento->type() == QEvent::FocusOut) {
+    } else if (ui::eventos::deixadoPeloUsuario(evento)) {
         if (objeto == MSKCNPJ)
             guardar(D.proc.MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
         else if (objeto == TXTEMAIL && D.confereEmailAoSair)

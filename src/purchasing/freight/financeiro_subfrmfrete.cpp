@@ -2,6 +2,7 @@
 
 #include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -439,7 +440,7 @@ bool FINANCEIRO_SUBFRMFRETE::eventFilter(QObject *alvo, QEvent *evento)
                          : caixa == TXTSEGURADO ? kProcSegurado
                          : caixa == TXTSEGURO   ? kProcSeguro
                                                 : kProcEntrega;
-    if (evento->type() == QEvent::FocusOut && !FRAVALORES->isHidden()) {
+    if (ui::eventos::deixadoPeloUsuario(evento) && !FRAVALORES->isHidden()) {
         guardar(p.foco, QString::fromLatin1(p.nome) + QStringLiteral("_LostFocus "), [this, caixa] {
             MOSTRAR_VALOR();
             // The delivery fee is the last amount: leaving it goes on to the confirmation,

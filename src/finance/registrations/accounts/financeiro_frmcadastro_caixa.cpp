@@ -2,6 +2,7 @@
 
 #include "core/records/guardas.h"
 #include "core/ui/avisos.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -180,7 +181,7 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
 
 bool FINANCEIRO_FRMCADASTRO_CAIXA::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut && alvo == TXTDESCRICAO) {
+    if (ui::eventos::deixadoPeloUsuario(e) && alvo == TXTDESCRICAO) {
         guardar(proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
             if (LBLPROCESSO == modo::INCLUIR)
                 botao(Botao::BTSALVAR)->show();

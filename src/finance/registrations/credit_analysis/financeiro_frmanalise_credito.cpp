@@ -9,6 +9,7 @@
 #include "core/text/numero_texto.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -331,7 +332,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::ligarRegras()
 
 bool FINANCEIRO_FRMANALISE_CREDITO::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MSKDATA && evento->type() == QEvent::FocusOut)
+    if (objeto == MSKDATA && ui::eventos::deixadoPeloUsuario(evento))
         guardar(proc::MSKDATA_LostFocus, QStringLiteral("MSKDATA_LostFocus"), [this] { MSKDATA_LostFocus(); });
     return ui::Tela::eventFilter(objeto, evento);
 }

@@ -406,9 +406,9 @@ bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
         if (descartada)
             return true;
     }
-    if (evento->type() == QEvent::FocusOut && objeto->property("regraReferencia").toBool())
+    if (ui::eventos::deixadoPeloUsuario(evento) && objeto->property("regraReferencia").toBool())
         saidaReferencia(objeto);
-    if (evento->type() == QEvent::FocusOut) {
+    if (ui::eventos::deixadoPeloUsuario(evento)) {
         const QVariant numero = objeto->property("regraSaida");
         if (numero.isValid()) {
             const QString nome = objeto->property("nomeSaida").toString();

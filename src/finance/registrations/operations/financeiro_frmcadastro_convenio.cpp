@@ -110,11 +110,10 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     cad->addRow(QStringLiteral("TIPO DE MOEDA"), TXTTIPO_MOEDA);
     cad->addRow(QStringLiteral("NUMERO DO CAIXA"), TXTNR_CAIXA);
     cad->addRow(QStringLiteral("OBSERVAÇÃO"), TXTOBSERVACAO);
-    connect(TXTDESCRICAO, &QLineEdit::editingFinished, this, [this] {
-        guardar(proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
-            if (LBLPROCESSO == modo::INCLUIR)
-                botao(Botao::BTSALVAR)->show();
-        });
+    // Leaving the box, changed or not; Enter is no leaving.
+    aoSair(TXTDESCRICAO, proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+        if (LBLPROCESSO == modo::INCLUIR)
+            botao(Botao::BTSALVAR)->show();
     });
 
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {

@@ -12,6 +12,7 @@
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -90,7 +91,7 @@ bool SIS_FRMCADASTRO_PSSERVICO::eventFilter(QObject *objeto, QEvent *evento)
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == TXTETIQUETA && k->text() == u".")
             return true;
-    } else if (evento->type() == QEvent::FocusOut) {
+    } else if (ui::eventos::deixadoPeloUsuario(evento)) {
         // This register has no phone or fax check; its e-mail has its own.
         if (objeto == MSKTELEFONE || objeto == MSKFAX)
             return false;

@@ -10,6 +10,7 @@
 #include "core/text/documentos.h"
 #include "core/text/taxa.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -411,7 +412,7 @@ bool SIS_FRMCADASTRO_SOCIO::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The partner's e-mail speaks when refused; its phone and CNPJ are not
     // checked on leaving them.
-    if (evento->type() == QEvent::FocusOut) {
+    if (ui::eventos::deixadoPeloUsuario(evento)) {
         if (objeto == TXTEMAIL) {
             guardar(kTXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMail_LostFocus(); });
             return ui::Tela::eventFilter(objeto, evento);

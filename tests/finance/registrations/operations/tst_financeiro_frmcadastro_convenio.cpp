@@ -200,6 +200,42 @@ private Q_SLOTS:
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
     }
 
+    // "&Salvar" comes as the name box is left while a new account is typed,
+    // whether or not the name was changed (after a save the box keeps the last
+    // name); Enter in the box leaves nothing.
+    void salvarAoDeixarONome_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("deixado");
+        QTest::addColumn<bool>("salvar");
+        QTest::newRow("left untouched") << QString() << true << true;
+        QTest::newRow("typed and left") << QStringLiteral("unimed") << true << true;
+        QTest::newRow("typed, Enter") << QStringLiteral("unimed") << false << false;
+    }
+    void salvarAoDeixarONome()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, deixado);
+        QFETCH(bool, salvar);
+        auto t = abrir(Tipo::Convenio, QStringLiteral("CADASTRAR CONVENIO"));
+        QPushButton *bt = t->botao(ui::Tela::Botao::BTSALVAR);
+        QVERIFY(!bt->isVisibleTo(t.get()));
+        if (!digitado.isEmpty())
+            QTest::keyClicks(t->TXTDESCRICAO, digitado);
+        if (deixado) {
+            QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(t->TXTDESCRICAO, &saida);
+        } else {
+            QTest::keyClick(t->TXTDESCRICAO, Qt::Key_Return);
+        }
+        QCOMPARE(bt->isVisibleTo(t.get()), salvar);
+        // In any other mode leaving the box shows nothing.
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QFocusEvent outra(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTDESCRICAO, &outra);
+        QVERIFY(!bt->isVisibleTo(t.get()));
+    }
+
     void deleteGuardWhateverTheAnswer_data()
     {
         QTest::addColumn<bool>("emUso");

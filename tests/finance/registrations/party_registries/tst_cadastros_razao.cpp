@@ -570,6 +570,31 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The CNPJ is checked when the user leaves its box, not when a message box or
+    // another window takes the focus while the cursor is in it.
+    void cnpjConferidoSoAoDeixar_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<bool>("conferido");
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("message box") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("list opened") << int(Qt::PopupFocusReason) << false;
+    }
+    void cnpjConferidoSoAoDeixar()
+    {
+        QFETCH(int, motivo);
+        QFETCH(bool, conferido);
+        auto tela = abrir(false);
+        auto &msgs = Servicos::atual().mensagens;
+        tela->MSKCNPJ->setText(QStringLiteral("11222333000180"));
+        msgs.limpar();
+        QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+        QCoreApplication::sendEvent(tela->MSKCNPJ, &saida);
+        QCOMPARE(msgs.textos().size(), conferido ? 1 : 0);
+        QCOMPARE(tela->MSKCNPJ->text(),
+                 conferido ? QStringLiteral("__.___.___/____-__") : QStringLiteral("11.222.333/0001-80"));
+    }
+
     // Checks made when a box is left: CNPJ digits, e-mail form, a phone or fax
     // another record holds (a deleted one too, the record's own left out while it
     // is edited), and the exempt option.
