@@ -153,7 +153,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::BtCalcular_Click()
         TxtTarifa->setEnabled(false);
     }
     financiado_ = pedido_.valor;
-    guardar(QString(), QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
+    guardarComAviso(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
         CARREGAR_GRIDDADOS(emprestimo::montarCronograma(*plano_, c, pedido_.parcelas, dataInicial(), MSKDTENTR->text()));
     });
 

@@ -1,5 +1,6 @@
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 
+#include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
@@ -8,6 +9,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/treasury/loans/emprestimo_interno.h"
@@ -340,7 +342,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
     });
     // These record their name only: the registry takes them under its default tag.
     connect(BTANULAR, &QPushButton::clicked, this,
-            [this] { guardar(QString(), QStringLiteral("BTANULAR_Click"), [this] { BTANULAR_Click(); }); });
+            [this] { guardarComAviso(QStringLiteral("BTANULAR_Click"), [this] { BTANULAR_Click(); }); });
     connect(CmbFinanc, &QComboBox::activated, this,
             [this] { guardar(QString(), QStringLiteral("CmbFinanc_Click"), [this] { CmbFinanc_Click(); }); });
     connect(CMBPARCELA, &QComboBox::activated, this, [this] {
@@ -472,6 +474,25 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::mostrarAba(Aba aba, bool visivel)
 {
     TABGERAL->setTabVisible(aba, visivel);
+}
+
+void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::guardarComAviso(const QString &nome, const std::function<void()> &corpo)
+{
+    guardar(QString(), nome, [this, &nome, &corpo] {
+        try {
+            corpo();
+        } catch (const db::TextoInvalido &) {
+            throw; // a refused box, told by the trap itself
+        } catch (...) {
+            // The support team asks the user to note the procedure before the registry's boxes.
+            ui::Mensagens::atual().mostrar(this,
+                                           QStringLiteral("ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO - FINANCIAMENTO -")
+                                               + nome + QStringLiteral("   INFORME AO SUPERVISOR !"),
+                                           QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Critico,
+                                           ui::Mensagens::Botoes::Ok);
+            throw;
+        }
+    });
 }
 
 void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::MOSTRAR_OBJETOS()

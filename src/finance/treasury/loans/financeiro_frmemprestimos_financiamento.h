@@ -4,6 +4,7 @@
 #include "finance/treasury/loans/emprestimo_dados.h"
 #include "finance/treasury/loans/plano_emprestimo.h"
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -145,6 +146,8 @@ private:
     void montarTela();
     void ligarEventos();
     void mostrarAba(Aba aba, bool visivel);
+    // The untagged trap of the procedures that first tell their own failure box.
+    void guardarComAviso(const QString &nome, const std::function<void()> &corpo);
 
     // Commands (emprestimo_comandos.cpp)
     void BtCalcular_Click();

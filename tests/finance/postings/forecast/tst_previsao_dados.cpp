@@ -284,6 +284,30 @@ private Q_SLOTS:
         QCOMPARE(grades::celulasSelecao(r[1])[21], QStringLiteral("78"));
     }
 
+    // The report's note number: nine digits after its model's prefix, the number alone
+    // for any other model, nothing without a number.
+    void notaComSeuModelo_data()
+    {
+        // A null text stands for a null column.
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("celula");
+        const QString nota = QStringLiteral("1234");
+        QTest::newRow("NFS-e") << nota << QStringLiteral("2") << QStringLiteral("NFSe .: 000001234");
+        QTest::newRow("NF-e") << nota << QStringLiteral("1") << QStringLiteral("NFe .: 000001234");
+        QTest::newRow("outro modelo") << nota << QStringLiteral("3") << QStringLiteral("000001234");
+        QTest::newRow("sem modelo") << nota << QString() << QStringLiteral("000001234");
+        QTest::newRow("sem nota") << QString() << QStringLiteral("2") << QString();
+    }
+    void notaComSeuModelo()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, modelo);
+        QFETCH(QString, celula);
+        const auto campo = [](const QString &t) { return t.isNull() ? db::Campo() : db::Campo(t); };
+        QCOMPARE(grades::notaComModelo(campo(numero), campo(modelo)), celula);
+    }
+
     // Confirm marks two invoices 777; the positions move their due dates and keep the
     // originals; closing gives 794 to the one kept on its due date and 793 to the other.
     void confirmarPosicionarEncerrar()
