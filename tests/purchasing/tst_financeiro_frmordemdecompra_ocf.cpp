@@ -271,7 +271,8 @@ private Q_SLOTS:
 
     // The amount and the supplier-order boxes narrow the list by what is typed; an
     // amount that is none is told, and a supplier-order number no supplier order
-    // can have lists nothing rather than every order.
+    // can have, or text pasted in that is no number, lists nothing rather than
+    // every order.
     void filtroDeValorEPcfor_data()
     {
         QTest::addColumn<QString>("caixa");
@@ -284,6 +285,7 @@ private Q_SLOTS:
         QTest::newRow("pcfor linked") << "TXTNR_PCFOR" << "501" << 1 << "";
         QTest::newRow("pcfor not linked") << "TXTNR_PCFOR" << "502" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
         QTest::newRow("pcfor past a code") << "TXTNR_PCFOR" << "9999999999" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("pcfor pasted text") << "TXTNR_PCFOR" << "50l" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
     }
     void filtroDeValorEPcfor()
     {

@@ -41,7 +41,7 @@ struct FiltrosOcf {
     std::optional<qint32> ce;      // buying company
     std::optional<qint32> idtOcf;  // order kind
     std::optional<qint32> nrOcf;   // order number
-    std::optional<qint64> nrPcfor; // linked supplier order, as typed (may pass any code)
+    std::optional<qint64> nrPcfor; // linked supplier order, as typed (may pass any code; -1: no number)
     std::optional<texto::Dinheiro> valor;
     std::optional<qint32> fOpfi, opfi;
     std::optional<qint32> ccc, tpd, cgd;

@@ -97,12 +97,14 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
         f.ce = codigoNaoZero(LBLCE);
     f.idtOcf = codigoNaoZero(LBLIDtOCF);
     f.nrOcf = codigo(LBLNR_OCF);
-    // The box takes up to ten digits: a number past any code still narrows,
-    // to nothing, never to every order.
-    bool pcfor = false;
-    const qint64 nrPcfor = TXTNR_PCFOR->text().trimmed().toLongLong(&pcfor);
-    if (pcfor)
-        f.nrPcfor = nrPcfor;
+    // The box takes up to ten digits: a number past any code, or text pasted in
+    // that is no number, still narrows, to nothing, never to every order.
+    const QString pcfor = TXTNR_PCFOR->text().trimmed();
+    if (!pcfor.isEmpty()) {
+        bool numero = false;
+        const qint64 nrPcfor = pcfor.toLongLong(&numero);
+        f.nrPcfor = numero ? nrPcfor : -1;
+    }
     if (!TXTVALOR->text().trimmed().isEmpty())
         f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
     const cadastros::EscolhaOperacao &pg = OPFI->escolha();
