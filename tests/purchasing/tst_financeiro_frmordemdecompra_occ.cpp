@@ -763,6 +763,50 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // Confirmar, Concluir and ABORTAR have no tag of their own: a server failure in
+    // any of them is recorded under the untagged code with the button's name.
+    void botoesDoItemSemEtiqueta_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("tabela"); // away while the button runs
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("confirmar") << u"BtConfirmar"_s << u"fin_occ_arqpedido_detalhe"_s
+                                   << u"999999|BtConfirmar_Click"_s;
+        QTest::newRow("concluir") << u"BtConcluir"_s << u"fin_occ_arqpedido"_s << u"999999|BtConcluir_Click"_s;
+        QTest::newRow("abortar") << u"BtAbortar"_s << u"FIN_OCC"_s << u"999999|BtAbortar_Click"_s;
+    }
+    void botoesDoItemSemEtiqueta()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-SEMTAG"_s);
+        if (QTest::currentTestFailed())
+            return;
+        if (botao == u"BtConfirmar") {
+            QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+            QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+            QTest::keyClicks(t->TXTQTDE, u"1"_s);
+        } else {
+            item(t, {u"PN-A"_s, u"1"_s, QString()});
+        }
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b && b->isVisible());
+        teste::limparRegistroErros();
+        const QString fora = u"tst_botao_item_fora"_s;
+        executar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora));
+        const auto devolver = qScopeGuard([&] {
+            executar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela));
+            servicos().encerramento.limpar();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
+    }
+
     // A failure in the middle of the unit rows leaves no item behind.
     void falhaNoConfirmarNaoDeixaItem()
     {

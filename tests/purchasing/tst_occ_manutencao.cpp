@@ -393,6 +393,46 @@ private Q_SLOTS:
         QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8904 AND SIT_REG = 'E'"_s, {}), u"3"_s);
     }
 
+    // The reason's click and Estornar have no tag of their own: a server failure in
+    // either is told and recorded under the untagged code with the handler's name,
+    // and the order stays whole.
+    void estornoFalhaSemEtiqueta_data()
+    {
+        QTest::addColumn<bool>("noMotivo"); // the failure in the reason's click, else in Estornar
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("motivo") << true << u"ZTR_ESTORNO"_s << u"999999|CMBJUSTIFICATIVA_Click"_s;
+        QTest::newRow("estornar") << false << u"SIS_REG_ESTORNO"_s << u"999999|BTESTORNAR_Click"_s;
+    }
+    void estornoFalhaSemEtiqueta()
+    {
+        QFETCH(bool, noMotivo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        teste::limparRegistroErros();
+        ordem(8905, u"4500005"_s, 901, 736);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, u"8905"_s, true);
+        QVERIFY(x && oferecido(t, t->FRAESTORNAR));
+        x->CHKESTORNO->click();
+        if (!noMotivo) {
+            escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA EM DUPLICIDADE"_s);
+            QTest::keyClicks(x->TXTJUSTIFICATIVA, u"Teste"_s);
+        }
+        const QString fora = u"tst_estorno_fora"_s;
+        executar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora));
+        const auto devolver = qScopeGuard([&] { executar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela)); });
+        if (noMotivo)
+            escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA EM DUPLICIDADE"_s);
+        else
+            QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
+        QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8905 AND SIT_REG = 'E'"_s, {}), u"3"_s);
+    }
+
     // An unknown number: the search says so and stays. An order text no live order
     // has finds no key; a key no live order has finds no order in the state check.
     void estornoNaoLocalizado_data()

@@ -88,8 +88,10 @@ SIS_FRMAUTORIZACAO::SIS_FRMAUTORIZACAO(const QString &perfil, QWidget *pai)
     geral->addLayout(campos);
     geral->addLayout(botoes);
 
+    // The screen belongs to no form of this program: its failure is recorded
+    // under the untagged code.
     connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] {
-        executarGuardado({{}, {}, QStringLiteral("S-0900-00103"), QStringLiteral("BTCONFIRMAR_Click")},
+        executarGuardado({{}, {}, QString(), QStringLiteral("BTCONFIRMAR_Click")},
                          [this] { confirmar(); });
     });
     connect(BTCANCELAR, &QPushButton::clicked, this, &QDialog::reject);

@@ -272,7 +272,8 @@ private:
     QWidget *montarPaginaFinanceiro();
     QWidget *montarPaginasFuturas(QWidget *pesquisa, QWidget *resultado, QWidget *informacao);
     void ligar();
-    void ligarBotao(QPushButton *b, int procedimento, const char *nome, void (FINANCEIRO_FRMORDEMDECOMPRA_OCC::*f)());
+    void ligarBotao(QPushButton *b, const ui::Etiqueta &etiqueta, const char *nome,
+                    void (FINANCEIRO_FRMORDEMDECOMPRA_OCC::*f)());
 
     qint32 passo() const { return PSE.value_or(0); }
     void ligarAbas(std::initializer_list<int> abas);

@@ -283,13 +283,14 @@ void AcoesExtrasOcc::montarEstorno()
     ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
     TXTJUSTIFICATIVA->setMaxLength(255);
 
+    // The reason's click and Estornar have no tag of their own: their failures
+    // are trapped under the untagged code.
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
-        tela_.guardar(QStringLiteral("F-0193-00050"), QStringLiteral("CMBJUSTIFICATIVA_Click"),
-                      [this] { CMBJUSTIFICATIVA_Click(); });
+        tela_.guardar(QString(), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] { CMBJUSTIFICATIVA_Click(); });
     });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { tela_.BTESTORNAR->setVisible(marcado); });
     connect(t.BTESTORNAR, &QPushButton::clicked, this, [this] {
-        tela_.guardar(QStringLiteral("F-0193-00052"), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
+        tela_.guardar(QString(), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
     });
     // The three entries of the pop-up menu: each word gives the maintenance of a
     // stored order with the actions of that word.

@@ -623,11 +623,11 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginasFuturas(QWidget *pesquisa
     return informacao;
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligarBotao(QPushButton *b, int procedimento, const char *nome,
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligarBotao(QPushButton *b, const ui::Etiqueta &etiqueta, const char *nome,
                                                  void (FINANCEIRO_FRMORDEMDECOMPRA_OCC::*f)())
 {
     const QString n = QString::fromLatin1(nome);
-    connect(b, &QPushButton::clicked, this, [this, procedimento, n, f] { guardar(procedimento, n, [this, f] { (this->*f)(); }); });
+    connect(b, &QPushButton::clicked, this, [this, etiqueta, n, f] { guardarEm(etiqueta, n, [this, f] { (this->*f)(); }); });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
@@ -636,9 +636,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     ligarBotao(BTSAIR, ui::proc::BTSAIR_Click, "BtSair_Click", &T::BTSAIR_Click);
     ligarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, "BTCANCELAR_Click", &T::BtCancelar_Click);
     ligarBotao(BtSalvar, ui::proc::BTSALVAR_Click, "BtSalvar_Click", &T::BtSalvar_Click);
-    ligarBotao(BtConfirmar, 41, "BtConfirmar_Click", &T::BtConfirmar_Click);
-    ligarBotao(BtConcluir, 42, "BtConcluir_Click", &T::BtConcluir_Click);
-    ligarBotao(BtAbortar, 43, "BtAbortar_Click", &T::BtAbortar_Click);
+    // The item's Confirmar, Concluir and ABORTAR have no tag of their own.
+    const ui::Etiqueta semEtiqueta = ui::Etiqueta::anonima();
+    ligarBotao(BtConfirmar, semEtiqueta, "BtConfirmar_Click", &T::BtConfirmar_Click);
+    ligarBotao(BtConcluir, semEtiqueta, "BtConcluir_Click", &T::BtConcluir_Click);
+    ligarBotao(BtAbortar, semEtiqueta, "BtAbortar_Click", &T::BtAbortar_Click);
     ligarBotao(BTADICIONAR, 44, "BTADICIONAR_Click", &T::BTADICIONAR_Click);
     ligarBotao(BTCARREGARRAZAO, 85, "BTCARREGARRAZAO_Click", &T::BTCARREGARRAZAO_Click);
     ligarBotao(BTAPAGADOR, 99, "BTAPAGADOR_Click", &T::BTAPAGADOR_Click);
@@ -702,7 +704,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
     connect(CMBCONTRATO, &QComboBox::activated, this,
-            [this] { guardar(45, QStringLiteral("CMBCONTRATO_Click"), [this] { CMBCONTRATO_Click(); }); });
+            [this] { guardar(QString(), QStringLiteral("CMBCONTRATO_Click"), [this] { CMBCONTRATO_Click(); }); });
 
     // Header.
     connect(TXTOCC, &QLineEdit::editingFinished, this,

@@ -125,7 +125,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::GRIDCONTRATO_Click()
 
 void FINANCEIRO_FRMCADASTRO_VALCHAMADO::CARREGAR_GRIDPRODUTOS()
 {
-    guardar(59, QStringLiteral("CARREGAR_GRIDPRODUTOS"), [this] {
+    // The value step is this screen's own: its list has no tag of its own.
+    guardar(QString(), QStringLiteral("CARREGAR_GRIDPRODUTOS"), [this] {
         ajustarGradePrecos(GRIDPRODUTOS);
         const std::optional<qint64> nr = db::chaveNumerica(LBLNR_CTRATO);
         if (!nr)

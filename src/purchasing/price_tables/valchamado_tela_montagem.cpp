@@ -187,7 +187,7 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(20, QStringLiteral("GRIDDADOS_Click"), [] {}); });
     connect(GRIDPRODUTOS, &arv::ui::Grade::cellClicked, this,
-            [this] { guardar(60, QStringLiteral("GRIDPRODUTOS_Click"), [this] { GRIDPRODUTOS_Click(); }); });
+            [this] { guardar(QString(), QStringLiteral("GRIDPRODUTOS_Click"), [this] { GRIDPRODUTOS_Click(); }); });
 
     // The product: a product found is looked up in the base values; cleared, its
     // values go too.

@@ -29,16 +29,17 @@ using namespace cmer;
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::ligar()
 {
-    auto ligarBotao = [this](QPushButton *b, int procedimento, const char *nome,
+    auto ligarBotao = [this](QPushButton *b, const ui::Etiqueta &etiqueta, const char *nome,
                              void (COMPRA_FRMSOLICITACOMPRA_CMER::*acao)()) {
-        connect(b, &QPushButton::clicked, this, [this, procedimento, nome, acao] {
-            guardar(procedimento, QString::fromLatin1(nome), [this, acao] { (this->*acao)(); });
+        connect(b, &QPushButton::clicked, this, [this, etiqueta, nome, acao] {
+            guardarEm(etiqueta, QString::fromLatin1(nome), [this, acao] { (this->*acao)(); });
         });
     };
     ligarBotao(BTCANCELAR, 101, "BTCancelar_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BtCancelar_Click);
     ligarBotao(BtSalvar, 103, "BtSalvar_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BtSalvar_Click);
     ligarBotao(BtAlterar, 104, "BtAlterar_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BtAlterar_Click_);
-    ligarBotao(BTPECA, 17, "BTPECA_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BTPECA_Click);
+    // The stock button's action is this screen's own: no tag of its own.
+    ligarBotao(BTPECA, ui::Etiqueta::anonima(), "BTPECA_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BTPECA_Click);
     ligarBotao(BtConcluir, 12, "BtConcluir_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BtConcluir_Click);
     ligarBotao(BTINCLUIR, 16, "BtIncluir_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BTINCLUIR_Click);
     ligarBotao(BTENCERRARPEDIDO, 28, "BTENCERRARPEDIDO_Click", &COMPRA_FRMSOLICITACOMPRA_CMER::BTENCERRARPEDIDO_Click);

@@ -5,10 +5,12 @@
 #include "core/db/configuracao_ini.h"
 #include "core/records/autorizacao.h"
 #include "core/ui/autorizacao.h"
+#include "registro_teste.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace arv;
 
@@ -181,6 +183,34 @@ private Q_SLOTS:
         QVERIFY(visto.senhaFocadaAposRecusa);
         QCOMPARE(servicos().mensagens.textos(),
                  QStringList{QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !")});
+    }
+
+    // "Confirmar" has no tag of its own: a server failure while the role or the
+    // user is read is told and recorded under the untagged code with its name,
+    // and nothing is granted.
+    void falhaAoConfirmar_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("papel") << QStringLiteral("SIS_PERFIL_AUTORIZACAO");
+        QTest::newRow("acesso") << QStringLiteral("SISINI_ACESSO");
+    }
+    void falhaAoConfirmar()
+    {
+        QFETCH(QString, tabela);
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE %1 TO tst_autorizacao_fora").arg(tabela));
+        const auto devolver = qScopeGuard([&tabela] {
+            rodar(QStringLiteral("RENAME TABLE tst_autorizacao_fora TO %1").arg(tabela));
+            servicos().encerramento.limpar();
+        });
+        servicos().navegador.aoAbrir(preencher(QStringLiteral("GERENTE1"), QStringLiteral("segredo1")));
+        qint32 cus = -1;
+        QVERIFY(!ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), nullptr, &cus));
+        QCOMPARE(cus, 0);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), QStringLiteral("999999|BTCONFIRMAR_Click"));
     }
 
     // Another module's screen can stand in for ours.

@@ -673,6 +673,12 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8
             << u"UPDATE FISCAL_ARQLF SET CE = 2 WHERE NR_FISCAL = 8390; "
                "UPDATE SIS_RS_EMPRESA SET NOME_FILIAL = NULL WHERE CRS = 2"_s
             << QStringList{empresa, u"LBLIE_EMIT=244.118.902.111"_s} << QStringList();
+        // A company no longer in the register is none of the group: the signed-in one.
+        QTest::newRow("company not in the register")
+            << u"UPDATE FISCAL_ARQLF SET CE = 99999 WHERE NR_FISCAL = 8390"_s
+            << QStringList{u"LBLTIPO_RS_Emit=EMPRESA"_s, empresa, u"LBLCNPJ_EMIT=12.345.678/0001-95"_s,
+                           u"LBLCRT_EMIT=3"_s}
+            << QStringList();
     }
     void parteIncomum()
     {

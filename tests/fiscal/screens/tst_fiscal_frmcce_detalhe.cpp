@@ -541,6 +541,19 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
     }
 
+    // A company no longer in the register is none of the group: the addressee is
+    // the signed-in company.
+    void empresaForaDoCadastro()
+    {
+        const QString ce = teste::valor(u"SELECT COALESCE(CE, 'NULL') FROM FISCAL_ARQLF WHERE NR_FISCAL = 8126"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET CE = 99999 WHERE NR_FISCAL = 8126"_s);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO TERCEIRO"_s, u"8126"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET CE = "_s + ce + u" WHERE NR_FISCAL = 8126"_s);
+        QCOMPARE(rotulo("LBLEMITENTE"), u"PAPEIS E CIA JUNDIAI"_s);
+        QCOMPARE(rotulo("LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
+    }
+
     void textoDaTabelaOuFixo()
     {
         executar(u"DELETE FROM fiscalztr_nfe_danfe WHERE tpImp = 1"_s);

@@ -422,9 +422,10 @@ private Q_SLOTS:
             << u"REPLACE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL'); "
                "UPDATE SIS_RS_EMPRESA SET IDcRS = 4, NOME_FILIAL = 'GRUPO - FILIAL NORTE' WHERE CRS = 7812"_s
             << u"DISTRIBUIDORA LITORAL LTDA"_s << u"SUBCLIENTE"_s << u"INDUSTRIA DO GRUPO LTDA"_s << QString();
+        // A company no longer in the register is none of the group: the signed-in one.
         QTest::newRow("the document's company without its row")
             << u"UPDATE FISCAL_ARQLF SET CE = 99999 WHERE NR_FISCAL = 78101"_s << u"DISTRIBUIDORA LITORAL LTDA"_s
-            << u"SUBCLIENTE"_s << QString() << QString();
+            << u"SUBCLIENTE"_s << u"EMPRESA DA SESSAO"_s << QString();
     }
     void partesExibidas()
     {

@@ -480,6 +480,9 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8334, 8
         // The issuer is named by its company name, not by the branch's own name.
         QTest::newRow("branch") << u"CE = 3002"_s << u"*"_s << u"CLIENTE"_s
                                 << u"ARVENTIS DEMONSTRACAO COMERCIO LTDA"_s;
+        // A company no longer in the register is none of the group: the signed-in one.
+        QTest::newRow("a company not in the register") << u"CE = 99999"_s << u"*"_s << u"CLIENTE"_s
+                                                       << u"EMPRESA DA SESSAO"_s;
     }
     void parteIncomum()
     {
@@ -514,6 +517,7 @@ INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8339, 'SUBC
         QTest::newRow("a company without a name")
             << u"INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8338, NULL, 10, 1)"_s
             << u"CE = 8338"_s << QString();
+        QTest::newRow("a company not in the register") << QString() << u"CE = 99999"_s << u"EMPRESA DA SESSAO"_s;
     }
     void empresaDestinataria()
     {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -238,6 +239,29 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0708-00058"_s);
         QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDCONTRATO"_s);
         servicos().limpar();
+    }
+
+    // The contract's product list belongs to the value step, which has no tag of
+    // its own: its read refused is recorded under the untagged code and its name.
+    void falhaDaListaDeProdutos()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        t->TABGERAL->setCurrentIndex(1);
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        const auto voltar = qScopeGuard([] { servicos().limpar(); });
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE FIN_TABVALCONTRATO TO tst_fora_precos_chamado"_s);
+        teste::clicarLinha(t->GRIDCONTRATO, linhaDe(t->GRIDCONTRATO, 0, u"9611"_s));
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_precos_chamado TO FIN_TABVALCONTRATO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"999999|CARREGAR_GRIDPRODUTOS"_s);
     }
 
     // The client search by name (typed text matched literally) and by document.

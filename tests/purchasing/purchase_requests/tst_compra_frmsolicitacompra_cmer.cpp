@@ -598,6 +598,24 @@ private Q_SLOTS:
         QVERIFY(u->BtSalvar->isVisible() && !u->BTPECA->isVisible());
     }
 
+    // The stock button's action is the screen's own and has no tag: a failure while
+    // the finder opens is recorded under the untagged code with the button's name.
+    void estoqueFalhaSemEtiqueta()
+    {
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Reparo);
+        procurar(t, kAlterar, u"NR OCF"_s, u"9201"_s);
+        t->BtAlterar->click();
+        QVERIFY(t->BTPECA->isVisible());
+        teste::limparRegistroErros();
+        const auto voltar = qScopeGuard([] { svc().encerramento.limpar(); });
+        svc().navegador.aoAbrir([](QDialog *) -> int { throw std::runtime_error("falha ao abrir"); });
+        t->BTPECA->click();
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"999999|BTPECA_Click"_s);
+    }
+
     // A click on a workflow note shows its order, under the two steps that allow it.
     void cliqueNoFluxo_data()
     {

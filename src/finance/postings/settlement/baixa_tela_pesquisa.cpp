@@ -86,7 +86,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
     const auto vazia = QStringLiteral("__/__/____");
     // Enter: the next box, or a new search.
     aoEnter(TXTNR_NFFAT, 559, QStringLiteral("TXTNR_NFFAT_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
-    aoEnter(MSKDT_NFFAT, 563, QStringLiteral("MSKDT_NFFAT_KeyPress"), [this] { ATUALIZAR_PESQUISA(); });
+    // The invoice note's date key has no tag of its own.
+    aoEnter(MSKDT_NFFAT, ui::Etiqueta::anonima(), QStringLiteral("MSKDT_NFFAT_KeyPress"),
+            [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(TXTNR_DESPREC, 5004, QStringLiteral("TXTNR_DESPREC_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(TXTNR_DUPLFAT, 5006, QStringLiteral("TXTNR_DUPLFAT_KeyPress"), [this] {
         TXTvDuplFat->setFocus(Qt::TabFocusReason);

@@ -109,9 +109,18 @@ void MOSTRAR_RAZAO_CTE(const PartesDocumento &d, qint32 empresaDaSessao, const E
     if (papel == PapelParte::Nenhum)
         return;
 
-    // The document's own company, or the signed-in one when it names none.
-    const qint32 empresa = codigoDaLegenda(d.CE).value_or(empresaDaSessao);
-    if (const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, empresa))
+    // The document's own company when it is one of the group, else the signed-in
+    // one (the document names none, or one no longer in the register).
+    qint32 empresa = empresaDaSessao;
+    std::optional<db::Linha> l;
+    if (const std::optional<qint32> ce = codigoDaLegenda(d.CE)) {
+        l = db::detalhesDaParte(kTipoEmpresa, *ce);
+        if (l)
+            empresa = *ce;
+    }
+    if (!l)
+        l = db::detalhesDaParte(kTipoEmpresa, empresaDaSessao);
+    if (l)
         mostrarEmpresa(*l, empresa, !parteEmite, escrever);
 }
 

@@ -23,8 +23,8 @@ std::optional<RegimeTributario> regimeDaEmpresa(qint32 empresa);
 // role table; the document's party is read from the register of its type in the
 // party-type map (an empty code or a type without a register: its side stays
 // empty and nothing is read; a code with no row says "NAO HA DADOS NA TABELA !").
-// The company is the document's own (CE; the signed-in one when it names none),
-// read through its register like a party. A side shows the party kind
+// The company is the document's own (CE; the signed-in one when it names none or
+// one no longer in the register), read through its register like a party. A side shows the party kind
 // (LBLTIPO_RS_Emit / LBLTIPO_RS_Dest; "EMPRESA" for the company) and the name
 // (LBLEMITENTE / LBLDESTINATARIO: a branch by its branch name, else by its
 // company name). The emitter's CNPJ is the emitter's own; the company, as

@@ -357,14 +357,13 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
         else
             escrever(u"LBLEMITENTE", *razao);
     }
-    // The recipient is the document's own company; the signed-in one only when
-    // the document names none. A company without its row leaves the side as it is.
+    // The recipient is the document's own company when it is one of the group;
+    // the signed-in one when the document names none, or one no longer in the
+    // register.
     QString nome = sessao().empresa;
     if (CE) {
-        const std::optional<QString> daEmpresa = terceiro::nomeDaEmpresa(static_cast<qint32>(*CE));
-        if (!daEmpresa)
-            return;
-        nome = *daEmpresa;
+        if (const std::optional<QString> daEmpresa = terceiro::nomeDaEmpresa(static_cast<qint32>(*CE)))
+            nome = *daEmpresa;
     }
     escrever(u"LBLTIPO_RS_Dest", u"EMPRESA"_s);
     escrever(u"LBLDESTINATARIO", nome);

@@ -65,15 +65,14 @@ void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, con
     if (papel == PapelParte::Nenhum)
         return;
 
-    // The document's own company, or the signed-in one when it names none. As
-    // issuer it is named by its company name, the legal issuer of the document,
-    // and one without a name leaves the issuer as it is; as addressee a branch
-    // takes its branch name.
+    // The document's own company when it is one of the group, else the signed-in
+    // one (the document names none, or one no longer in the register). As issuer
+    // it is named by its company name, the legal issuer of the document, and one
+    // without a name leaves the issuer as it is; as addressee a branch takes its
+    // branch name.
     std::optional<QString> empresa = empresaDaSessao;
-    if (const std::optional<qint32> ce = codigoDaLegenda(d.CE)) {
-        const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, *ce);
-        if (!l)
-            return; // no company row: its side shows nothing
+    const std::optional<qint32> ce = codigoDaLegenda(d.CE);
+    if (const std::optional<db::Linha> l = ce ? db::detalhesDaParte(kTipoEmpresa, *ce) : std::nullopt) {
         if (parteEmite)
             empresa = nomeDoRegistro(*l);
         else if (!l->nulo(u"RAZAO_SOCIAL"))

@@ -35,8 +35,8 @@ struct PartesDocumento {
 // (LBLTIPO_RS_Dest, LBLDESTINATARIO) by the role table. The party is read from
 // the register of its type in the party-type map, a branch by its branch name; a
 // party code with no row says "NAO HA DADOS NA TABELA !"; an empty code or a
-// type without a register reads nothing. The company is the document's own (CE),
-// else the signed-in company, with the kind "EMPRESA": as issuer by its company
+// type without a register reads nothing. The company is the document's own (CE)
+// when it is in the register, else the signed-in company, with the kind "EMPRESA": as issuer by its company
 // name (none leaves the issuer as it is), as addressee as its register row names
 // it (a branch by its branch name). A side with nothing to show is not written:
 // the caller empties the labels before a display.
