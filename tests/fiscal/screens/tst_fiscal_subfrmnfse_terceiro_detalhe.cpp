@@ -153,7 +153,9 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QVERIFY(v->findChild<QPushButton *>(u"BtSair"_s)); // the screen's own name
         QVERIFY(v->botaoVista(u"BtSair")->isVisible());
-        QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
+        // Cancel and exit only: no help button to open anything.
+        QVERIFY(!v->botaoVista(u"BTAJUDA"));
+        QVERIFY(!v->findChild<QPushButton *>(u"BTAJUDA"_s));
         // "Emit" and "Dest" are on their page and open nothing.
         Servicos::atual().mensagens.limpar();
         v->TABGERAL->setCurrentIndex(1);

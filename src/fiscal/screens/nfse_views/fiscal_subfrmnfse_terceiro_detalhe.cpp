@@ -34,7 +34,6 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {proc::MOSTRAR_BOTOES, u"MOSTRAR_BOTOES", u"T-0685-00005", u"MOSTRAR_BOTOES"},
     {proc::MOSTRAR_OBJETOS, u"MOSTRAR_OBJETOS", u"T-0685-00006", u"MOSTRAR_OBJETOS"},
     {proc::MOSTRAR_DADOS, u"MOSTRAR_DADOS", u"T-0685-0012", u"MOSTRAR_DADOS"},
-    {proc::BTAJUDA_Click, u"BTAJUDA_Click", u"T-0685-00100", u"BTAJUDA_Click"},
     {proc::BtCancelar_Click, u"BtCancelar_Click", u"T-0685-00101", u"BtCancelar_Click"},
     {proc::BTSAIR_Click, u"BTSAIR_Click", u"T-0685-00102", u"BtSair_Click"},
     {-1, u"AJUSTAR_GRIDINFOPag", u"T068033", u"AJUSTAR_GRIDINFOPag"},
@@ -66,9 +65,9 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOBRANCA", kSempre, kSempre},
 };
 
+// Cancel and exit are the view's only actions: it has no help button.
 constexpr BotaoVista kBotoes[] = {
     {u"BtCancelar", u"&Cancelar", {}, kSempre, kSempre, true},
-    {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
     {u"BtSair", u"&Sair", {}, kSempre, kSempre, true},
 };
 
