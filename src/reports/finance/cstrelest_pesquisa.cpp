@@ -202,24 +202,37 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
         return;
     }
     // The bills carry no status colours: only the instalment search paints its rows.
-    mostrarResultado(r, false);
+    if (!mostrarResultado(r, false))
+        return;
     // The bills stand alone on screen: the filter pages come back with the next choice of step.
     for (int aba : {PESQUISAR, ARQUIVO, OPFI, ESTATISTICA, DETALHES})
         TABGERAL->setTabVisible(aba, false);
 }
 
-void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFinanceiro &r, bool comCores)
+bool FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFinanceiro &r, bool comCores)
 {
-    // The labels tell the rows shown: never an earlier search's.
+    if (r.linhas.empty()) {
+        // The labels tell the rows shown: never an earlier search's.
+        LBLTOTAL->setText(r.total.formatar());
+        LBLPAGO->setText(r.pago.formatar());
+        LBLABERTO->setText(r.aberto.formatar());
+        LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(r.titulos));
+        return false;
+    }
+    // The message names the usual 2000 items, whatever the search's own cap.
+    GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
+    GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
+    // Cut at the limit (the grid has told), the load ends without its summary: totals
+    // of part of the titles would pass for the search's, and the result page, print
+    // and export stay as they were.
+    if (r.haMais) {
+        semResumoRelatorio();
+        return false;
+    }
     LBLTOTAL->setText(r.total.formatar());
     LBLPAGO->setText(r.pago.formatar());
     LBLABERTO->setText(r.aberto.formatar());
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(r.titulos));
-    if (r.linhas.empty())
-        return;
-    // The message names the usual 2000 items, whatever the search's own cap.
-    GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
-    GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
     if (comCores)
         for (int i = 0; i < r.mostradas(); ++i)
             if (const std::optional<int> cor = ui::corStatusDuplicata(r.status[static_cast<size_t>(i)]))
@@ -232,6 +245,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFi
     BTEXCEL->show();
     BtImp->setVisible(listagemDaTela(agrupamentoDaTela()).has_value());
     BTPESQUISAR->hide();
+    return true;
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::BTEXCEL_Click()

@@ -318,7 +318,9 @@ private:
     void limparCodigos();
     // The title row's boxes under the words of their heading.
     void alinharCabecalho();
-    void mostrarResultado(const relatorios::financeiro::ResultadoFinanceiro &r, bool comCores);
+    // Fills the grid and, when the load completed, the labels, the result page and
+    // the commands; false when nothing was found or the load was cut at the limit.
+    bool mostrarResultado(const relatorios::financeiro::ResultadoFinanceiro &r, bool comCores);
 
     static constexpr int kEspacoCaixas = 4;
 

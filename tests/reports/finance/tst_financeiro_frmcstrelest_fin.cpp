@@ -518,7 +518,10 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDATA->width(), data);
     }
 
-    // The payables query at a reduced limit: the message as worded, the count and totals of the rows shown.
+    // The payables query at a reduced limit, rows left out: the message as worded,
+    // the rows up to the limit, and the load cut short there: no count or totals
+    // (nor an earlier search's), no result page, print, export or status colours,
+    // and the search stays offered.
     void limite_data()
     {
         QTest::addColumn<QString>("passo");
@@ -529,14 +532,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, passo);
         Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, passo);
+        // A complete search first, so that its summary is there to be withdrawn.
+        pesquisar(t, u"A VENCER"_s);
+        QVERIFY(!t->LBLTOTAL->text().isEmpty());
         t->definirLimites(3, 3);
+        pesquisar(t, u"VENCIDAS"_s);
+        servicos().mensagens.limpar();
         pesquisar(t, u"A VENCER"_s);
         QCOMPARE(servicos().mensagens.textos(), QStringList{kLimite});
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
-        QCOMPARE(t->LBLTOTAL->text(), u"60,00"_s);
-        QCOMPARE(t->LBLPAGO->text(), u"0,00"_s);
-        QCOMPARE(t->LBLABERTO->text(), u"60,00"_s);
+        for (QLabel *l : {t->LBLITENSELECIONADOS, t->LBLTOTAL, t->LBLPAGO, t->LBLABERTO})
+            QCOMPARE(l->text(), QString());
+        QVERIFY(!t->LBLITENSELECIONADOS->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(visiveis({t->BtImp, t->BTEXCEL, t->BTPESQUISAR}), QStringList{u"BTPESQUISAR"_s});
+        for (int linha = 1; linha <= 3; ++linha)
+            QVERIFY(!t->GRIDDADOS->corFundo(linha, 0).isValid());
     }
 
     // The payables' bills: the limit is told only when bills were left out; a list
