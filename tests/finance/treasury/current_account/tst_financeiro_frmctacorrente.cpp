@@ -662,9 +662,14 @@ private Q_SLOTS:
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
         QCOMPARE(t->LBLCRS, QStringLiteral("100"));
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QStringLiteral("D'ÁVILA COMERCIO LTDA"));
-        // The chosen party by its name alone.
+        // The chosen party by its name alone, its frame in the place of the frame
+        // "RAZÃO SOCIAL" of the two lists.
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
         QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->FRARAZAOSOCIAL->title(), QStringLiteral("RAZÃO SOCIAL"));
+        QVERIFY(t->FRARAZAOSOCIAL->isHidden());
+        QVERIFY(!t->FRARAZAOSOCIAL->isAncestorOf(t->PAINEL->FRAMOSTRARRS));
+        QVERIFY(t->FRARAZAOSOCIAL->isAncestorOf(t->PAINEL->CMBRAZAOSOCIAL));
         QVERIFY(t->BTPESQUISAR->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
