@@ -480,6 +480,42 @@ private Q_SLOTS:
         QVERIFY(tela->TABGERAL->currentIndex() != 2);
     }
 
+    // A file chosen before the screen starts again is forgotten: the import step
+    // offers "&Importar" only once a file is chosen again.
+    void arquivoEsquecidoNoRecomeco()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("25/01/2024;DEPOSITO;200,50\n");
+        f.close();
+        tela->BTCONCBCO->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+        tela->TXTARQUIVO->setText(caminho);
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+
+        auto *cancelar = tela->findChild<QPushButton *>(QStringLiteral("BtCancelar"));
+        QVERIFY(cancelar && !cancelar->isHidden());
+        cancelar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+
+        // Closed and opened again: the same.
+        tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+        tela->BTCONCBCO->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+    }
+
     // Thousands of lines that cannot be read: the box names the first of them and
     // counts the rest; the lines that could be read are imported.
     void extratoComMuitasLinhasRuins()
