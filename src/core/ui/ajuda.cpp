@@ -47,9 +47,12 @@ void abrirAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem,
         abrirAjuda(sessao, tituloOrigem, pai);
 }
 
-void abrirAjudaSemTitulo(const db::Sessao &sessao, QWidget *pai)
+void abrirAjudaSemTitulo(const db::Sessao &sessao, QWidget *pai, bool semEsperar)
 {
-    abrirAjuda(sessao, TituloEntregue::ultimo(), pai);
+    if (semEsperar)
+        abrirAjudaSemEsperar(sessao, TituloEntregue::ultimo(), pai);
+    else
+        abrirAjuda(sessao, TituloEntregue::ultimo(), pai);
 }
 
 } // namespace arv::ui

@@ -336,7 +336,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
             [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"),
-                [this] { ui::abrirAjuda(sessao(), QStringLiteral("FINANCIAMENTO"), this); });
+                [this] { ui::abrirAjudaSemTitulo(sessao(), this); }); // nothing of the screen handed over
     });
     // These record their name only: the registry takes them under its default tag.
     connect(BTANULAR, &QPushButton::clicked, this,

@@ -12,6 +12,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -869,7 +870,8 @@ private Q_SLOTS:
         QVERIFY(l->geometry().bottom() < tela->LBLDT_PPGTO->geometry().top());
     }
 
-    // Help opens the help window over the screen, as the posting screen's does.
+    // Help opens the help window over the screen, as the posting screen's does,
+    // handing it nothing of the screen: it gets the last title handed over.
     void ajudaAbreAJanelaDeAjuda()
     {
         QStringList pedidos;
@@ -882,9 +884,10 @@ private Q_SLOTS:
         tela->INICIAR_TELA();
         QPushButton *ajuda = tela->botao(ui::Tela::Botao::BTAJUDA);
         QVERIFY(ajuda->isEnabled());
+        ui::TituloEntregue::registrar(QStringLiteral("CONTAS A PAGAR"));
         ajuda->click();
         ui::definirAbridorAjuda({});
-        QCOMPARE(pedidos, QStringList{QStringLiteral("CONCILIAÇÃO BANCARIA")});
+        QCOMPARE(pedidos, QStringList{QStringLiteral("CONTAS A PAGAR")});
         QCOMPARE(sobre, tela.get());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         QVERIFY(!Servicos::atual().encerramento.encerrada());

@@ -91,6 +91,22 @@ class tst_FinanceiroFrmcxcentral : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        QTest::addColumn<QString>("ultimo");
+        QTest::newRow("no title handed yet") << QString();
+        QTest::newRow("a title handed before") << QStringLiteral("CONTAS A PAGAR");
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(ui::Tela::Botao::BTAJUDA), ultimo), ultimo);
+    }
+
     void initTestCase()
     {
         rodar(QStringLiteral(

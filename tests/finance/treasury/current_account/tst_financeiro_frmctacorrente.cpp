@@ -1530,7 +1530,8 @@ private Q_SLOTS:
         QCOMPARE(cartao->PSE, std::optional<qint32>(4084));
         QCOMPARE(cartao->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
-        // Help is asked under the title the card screen gives itself.
+        // The card screen hands the help nothing of its own: it gets the last title
+        // handed over, the slip control's; the current account hands its own word.
         QStringList ajudas;
         ui::definirAbridorAjuda([&ajudas](const db::Sessao &, const QString &titulo, QWidget *) { ajudas << titulo; });
         cartao->BTAJUDA->setEnabled(true);
@@ -1538,7 +1539,7 @@ private Q_SLOTS:
         t->BTAJUDA->setEnabled(true);
         t->BTAJUDA->click();
         ui::definirAbridorAjuda({});
-        QCOMPARE(ajudas, (QStringList{QStringLiteral("CARTÃO CREDITO"), QStringLiteral("CONTA CORRENTE")}));
+        QCOMPARE(ajudas, (QStringList{QStringLiteral("CONTROLE BOLETO"), QStringLiteral("CONTA CORRENTE")}));
         cartao->BTCANCELAR->click();
         QCOMPARE(cartao->CMBSEL->currentIndex(), -1);
         QCOMPARE(cartao->CMBSEL->count(), 3);
