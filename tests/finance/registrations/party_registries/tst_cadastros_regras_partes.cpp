@@ -387,6 +387,29 @@ private Q_SLOTS:
         QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
     }
 
+    // "AJUDA" asks for the client registry's help, "CADASTRO CLIENTE"; the accounting
+    // office and the service provider write no topic, and the help gets the last
+    // title handed over in the run.
+    void ajudaDoRegistro_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("titulo");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome))
+                << nome
+                << (nome == u"accounting office" || nome == u"service provider" ? QStringLiteral("CONTAS A PAGAR")
+                                                                               : QStringLiteral("CADASTRO CLIENTE"));
+    }
+    void ajudaDoRegistro()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, titulo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, QStringLiteral("CONTAS A PAGAR")), titulo);
+    }
+
     // The search frame's caption and "LIMPAR PESQUISA" run under each registry's
     // own tags; the partner's caption only names its box. Only the administrator's
     // order choice has a tag of its own.
