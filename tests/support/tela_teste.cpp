@@ -118,6 +118,13 @@ QString tituloDaAjuda(const AjudaContada &ajuda, QAbstractButton *botao, const Q
     return ajuda.titulos.size() > antes ? ajuda.titulos.last() : QStringLiteral("<NÃO ABERTA>");
 }
 
+void linhasDoUltimoTitulo()
+{
+    QTest::addColumn<QString>("ultimo");
+    QTest::newRow("no title handed yet") << QString();
+    QTest::newRow("a title handed before") << QStringLiteral("CONTAS A PAGAR");
+}
+
 QMargins MolduraDeDesktop::margens()
 {
     return QMargins(4, 30, 4, 4);

@@ -85,6 +85,9 @@ public:
 // screen was made) when the last title handed over in the run is ultimo (empty:
 // none yet); "<NÃO ABERTA>" when the click opens none.
 QString tituloDaAjuda(const AjudaContada &ajuda, QAbstractButton *botao, const QString &ultimo);
+// The rows of such a test: the column "ultimo", with no title handed yet and with
+// a title handed before.
+void linhasDoUltimoTitulo();
 
 // The window on the screen with its frame and title bar.
 QRect naTela(const QWidget *janela);

@@ -169,9 +169,7 @@ private Q_SLOTS:
     // handed over in the run, as from the main menu.
     void ajudaSemTituloProprio_data()
     {
-        QTest::addColumn<QString>("ultimo");
-        QTest::newRow("no title handed yet") << QString();
-        QTest::newRow("a title handed before") << QStringLiteral("CONTAS A PAGAR");
+        teste::linhasDoUltimoTitulo();
     }
     void ajudaSemTituloProprio()
     {

@@ -126,9 +126,7 @@ private Q_SLOTS:
     // last title handed over in the run, as from the main menu.
     void ajudaSemNadaEntregue_data()
     {
-        QTest::addColumn<QString>("ultimo");
-        QTest::newRow("no title handed yet") << QString();
-        QTest::newRow("a title handed before") << QStringLiteral("CONTAS A PAGAR");
+        teste::linhasDoUltimoTitulo();
     }
     void ajudaSemNadaEntregue()
     {
