@@ -542,8 +542,9 @@ void SubCadastroFoneCom::BTAJUDA_Click()
 {
     if (fones_)
         return;
-    // The sub-screen waits under the help window and keeps its input and opener.
-    guardar(proc::BtAJUDA, QStringLiteral("BtAJUDA"), [this] { ui::abrirAjuda(sessao(), LBLFORMULARIO, this); });
+    // The sub-screen waits under the help window and keeps its input and opener;
+    // nothing of it is handed over: the help names the area of the last title handed.
+    guardar(proc::BtAJUDA, QStringLiteral("BtAJUDA"), [this] { ui::abrirAjudaSemTitulo(sessao(), this); });
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE(const db::Sessao &sessao, const AberturaSubCadastro &abertura,

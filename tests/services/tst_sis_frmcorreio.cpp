@@ -198,6 +198,20 @@ private Q_SLOTS:
         svc().limpar();
     }
 
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        Tela *t = abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(Tela::Botao::BTAJUDA), ultimo), ultimo);
+    }
+
     void abreNaCaixaDeMensagensNovas()
     {
         mensagem(9001, 7, 925);

@@ -5,6 +5,7 @@
 #include "session/sis_frmajuda.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 
 #include "teste_main.h"
@@ -95,11 +96,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tela");
         QTest::addColumn<bool>("instalada");
-        QTest::addColumn<QString>("titulo"); // empty: the button stays disabled
-        QTest::newRow("movement account") << QStringLiteral("contas") << true
-                                          << QStringLiteral("CADASTRO CTAMOVIMENTO");
-        QTest::newRow("settlement party") << QStringLiteral("acerto") << true << QStringLiteral("CADASTRO ACERTO");
-        QTest::newRow("channel sub-screen") << QStringLiteral("canais") << true << QStringLiteral("CADASTRO IDCOM");
+        // The title the help is handed, the last one handed over in the run, as
+        // none of these screens hands its own; empty: the button stays disabled.
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("movement account") << QStringLiteral("contas") << true << QStringLiteral("CADASTRO CONTATO");
+        QTest::newRow("settlement party") << QStringLiteral("acerto") << true << QStringLiteral("CADASTRO CONTATO");
+        QTest::newRow("channel sub-screen") << QStringLiteral("canais") << true << QStringLiteral("CADASTRO CONTATO");
         // The phone sub-screen's help button has no action.
         QTest::newRow("phone sub-screen") << QStringLiteral("fones") << true << QString();
         QTest::newRow("movement account, no help") << QStringLiteral("contas") << false << QString();
@@ -124,6 +126,7 @@ private Q_SLOTS:
         }
         const QString modo = t->LBLPROCESSO;
         const int antes = Servicos::atual().navegador.abertas().size();
+        ui::TituloEntregue::registrar(QStringLiteral("CADASTRO CONTATO"));
 
         ajuda->click();
 

@@ -7,8 +7,10 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
+#include "core/ui/titulo_entregue.h"
 #include "servicos_teste.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -94,12 +96,33 @@ MolduraDeDesktop::~MolduraDeDesktop()
 
 AjudaContada::AjudaContada()
 {
-    ui::definirAbridorAjuda([this](const db::Sessao &, const QString &, QWidget *) { ++aberturas; });
+    ui::definirAbridorAjuda([this](const db::Sessao &, const QString &titulo, QWidget *) {
+        ++aberturas;
+        titulos << titulo;
+    });
 }
 
 AjudaContada::~AjudaContada()
 {
     ui::definirAbridorAjuda({});
+}
+
+QString tituloDaAjuda(const AjudaContada &ajuda, QAbstractButton *botao, const QString &ultimo)
+{
+    if (ultimo.isEmpty())
+        ui::TituloEntregue::esquecer();
+    else
+        ui::TituloEntregue::registrar(ultimo);
+    const qsizetype antes = ajuda.titulos.size();
+    botao->click();
+    return ajuda.titulos.size() > antes ? ajuda.titulos.last() : QStringLiteral("<NÃO ABERTA>");
+}
+
+void linhasDoUltimoTitulo()
+{
+    QTest::addColumn<QString>("ultimo");
+    QTest::newRow("no title handed yet") << QString();
+    QTest::newRow("a title handed before") << QStringLiteral("CONTAS A PAGAR");
 }
 
 QMargins MolduraDeDesktop::margens()

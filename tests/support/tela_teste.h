@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -69,7 +70,7 @@ public:
 };
 
 // A help window handed over that only counts how often a help button opened it,
-// for as long as this lives.
+// and keeps the title each opening was handed, for as long as this lives.
 class AjudaContada {
 public:
     AjudaContada();
@@ -77,7 +78,16 @@ public:
     AjudaContada(const AjudaContada &) = delete;
     AjudaContada &operator=(const AjudaContada &) = delete;
     int aberturas = 0;
+    QStringList titulos;
 };
+
+// The title a help button hands the help window (ajuda, handed over before the
+// screen was made) when the last title handed over in the run is ultimo (empty:
+// none yet); "<NÃO ABERTA>" when the click opens none.
+QString tituloDaAjuda(const AjudaContada &ajuda, QAbstractButton *botao, const QString &ultimo);
+// The rows of such a test: the column "ultimo", with no title handed yet and with
+// a title handed before.
+void linhasDoUltimoTitulo();
 
 // The window on the screen with its frame and title bar.
 QRect naTela(const QWidget *janela);

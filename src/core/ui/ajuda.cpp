@@ -1,5 +1,7 @@
 #include "core/ui/ajuda.h"
 
+#include "core/ui/titulo_entregue.h"
+
 #include <utility>
 
 namespace arv::ui {
@@ -43,6 +45,14 @@ void abrirAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem,
         a(sessao, tituloOrigem, pai);
     else
         abrirAjuda(sessao, tituloOrigem, pai);
+}
+
+void abrirAjudaSemTitulo(const db::Sessao &sessao, QWidget *pai, bool semEsperar)
+{
+    if (semEsperar)
+        abrirAjudaSemEsperar(sessao, TituloEntregue::ultimo(), pai);
+    else
+        abrirAjuda(sessao, TituloEntregue::ultimo(), pai);
 }
 
 } // namespace arv::ui

@@ -31,5 +31,10 @@ void abrirAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *
 // Shows the help window without waiting for it to close: the screen stays usable
 // beside it.
 void abrirAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+// Shows the help window, the screen handing it no title of its own: as from the
+// main menu, its help line names the area of the last title handed over in the
+// run (the one this screen was opened with, unless a screen opened later took
+// another), and that title stays the last one. semEsperar: as abrirAjudaSemEsperar.
+void abrirAjudaSemTitulo(const db::Sessao &sessao, QWidget *pai, bool semEsperar = false);
 
 } // namespace arv::ui

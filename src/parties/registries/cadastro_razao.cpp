@@ -271,6 +271,10 @@ void CadastroRazao::montarPesquisa()
     // A typed column is only told apart from the list's names, the longest of 12.
     if (CMBPESQUISARPOR->lineEdit())
         CMBPESQUISARPOR->lineEdit()->setMaxLength(20);
+    // Its names come after the screen is first shown: sized by them, not by the
+    // empty list it was shown with, and never narrower, so "RAZAO SOCIAL" is read whole.
+    CMBPESQUISARPOR->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CMBPESQUISARPOR->setSizePolicy(QSizePolicy::Minimum, CMBPESQUISARPOR->sizePolicy().verticalPolicy());
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("PESQUISAR POR .:")),
                                 ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBPESQUISARPOR, ui::QuadroBusca::linhaLivre(), 1);

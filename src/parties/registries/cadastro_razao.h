@@ -184,6 +184,9 @@ struct DescritorCadastro {
     // The name search's column list takes a typed text; a text that names none of
     // its columns searches no name, and every row of the register is listed.
     bool colunaDigitavel = false;
+    // "AJUDA" writes no topic of the registries: the help names the area of the
+    // last title handed over, where the others ask for the client registry's help.
+    bool ajudaSemTopico = false;
     // Any step but the insert searches and shows, in the mode "INFORMAR".
     bool modoInformar = false;
     // The contact, phone and channel lists are read again when their screen closes.

@@ -297,6 +297,10 @@ void CadastroRazao::BtAlterar_Click()
 
 void CadastroRazao::BTAJUDA_Click()
 {
+    if (D.ajudaSemTopico) {
+        ui::abrirAjudaSemTitulo(sessao(), this);
+        return;
+    }
     // The party registries share the client registry's help.
     tituloOrigem_ = QStringLiteral("CADASTRO CLIENTE");
     ui::abrirAjuda(sessao(), tituloOrigem_, this);

@@ -275,8 +275,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCTRATO::consistirVal
 
 void FINANCEIRO_FRMCADASTRO_VALCTRATO::BTAJUDA_Click()
 {
-    // The main window hands no title on: the help shows its general line.
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 } // namespace arv::compras

@@ -68,7 +68,8 @@ void COMPRA_FRMSOLICITACOMPRA::ligar()
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(102, QStringLiteral("BtSair_Click"), [this] { close(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
-        guardar(100, QStringLiteral("BTAJUDA_Click"), [this] { ui::abrirAjuda(sessao(), tituloForm(), this); });
+        // Nothing of the screen is handed over: the help names the last title handed.
+        guardar(100, QStringLiteral("BTAJUDA_Click"), [this] { ui::abrirAjudaSemTitulo(sessao(), this); });
     });
     connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(19, QStringLiteral("GRIDPEDIDO_Click"), [this, linha] { GRIDPEDIDO_Click(linha + 1); });

@@ -102,8 +102,9 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { close(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
+        // Nothing of the screen is handed over: the help names the last title handed.
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"),
-                [this] { ui::abrirAjuda(this->sessao(), QStringLiteral("STATUS DE COMPRA"), this); });
+                [this] { ui::abrirAjudaSemTitulo(this->sessao(), this); });
     });
     connect(GRIDESTOQUE_CCPRA, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(11, QStringLiteral("GRIDCONSULTA_Click"), [this, linha] { GRIDCONSULTA_Click(linha + 1); });

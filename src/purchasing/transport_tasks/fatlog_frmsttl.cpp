@@ -561,10 +561,11 @@ void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
     imprimirFolha(sessao(), folha);
 }
 
-// The help window asks for nothing before it opens and hands nothing back.
+// The help window is handed nothing before it opens and hands nothing back: it
+// names the area of the last title handed over, as from the main menu.
 void FATLOG_FRMSTTL::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 namespace {

@@ -497,7 +497,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTRELEST_FIN::CONSISTE()
 
 void FINANCEIRO_FRMCSTRELEST_FIN::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QStringLiteral("CSTA DUPLICATA"), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 } // namespace arv::relatorios

@@ -253,7 +253,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CMBOPCAO_Click()
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), TITULO, this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ATUALIZAR_PESQUISA()

@@ -649,7 +649,9 @@ void SIS_FRMCORREIO::BtImp_Click()
 
 void SIS_FRMCORREIO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirSisFrmCorreio(const db::Sessao &sessao, const QString &tituloOpener, QWidget *pai)

@@ -130,6 +130,20 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        FINANCEIRO_FRMCADASTRO_VALCTRATO *t = abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     void cleanup()
     {
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -80,6 +80,21 @@ private:
     }
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto *t = abrir(u"SCPRA"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+        delete t;
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)); });

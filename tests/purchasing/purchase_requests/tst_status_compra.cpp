@@ -21,6 +21,22 @@ private:
     db::Sessao sessao_;
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        compras::COMPRA_FRMSTATUSCOMPRA t(sessao_);
+        t.INICIAR_TELA();
+        t.show();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t.BTAJUDA, ultimo), ultimo);
+    }
+
     void init()
     {
         auto &b = teste::BancoTeste::atual();

@@ -1,6 +1,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/print/impressoras.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
@@ -289,7 +290,8 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), u"BTAJUDA_Click"_s);
     }
 
-    // "A&JUDA" shows the help window for this screen, in every mode.
+    // "A&JUDA" shows the help window, in every mode, handing it nothing of the
+    // screen: it gets the last title handed over.
     void ajuda()
     {
         QStringList pedidos;
@@ -299,11 +301,12 @@ private Q_SLOTS:
         QPushButton *b = t->botao(ui::Tela::Botao::BTAJUDA);
         QCOMPARE(b->text(), u"A&JUDA"_s);
         QVERIFY(b->isVisible() && b->isEnabled());
+        ui::TituloEntregue::registrar(u"CONTAS A PAGAR"_s);
         QTest::mouseClick(b, Qt::LeftButton);
         escolher(t->CMBSEL, kNovo);
         QTest::mouseClick(b, Qt::LeftButton);
         ui::definirAbridorAjuda({});
-        QCOMPARE(pedidos, QStringList(2, u"STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"_s));
+        QCOMPARE(pedidos, QStringList(2, u"CONTAS A PAGAR"_s));
     }
 
     void nivelBaixo()

@@ -121,6 +121,20 @@ class tst_FinanceiroFrmcstrelestFin : public QObject {
     }
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        Tela *t = abrir(u"CONSULTAR DUPLICATA"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     void initTestCase()
     {
         sessao_ = teste::consulta::sessao();

@@ -165,6 +165,20 @@ class tst_SisFrmRelatorioCadastroFin : public QObject {
     }
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     void initTestCase()
     {
         sessao_.CUS = 1;

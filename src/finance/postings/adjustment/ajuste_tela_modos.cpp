@@ -162,7 +162,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTAJUDA_Click()
 {
     // The help stays open beside the screen, which the user goes on working in.
-    ui::abrirAjudaSemEsperar(sessao(), windowTitle(), this);
+    // Nothing of it is handed over: the help names the area of the last title handed.
+    ui::abrirAjudaSemTitulo(sessao(), this, true);
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::contextMenuEvent(QContextMenuEvent *e)

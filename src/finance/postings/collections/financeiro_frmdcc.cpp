@@ -483,7 +483,9 @@ void FINANCEIRO_FRMDCC::BtCancelar_Click()
 
 void FINANCEIRO_FRMDCC::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMDCC::BTPROTESTAR_Click()

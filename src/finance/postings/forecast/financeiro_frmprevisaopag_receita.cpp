@@ -934,7 +934,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::CONSISTE_TE
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), titulo(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BtCancelar_Click()

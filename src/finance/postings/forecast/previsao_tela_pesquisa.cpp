@@ -692,6 +692,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDEXTRATO()
     // earlier invoice's items never stand under this one's header; the tabs stay.
     guardar(etiqueta(proc::AJUSTAR_GRIDEXTRATO), QStringLiteral("AJUSTAR_GRIDEXTRATO"),
             [this] { AJUSTAR_GRIDEXTRATO(); });
+    // The items an earlier load offered for export are gone with them.
+    BTEXCEL->hide();
     if (LBLnFAT->text().isEmpty())
         return;
     const db::Resultado r = pv::lerItensExtrato(LBLnFAT->text().toLongLong());

@@ -513,7 +513,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::BtCancelar_Click()
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::showEvent(QShowEvent *e)

@@ -586,8 +586,9 @@ void PainelDuplicatas::BtCancelar_Click()
 
 void PainelDuplicatas::BTAJUDA_Click()
 {
-    // The panels hand the help no title of their own.
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()

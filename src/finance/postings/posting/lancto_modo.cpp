@@ -567,7 +567,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ATUALIZAR_STATUS_ARVENTIS()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()

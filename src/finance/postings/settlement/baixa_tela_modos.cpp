@@ -442,7 +442,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTSAIR_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::contextMenuEvent(QContextMenuEvent *e)

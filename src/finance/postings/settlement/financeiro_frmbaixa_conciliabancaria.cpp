@@ -211,8 +211,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
       CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
       LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
-      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
       CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
       FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
@@ -500,15 +500,13 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     // covers it while shown.
     fp->addWidget(LBLTEMPO, 4, 0, 1, 5);
     LBLTEMPO->hide();
-    auto *frs = new QHBoxLayout(FRARAZAOSOCIAL);
     PAINEL->definirTituloFilial(kTituloFilial);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
-    PAINEL->FRARAZAO->setTitle(QString());
+    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     // The chosen party shows by its name alone.
     PAINEL->LBLTIPORAZAO->hide();
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    frs->addWidget(PAINEL, 1);
-    fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);
+    fp->addWidget(PAINEL, 5, 0, 2, 5);
     auto *fnf = new QHBoxLayout(FRANOTAFISCAL_FATURA);
     fnf->addWidget(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     fnf->addWidget(kit::legenda(this, QStringLiteral("MODELO")));

@@ -163,10 +163,12 @@ public:
     QComboBox *const CMBOPCAO_PESQUISA;
     QLabel *const LBLTEMPO;
     // The date block ("TEMPO", FRADATAS, CMBFILTRO, CMBDATA and the date boxes) is ui::BlocoDatas's.
-    QGroupBox *const FRARAZAOSOCIAL;
     // The party holder: type and name lists, the party chosen, and the branch
     // picker for a head office (the head office alone, a branch, or the group).
     partes::PainelParte *const PAINEL;
+    // "RAZÃO SOCIAL": the panel's own frame of the two lists, which the chosen
+    // party's frame takes the place of.
+    QGroupBox *const FRARAZAOSOCIAL;
     QComboBox *const CMBTIPORAZAO;
     QComboBox *const CMBRAZAOSOCIAL;
     QGroupBox *const FRAMOSTRARRS;

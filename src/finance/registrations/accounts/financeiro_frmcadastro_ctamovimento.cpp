@@ -496,8 +496,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LBLRAZAOSOCIAL_Click()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTAJUDA_Click()
 {
-    // Nothing is handed to the help window but this screen's title.
-    ui::abrirAjuda(sessao(), QStringLiteral("CADASTRO CTAMOVIMENTO"), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MNU_CADCAIXA_Click()

@@ -554,7 +554,9 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::showEvent(QShowEvent *e)
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString::fromUtf16(d().titulo), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 namespace {

@@ -34,6 +34,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
         partes::descritorDoTipo(QStringLiteral("CADASTRO CONTADOR"), QStringLiteral("CADASTRO DO CONTADOR"), 91, 11, 29,
                                 42, 55);
     d.nomeEmail = "TXTEMail";
+    d.ajudaSemTopico = true;
     d.registro.temFantasiaIe = false;
     d.registro.temContador = true;
     d.codigoNoQuadro = true;

@@ -60,6 +60,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
         partes::descritorDoTipo(QStringLiteral("CADASTRO PSSERVIÇO"), QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO"),
                                 525, kTipoPrestador, 354, 355, 356);
     d.modoInformar = true;
+    d.ajudaSemTopico = true;
     d.identidade.dispostaPelaTela = true;
     // The contact, phone and channel screens are modal: their lists are read
     // again when they close, saved or not.

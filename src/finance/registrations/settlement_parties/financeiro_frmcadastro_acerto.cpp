@@ -114,8 +114,10 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()
 {
-    // The screen stays as it was; nothing is handed over but its title.
-    ui::abrirAjuda(sessao(), QStringLiteral("CADASTRO ACERTO"), this);
+    // The screen stays as it was.
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 QString FINANCEIRO_FRMCADASTRO_ACERTO::modoDoPasso(qint32 pse)

@@ -326,8 +326,9 @@ void FINANCEIRO_FRMTRCONTA::ligarEventos()
 
 void FINANCEIRO_FRMTRCONTA::BTAJUDA_Click()
 {
-    // Nothing of this screen is handed to the help window.
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirFinanceiroFrmTrConta(const db::Sessao &sessao, QWidget *pai)

@@ -382,8 +382,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBESCOLHA_Click()
 
 void FINANCEIRO_FRMCONTA_CARTAO::BTAJUDA_Click()
 {
-    // Nothing of this screen is handed to the help window.
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirFinanceiroFrmContaCartao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)

@@ -471,7 +471,9 @@ void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCXCENTRAL::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 // ---- selectors ----

@@ -503,7 +503,8 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::BTAJUDA_Click()
 {
     // The help stays open beside the screen, which the user goes on working in; the
     // mode stays too: a save after the help still inserts.
-    ui::abrirAjudaSemEsperar(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
+    // Nothing of it is handed over: the help names the area of the last title handed.
+    ui::abrirAjudaSemTitulo(sessao(), this, true);
 }
 
 // ---- Kind and option ------------------------------------------------------------------

@@ -227,8 +227,9 @@ void FINANCEIRO_FRMCARTAO_CREDITO::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCARTAO_CREDITO::BTAJUDA_Click()
 {
-    // Help is asked under the screen's title of the session, as its loading sets it.
-    ui::abrirAjuda(sessao(), QStringLiteral("CARTÃO CREDITO"), this);
+    // Nothing of this screen is handed to the help window: it names the area
+    // of the last title handed over, as from the main menu.
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirFinanceiroFrmCartaoCredito(const db::Sessao &sessao, QWidget *pai)

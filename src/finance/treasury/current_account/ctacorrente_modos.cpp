@@ -224,7 +224,8 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
         if (PSE == passo::ExtratoDetalhado) {
             TABGERAL->setTabVisible(Pesquisar, true);
             FRAPESQUISA->show();
-            FRARAZAOSOCIAL->show();
+            // The lists, unless a party chosen stands in their place.
+            FRARAZAOSOCIAL->setVisible(PAINEL->FRAMOSTRARRS->isHidden());
             guarda("F-0248-05023", "OPTNFFATURA_Click", [this] { OPTNFFATURA_Click(); });
             TABGERAL->setTabVisible(MaisDetalhes, true);
             FRAPESQUISA_BAIXA->show();

@@ -140,8 +140,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       // "Pesquisar"
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA",
                               QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"))),
-      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
       FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
       CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA", kLista)),
       TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT", {.maximo = 9})),
@@ -464,8 +464,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     contaPesquisa->setRowStretch(2, 1);
 
     // "Pesquisar"
-    auto *razao = new QVBoxLayout(FRARAZAOSOCIAL);
-    razao->addWidget(PAINEL);
+    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     auto *nota = new QFormLayout(FRANOTAFISCAL_FATURA);
     nota->addRow(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     nota->addRow(QStringLiteral("MODELO"), CMBMODELO_NFFATURA);
@@ -508,7 +507,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     }
     grade->addLayout(legendas, 2, 0, 1, 2);
     auto *pesquisa = new QGridLayout(FRAPESQUISA);
-    pesquisa->addWidget(FRARAZAOSOCIAL, 0, 0);
+    pesquisa->addWidget(PAINEL, 0, 0);
     pesquisa->addWidget(FRANOTAFISCAL_FATURA, 0, 1);
     pesquisa->addWidget(FRAORDEMCOMPRA, 1, 0);
     pesquisa->addWidget(Frame1, 1, 1);

@@ -134,8 +134,10 @@ public:
 
     // ---- "Pesquisar": party, invoice note, order, payment, bill, movement, grid ------
     QGroupBox *const FRAPESQUISA;
-    QGroupBox *const FRARAZAOSOCIAL;
     partes::PainelParte *const PAINEL;
+    // "RAZÃO SOCIAL": the panel's own frame of the two lists, which the chosen
+    // party's frame takes the place of.
+    QGroupBox *const FRARAZAOSOCIAL;
     QGroupBox *const FRANOTAFISCAL_FATURA;
     QComboBox *const CMBMODELO_NFFATURA;
     QLineEdit *const TXTNR_NFFAT;

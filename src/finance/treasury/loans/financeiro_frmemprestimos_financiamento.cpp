@@ -337,8 +337,9 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
+        // Nothing of the screen is handed over: the help names the last title handed.
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"),
-                [this] { ui::abrirAjuda(sessao(), QStringLiteral("FINANCIAMENTO"), this); });
+                [this] { ui::abrirAjudaSemTitulo(sessao(), this); });
     });
     // These record their name only: the registry takes them under its default tag.
     connect(BTANULAR, &QPushButton::clicked, this,

@@ -9,6 +9,7 @@
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -167,8 +168,9 @@ private Q_SLOTS:
 
     // ---- the adjustment written ----
 
-    // The help button shows the help window without waiting for it to close; the
-    // screen's mode does not change.
+    // The help button shows the help window without waiting for it to close, handing
+    // it nothing of the screen: it gets the last title handed over. The screen's mode
+    // does not change.
     void ajudaSemEsperar()
     {
         QStringList abertas;
@@ -179,8 +181,9 @@ private Q_SLOTS:
         auto t = abrir();
         QPushButton *ajuda = t->botao(ui::Tela::Botao::BTAJUDA);
         QVERIFY(ajuda->isVisible() && ajuda->isEnabled());
+        ui::TituloEntregue::registrar(QStringLiteral("CONTAS A PAGAR"));
         ajuda->click();
-        QCOMPARE(abertas, QStringList{QStringLiteral("beside Ajuste de Duplicata")});
+        QCOMPARE(abertas, QStringList{QStringLiteral("beside CONTAS A PAGAR")});
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 

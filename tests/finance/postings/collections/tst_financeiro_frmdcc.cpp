@@ -128,6 +128,21 @@ private Q_SLOTS:
     }
     void cleanup() { teste::dcc::fecharTelas(); }
 
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        Tela *t = pelaCentral(true);
+        QVERIFY(t);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     // "Prostestar" hands the side's protest step to the step list's own procedure:
     // a failed step look-up is recorded under that procedure's tag, not the button's.
     void protestarFalhaNoPassoDaLista()

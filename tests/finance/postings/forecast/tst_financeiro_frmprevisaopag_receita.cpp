@@ -116,6 +116,20 @@ class tst_FinanceiroFrmPrevisaoPagReceita : public QObject {
     AbridorGravador abridor_;
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     void initTestCase() { ui::AbridorArquivo::instalar(&abridor_); }
     void cleanupTestCase() { ui::AbridorArquivo::instalar(nullptr); }
     void init()
@@ -1104,7 +1118,8 @@ private Q_SLOTS:
 
     // An invoice found without a billing file shows its header over an empty statement,
     // not over the items of the invoice searched before it; an invoice not found shows
-    // neither the header nor the items of the one before. The tabs stay as they were.
+    // neither the header nor the items of the one before. The tabs stay as they were,
+    // and the export of the items no longer listed is not offered.
     void extratoSemFaturamentoNaoMostraItensDoAnterior_data()
     {
         QTest::addColumn<QString>("mudar");
@@ -1130,6 +1145,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELFAT->linhas(), 2);
         const QStringList abas = visiveis(t->TABGERAL);
         QVERIFY(!t->LBLVL_FATEXTRATO->text().isEmpty());
+        QVERIFY(!t->BTEXCEL->isHidden());
         rodar(mudar);
         auto restaurar = qScopeGuard([&] { rodar(desfazer); });
         auto &msg = teste::Servicos::atual().mensagens;
@@ -1149,6 +1165,8 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELFAT->texto(0, 0), QStringLiteral("OS"));
         QCOMPARE(visiveis(t->TABGERAL), abas);
         QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        // The items the export would send are gone: it is offered again by a load with items.
+        QVERIFY(t->BTEXCEL->isHidden());
     }
 };
 

@@ -115,6 +115,20 @@ private Q_SLOTS:
     void init() { teste::detalhe::prepararCaso({u"COMPRA"_s}); }
     void cleanup() { teste::detalhe::fecharTelas(); }
 
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     // ---- The search statement, from its filter ------------------------------------------------
 
     void consulta_data()

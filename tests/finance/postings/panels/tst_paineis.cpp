@@ -219,6 +219,23 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        for (const bool operacao : {true, false}) {
+            PainelDuplicatas *p = abrirPainel(operacao);
+            QCOMPARE(teste::tituloDaAjuda(ajuda, p->BTAJUDA, ultimo), ultimo);
+            p->close();
+        }
+    }
+
     // ---- The payables panels' list ------------------------------------------------------
 
     void listaDasDuplicatas_data()

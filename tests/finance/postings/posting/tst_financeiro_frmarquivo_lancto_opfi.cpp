@@ -2,6 +2,7 @@
 #include "core/ui/grade.h"
 #include "lancto_fixture.h"
 #include "registro_teste.h"
+#include "tela_teste.h"
 
 #include "finance/ledger/motor.h"
 #include "finance/openers/frete.h"
@@ -143,6 +144,20 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, titulo);
         QCOMPARE(depois, antes.toInt());
+    }
+
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir(Modo::Despesa);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(Tela::Botao::BTAJUDA), ultimo), ultimo);
     }
 
     // The window opens at the top left at its drawn 12000 by 9000 twips, larger only

@@ -522,7 +522,8 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLIDtRS, um(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"_s, {tipo}));
     }
 
-    // The chosen party shows by its name alone.
+    // The chosen party shows by its name alone, its frame in the place of the
+    // frame "RAZÃO SOCIAL" of the two lists; a click on the name brings that back.
     void parteEscolhidaPeloNome()
     {
         rodar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 150;"
@@ -536,6 +537,15 @@ private Q_SLOTS:
         QVERIFY(tela->FRAMOSTRARRS->isVisible());
         QCOMPARE(tela->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE AVULSO"));
         QVERIFY(tela->PAINEL->LBLTIPORAZAO->isHidden());
+        QCOMPARE(tela->FRAMOSTRARRS->title(), QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+        QCOMPARE(tela->FRARAZAOSOCIAL->title(), QStringLiteral("RAZÃO SOCIAL"));
+        QVERIFY(!tela->FRARAZAOSOCIAL->isVisible());
+        QVERIFY(!tela->FRARAZAOSOCIAL->isAncestorOf(tela->FRAMOSTRARRS));
+        QVERIFY(tela->FRARAZAOSOCIAL->isAncestorOf(tela->CMBTIPORAZAO));
+        QVERIFY(tela->FRARAZAOSOCIAL->isAncestorOf(tela->CMBRAZAOSOCIAL));
+        QTest::mouseClick(tela->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(tela->FRARAZAOSOCIAL->isVisible());
+        QVERIFY(!tela->FRAMOSTRARRS->isVisible());
     }
 
     // A redraw of the search shows the party choice again, the chosen name still in

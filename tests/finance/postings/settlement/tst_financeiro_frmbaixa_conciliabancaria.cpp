@@ -12,6 +12,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -480,6 +481,42 @@ private Q_SLOTS:
         QVERIFY(tela->TABGERAL->currentIndex() != 2);
     }
 
+    // A file chosen before the screen starts again is forgotten: the import step
+    // offers "&Importar" only once a file is chosen again.
+    void arquivoEsquecidoNoRecomeco()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("25/01/2024;DEPOSITO;200,50\n");
+        f.close();
+        tela->BTCONCBCO->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+        tela->TXTARQUIVO->setText(caminho);
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+
+        auto *cancelar = tela->findChild<QPushButton *>(QStringLiteral("BtCancelar"));
+        QVERIFY(cancelar && !cancelar->isHidden());
+        cancelar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+
+        // Closed and opened again: the same.
+        tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+        tela->BTCONCBCO->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+    }
+
     // Thousands of lines that cannot be read: the box names the first of them and
     // counts the rest; the lines that could be read are imported.
     void extratoComMuitasLinhasRuins()
@@ -833,7 +870,8 @@ private Q_SLOTS:
         QVERIFY(l->geometry().bottom() < tela->LBLDT_PPGTO->geometry().top());
     }
 
-    // Help opens the help window over the screen, as the posting screen's does.
+    // Help opens the help window over the screen, as the posting screen's does,
+    // handing it nothing of the screen: it gets the last title handed over.
     void ajudaAbreAJanelaDeAjuda()
     {
         QStringList pedidos;
@@ -846,9 +884,10 @@ private Q_SLOTS:
         tela->INICIAR_TELA();
         QPushButton *ajuda = tela->botao(ui::Tela::Botao::BTAJUDA);
         QVERIFY(ajuda->isEnabled());
+        ui::TituloEntregue::registrar(QStringLiteral("CONTAS A PAGAR"));
         ajuda->click();
         ui::definirAbridorAjuda({});
-        QCOMPARE(pedidos, QStringList{QStringLiteral("CONCILIAÇÃO BANCARIA")});
+        QCOMPARE(pedidos, QStringList{QStringLiteral("CONTAS A PAGAR")});
         QCOMPARE(sobre, tela.get());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         QVERIFY(!Servicos::atual().encerramento.encerrada());

@@ -167,6 +167,24 @@ class tst_Cartoes : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        for (const VarianteCartao v : {VarianteCartao::Despesa, VarianteCartao::Receita}) {
+            auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(v, sessaoTeste());
+            t->INICIAR_TELA();
+            t->show();
+            QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(ui::Tela::Botao::BTAJUDA), ultimo), ultimo);
+        }
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 6, 1), QTime(10, 30, 0)); });

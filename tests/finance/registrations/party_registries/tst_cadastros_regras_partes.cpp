@@ -41,6 +41,8 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include <map>
@@ -88,6 +90,30 @@ QString acao(CadastroRazao *t, const QString &prefixo)
 const QString kTipoDeCliente = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
 // A step of the public body's process named as its drop guard names it.
 constexpr int kPassoGuarda = 99871;
+
+// The width a combo gives the text it shows.
+int larguraDoTexto(const QComboBox *c)
+{
+    if (const QLineEdit *e = c->lineEdit()) {
+        const QMargins m = e->textMargins();
+        return e->contentsRect().width() - m.left() - m.right() - 4; // the box's own margin of 2 each side
+    }
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = false;
+    o.frame = c->hasFrame();
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+}
+
+// The first item of the combo whose text the combo cuts, or nothing.
+QString itemCortado(const QComboBox *c)
+{
+    const int largura = larguraDoTexto(c);
+    for (int i = 0; i < c->count(); ++i)
+        if (const int w = c->fontMetrics().horizontalAdvance(c->itemText(i)); w > largura)
+            return QStringLiteral("%1: %2 px in %3").arg(c->itemText(i)).arg(w).arg(largura);
+    return QString();
+}
 
 // Drags a text over a widget and drops it there; true when the widget took the drag.
 bool soltarTexto(QWidget *alvo)
@@ -359,6 +385,29 @@ private Q_SLOTS:
         QVERIFY(t);
         QCOMPARE(t->BTAJUDA->text(), QStringLiteral("AJUDA"));
         QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
+    }
+
+    // "AJUDA" asks for the client registry's help, "CADASTRO CLIENTE"; the accounting
+    // office and the service provider write no topic, and the help gets the last
+    // title handed over in the run.
+    void ajudaDoRegistro_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("titulo");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome))
+                << nome
+                << (nome == u"accounting office" || nome == u"service provider" ? QStringLiteral("CONTAS A PAGAR")
+                                                                               : QStringLiteral("CADASTRO CLIENTE"));
+    }
+    void ajudaDoRegistro()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, titulo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, QStringLiteral("CONTAS A PAGAR")), titulo);
     }
 
     // The search frame's caption and "LIMPAR PESQUISA" run under each registry's
@@ -708,7 +757,8 @@ private Q_SLOTS:
 
     // The name search stands inside "SELECIONE", in the place of the criterion
     // search, beside the search kind; on a 1024x768 monitor the screen in its
-    // consult mode shows it whole, the body scrolling neither sideways nor down.
+    // consult mode shows it whole, the body scrolling neither sideways nor down,
+    // and its column list reads each of its choices whole.
     void buscaNoQuadroDeOpcao_data()
     {
         QTest::addColumn<QString>("kind");
@@ -744,6 +794,10 @@ private Q_SLOTS:
         QCOMPARE(rolagem->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(rolagem->verticalScrollBar()->maximum(), 0);
         QCOMPARE(teste::parteVisivel(t->FRAGRID, t.get()).size(), t->FRAGRID->size());
+        // The column list shows each of its choices whole.
+        QCOMPARE(t->CMBPESQUISARPOR->count(), 3);
+        const QString cortado = itemCortado(t->CMBPESQUISARPOR);
+        QVERIFY2(cortado.isEmpty(), qPrintable(cortado));
         const QString fora = teste::botaoForaDeVista(t.get());
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         teste::retratar(*t, QStringLiteral("busca_") + QString(kind).replace(u' ', u'_'));

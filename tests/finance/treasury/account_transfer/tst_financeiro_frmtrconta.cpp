@@ -187,17 +187,19 @@ private Q_SLOTS:
 
     // The start shows the step list, the information and the transfers recorded; a step
     // asks for the kind with no button but help; a kind opens the issuer's page.
-    // "AJUDA" opens the help window handing it nothing of the screen.
+    // "AJUDA" opens the help window handing it nothing of the screen: it gets the
+    // last title handed over in the run, as from the main menu.
+    void ajudaSemNadaEntregue_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
     void ajudaSemNadaEntregue()
     {
-        std::optional<QString> titulo;
-        ui::definirAbridorAjuda([&titulo](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
-        const auto semAjuda = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
         auto t = abrir();
         QVERIFY(t->BTAJUDA->isEnabled());
-        t->BTAJUDA->click();
-        QVERIFY(titulo);
-        QCOMPARE(*titulo, QString());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
     }
 
     void modos()

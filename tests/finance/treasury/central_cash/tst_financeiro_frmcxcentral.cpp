@@ -91,6 +91,20 @@ class tst_FinanceiroFrmcxcentral : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir();
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(ui::Tela::Botao::BTAJUDA), ultimo), ultimo);
+    }
+
     void initTestCase()
     {
         rodar(QStringLiteral(

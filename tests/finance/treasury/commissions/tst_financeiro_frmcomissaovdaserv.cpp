@@ -9,6 +9,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/ajuda.h"
 
 #include "core/ui/autorizacao.h"
@@ -735,8 +736,9 @@ private Q_SLOTS:
         QTEST(c->text(), "esperado");
     }
 
-    // "AJUDA" shows the help beside the screen, without waiting for it, and keeps
-    // the mode: a save after it still inserts, paid later by invoice.
+    // "AJUDA" shows the help beside the screen, without waiting for it, handing it
+    // nothing of the screen (it gets the last title handed over), and keeps the
+    // mode: a save after it still inserts, paid later by invoice.
     void ajudaESalvarInclui()
     {
         QStringList abertas;
@@ -750,8 +752,9 @@ private Q_SLOTS:
         t->BtConcluir->click();
         QVERIFY(t->OPTNAO->isChecked());
         QVERIFY(t->BTAJUDA->isEnabled());
+        ui::TituloEntregue::registrar(u"CONTAS A PAGAR"_s);
         t->BTAJUDA->click();
-        QCOMPARE(abertas, QStringList{u"beside COMISSAO VDASERV"_s});
+        QCOMPARE(abertas, QStringList{u"beside CONTAS A PAGAR"_s});
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
         t->BtSalvar->click();
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);

@@ -662,9 +662,14 @@ private Q_SLOTS:
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
         QCOMPARE(t->LBLCRS, QStringLiteral("100"));
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QStringLiteral("D'ÁVILA COMERCIO LTDA"));
-        // The chosen party by its name alone.
+        // The chosen party by its name alone, its frame in the place of the frame
+        // "RAZÃO SOCIAL" of the two lists.
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
         QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->FRARAZAOSOCIAL->title(), QStringLiteral("RAZÃO SOCIAL"));
+        QVERIFY(t->FRARAZAOSOCIAL->isHidden());
+        QVERIFY(!t->FRARAZAOSOCIAL->isAncestorOf(t->PAINEL->FRAMOSTRARRS));
+        QVERIFY(t->FRARAZAOSOCIAL->isAncestorOf(t->PAINEL->CMBRAZAOSOCIAL));
         QVERIFY(t->BTPESQUISAR->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
@@ -1525,7 +1530,8 @@ private Q_SLOTS:
         QCOMPARE(cartao->PSE, std::optional<qint32>(4084));
         QCOMPARE(cartao->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
-        // Help is asked under the title the card screen gives itself.
+        // The card screen hands the help nothing of its own: it gets the last title
+        // handed over, the slip control's; the current account hands its own word.
         QStringList ajudas;
         ui::definirAbridorAjuda([&ajudas](const db::Sessao &, const QString &titulo, QWidget *) { ajudas << titulo; });
         cartao->BTAJUDA->setEnabled(true);
@@ -1533,7 +1539,7 @@ private Q_SLOTS:
         t->BTAJUDA->setEnabled(true);
         t->BTAJUDA->click();
         ui::definirAbridorAjuda({});
-        QCOMPARE(ajudas, (QStringList{QStringLiteral("CARTÃO CREDITO"), QStringLiteral("CONTA CORRENTE")}));
+        QCOMPARE(ajudas, (QStringList{QStringLiteral("CONTROLE BOLETO"), QStringLiteral("CONTA CORRENTE")}));
         cartao->BTCANCELAR->click();
         QCOMPARE(cartao->CMBSEL->currentIndex(), -1);
         QCOMPARE(cartao->CMBSEL->count(), 3);

@@ -139,6 +139,20 @@ class tst_FinanceiroFrmemprestimosFinanciamento : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // "AJUDA" hands the help window nothing of the screen: it gets the last title
+    // handed over in the run, as from the main menu.
+    void ajudaSemTituloProprio_data()
+    {
+        teste::linhasDoUltimoTitulo();
+    }
+    void ajudaSemTituloProprio()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+    }
+
     void initTestCase()
     {
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
