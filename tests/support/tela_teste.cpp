@@ -193,6 +193,15 @@ QGroupBox *quadroDe(const QWidget *w)
     return nullptr;
 }
 
+QWidget *primeiroPeloTab(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 QString legendaSobre(const QWidget *controle, const QString &legenda)
 {
     QGroupBox *quadro = quadroDe(controle);

@@ -110,6 +110,8 @@ QPoint pontoLivre(const QWidget *janela);
 QGroupBox *quadroDeFundoLivre(const QWidget *janela);
 // The frame that holds a control: its nearest group box, nullptr when none.
 QGroupBox *quadroDe(const QWidget *w);
+// The first control the Tab key reaches in the window's chain, nullptr when none.
+QWidget *primeiroPeloTab(QWidget *janela);
 // A caption over a control: a label of that text, shown in the control's frame and
 // wholly above it. Empty when there is one, else what is amiss.
 QString legendaSobre(const QWidget *controle, const QString &legenda);

@@ -282,6 +282,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     corpo->addWidget(TABGERAL, 1);
     auto *botoes = new QHBoxLayout;
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    // The two billing buttons carry a picture beside their captions.
+    BtFaturar->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    BtConcluir->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTESTORNAR})
         botoes->addWidget(b);
     botoes->addStretch(1);

@@ -521,7 +521,13 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirNumero
 std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirEstorno()
 {
     const QString motivo = QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO");
-    if (CMBJUSTIFICATIVA->currentText().isEmpty() || LBLCES.isEmpty())
+    if (CMBJUSTIFICATIVA->currentText().isEmpty()) {
+        // The focus stays where it was: the list only becomes the first stop of Tab.
+        ui::MSG(motivo, QString(), this);
+        ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+        return ui::Inconsistencia::jaMostrada(nullptr);
+    }
+    if (LBLCES.isEmpty())
         return ui::Inconsistencia{motivo, CMBJUSTIFICATIVA, {}};
     if (TXTJUSTIFICATIVA->toPlainText().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"), TXTJUSTIFICATIVA, {}};

@@ -48,25 +48,32 @@ private Q_SLOTS:
         delete t;
     }
 
-    // The window's own buttons go by this screen's names and captions, and the
-    // cancel button found by its name starts the screen over.
+    // The window's own buttons go by this screen's names and captions (the two that
+    // bill carry a picture beside theirs), and the cancel button found by its name
+    // starts the screen over.
     void botoesDaJanela_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("legenda");
-        QTest::newRow("cancel") << u"btcancelar"_s << u"Cancelar"_s;
-        QTest::newRow("help") << u"BTAJUDA"_s << u"AJUDA"_s;
-        QTest::newRow("exit") << u"BtSair"_s << u"&Sair"_s;
+        QTest::addColumn<bool>("figura");
+        QTest::newRow("cancel") << u"btcancelar"_s << u"Cancelar"_s << false;
+        QTest::newRow("help") << u"BTAJUDA"_s << u"AJUDA"_s << false;
+        QTest::newRow("exit") << u"BtSair"_s << u"&Sair"_s << false;
+        QTest::newRow("bill") << u"BtFaturar"_s << u"Faturar"_s << true;
+        QTest::newRow("conclude") << u"BtConcluir"_s << u"&Concluir"_s << true;
     }
     void botoesDaJanela()
     {
         QFETCH(QString, nome);
         QFETCH(QString, legenda);
+        QFETCH(bool, figura);
         auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), u"DESPESA CTRLEPF"_s);
         t->iniciar();
         auto *b = t->findChild<QPushButton *>(nome);
         QVERIFY2(b, qPrintable(nome));
         QCOMPARE(b->text(), legenda);
+        if (figura)
+            QVERIFY(!b->icon().isNull());
         if (nome == u"btcancelar") {
             teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
             QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);

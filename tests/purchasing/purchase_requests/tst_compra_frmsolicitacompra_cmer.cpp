@@ -415,8 +415,14 @@ private Q_SLOTS:
         t->CHKESTORNO->click();
 
         // Reason first, then the justification; no question, nothing written.
+        // Without a reason the list becomes the first stop of Tab; the focus stays.
+        t->activateWindow();
+        t->TXTJUSTIFICATIVA->setFocus();
+        QTRY_VERIFY(t->TXTJUSTIFICATIVA->hasFocus());
         t->BTESTORNAR->click();
         QCOMPARE(svc().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s});
+        QCOMPARE(teste::primeiroPeloTab(t), static_cast<QWidget *>(t->CMBJUSTIFICATIVA));
+        QVERIFY(!t->CMBJUSTIFICATIVA->hasFocus());
         QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
         QVERIFY(t->TABGERAL->isVisible());
         QVERIFY(t->CMBJUSTIFICATIVA->count() >= 3);
