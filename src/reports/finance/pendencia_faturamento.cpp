@@ -134,10 +134,11 @@ db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f)
 db::Consulta consultaGruposPendencia(qint32 nLOG)
 {
     // GROUP BY takes the nulls of a key column as one value: an invoice without a code
-    // groups with its like, never with another code's.
+    // groups with its like, never with another code's. A group whose invoices carry no
+    // value keeps none (an empty cell, not a billed 0,00).
     return db::Consulta(u"INSERT INTO zxtemp_relfin (nLOG, MES, ANO, RAZAO_SOCIAL, IDtRS, cRS, cMZ, CCSP, vFAT, SIT_REG) "
                         "SELECT ?, G.MES, G.ANO, P.RAZAO_SOCIAL, G.IDtRS, G.cRS, P.cMZ, G.CCSP, G.vFAT, 'E' FROM ("
-                        "SELECT D.MES, D.ANO, D.IDtRS, D.cRS, D.CCSP, COALESCE(SUM(D.vFAT), 0) AS vFAT, "
+                        "SELECT D.MES, D.ANO, D.IDtRS, D.cRS, D.CCSP, SUM(D.vFAT) AS vFAT, "
                         "MIN(D.NR_FATURA) AS PRIMEIRA FROM zxtemp_relfin_detalhe D WHERE D.nLOG = ? "
                         "GROUP BY D.MES, D.ANO, D.IDtRS, D.cRS, D.CCSP) G "
                         "JOIN zxtemp_relfin_detalhe P ON P.nLOG = ? AND P.NR_FATURA = G.PRIMEIRA "

@@ -43,9 +43,9 @@ void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool 
 // out, paid ones kept) under the filter, its month and year those of its issue date.
 db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f);
 // One group row per month, year, party and statistics code of the session's detail rows
-// (no code is a code of its own), the sum of their values (nulls add nothing; never
-// empty), the name and head office of the group's first invoice, in the order of the
-// groups' first invoices.
+// (no code is a code of its own), the sum of their values (nulls add nothing; null when
+// none of its invoices has a value), the name and head office of the group's first
+// invoice, in the order of the groups' first invoices.
 db::Consulta consultaGruposPendencia(qint32 nLOG);
 // One month row per month and year of the session's groups, with its subtotal.
 db::Consulta consultaMesesPendencia(qint32 nLOG);

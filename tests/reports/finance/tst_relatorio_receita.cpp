@@ -109,7 +109,8 @@ private Q_SLOTS:
 
     // The groups of one rebuild: by month, party and code in the order of their first
     // invoice; the invoice without a code a group of its own; the deleted invoice and
-    // the deleted posting left out; the paid one kept; the null value adds nothing.
+    // the deleted posting left out; the paid one kept; the null value adds nothing, and
+    // a group with no value at all keeps none.
     void pendencia()
     {
         reconstruirPendencia(41, filtro());
@@ -117,7 +118,7 @@ private Q_SLOTS:
             {u"03"_s, u"2020"_s, u"CLIENTE O'ALFA"_s, u"1"_s, u"100.50"_s},
             {u"03"_s, u"2020"_s, u"CLIENTE O'ALFA"_s, u"2"_s, u"200.25"_s},
             {u"03"_s, u"2020"_s, u"CLIENTE O'ALFA"_s, u"-"_s, u"10.00"_s},
-            {u"03"_s, u"2020"_s, u"CLIENTE BETA"_s, u"1"_s, u"0.00"_s},
+            {u"03"_s, u"2020"_s, u"CLIENTE BETA"_s, u"1"_s, QString()},
             {u"04"_s, u"2020"_s, u"CLIENTE O'ALFA"_s, u"1"_s, u"40.00"_s},
         };
         QCOMPARE(grupos(41), esperados);
@@ -132,6 +133,9 @@ private Q_SLOTS:
         QCOMPARE(meses[0].subtotal->formatar(), u"310,75"_s);
         QCOMPARE(meses[0].linhas.size(), size_t(4));
         QCOMPARE(meses[0].linhas[1].nomeCcsp, u"VENDAS"_s);
+        QCOMPARE(meses[0].linhas[3].razaoSocial, u"CLIENTE BETA"_s);
+        QVERIFY(!meses[0].linhas[3].valor);
+        QVERIFY(!lerPendencia(41)[3].valor);
     }
 
     // Two codes of one party in March 2020: two groups, one month, the subtotal 300,75;

@@ -514,6 +514,42 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w);
     }
 
+    // Enter in the boxes that name their next stop: the name to the trade name,
+    // the trade name to the document of the class shown, the CPF to the RG, the
+    // number and the e-mail to the complement kind.
+    void enterLevaAoProximo_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("name") << "PESSOA FISICA" << "TXTNOMECLIENTE" << "TXTFANTASIA";
+        QTest::newRow("trade name, person") << "PESSOA FISICA" << "TXTFANTASIA" << "MSKCPF";
+        QTest::newRow("trade name, company") << "PESSOA JURIDICA" << "TXTFANTASIA" << "MSKCNPJ";
+        QTest::newRow("CPF") << "PESSOA FISICA" << "MSKCPF" << "TXTRG";
+        QTest::newRow("number") << "PESSOA FISICA" << "TXTNUMERO" << "CMBCOMPLEMENTO";
+        QTest::newRow("e-mail") << "PESSOA FISICA" << "TXTEMail" << "CMBCOMPLEMENTO";
+    }
+    void enterLevaAoProximo()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, caixa);
+        QFETCH(QString, destino);
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, classe);
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        t->TABGERAL->setCurrentIndex(caixa == u"TXTNUMERO" ? 1 : caixa == u"TXTEMail" ? 2 : 0);
+        t->ENDERECO->mostrarEndereco(true);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        w->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), destino);
+    }
+
     // The CPF of another partner, a deleted one too, stops a new partner with
     // that partner's code and name; a maintenance never tests it.
     void cpfRepetido()
