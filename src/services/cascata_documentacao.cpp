@@ -216,7 +216,8 @@ void CascataDocumentacao::CMBDOC_PROCEDIMENTO_Click()
     LBLTPPAST->setText(QString::number(db::OBTER_PRC(texto)));
     FRAPROCESSOS->show();
     CMBPROCESSOS->show();
-    LBLPSE->clear();
+    if (!opcoes_.passoFicaNoProcedimento)
+        LBLPSE->clear();
     preencher(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"),
               LBLTPPAST->text(), true);
 }

@@ -26,6 +26,9 @@ struct OpcoesCascata {
     // The subject list has no frame of its own: it stands on the screen's frame,
     // under the level's caption.
     bool assuntoSemQuadro = false;
+    // The step's code stays when a procedure is chosen, beside the new procedure's
+    // steps, until one of them is chosen; the step list then shows no choice.
+    bool passoFicaNoProcedimento = false;
 };
 
 // The documentation tree as the support screens let the user point at one
@@ -90,7 +93,8 @@ public:
     // The module the subjects were listed for (the shared topics' procedures); empty: none.
     void definirModulo(const QString &cms) { modulo_ = cms; }
 
-    // The chosen step's code; empty until a step is chosen (and again after a procedure).
+    // The chosen step's code; empty until a step is chosen (and again after a procedure,
+    // unless the step is kept then).
     std::optional<qint32> passo() const;
 
     // The four choices, as the user's pick runs them.

@@ -524,6 +524,24 @@ private Q_SLOTS:
         QCOMPARE(t->textoPSE(), u"6790"_s);
     }
 
+    // Another procedure lists its steps beside the code of the step chosen before,
+    // until one of its own is chosen; the old code narrows no search.
+    void novoProcedimentoMantemCodigoDoPasso()
+    {
+        informar();
+        arvore(u"ACESSO"_s, u"ENTRADA"_s, u"ABRIR SESSAO"_s, u"SAIR"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), u"1002"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"CONSULTA RAPIDA"_s);
+        QCOMPARE(t->LBLPRC->text(), u"67901"_s);
+        QCOMPARE(t->textoPSE(), QString());
+        QCOMPARE(t->LBLPSE_CSTA->text(), u"1002"_s);
+        QCOMPARE(t->CMBPROCESSOS->currentText(), QString());
+        pesquisar();
+        QCOMPARE(colunaDaGrade(t->GRIDDADOS, 0), QStringList{u"6790"_s});
+        escolher(t->CMBPROCESSOS, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), u"6790"_s);
+    }
+
     // "Cancelar" goes back to the start page with the screen's own process.
     void cancelarVoltaAoInicio()
     {

@@ -67,7 +67,7 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC(const db::Sessao &sessao, QWi
       FRADADOS(kit::quadro(corpo(), "FRADADOS")),
       TABGERAL(nomeado(new QTabWidget(corpo()), "TABGERAL")),
       FRADADOS_GERAIS(kit::quadro(nullptr, "FRADADOS_GERAIS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"))),
-      CASCATA(new CascataDocumentacao({.assuntoSemQuadro = true}, FRADADOS_GERAIS)),
+      CASCATA(new CascataDocumentacao({.assuntoSemQuadro = true, .passoFicaNoProcedimento = true}, FRADADOS_GERAIS)),
       CMBDOC_AST(CASCATA->CMBDOC_AST),
       LBLLAST(renomeado(CASCATA->LBLAST, "LBLLAST")),
       FRATOPICO(CASCATA->FRATOPICO),
