@@ -286,6 +286,7 @@ void PesquisaPartes::receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho
     guardar(proc_.carregar, proc_.nomeCarregar, [this, trabalho] {
         if (trabalho->erro)
             std::rethrow_exception(trabalho->erro);
+        registroListado_ = trabalho->filtro.registro;
         mostrar(std::move(trabalho->resultado));
     });
 }

@@ -106,6 +106,9 @@ public:
 
     // The parties listed, in grid row order (row 1 is the first).
     const std::vector<ParteEncontrada> &partes() const;
+    // The register the listed parties were read from: a register chosen since
+    // then is not theirs.
+    const RegistroPartes &registroListado() const { return registroListado_; }
 
     // The pause after the last keystroke before a search while typing.
     static constexpr int kPausaDigitacaoMs = 300;
@@ -130,6 +133,7 @@ private:
     ui::Tela *tela_ = nullptr;
     ProcedimentosPesquisa proc_;
     FiltroPartes filtro_;
+    RegistroPartes registroListado_;
     CampoPartes campo_ = CampoPartes::Nome;
     QString valorCampo_;
     std::function<QStringList(const ParteEncontrada &)> celulas_;

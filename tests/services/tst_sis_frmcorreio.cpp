@@ -422,6 +422,48 @@ private Q_SLOTS:
         QVERIFY(t->FRARAZAOSOCIAL->FRAMOSTRAR->isVisible());
     }
 
+    // A kind chosen after the list was filled leaves the list as it is; a row
+    // clicked then is the party of the register it was listed from, not another
+    // party holding its code in the register now chosen.
+    void linhaDoRegistroListado_data()
+    {
+        QTest::addColumn<QString>("listado");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("idtRS");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("clients, then suppliers") << u"CLIENTE"_s << u"CLIENTE CORREIO"_s << u"FORNECEDOR"_s
+                                                 << u"9101"_s << u"1"_s << u"CLIENTE CORREIO LTDA"_s;
+        QTest::newRow("suppliers, then clients") << u"FORNECEDOR"_s << u"FORNECEDOR CORREIO"_s << u"CLIENTE"_s
+                                                 << u"9102"_s << u"4"_s << u"FORNECEDOR CORREIO LTDA"_s;
+    }
+    void linhaDoRegistroListado()
+    {
+        QFETCH(QString, listado);
+        QFETCH(QString, nome);
+        QFETCH(QString, depois);
+        QFETCH(QString, crs);
+        QFETCH(QString, idtRS);
+        QFETCH(QString, mostrado);
+        // Each code is held by another firm in the other register.
+        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (9101, 'OUTRA FIRMA', 4, 'E');"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (9102, 'OUTRA FIRMA', 1, 'E')"_s);
+        const auto apagar = qScopeGuard([] {
+            rodar(u"DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 9101; DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9102"_s);
+        });
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        pesquisarParte(t, listado, nome);
+        QCOMPARE(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, depois);
+        QCOMPARE(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, crs);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text(), mostrado);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLIDtRS, idtRS);
+        QVERIFY2(svc().mensagens.vistas().empty(), qPrintable(svc().mensagens.ultimoTexto()));
+    }
+
     void doisUsuariosDeUmNome_data()
     {
         QTest::addColumn<int>("ordem");

@@ -37,6 +37,10 @@ constexpr int MOSTRAR_RAZAO_ = 29058;
 constexpr int LIMPAR_CLIENTE_ = 29056;
 constexpr int LBLRAZAOSOCIAL_Click_ = 29043;
 
+// The party types of the two registers the search reads.
+constexpr qint32 kTipoCliente = 1;
+constexpr qint32 kTipoFornecedor = 4;
+
 } // namespace
 
 PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
@@ -227,6 +231,10 @@ void PainelRemetenteCorreio::GRIDRAZAO_Click(const partes::ParteEncontrada &p)
     if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_FORNECEDOR_CPRA(p.CRS, pse_ ? pse_() : 0), window()))
         return;
     LBLCRS = QString::number(p.CRS);
+    // The row belongs to the register it was listed from, whatever kind was
+    // chosen since: by its code another register would name another firm.
+    const bool fornecedor = PESQUISA->registroListado().tabela == partes::RegistroPartes::fornecedores().tabela;
+    LBLIDtRS = QString::number(fornecedor ? kTipoFornecedor : kTipoCliente);
     guardar(MOSTRAR_RAZAO_, QStringLiteral("MOSTRAR_RAZAO"), [this] { MOSTRAR_RAZAO(); });
 }
 
@@ -235,7 +243,7 @@ void PainelRemetenteCorreio::MOSTRAR_RAZAO()
     // The party is read from the register of the kind it was listed under.
     bool ok = false;
     const qint32 crs = LBLCRS.toInt(&ok);
-    const qint32 idt = CMBTIPORAZAO->currentText() == u"FORNECEDOR" ? 4 : 1;
+    const qint32 idt = LBLIDtRS.toInt() == kTipoFornecedor ? kTipoFornecedor : kTipoCliente;
     const std::optional<ParteCorreio> p = ok ? lerParteCorreio(idt, crs) : std::nullopt;
     if (!p)
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), window());
