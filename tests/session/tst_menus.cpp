@@ -878,7 +878,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QSize>("tamanho");
         QTest::newRow("cash register") << QStringLiteral("MNU_CAIXAINTERNO") << QSize(800, 600);
-        QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
+        QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 682);
         // Reached through the operations panel's button, as the menu has no entry for it.
         QTest::newRow("account settlement") << QStringLiteral("MNU_OPFI>BTACERTO") << QSize(800, 600);
         // 12000 by 9000 twips, grown only where a page needs more: the posting
