@@ -655,6 +655,11 @@ private Q_SLOTS:
                                                        << u"__/__/____"_s << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
         QTest::newRow("nota fora do calendario") << false << u"MSKDT_NFFAT"_s << u"31/02/2024"_s << u"__/__/____"_s
                                                  << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        // After the session date: an issue date is refused, a due date is not.
+        QTest::newRow("emissao futura") << false << u"MSKDT_EM"_s << u"15/01/2024"_s << u"__/__/____"_s
+                                        << u"O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA"_s;
+        QTest::newRow("vencimento futuro") << false << u"MSKDT_VENCTO"_s << u"15/01/2024"_s << u"15/01/2024"_s
+                                           << QString();
     }
     void filtrosDoTituloAoSair()
     {
@@ -781,6 +786,37 @@ private Q_SLOTS:
         escolher(tela->CMBOPCAO_PESQUISA, u"TUDO"_s);
         QVERIFY(tela->FRADATAS->isVisible() && !tela->LBLTEMPO->isVisible());
         retratar(*tela, u"baixa_pesquisa_"_s + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The due window in large type: under ten characters 38 points, longer 20; "TUDO"
+    // afterwards brings the date block back with its kinds and "Data Vencto" chosen.
+    void janelaEmLetraGrande_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("pontos");
+        QTest::newRow("vencendo") << u"VENCENDO"_s << 38;
+        QTest::newRow("a vencer") << u"A VENCER"_s << 38;
+        QTest::newRow("dcc") << u"DCC"_s << 38;
+        QTest::newRow("vencendo + vencidas") << u"VENCENDO + VENCIDAS"_s << 20;
+        QTest::newRow("vencendo + a vencer") << u"VENCENDO + A VENCER"_s << 20;
+    }
+    void janelaEmLetraGrande()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, pontos);
+        tela->show();
+        informarFaturas();
+        escolher(tela->CMBOPCAO_PESQUISA, janela);
+        QCOMPARE(tela->LBLTEMPO->text(), janela);
+        QCOMPARE(tela->LBLTEMPO->font().pointSize(), pontos);
+        QVERIFY(!tela->FRADATAS->isVisible() && tela->LBLTEMPO->isVisible());
+        tela->CMBFILTRO->setCurrentIndex(0);
+        escolher(tela->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QVERIFY(tela->FRADATAS->isVisible() && !tela->LBLTEMPO->isVisible());
+        QCOMPARE(tela->CMBFILTRO->count(), 3);
+        QCOMPARE(tela->CMBFILTRO->itemText(0), u"Data Emissão"_s);
+        QCOMPARE(tela->CMBFILTRO->itemText(2), u"Data Pagto"_s);
+        QCOMPARE(tela->CMBFILTRO->currentText(), u"Data Vencto"_s);
     }
 
     // The search shows the "Documentos" frame with the document kinds of its side;
