@@ -205,7 +205,9 @@ void CadastroRazao::CmbClasse_Click()
         CMBINDICADORIE_Click();
         CMBINDICADORIE->setEnabled(false);
     } else if (classe == kJuridica) {
-        // LBLCODIDIE keeps its code until an indicator is chosen.
+        // No indicator is chosen, so none is kept: a person's "2" left behind would be
+        // stored for a company that never chose it.
+        LBLCODIDIE.clear();
         encherIndicadores(CMBINDICADORIE);
         ui::primeiroNaTabulacao(CMBINDICADORIE);
     }

@@ -64,6 +64,9 @@ void FichaCadastral::CmbClasse_Click()
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems(kIndicadores);
         CMBINDICADORIE->setCurrentIndex(-1);
+        // No indicator is chosen, so none is kept: a person's "2" left behind would
+        // pass the check and be stored for a company that never chose it.
+        LBLCODIDIE.clear();
         ui::primeiroNaTabulacao(CMBINDICADORIE);
     }
 }

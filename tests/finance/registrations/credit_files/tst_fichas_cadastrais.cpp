@@ -499,6 +499,39 @@ private Q_SLOTS:
         QCOMPARE(w ? w->objectName() : QString(), primeiro);
     }
 
+    // A person turned into a company leaves no indicator behind: the empty indicator
+    // box is asked for, and the one then chosen is stored.
+    void classeTrocadaPedeIndicador_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::newRow("client") << Ficha::Cliente;
+        QTest::newRow("company") << Ficha::Empresa;
+    }
+    void classeTrocadaPedeIndicador()
+    {
+        QFETCH(Ficha, ficha);
+        auto t = novoSocio(ficha);
+        preencherSocio(t.get(), QStringLiteral("10"), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+        t->TXTIE->setText(QStringLiteral("123456"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QString());
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE")});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(ficha)), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+
+        escolher(t->CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CLASSE, CNPJ, IFNULL(CPF, 'NULL'), indIEDest) FROM ")
+                       + tabelaSocios(ficha)),
+                 QStringLiteral("J|11.444.777/0001-61|NULL|1"));
+    }
+
     // The partner's address: Enter on the code as each file takes it.
     void enderecoDoSocio_data()
     {

@@ -387,6 +387,33 @@ private Q_SLOTS:
         QCOMPARE(primeiro->objectName(), pessoa ? QStringLiteral("MSKCPF") : QStringLiteral("CMBINDICADORIE"));
     }
 
+    // A broker's species, then an agency's: the firm keeps no person's indicator,
+    // and without one chosen none is stored.
+    void agenteDePessoaAEmpresa()
+    {
+        auto t = abrir(Tipo::AgenteEmpresa);
+        escolher(t->CMBSEL, dadosDe(Tipo::AgenteEmpresa).inclusao);
+        escolher(t->CMBESPECIE_RS, QStringLiteral("CORRETOR AUTONOMO"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        escolher(t->CMBESPECIE_RS, QStringLiteral("IMOBILIARIA"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        QCOMPARE(t->CMBINDICADORIE->currentIndex(), -1);
+        QCOMPARE(t->LBLCODIDIE, QString());
+        t->TXTNOMECLIENTE->setText(QStringLiteral("AGENCIA TROCADA"));
+        t->TXTFANTASIA->setText(QStringLiteral("TROCADA"));
+        t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+        t->TXTIE->setText(QStringLiteral("ISENTO"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088929"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("7"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CLASSE, '|', IFNULL(indIEDest, 'NULL')) FROM SIS_RS_AGIMOBILIARIO "
+                                      "WHERE RAZAO_SOCIAL = 'AGENCIA TROCADA'")),
+                 QStringLiteral("J|NULL"));
+    }
+
     // A new record after a shown one: neither the indicator's code it was not
     // given nor the label shown before is stored with it.
     void novaAposExibida()
