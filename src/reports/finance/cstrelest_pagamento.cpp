@@ -197,11 +197,16 @@ void FINANCEIRO_FRMCSTRELEST_FIN::esquecerConta()
 void FINANCEIRO_FRMCSTRELEST_FIN::CMBTIPO_CONTA_Click()
 {
     if (CMBTIPO_CONTA->currentText() == u"CONTA CORRENTE")
-        guardar(QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"),
-                [this] { CARREGAR_CONTACORRENTE(); });
+        CARREGAR_CONTACORRENTE();
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_CONTACORRENTE()
+{
+    // Its own tag, whichever handler asked for the list.
+    guardar(QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] { carregarContas(); });
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::carregarContas()
 {
     using financeiro::SituacaoConta;
     const SituacaoConta s = OPTCCATIVA->isChecked()       ? SituacaoConta::Ativas

@@ -313,6 +313,7 @@ private:
     void CMBTIPO_OPFI_Click();
     void CMBTIPO_CONTA_Click();
     void CARREGAR_CONTACORRENTE();
+    void carregarContas();
     void esquecerConta();
     void EXIBIR_FRACONTA_CORRENTE();
     void limparCodigos();

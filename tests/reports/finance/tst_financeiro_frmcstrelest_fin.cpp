@@ -1044,18 +1044,35 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
     }
 
-    // The accounts loaded with the step fail under the loader's own tag.
+    // The account list fails under its loader's own tag: loaded with the step, or
+    // asked for by an account state clicked, not under the option's tag.
+    void contasFalhamComSuaEtiqueta_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::newRow("com o passo") << QString();
+        QTest::newRow("ativas") << u"OPTCCATIVA"_s;
+        QTest::newRow("encerradas") << u"OPTCCENCERRADA"_s;
+        QTest::newRow("todas") << u"OPTCCTODAS"_s;
+    }
     void contasFalhamComSuaEtiqueta()
     {
+        QFETCH(QString, opcao);
+        Tela *t = opcao.isEmpty() ? nullptr : consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
         teste::limparRegistroErros();
         teste::consulta::rodar(u"RENAME TABLE FIN_CONTA TO tst_conta_fora;"_s);
-        const auto volta = qScopeGuard([] { teste::consulta::rodar(u"RENAME TABLE tst_conta_fora TO FIN_CONTA;"_s); });
-        consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        const auto volta = qScopeGuard([] {
+            teste::consulta::rodar(u"RENAME TABLE tst_conta_fora TO FIN_CONTA;"_s);
+            servicos().limpar();
+        });
+        if (t)
+            t->findChild<QRadioButton *>(opcao)->click();
+        else
+            consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        QVERIFY(servicos().encerramento.encerrada());
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
                  (QStringList{u"F-0052-05093"_s, u"CARREGAR_CONTACORRENTE"_s}));
-        servicos().limpar();
     }
 
     // The party type's own choice has no tag: a failure while its names are read is

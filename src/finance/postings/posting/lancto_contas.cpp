@@ -27,8 +27,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_CONTA_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_CONTACORRENTE()
 {
-    const qint32 sps = OPTCCATIVA->isChecked() ? 785 : OPTCCENCERRADA->isChecked() ? 786 : 0;
-    preencher(CMBNOME_CONTA, contasBancarias(sps));
+    // Its own tag, whichever handler asked for the list.
+    guardar(QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] {
+        const qint32 sps = OPTCCATIVA->isChecked() ? 785 : OPTCCENCERRADA->isChecked() ? 786 : 0;
+        preencher(CMBNOME_CONTA, contasBancarias(sps));
+    });
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBNOME_CONTA_Click()

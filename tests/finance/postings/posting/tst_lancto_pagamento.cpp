@@ -265,6 +265,38 @@ private Q_SLOTS:
         Servicos::atual().limpar();
     }
 
+    // The account list fails under its loader's own tag, whichever choice asked for it.
+    void listaDeContasFalhaComSuaEtiqueta_data()
+    {
+        using Passo = std::function<void(Tela &)>;
+        QTest::addColumn<Passo>("gatilho");
+        QTest::newRow("ativas") << Passo([](Tela &t) { t.OPTCCATIVA->click(); });
+        QTest::newRow("encerradas") << Passo([](Tela &t) { t.OPTCCENCERRADA->click(); });
+        QTest::newRow("todas") << Passo([](Tela &t) { t.OPTCCTODAS->click(); });
+        QTest::newRow("tipo") << Passo([](Tela &t) {
+            t.CMBTIPO_CONTA->setEnabled(true);
+            escolher(t.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        });
+    }
+    void listaDeContasFalhaComSuaEtiqueta()
+    {
+        using Passo = std::function<void(Tela &)>;
+        QFETCH(Passo, gatilho);
+        auto t = despesaPronta(QStringLiteral("DEBITO C.CORRENTE"));
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE FIN_CONTA TO tst_conta_fora"));
+        const auto volta = qScopeGuard([] {
+            executar(QStringLiteral("RENAME TABLE tst_conta_fora TO FIN_CONTA"));
+            Servicos::atual().limpar();
+        });
+        gatilho(*t);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE")}));
+    }
+
     // One expense paid by two operations: "Pagar" records each part; once nothing
     // is open "Encerrar" writes the expense with the bills of both parts.
     void pagamentoComposto()
