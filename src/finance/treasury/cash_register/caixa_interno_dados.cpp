@@ -900,7 +900,7 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
         travarSessaoAberta(c, p.NR_OPCX);
         // Money taken out of the drawer goes to a vault, never to nowhere.
         if (!cofreAtivo(c, p.cofre))
-            throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O COFRE !"))};
+            throw Recusa{aviso(QStringLiteral("Informe a Conta Destino !"))};
         const QString conta = p.contaInterna.left(kLarguraContaInterna);
         const std::optional<qint32> opfi = operacaoDaEspecie(p.especie);
         const QString operacao = operacaoDoCofre(p.especie);

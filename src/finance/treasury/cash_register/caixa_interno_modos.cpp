@@ -288,7 +288,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAIXA_INTERNO::CONSISTE()
         if (CMBCXCENTRAL->count() == 0)
             return recusar(QStringLiteral("NENHUM COFRE CADASTRADO PARA RECEBER A SANGRIA !"), CmbOperacao);
         if (CMBCXCENTRAL->currentText().isEmpty())
-            return recusar(QStringLiteral("FAVOR INFORMAR O COFRE !"), CMBCXCENTRAL);
+            return recusar(QStringLiteral("Informe a Conta Destino !"), CMBCXCENTRAL);
         const std::optional<Especie> especie = especieDoNome(CmbOperacao->currentText());
         if (!especie)
             return recusar(QStringLiteral("SELECIONE UMA OPERAÇÃO E TECLE SOBRE A GRID PARA PROSSEGUIR"), CmbOperacao);

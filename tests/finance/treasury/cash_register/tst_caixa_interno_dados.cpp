@@ -699,7 +699,7 @@ private Q_SLOTS:
         p.cofre = QStringLiteral("COFRE FECHADO");
         const db::ComAviso<qint32> semCofre = confirmarSangria(p, sessao());
         QVERIFY(semCofre.aviso);
-        QCOMPARE(semCofre.aviso->texto, QStringLiteral("FAVOR INFORMAR O COFRE !"));
+        QCOMPARE(semCofre.aviso->texto, QStringLiteral("Informe a Conta Destino !"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM FIN_SANGRIA), "
                                       "(SELECT COUNT(*) FROM fin_conta_move), (SELECT GROUP_CONCAT("
                                       "COALESCE(SIT_CXA, '-')) FROM FIN_CTACXA))")),

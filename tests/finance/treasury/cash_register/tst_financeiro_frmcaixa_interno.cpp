@@ -755,7 +755,7 @@ private Q_SLOTS:
         teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
         digitar(t->TXTSANGRIA, QStringLiteral("30"));
         t->BTOK->click();
-        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O COFRE !"));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Informe a Conta Destino !"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("2"));
         teste::escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE MATRIZ"));
         t->BTOK->click();
