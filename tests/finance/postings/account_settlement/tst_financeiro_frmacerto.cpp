@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,9 +87,12 @@ QLabel *legenda(QWidget *quadro, const QString &texto)
     return nullptr;
 }
 
+// Typed and left for the next box: the leave, then the editing's end.
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setText(texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &saida);
     Q_EMIT caixa->editingFinished();
 }
 
