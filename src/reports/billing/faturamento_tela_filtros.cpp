@@ -185,7 +185,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CMBMODELOFISCAL_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTDOCFISCAL_LostFocus()
 {
-    const std::optional<qint32> nr = numero(TXTDOCFISCAL);
+    // Pasted text that is no number names no document: looked up as one not found.
+    const std::optional<qint32> nr = numeroDoFiltro(TXTDOCFISCAL);
     if (!nr)
         return;
     // The lookup takes the issuer and direction from the options, not the labels.
@@ -232,7 +233,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTOCC_LostFocus()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTRMX_LostFocus()
 {
-    const std::optional<qint32> rmx = numero(TXTRMX);
+    // Pasted text that is no number names no protocol: refused as one not found.
+    const std::optional<qint32> rmx = numeroDoFiltro(TXTRMX);
     if (!rmx)
         return;
     // A live protocol passes and nothing more: the digits typed have already put
@@ -245,7 +247,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTRMX_LostFocus()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNR_FISCAL_LostFocus()
 {
-    const std::optional<qint32> nr = numero(TXTNR_FISCAL);
+    const std::optional<qint32> nr = numeroDoFiltro(TXTNR_FISCAL);
     if (!nr)
         return;
     // An own outgoing NF-e (model 55) of a live, unreversed pre-note.
@@ -263,7 +265,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNFE_LostFocus()
     LBLIDF_EM = u"1"_s;
     LBLTpNF = u"1"_s;
     LBLmDF = u"55"_s;
-    const std::optional<qint32> nr = numero(TXTNFE);
+    const std::optional<qint32> nr = numeroDoFiltro(TXTNFE);
     if (nr) {
         const partes::ParteEscolhida &parte = PAINEL->parte;
         if (!PAINEL->CMBTIPORAZAO->currentText().isEmpty() && !parte.CRS.isEmpty()) {
