@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -51,6 +52,13 @@ teste::Servicos &servicos()
 void executar(const QString &sql)
 {
     teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// The box left for another control (or not: another window, a list opening).
+void deixar(QWidget *caixa, Qt::FocusReason motivo = Qt::TabFocusReason)
+{
+    QFocusEvent saida(QEvent::FocusOut, motivo);
+    QCoreApplication::sendEvent(caixa, &saida);
 }
 
 QString passoDe(int pse)
@@ -126,8 +134,7 @@ private:
             QCOMPARE(partns, (QStringList{u"PARTN SERVICO A"_s, u"PARTN SERVICO B"_s}));
         }
         QTest::keyClicks(t->TXTOCC, occ);
-        QTest::keyClick(t->TXTOCC, Qt::Key_Tab);
-        Q_EMIT t->TXTOCC->editingFinished();
+        deixar(t->TXTOCC);
         t->MSKDATAOC->setFocus();
         QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
         t->MSKDATAVALIDADE->setFocus();
@@ -430,7 +437,7 @@ private Q_SLOTS:
 
         // The header saved with the freight the sub-form gave it.
         QTest::keyClicks(t->TXTOCC, u"FRETE-1"_s);
-        Q_EMIT t->TXTOCC->editingFinished();
+        deixar(t->TXTOCC);
         t->MSKDATAOC->setFocus();
         QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
         t->MSKDATAVALIDADE->setFocus();
@@ -685,7 +692,7 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         QTest::keyClicks(t->TXTOCC, u"OC-FAM"_s);
         QTest::keyClick(t->TXTOCC, Qt::Key_Return);
-        Q_EMIT t->TXTOCC->editingFinished();
+        deixar(t->TXTOCC);
         t->MSKDATAOC->setFocus();
         QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
         t->MSKDATAVALIDADE->setFocus();
@@ -1149,9 +1156,42 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
         teste::clicarLinha(t->GRIDDADOS, 1);
         QTest::keyClicks(t->TXTOCC, u"OC-USADA"_s);
-        Q_EMIT t->TXTOCC->editingFinished();
+        deixar(t->TXTOCC);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"ORDEM DE CONSERTO JA CADASTRADA"_s);
         QCOMPARE(t->TXTOCC->text(), QString());
+    }
+
+    // The order number is checked as its box is left for another control; the focus
+    // going to another window or to a list opening leaves it unchecked.
+    void numeroConferidoAoDeixarACaixa_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<bool>("conferido");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("a list opening") << int(Qt::PopupFocusReason) << false;
+    }
+    void numeroConferidoAoDeixarACaixa()
+    {
+        QFETCH(int, motivo);
+        QFETCH(bool, conferido);
+        executar(u"INSERT INTO FIN_OCC (OCC, CRS, IDtRS, SPS, SIT_REG) VALUES ('OC-USADA', 901, 1, 736, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        servicos().limpar();
+        QTest::keyClicks(t->TXTOCC, u"OC-USADA"_s);
+        deixar(t->TXTOCC, static_cast<Qt::FocusReason>(motivo));
+        QCOMPARE(servicos().mensagens.textos(),
+                 conferido ? QStringList{u"ORDEM DE CONSERTO JA CADASTRADA"_s} : QStringList{});
+        QCOMPARE(t->TXTOCC->text(), conferido ? QString() : u"OC-USADA"_s);
     }
 
     // Two workstations saving one number for one customer: one is refused.

@@ -16,6 +16,8 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,7 +611,8 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QTest::keyClicks(t->TXTOCC, u"SUR-1"_s);
-        Q_EMIT t->TXTOCC->editingFinished();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTOCC, &saida);
         for (auto *m : {t->MSKDATAOC, t->MSKDATAVALIDADE}) {
             m->setCursorPosition(0);
             QTest::keyClicks(m, m == t->MSKDATAOC ? u"01032024"_s : u"31122024"_s);

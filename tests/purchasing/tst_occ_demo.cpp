@@ -15,6 +15,8 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,7 +110,8 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QTest::keyClicks(t->TXTOCC, u"NOVO-"_s + contrato);
-        Q_EMIT t->TXTOCC->editingFinished();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTOCC, &saida);
         t->MSKDATAOC->setFocus();
         QTest::keyClicks(t->MSKDATAOC, u"15032024"_s);
         t->MSKDATAVALIDADE->setFocus();

@@ -196,8 +196,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
     ui::eventos::regraTecla(MSKDT_DF, digitosEEnter);
     aoEnter(TXTNR_DF, 64, u"TXTNR_DF_KeyPress"_s, [this] { MSKDT_DF->setFocus(Qt::TabFocusReason); });
     aoEnter(MSKDT_DF, 88, u"MSKDT_DF_KeyPress"_s, [this] { TXTOBSERVACAO->setFocus(Qt::TabFocusReason); });
-    connect(MSKDT_DF, &QLineEdit::editingFinished, this,
-            [this] { guardar(89, QStringLiteral("MSKDT_DF_LostFocus"), [this] { MSKDT_DF_LostFocus(); }); });
+    aoSair(MSKDT_DF, 89, u"MSKDT_DF_LostFocus"_s, [this] { MSKDT_DF_LostFocus(); });
 
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(10, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); }); });

@@ -707,8 +707,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
             [this] { guardar(QString(), QStringLiteral("CMBCONTRATO_Click"), [this] { CMBCONTRATO_Click(); }); });
 
     // Header.
-    connect(TXTOCC, &QLineEdit::editingFinished, this,
-            [this] { guardar(34, QStringLiteral("TXTOCC_LostFocus"), [this] { TXTOCC_LostFocus(); }); });
+    // Leaving the box for another control; another window or a list taking the
+    // focus is no leaving.
+    aoSair(TXTOCC, 34, QStringLiteral("TXTOCC_LostFocus"), [this] { TXTOCC_LostFocus(); });
     connect(CMBCOMPRADOR, &QComboBox::activated, this,
             [this] { guardar(25, QStringLiteral("CMBCOMPRADOR_Click "), [this] { CMBCOMPRADOR_Click(); }); });
     connect(CMBMODOOC, &QComboBox::activated, this,

@@ -47,6 +47,15 @@ std::optional<qint32> numero(const QLineEdit *caixa)
     return ok ? std::optional(n) : std::nullopt;
 }
 
+// A number box as a search condition: nothing when empty; text pasted in that
+// reads as no number still narrows, to a key no row has, never to every row.
+std::optional<qint32> numeroDoFiltro(const QLineEdit *caixa)
+{
+    if (caixa->text().trimmed().isEmpty())
+        return std::nullopt;
+    return numero(caixa).value_or(-1);
+}
+
 std::optional<qint32> numero(const QString &texto)
 {
     bool ok = false;
@@ -85,28 +94,28 @@ faturamento::FiltrosFaturamento FATLOG_FRMCSTESTREL_FATURAMENTO::filtros() const
     if (le(Filtro::Ordem))
         f.nrOcc = numero(LBLNR_OCC);
     if (le(Filtro::Rmx))
-        f.rmx = numero(TXTRMX);
+        f.rmx = numeroDoFiltro(TXTRMX);
     if (le(Filtro::DocumentoProprio))
-        f.nrDf = numero(TXTDOCFISCAL);
+        f.nrDf = numeroDoFiltro(TXTDOCFISCAL);
     if (le(Filtro::DataDocumento))
         f.dtDf = dataDaCaixa(MSKDTDOCFISCAL);
     if (le(Filtro::NfeTerceiro))
-        f.nfe = numero(TXTNFE);
+        f.nfe = numeroDoFiltro(TXTNFE);
     if (le(Filtro::DataNfeTerceiro))
         f.dtNfe = dataDaCaixa(MSKDT_NFE);
     if (le(Filtro::NrFat))
-        f.nrFat = numero(TXTNR_FAT);
+        f.nrFat = numeroDoFiltro(TXTNR_FAT);
     if (le(Filtro::NrFiscal))
-        f.nrFiscal = numero(TXTNR_FISCAL);
+        f.nrFiscal = numeroDoFiltro(TXTNR_FISCAL);
     if (le(Filtro::ContaServico))
         f.ccsp = codigoEscolhido(CMBNOME_CCSP);
     if (le(Filtro::Controle)) {
-        f.nrCtrls = numero(TXTNR_CTRLS);
+        f.nrCtrls = numeroDoFiltro(TXTNR_CTRLS);
         if (f.nrCtrls)
             f.tipoCtrls = codigoEscolhido(CMBTIPO_CTRLS);
     }
     if (le(Filtro::ProtocoloControle))
-        f.nrErm = numero(TXTNR_ERM);
+        f.nrErm = numeroDoFiltro(TXTNR_ERM);
     if (le(Filtro::SituacaoItem) && !CMBSIT_ITEM->currentText().isEmpty())
         f.sitItem = CMBSIT_ITEM->currentText();
     if (le(Filtro::StatusDevolucao) && !CMBST_DEV->currentText().isEmpty())
@@ -176,7 +185,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CMBMODELOFISCAL_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTDOCFISCAL_LostFocus()
 {
-    const std::optional<qint32> nr = numero(TXTDOCFISCAL);
+    // Pasted text that is no number names no document: looked up as one not found.
+    const std::optional<qint32> nr = numeroDoFiltro(TXTDOCFISCAL);
     if (!nr)
         return;
     // The lookup takes the issuer and direction from the options, not the labels.
@@ -223,7 +233,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTOCC_LostFocus()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTRMX_LostFocus()
 {
-    const std::optional<qint32> rmx = numero(TXTRMX);
+    // Pasted text that is no number names no protocol: refused as one not found.
+    const std::optional<qint32> rmx = numeroDoFiltro(TXTRMX);
     if (!rmx)
         return;
     // A live protocol passes and nothing more: the digits typed have already put
@@ -236,7 +247,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTRMX_LostFocus()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNR_FISCAL_LostFocus()
 {
-    const std::optional<qint32> nr = numero(TXTNR_FISCAL);
+    const std::optional<qint32> nr = numeroDoFiltro(TXTNR_FISCAL);
     if (!nr)
         return;
     // An own outgoing NF-e (model 55) of a live, unreversed pre-note.
@@ -254,7 +265,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNFE_LostFocus()
     LBLIDF_EM = u"1"_s;
     LBLTpNF = u"1"_s;
     LBLmDF = u"55"_s;
-    const std::optional<qint32> nr = numero(TXTNFE);
+    const std::optional<qint32> nr = numeroDoFiltro(TXTNFE);
     if (nr) {
         const partes::ParteEscolhida &parte = PAINEL->parte;
         if (!PAINEL->CMBTIPORAZAO->currentText().isEmpty() && !parte.CRS.isEmpty()) {

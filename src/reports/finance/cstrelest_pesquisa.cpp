@@ -34,10 +34,14 @@ namespace {
 
 std::optional<qint32> numero(const QLineEdit *caixa)
 {
-    // The boxes take nine digits at most: every number fits.
-    if (const std::optional<qint64> n = db::chaveNumerica(caixa->text().trimmed()))
+    // The boxes take nine digits at most: every number fits. Text pasted in that
+    // reads as no number still narrows, to a key no row has, never to every row.
+    const QString t = caixa->text().trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (const std::optional<qint64> n = db::chaveNumerica(t))
         return static_cast<qint32>(*n);
-    return std::nullopt;
+    return -1;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,6 +116,29 @@ private Q_SLOTS:
             QVERIFY2(t->MSKDT_DF->vazia(), qPrintable(t->MSKDT_DF->texto()));
             QCOMPARE(QApplication::focusWidget(), t->MSKDT_DF);
         }
+        t->close();
+    }
+
+    // A date the check would refuse stays as typed while the focus goes to another
+    // window or to a list opening: that is no leaving the box.
+    void dataDaNotaSemSairDaCaixa_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("a list opening") << int(Qt::PopupFocusReason);
+    }
+    void dataDaNotaSemSairDaCaixa()
+    {
+        QFETCH(int, motivo);
+        auto *t = faturar();
+        t->MSKDT_DF->setFocus();
+        const QString amanha = kHoje.addDays(1).toString(u"ddMMyyyy"_s);
+        QTest::keyClicks(t->MSKDT_DF, amanha);
+        QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+        QCoreApplication::sendEvent(t->MSKDT_DF, &saida);
+        QApplication::processEvents();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->MSKDT_DF->texto(), kHoje.addDays(1).toString(u"dd/MM/yyyy"_s));
         t->close();
     }
 

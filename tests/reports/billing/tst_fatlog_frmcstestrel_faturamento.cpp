@@ -503,6 +503,64 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
     }
 
+    // Text pasted into a number box that reads as no number narrows the list to
+    // nothing, never to every document, while the box shows what was pasted.
+    void numeroColadoNaoListaTudo_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("RMX") << u"TXTRMX"_s;
+        QTest::newRow("own NF-e") << u"TXTDOCFISCAL"_s;
+        QTest::newRow("other issuer's NF-e") << u"TXTNFE"_s;
+        QTest::newRow("NR FAT") << u"TXTNR_FAT"_s;
+        QTest::newRow("NR FISCAL") << u"TXTNR_FISCAL"_s;
+        QTest::newRow("NR CTRLS") << u"TXTNR_CTRLS"_s;
+        QTest::newRow("ERM") << u"TXTNR_ERM"_s;
+    }
+    void numeroColadoNaoListaTudo()
+    {
+        QFETCH(QString, caixa);
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(u"86a1"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(c->text(), u"86a1"_s);
+    }
+
+    // Pasted text that reads as no number names no document or protocol: leaving
+    // its box refuses it as one not found, emptied, with the lookup's message.
+    void numeroColadoRecusadoAoSair_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("RMX, no such number") << u"TXTRMX"_s << u"9999"_s;
+        QTest::newRow("RMX") << u"TXTRMX"_s << u"86a1"_s;
+        QTest::newRow("NR FISCAL") << u"TXTNR_FISCAL"_s << u"86a1"_s;
+        QTest::newRow("other issuer's NF-e") << u"TXTNFE"_s << u"86a1"_s;
+    }
+    void numeroColadoRecusadoAoSair()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(c))
+                t->TABGERAL->setCurrentIndex(i);
+        servicos().mensagens.limpar();
+        c->setFocus();
+        c->setText(texto);
+        t->CMBSEL->setFocus();
+        QVERIFY(!servicos().mensagens.textos().isEmpty());
+        QCOMPARE(c->text(), QString());
+    }
+
     // A pre-note that passes its check is kept and nothing more: leaving its box
     // again after the search leaves the list as it stands.
     void preNotaAceitaMantemLista()

@@ -758,6 +758,34 @@ private Q_SLOTS:
         QVERIFY(!f->status && !f->opfi && !f->tipoOpfi && !f->formaOpfi && !f->modeloNota);
     }
 
+    // Text pasted into a number box that reads as no number narrows the search to
+    // nothing, never to every title.
+    void numeroColadoNaoListaTudo_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("invoice note") << u"TXTNR_NFFAT"_s;
+        QTest::newRow("receivable") << u"TXTNR_DESPREC"_s;
+        QTest::newRow("invoice") << u"TXTNR_DUPLFAT"_s;
+        QTest::newRow("billing") << u"TXTnFat"_s;
+        QTest::newRow("control") << u"TXTNR_CTRLS"_s;
+        QTest::newRow("protocol") << u"TXTNR_ERM"_s;
+    }
+    void numeroColadoNaoListaTudo()
+    {
+        QFETCH(QString, caixa);
+        // The two invoices of January, with the box left empty.
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(u"7a1"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(c->text(), u"7a1"_s);
+    }
+
     // "Cancelar" after a search empties its own boxes and totals; the billing and
     // protocol numbers are not among them and keep what was typed.
     void cancelarDeixaOutrasCaixas()

@@ -415,16 +415,16 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
         TxtTroco->setEnabled(true);
         TxtTroco->setFocus(Qt::OtherFocusReason);
     });
-    connect(TXTVALOR, &QLineEdit::editingFinished, this, [this] {
-        guardar(proc::TXTVALOR_LostFocus, QStringLiteral("TxtValor_LostFocus"), [this] { TXTVALOR_LostFocus(); });
-    });
+    // Leaving the amount for another control, Enter's move included; another window
+    // or a list taking the focus is no leaving.
+    aoSair(TXTVALOR, proc::TXTVALOR_LostFocus, QStringLiteral("TxtValor_LostFocus"), [this] { TXTVALOR_LostFocus(); });
     connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { chequeCapturado_ = false; });
     connect(TxtTroco, &QLineEdit::returnPressed, this, [this] { MSKDATAPAGO->setFocus(Qt::OtherFocusReason); });
-    // Leaving the change box computes the paid amount, typed in or not; Enter (or
-    // leaving it changed) also takes a received cheque, once.
-    aoSair(TxtTroco, proc::TxtTroco_LostFocus, QStringLiteral("TXTTROCO_LostFocus"), [this] { TxtTroco_LostFocus(); });
-    connect(TxtTroco, &QLineEdit::editingFinished, this, [this] {
-        guardar(proc::TxtTroco_LostFocus, QStringLiteral("TXTTROCO_LostFocus"), [this] { TxtTroco_LostFocus(); });
+    // Leaving the change box for another control (Enter's move to the date included)
+    // computes the paid amount, typed in or not, and takes a received cheque, once;
+    // another window or a list taking the focus is no leaving.
+    aoSair(TxtTroco, proc::TxtTroco_LostFocus, QStringLiteral("TXTTROCO_LostFocus"), [this] {
+        TxtTroco_LostFocus();
         guardar(proc::TxtTroco_KeyPress, QStringLiteral("TXTTROCO_KeyPress"), [this] { abrirCheque(); });
     });
     ui::filtros::somenteDigitos(TXTNR_PDCIA);

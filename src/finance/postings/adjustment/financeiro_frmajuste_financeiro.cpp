@@ -556,11 +556,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         QLineEdit *caixa = m.caixa;
         const int saida = m.saida;
         const QString nomeSaida = etq(m.nomeSaida);
-        connect(caixa, &QLineEdit::editingFinished, this, [this, caixa, saida, nomeSaida] {
-            guardar(saida, nomeSaida, [this, caixa] {
-                if (!caixa->text().trimmed().isEmpty())
-                    guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
-            });
+        // Leaving the box for another control; another window or a list taking the
+        // focus is no leaving.
+        aoSair(caixa, saida, nomeSaida, [this, caixa] {
+            if (!caixa->text().trimmed().isEmpty())
+                guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
         });
     }
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);

@@ -57,12 +57,14 @@ std::optional<qint32> inteiro(const QString &texto)
     return ok ? std::optional<qint32>(v) : std::nullopt;
 }
 
+// A number box as a search condition: nothing when empty; text pasted in that
+// reads as no number still narrows, to a key no row has, never to every row.
 std::optional<qint64> numeroDigitado(const QString &texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    return db::chaveNumerica(t);
+    return db::chaveNumerica(t).value_or(-1);
 }
 
 std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)

@@ -682,8 +682,10 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
     f.ordem = CMBORDENAR->currentText();
     f.cms = sessao().CMS;
     if (!operacao()) {
-        if (const std::optional<qint64> nr = db::chaveNumerica(TXTDUPLICATA->text().trimmed()))
-            f.nrDuplicata = *nr;
+        // Text pasted in that is no number still narrows, to nothing.
+        const QString duplicata = TXTDUPLICATA->text().trimmed();
+        if (!duplicata.isEmpty())
+            f.nrDuplicata = db::chaveNumerica(duplicata).value_or(-1);
         const QString valor = TXTVALORDUPLICATA->text().trimmed();
         if (!valor.isEmpty())
             f.valor = texto::Dinheiro::doBrasil(valor);

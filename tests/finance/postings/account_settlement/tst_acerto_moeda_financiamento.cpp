@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -78,9 +80,12 @@ teste::Servicos &servicos()
     return teste::Servicos::atual();
 }
 
+// Typed and left for the next box: the leave, then the editing's end.
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setText(texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &saida);
     Q_EMIT caixa->editingFinished();
 }
 

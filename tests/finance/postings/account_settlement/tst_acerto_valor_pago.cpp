@@ -10,7 +10,9 @@
 #include "core/ui/grade.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +40,12 @@ teste::Servicos &servicos()
     return teste::Servicos::atual();
 }
 
+// Typed and left for the next box: the leave, then the editing's end.
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setText(texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &saida);
     Q_EMIT caixa->editingFinished();
 }
 
@@ -93,6 +98,37 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR O VALOR !")});
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), QStringLiteral("TXTVALOR"));
         QCOMPARE(t->GRIDDADOS->colunas() == 37 ? t->GRIDDADOS->linhasDados() : 0, 0);
+    }
+
+    // The change comes as the amount box is left for another control, Enter
+    // included (it goes on to the change box); another window or a list taking the
+    // focus is no leaving.
+    void trocoAoDeixarOValor_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<QString>("troco");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << QStringLiteral("-580,00");
+        QTest::newRow("Enter") << -1 << QStringLiteral("-580,00");
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << QString();
+        QTest::newRow("a list opening") << int(Qt::PopupFocusReason) << QString();
+    }
+    void trocoAoDeixarOValor()
+    {
+        QFETCH(int, motivo);
+        QFETCH(QString, troco);
+        auto t = emDinheiro();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TXTVALOR->setFocus();
+        QTest::keyClicks(t->TXTVALOR, QStringLiteral("120"));
+        if (motivo < 0) {
+            QTest::keyClick(t->TXTVALOR, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TxtTroco));
+        } else {
+            QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+            QCoreApplication::sendEvent(t->TXTVALOR, &saida);
+        }
+        QCOMPARE(t->LblTroco->text(), troco);
     }
 
     // The change box left, then the amount changed: the paid amount follows it.

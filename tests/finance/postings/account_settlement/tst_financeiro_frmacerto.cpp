@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,9 +87,12 @@ QLabel *legenda(QWidget *quadro, const QString &texto)
     return nullptr;
 }
 
+// Typed and left for the next box: the leave, then the editing's end.
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setText(texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &saida);
     Q_EMIT caixa->editingFinished();
 }
 
@@ -803,6 +807,34 @@ private Q_SLOTS:
             if (d && QString::fromLatin1(d->metaObject()->className()) == u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE")
                 ++capturas;
         QCOMPARE(capturas, 2);
+    }
+
+    // The focus going from the change box to another window or to a list opening is
+    // no leaving it: no cheque capture opens.
+    void chequeSoAoDeixarOTroco_data()
+    {
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<int>("capturas");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << 1;
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << 0;
+        QTest::newRow("a list opening") << int(Qt::PopupFocusReason) << 0;
+    }
+    void chequeSoAoDeixarOTroco()
+    {
+        QFETCH(int, motivo);
+        QFETCH(int, capturas);
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BtCHEQUE->click();
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        QTest::keyClicks(t->TxtTroco, QStringLiteral("5"));
+        QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+        QCoreApplication::sendEvent(t->TxtTroco, &saida);
+        int abertas = 0;
+        for (QDialog *d : servicos().navegador.abertas())
+            if (d && QString::fromLatin1(d->metaObject()->className()) == u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE")
+                ++abertas;
+        QCOMPARE(abertas, capturas);
     }
 
     // The received cheque is written by the settlement's save, with the invoice it pays;

@@ -928,6 +928,39 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAJUSTAR->text(), mostrado);
     }
 
+    // Leaving an amount box for another control works the amounts out; the focus
+    // going to another window or to a list opening is no leaving.
+    void valoresAoDeixarACaixa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("ajustar");
+        QTest::newRow("fine, Tab") << "TXTvMulta" << int(Qt::TabFocusReason) << "10,00" << "10,00";
+        QTest::newRow("interest, mouse") << "TXTvJuros" << int(Qt::MouseFocusReason) << "10,00" << "10,00";
+        QTest::newRow("others, Tab") << "TXTvOutros" << int(Qt::TabFocusReason) << "10,00" << "10,00";
+        QTest::newRow("fine, another window") << "TXTvMulta" << int(Qt::ActiveWindowFocusReason) << "10" << "";
+        QTest::newRow("others, a list opening") << "TXTvOutros" << int(Qt::PopupFocusReason) << "10" << "";
+    }
+    void valoresAoDeixarACaixa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, motivo);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, ajustar);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        QTest::keyClicks(c, QStringLiteral("10"));
+        QFocusEvent saida(QEvent::FocusOut, static_cast<Qt::FocusReason>(motivo));
+        QCoreApplication::sendEvent(c, &saida);
+        QCOMPARE(c->text(), mostrado);
+        QCOMPARE(t->LBLvAJUSTAR->text(), ajustar);
+    }
+
     void teclasDosValores()
     {
         auto t = abrirPesquisa();

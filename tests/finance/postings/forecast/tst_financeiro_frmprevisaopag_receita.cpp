@@ -329,6 +329,30 @@ private Q_SLOTS:
         QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "SIM", ""}));
     }
 
+    // Text pasted into a number box that reads as no number narrows the search to
+    // nothing, never to every invoice.
+    void numeroColadoNaoListaTudo_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("invoice number") << QStringLiteral("TXTNR_DUPLFAT");
+        QTest::newRow("control number") << QStringLiteral("TXTNR_CTRLS");
+        QTest::newRow("protocol number") << QStringLiteral("TXTNR_ERM");
+    }
+    void numeroColadoNaoListaTudo()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(QStringLiteral("7a1"));
+        t->BTPESQUISAR->show();
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // A search that finds nothing keeps none of the last search's count and totals
     // beside the empty list, and "MARCAR TODOS" on it selects nothing.
     void marcarTodosNaListaVazia()

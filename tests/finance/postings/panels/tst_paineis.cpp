@@ -795,6 +795,12 @@ private Q_SLOTS:
         p->TXTDUPLICATA->setText(u"7003"_s);
         p->BTPESQUISAR->click();
         QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007003"_s});
+        // Text pasted into the number box that is no number narrows to nothing, never
+        // to every bill.
+        p->TXTDUPLICATA->setText(u"70a3"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+        QCOMPARE(p->GRIDDADOS->linhas(), 1);
         p->TXTDUPLICATA->clear();
         p->TXTVALORDUPLICATA->setText(u"200,00"_s);
         p->BTPESQUISAR->click();
