@@ -495,6 +495,21 @@ private Q_SLOTS:
         QTEST(int(t->OPFI->escolha().OPFI), "OPFI");
     }
 
+    // A term payment offers its forms, and the form list heads the tab order; the
+    // focus stays on the type list.
+    void formaDoPrazoPrimeiraNaTabulacao()
+    {
+        abrirLista();
+        t->TABGERAL->setCurrentWidget(t->TABPESQUISA);
+        QVERIFY(teste::primeiroPeloTab(t) != t->OPFI->CMBFORMA_OPFI);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(t->OPFI->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(teste::primeiroPeloTab(t), t->OPFI->CMBFORMA_OPFI);
+        // Another type keeps the tab order as it stands.
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"CHEQUE"_s);
+        QCOMPARE(teste::primeiroPeloTab(t), t->OPFI->CMBFORMA_OPFI);
+    }
+
     // The search page's captions, lists and boxes as the user works them.
     void controlesDaPesquisa()
     {

@@ -104,13 +104,20 @@ struct ControleJaFaturado {
 db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f)
 {
     // One row per control: the joined texts that may repeat (several part numbers,
-    // returns or receipts) are taken once.
+    // returns or receipts) are taken once. A note's number and date come from one
+    // row, the lowest-numbered: the entry note among those with a date (the cell
+    // shows only those), the remittance document with or without one.
     db::Consulta q(QStringLiteral(
         "SELECT A.NR_CTRLEPF, MIN(A.NR_ENVIO) AS NR_ENVIO, MIN(R.RAZAO_SOCIAL) AS CLIENTE, "
         "MIN(P1.PN_CLIENTE) AS PN_CLIENTE, MIN(B.SERIE_PECA) AS SERIE_PECA, MIN(B.CTRL_INTERNO) AS CTRL_INTERNO, "
-        "MIN(B.SERIAL_CLIENTE) AS SERIAL_CLIENTE, MIN(BF.NR_NFE) AS NR_NFE, MIN(BF.DT_NFE) AS DT_NFE, "
+        "MIN(B.SERIAL_CLIENTE) AS SERIAL_CLIENTE, "
+        "CAST(LEFT(MIN(CONCAT(LPAD(BF.NR_NFE, 11, '0'), BF.DT_NFE)), 11) AS SIGNED) AS NR_NFE, "
+        "SUBSTRING(MIN(CONCAT(LPAD(BF.NR_NFE, 11, '0'), BF.DT_NFE)), 12) AS DT_NFE, "
         "MIN(A.NR_OS) AS NR_OS, MIN(B.CCSP) AS CCSP, MIN(BF1.OCC) AS OCC, MIN(A.NR_RMT) AS NR_RMT, "
-        "MIN(EF.RAZAO_SOCIAL) AS FORNECEDOR, MIN(NR.NR_DF) AS NR_DF, MIN(NR.DT_DF) AS DT_DF, MIN(A.cCSF) AS cCSF, "
+        "MIN(EF.RAZAO_SOCIAL) AS FORNECEDOR, "
+        "CAST(LEFT(MIN(CONCAT(LPAD(NR.NR_DF, 11, '0'), IFNULL(NR.DT_DF, ''))), 11) AS SIGNED) AS NR_DF, "
+        "NULLIF(SUBSTRING(MIN(CONCAT(LPAD(NR.NR_DF, 11, '0'), IFNULL(NR.DT_DF, ''))), 12), '') AS DT_DF, "
+        "MIN(A.cCSF) AS cCSF, "
         "MIN(A.RMR) AS RMR, MIN(A.NR_NFR) AS NR_NFR, MIN(A.DT_NFR) AS DT_NFR, MIN(A.vSERV) AS vSERV, "
         "MIN(A.vDESCONTO) AS vDESCONTO, MIN(A.vTERZ) AS vTERZ, MIN(A.vFrete) AS vFrete, MIN(A.vOUTROS) AS vOUTROS, "
         "MIN(A.vDesc) AS vDesc, MIN(A.vFATURA) AS vFATURA, MIN(A.DT_EM) AS DT_EM "

@@ -328,6 +328,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 
     // Payment, company, amount and statistics.
     connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
+    // A term payment's forms are the next choice: their list heads the tab order.
+    connect(OPFI, &cadastros::SeletorOperacao::tipoEscolhido, this, [this](qint32 tOPFI) {
+        if (tOPFI == 1)
+            ui::primeiroNaTabulacao(OPFI->CMBFORMA_OPFI);
+    });
     OPFI->definirGuarda([this](cadastros::SeletorOperacao::Etapa etapa, const std::function<void()> &corpo) {
         using E = cadastros::SeletorOperacao::Etapa;
         switch (etapa) {

@@ -84,6 +84,31 @@ private Q_SLOTS:
         QVERIFY(!r[2].vFATURA);
     }
 
+    // A control with two entry notes, or a remittance with two documents, shows one
+    // note's number with that note's own date.
+    void notaComSuaPropriaData()
+    {
+        executar(QStringLiteral("INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_NFE, DT_NFE, SIT_REG) VALUES "
+                                "(61, 201, 700, '2024-05-20', 'E'), (62, 201, 800, '2024-05-02', 'E'), "
+                                "(63, 201, 600, NULL, 'E')"));
+        executar(QStringLiteral("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (41, 52)"));
+        executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF) VALUES "
+                                "(52, 55400, '2024-05-12')"));
+        FiltroCtrlepf f;
+        f.fornecedor = kReparadora;
+        const std::vector<ControleFaturavel> r = pesquisarControlesFaturaveis(f);
+        QCOMPARE(r.size(), size_t(3));
+        QCOMPARE(r[0].NR_CTRLEPF, 101);
+        QCOMPARE(r[0].celulas[7], QStringLiteral("000000700 - 20/05/2024"));
+        QCOMPARE(r[0].celulas[13], QStringLiteral("000055400-12/05/2024"));
+        // A remittance document of its own number only: the number, then "-".
+        executar(QStringLiteral("UPDATE fiscal_arqlf_nfe_proprio SET DT_DF = NULL WHERE NR_FISCAL = 52"));
+        QCOMPARE(pesquisarControlesFaturaveis(f)[0].celulas[13], QStringLiteral("000055400-"));
+        // The remittance date filter keeps the document of that date.
+        f.dtRemessa = QDate(2024, 5, 10);
+        QCOMPARE(pesquisarControlesFaturaveis(f)[0].celulas[13], QStringLiteral("000055501-10/05/2024"));
+    }
+
     // The detail lists every combination of the linked rows: two part numbers, two rows.
     void detalhe()
     {
