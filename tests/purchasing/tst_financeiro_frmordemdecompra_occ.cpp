@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <stdexcept>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 using arv::compras::FINANCEIRO_FRMORDEMDECOMPRA_OCC;
@@ -1101,6 +1103,20 @@ private Q_SLOTS:
         // Put the fixture's prices back for the other tests.
         executar(u"UPDATE FIN_TABVALCONTRATO SET vFAT = 150, vVDA = 50, vSERV = 100 WHERE NR_CTRATO = 9101 AND "
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
+    }
+
+    // The pick of a customer in the finder's list is recorded under the list's own
+    // handler name, whatever the shared search calls it.
+    void escolhaNoLocalizadorNoRegistro()
+    {
+        auto *t = abrir();
+        teste::limparRegistroErros();
+        const auto limpar = qScopeGuard([] { servicos().encerramento.limpar(); });
+        t->guardar(77, u"GRIDDADOS_Click"_s, [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00077|GRIDRAZAO_Click"_s);
     }
 
     // A failure of the contract price writer is recorded under its own tag and name,

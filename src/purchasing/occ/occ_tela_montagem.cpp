@@ -682,6 +682,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     FRAOPCSTRAZAO->vincular(this, {.opcaoDocumento = 70, .opcaoNome = 71, .opcaoFone = 72, .selecionar = 73,
                                    .tipoDocumento = 74, .tipoFone = 75, .consisteCadastro = 80, .teclaDocumento = 79,
                                    .teclaFone = 81, .teclaCpf = 82, .teclaCnpj = 83});
+    // The pick is recorded under the list's own name, not the shared search's.
+    renomearProcedimento(77, etiqueta(77), QStringLiteral("GRIDRAZAO_Click"));
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     // The finder lists every matching customer: no row cap.
     PESQUISA->definirLimite(0);

@@ -168,6 +168,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
     FRAOPCSTRAZAO->vincular(this, {.opcaoDocumento = 41, .opcaoNome = 42, .opcaoFone = 43, .selecionar = 44,
                                    .tipoDocumento = 45, .tipoFone = 46, .consisteCadastro = 51,
                                    .teclaDocumento = 50, .teclaFone = 52, .teclaCpf = 53, .teclaCnpj = 54});
+    // The pick is recorded under the list's own name, not the shared search's.
+    renomearProcedimento(48, etiqueta(48), QStringLiteral("GRIDRAZAO_Click"));
     FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     PESQUISA->definirLimite(0);

@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <stdexcept>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 using arv::compras::FINANCEIRO_FRMCADASTRO_VALCHAMADO;
@@ -219,6 +221,20 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
         QCOMPARE(t->LBLCRS, u"9601"_s);
         QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // The pick of a client in the search list is recorded under the list's own
+    // handler name, whatever the shared search calls it.
+    void escolhaDoClienteNoRegistro()
+    {
+        auto *t = abrir();
+        teste::limparRegistroErros();
+        const auto voltar = qScopeGuard([] { servicos().limpar(); });
+        t->guardar(48, u"GRIDDADOS_Click"_s, [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0708-00048|GRIDRAZAO_Click"_s);
     }
 
     // The contract list's read refused: the list's own tag and name.

@@ -73,6 +73,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarPesquisa()
     p.nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_Click");
     p.limpar = 44;
     pesquisa->vincular(this, p);
+    // The pick is recorded under the list's own name, not the shared search's.
+    renomearProcedimento(p.escolher, etiqueta(p.escolher), QStringLiteral("GRIDRAZAO_Click"));
     connect(pesquisa, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &parte) { GRIDRAZAO_Click(parte); });
     // Each kind of search under its own handler's tag (the document's keeps the name one's name).

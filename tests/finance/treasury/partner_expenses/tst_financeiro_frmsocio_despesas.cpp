@@ -265,7 +265,8 @@ private Q_SLOTS:
                               "falha ao escolher o passo", "falha ao carregar as listas",
                               "busca por nome esvaziada nao escolhe", "documento e ddd do socio",
                               "forma com data da despesa futura", "vencimento da forma fica com a operacao",
-                              "parcela unica com tipo parcelado", "meses vivos pela ordem dos nomes"})
+                              "parcela unica com tipo parcelado", "meses vivos pela ordem dos nomes",
+                              "falha ao escolher o socio"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void regrasDaTela()
@@ -323,6 +324,26 @@ private Q_SLOTS:
             Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
             QCOMPARE(t->LBLcRS, QString());
             QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+        } else if (caso == u"falha ao escolher o socio") {
+            // The pick reads the partner's purchasing status: a failed read is recorded
+            // under the list's tag and its own handler name.
+            auto t = abrir();
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA D'AVILA 100%"_s);
+            QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+            QVERIFY(t->pesquisa->aguardarPesquisa());
+            QVERIFY(t->GRIDRAZAO->linhasDados() >= 1);
+            teste::limparRegistroErros();
+            teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                      u"RENAME TABLE SIS_RS_FORNECEDOR_CPRA TO tst_fora_de_lugar"_s);
+            t->GRIDRAZAO->definirLinhaAtual(1);
+            Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+            teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                      u"RENAME TABLE tst_fora_de_lugar TO SIS_RS_FORNECEDOR_CPRA"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0492-00055|GRIDRAZAO_Click"_s);
         } else if (caso == u"documento e ddd do socio") {
             auto t = abrir();
             escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
