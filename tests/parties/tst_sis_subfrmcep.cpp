@@ -6,6 +6,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,6 +78,67 @@ private Q_SLOTS:
         t = abrir(QStringLiteral("CADASTRO BANCO"), QString(), QStringLiteral("CEP"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(t->GRIDDADOS->texto(0, 8), QStringLiteral("IDCEP"));
+        delete t;
+    }
+
+    // The street name narrowed by the option chosen before typing.
+    void pesquisaPorOpcao_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("ruas");
+        QTest::newRow("any part") << "OPTQQPARTE" << "DO" << QStringList{"RUA DO PORTO"};
+        QTest::newRow("beginning") << "OPTCOMECA" << "RUA" << QStringList{"RUA DAS FLORES", "RUA DO PORTO"};
+        QTest::newRow("beginning, none") << "OPTCOMECA" << "BRASIL" << QStringList{};
+        QTest::newRow("end") << "OPTFIM" << "BRASIL" << QStringList{"AVENIDA BRASIL"};
+        QTest::newRow("end, none") << "OPTFIM" << "RUA" << QStringList{};
+    }
+    void pesquisaPorOpcao()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, ruas);
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), QStringLiteral("CEP"));
+        t->FRAGRID->findChild<QAbstractButton *>(opcao)->click();
+        QTest::keyClicks(t->TXTPESQUISA, texto);
+        QStringList listadas;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 2);
+        QCOMPARE(listadas, ruas);
+        // An empty list has its caption row only and no count.
+        QCOMPARE(t->LBLITG->isVisibleTo(t), !ruas.isEmpty());
+        QCOMPARE(t->GRIDDADOS->texto(0, 2), QStringLiteral("ENDEREÇO"));
+        delete t;
+    }
+
+    // Detailed search reloads at each change, direct search only on Enter; a load
+    // goes back to detailed search.
+    void modosDaPesquisa()
+    {
+        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        const QString direta = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), QStringLiteral("CEP"));
+        QCOMPARE(t->FRAGRID->title(), detalhada);
+        Q_EMIT t->FRAGRID->LBLMNOME->linkActivated(QString());
+        QCOMPARE(t->FRAGRID->title(), direta);
+        // "," and "." never reach the box.
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("P,O.RTO"));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("PORTO"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->FRAGRID->title(), detalhada);
+        // Emptying the box leaves the last list.
+        t->TXTPESQUISA->clear();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        delete t;
+
+        // The bare mask: no grid set-up and nothing read.
+        t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("_____-___"), QStringLiteral("CEP"));
+        QCOMPARE(t->GRIDDADOS->colunas(), 0);
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("RUA"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         delete t;
     }
 

@@ -6,6 +6,8 @@
 
 #include "finance/postings/posting/lancamento_dados.h"
 
+#include <QScopeGuard>
+
 using namespace lancto_teste;
 using teste::Servicos;
 
@@ -258,6 +260,62 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
         QCOMPARE(t->LBLIDtRS, QStringLiteral("10"));
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ARVENTIS TESTE LTDA"));
+    }
+
+    // The chosen name is drawn smaller the longer it is.
+    void razaoDoPainelTamanhoDaLetra_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("pontos");
+        QTest::newRow("19") << 19 << 14;
+        QTest::newRow("20") << 20 << 12;
+        QTest::newRow("39") << 39 << 12;
+        QTest::newRow("40") << 40 << 10;
+        QTest::newRow("49") << 49 << 10;
+        QTest::newRow("50") << 50 << 8;
+    }
+    void razaoDoPainelTamanhoDaLetra()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, pontos);
+        const QString nome = QStringLiteral("TAMANHO ").leftJustified(tamanho, u'X');
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) "
+                                "VALUES (1693, '%1', 1, 1, 'J', 'E')")
+                     .arg(nome));
+        const auto remover = qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 1693")); });
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        // The lists follow the side once a layout named it.
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        escolher(t->CMBRAZAOSOCIAL, nome);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), pontos);
+    }
+
+    // A client's head office is kept; a client without one leaves the last one.
+    void razaoDoPainelMatriz()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+            "(1694, 'CLIENTE COM MATRIZ', 1, 1, 1601, 'J', 'E'), (1695, 'CLIENTE SEM MATRIZ', 1, 1, NULL, 'J', 'E')"));
+        const auto remover =
+            qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (1694, 1695)")); });
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        // The lists follow the side once a layout named it.
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE COM MATRIZ"));
+        QCOMPARE(t->LBLCMZ, QStringLiteral("1601"));
+        QCOMPARE(t->LBLMATRIZ, QStringLiteral("CLIENTE COM MATRIZ"));
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        // Back to the choice: the head office and the cancel button stay.
+        QCOMPARE(t->LBLCMZ, QStringLiteral("1601"));
+        QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE SEM MATRIZ"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1695"));
+        QCOMPARE(t->LBLCMZ, QStringLiteral("1601"));
+        QCOMPARE(t->LBLMATRIZ, QStringLiteral("CLIENTE SEM MATRIZ"));
     }
 };
 

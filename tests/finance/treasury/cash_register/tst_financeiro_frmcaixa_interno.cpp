@@ -188,6 +188,54 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("ABERTURA DE CAIXA"), QStringLiteral("PFC04-SANGRIA CAIXA")}));
     }
 
+    // The start view's movement grid: each heading with its width and alignment;
+    // the party, cheque and bank columns keep the grid's own alignment.
+    void gradeDoInicio_data()
+    {
+        using A = ui::Grade::Alinhamento;
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("alinhamento");
+        const struct {
+            const char16_t *titulo;
+            int largura;
+            A alinhamento;
+        } colunas[] = {
+            {u"DATA", 1300, A::CentroCentro},          {u"RAZÃO SOCIAL", 4500, A::Geral},
+            {u"ENTRADA", 1500, A::EsquerdaCentro},     {u"SAIDA", 1500, A::EsquerdaCentro},
+            {u"OPERAÇÃO", 2000, A::EsquerdaCentro},    {u"NR.CHEQUE", 1700, A::Geral},
+            {u"BANCO", 2300, A::Geral},                {u"DOCUMENTO", 2000, A::CentroCentro},
+            {u"OBSERVAÇÃO", 4000, A::CentroCentro},    {u"DUPLICATA", 1000, A::CentroCentro},
+            {u"FATURA", 1000, A::CentroCentro},        {u"TELCHEQUE", 1500, A::CentroCentro},
+            {u"CONTACHEQUE", 2000, A::CentroCentro},   {u"AGENCIACHEQUE", 1500, A::CentroCentro},
+            {u"CPFCHEQUE", 1500, A::CentroCentro},     {u"RGCHEQUE", 1400, A::CentroCentro},
+            {u"TITULAR CHEQUE", 3000, A::CentroCentro}, {u"ENDEREÇO CLIENTE BALCAO", 3000, A::CentroCentro},
+            {u"CARTAO CREDITO", 1500, A::CentroCentro}, {u"NR ORPAG", 1200, A::CentroCentro},
+            {u"DATA CHEQUE", 1400, A::CentroCentro},   {u"TP CONTA", 1000, A::CentroCentro},
+            {u"NR BANCO", 1200, A::CentroCentro},      {u"PRACA", 900, A::CentroCentro},
+            {u"NR BAIXA", 1200, A::CentroCentro},      {u"NR_OPCX", 1200, A::CentroCentro},
+            {u"NR_MOVE", 1200, A::CentroCentro},
+        };
+        int c = 0;
+        for (const auto &col : colunas) {
+            const QString titulo = QString::fromUtf16(col.titulo);
+            QTest::newRow(qPrintable(titulo)) << c++ << titulo << col.largura << int(col.alinhamento);
+        }
+    }
+    void gradeDoInicio()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, titulo);
+        QFETCH(int, largura);
+        QFETCH(int, alinhamento);
+        auto t = abrirTela();
+        QCOMPARE(t->GRIDDADOS->colunas(), 27);
+        QCOMPARE(t->GRIDDADOS->texto(0, coluna), titulo);
+        QCOMPARE(t->GRIDDADOS->larguraColuna(coluna), largura);
+        QCOMPARE(int(t->GRIDDADOS->alinhamentoColuna(coluna)), alinhamento);
+    }
+
     // The closing page's figures sit in their frames: the recorded balance by
     // opening, entries, exits and current figures, the count and the settlement.
     void quadrosDoFechamento()
