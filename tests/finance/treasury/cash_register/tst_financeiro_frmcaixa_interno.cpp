@@ -682,6 +682,26 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM FIN_CTACXA").arg(colunas[i])),
                      esperados[i]);
         QCOMPARE(t->LBLCONTACH->text(), QStringLiteral("12345-6"));
+
+        // Picked up, the cheque is listed with its issuer and reaches the vault with it.
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        auto s = abrirTela();
+        teste::escolher(s->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(s->CmbOperacao, QStringLiteral("CHEQUE"));
+        QCOMPARE(s->GRIDSALDO->linhasDados(), 1);
+        const std::pair<int, const char *> celulas[] = {{12, "011-3333.4444"}, {15, "123.456.789-09"},
+                                                        {16, "12.345.678-9"},  {17, "PEDRO ALVES"},
+                                                        {18, "RUA DAS FLORES 10"}, {22, "F"}, {24, "018"}};
+        for (const auto &[coluna, texto] : celulas)
+            QCOMPARE(s->GRIDSALDO->texto(1, coluna), QString::fromUtf8(texto));
+        s->CHKTODOS->click();
+        s->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_CHQ, NR_TELCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, "
+                                      "NOME_TITULARCHEQUE, END_CLIBALCAO, TP_CC, PRACA) FROM COFRE "
+                                      "WHERE OPERACAO_FINANCEIRA = 'CHEQUE'")),
+                 QStringLiteral("850001|011-3333.4444|123.456.789-09|12.345.678-9|PEDRO ALVES|RUA DAS FLORES 10|F|018"));
     }
 
     void sangriaPelaTela()
