@@ -74,7 +74,7 @@ QString colunaDoSaldo(const QString &operacao)
 void exigirCofre(db::Conexao &c, const QString &cofre)
 {
     if (!cofreAtivo(c, cofre))
-        throw Recusa{{QStringLiteral("FAVOR INFORMAR O COFRE !"), QStringLiteral("ATENÇÃO"),
+        throw Recusa{{QStringLiteral("FAVOR INFORMAR O NOME DO COFRE"), QStringLiteral("ATENÇÃO"),
                       db::Aviso::Icone::Exclamacao}};
 }
 

@@ -763,10 +763,11 @@ bool zerarComandas(qint32 NR_OPCX)
 
 // ---- cash entry ----
 
-ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque)
+namespace {
+
+// The issuer's columns of a cheque as the register keeps its account.
+ContaChequeRecebido emitenteDe(const ChequeRecebido &q)
 {
-    const ChequeRecebido q = contaComoGravada(cheque);
-    db::Conexao c = abrir();
     ContaChequeRecebido k;
     k.TP_CC = q.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J");
     k.NR_COMP = q.NR_COMP;
@@ -774,6 +775,17 @@ ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque)
     k.documento = !q.CNPJ.isEmpty() ? q.CNPJ : q.CPF;
     k.TITULAR_CHQ = q.TITULAR_CHQ;
     k.RGIE_CHQ = q.RGIE_CHQ;
+    k.END_CLIBALCAO = q.END_CLIBALCAO;
+    return k;
+}
+
+} // namespace
+
+ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque)
+{
+    const ChequeRecebido q = contaComoGravada(cheque);
+    ContaChequeRecebido k = emitenteDe(q);
+    db::Conexao c = abrir();
     k.nomeBanco = c.valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = ?"), {q.NR_BCO})
                       .value_or(QString());
     return k;
@@ -804,13 +816,19 @@ db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
         m.operacao = nomeEspecie(p.especie);
         m.NR_CHQ = p.NR_CHQ;
         const qint32 linha = lancamentos::GRAVAR_FIN_CTACXA(c, m);
-        // The row belongs to the session: its pick-up lists what entered this drawer.
-        if (cheque)
+        // The row belongs to the session: its pick-up lists what entered this drawer,
+        // and hands a cheque on to the vault with its issuer as the frame showed it.
+        if (cheque) {
+            const ContaChequeRecebido k = p.cheque ? emitenteDe(contaComoGravada(*p.cheque)) : ContaChequeRecebido{};
             c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ?, FANTASIA_BANCO = ?, NR_BCO = ?, AG_CHQ = ?, "
-                                      "CC_CHQ = ?, DT_CHQ = ? WHERE NR_CTACXA = ?"),
+                                      "CC_CHQ = ?, DT_CHQ = ?, TP_CC = ?, PRACA = ?, TEL_CHQ = ?, CPFCNPJ_CHQ = ?, "
+                                      "TITULAR_CHQ = ?, RGIE_CHQ = ?, END_CLIBALCAO = ? WHERE NR_CTACXA = ?"),
                        {p.NR_OPCX, v::texto(p.banco, 60), v::texto(p.NR_BCO, 10), v::texto(p.agencia, 20),
-                        v::texto(p.contaCheque, 20), v::texto(p.DT_CHQ, 10), linha});
-        else
+                        v::texto(p.contaCheque, 20), v::texto(p.DT_CHQ, 10),
+                        v::texto(k.TP_CC, 1), v::texto(k.NR_COMP, 60),
+                        v::texto(k.TEL_CHQ, 20), v::texto(k.documento, 20), v::texto(k.TITULAR_CHQ, 100),
+                        v::texto(k.RGIE_CHQ, 20), v::texto(k.END_CLIBALCAO, 150), linha});
+        } else
             c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ? WHERE NR_CTACXA = ?"), {p.NR_OPCX, linha});
         lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, p.contaInterna, p.valor, nomeEspecie(p.especie));
         // The cheque enters the register with the money it brings, never before.

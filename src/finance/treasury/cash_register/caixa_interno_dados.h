@@ -200,7 +200,7 @@ struct PedidoEntrada {
 // The issuer account of a received cheque as the entry frame shows it: as the
 // entry's save will register it (contaComoGravada).
 struct ContaChequeRecebido {
-    QString TP_CC, NR_COMP, TEL_CHQ, documento, TITULAR_CHQ, RGIE_CHQ, nomeBanco;
+    QString TP_CC, NR_COMP, TEL_CHQ, documento, TITULAR_CHQ, RGIE_CHQ, END_CLIBALCAO, nomeBanco;
 };
 ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque);
 

@@ -661,6 +661,11 @@ private Q_SLOTS:
             c->TXTAGENCIA->setText(QStringLiteral("0001"));
             c->TXTTITULAR->setText(QStringLiteral("PEDRO ALVES"));
             c->MSKCPF->setText(QStringLiteral("123.456.789-09"));
+            c->TXTRG->setText(QStringLiteral("12.345.678-9"));
+            c->TXTDDD->setText(QStringLiteral("011"));
+            c->MSKFONE->setText(QStringLiteral("3333.4444"));
+            c->CHKEND->click();
+            c->TXTENDCLI->setText(QStringLiteral("RUA DAS FLORES 10"));
             c->TXTVALOR->setText(QStringLiteral("80,00"));
             c->BtConfirmar->click();
             return c->result();
@@ -707,6 +712,44 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, NR_OPCX, vDEPO, OPERACAO_FINANCEIRA, "
                                       "NR_CHQ, FANTASIA_BANCO, AG_CHQ) FROM FIN_CTACXA")),
                  QStringLiteral("CAIXA LOJA|%1|80.00|CHEQUE|850001|BANCO DO BRASIL|0001").arg(nr));
+        // The cash-box row keeps the issuer the frame showed: the pick-up lists it and
+        // hands it on to the vault with the cheque.
+        QCOMPARE(t->LBLTPCONTA->text(), QStringLiteral("F"));
+        QCOMPARE(t->LBLPRACA->text(), QStringLiteral("018"));
+        QCOMPARE(t->LBLTELCHEQUE->text(), QStringLiteral("011-3333.4444"));
+        QCOMPARE(t->LBLRG->text(), QStringLiteral("12.345.678-9"));
+        const QStringList colunas{
+            QStringLiteral("CC_CHQ"),      QStringLiteral("NR_BCO"),      QStringLiteral("TP_CC"),
+            QStringLiteral("PRACA"),       QStringLiteral("TEL_CHQ"),     QStringLiteral("CPFCNPJ_CHQ"),
+            QStringLiteral("TITULAR_CHQ"), QStringLiteral("RGIE_CHQ"),    QStringLiteral("END_CLIBALCAO")};
+        const QStringList esperados{t->LBLCONTACH->text(), t->LBLNRBCO->text(),     QStringLiteral("F"),
+                                    QStringLiteral("018"), QStringLiteral("011-3333.4444"),
+                                    QStringLiteral("123.456.789-09"), QStringLiteral("PEDRO ALVES"),
+                                    QStringLiteral("12.345.678-9"), QStringLiteral("RUA DAS FLORES 10")};
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            QCOMPARE(valor(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM FIN_CTACXA").arg(colunas[i])),
+                     esperados[i]);
+        QCOMPARE(t->LBLCONTACH->text(), QStringLiteral("12345-6"));
+
+        // Picked up, the cheque is listed with its issuer and reaches the vault with it.
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        auto s = abrirTela();
+        teste::escolher(s->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(s->CmbOperacao, QStringLiteral("CHEQUE"));
+        QCOMPARE(s->GRIDSALDO->linhasDados(), 1);
+        const std::pair<int, const char *> celulas[] = {{12, "011-3333.4444"}, {15, "123.456.789-09"},
+                                                        {16, "12.345.678-9"},  {17, "PEDRO ALVES"},
+                                                        {18, "RUA DAS FLORES 10"}, {22, "F"}, {24, "018"}};
+        for (const auto &[coluna, texto] : celulas)
+            QCOMPARE(s->GRIDSALDO->texto(1, coluna), QString::fromUtf8(texto));
+        s->CHKTODOS->click();
+        s->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_CHQ, NR_TELCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, "
+                                      "NOME_TITULARCHEQUE, END_CLIBALCAO, TP_CC, PRACA) FROM COFRE "
+                                      "WHERE OPERACAO_FINANCEIRA = 'CHEQUE'")),
+                 QStringLiteral("850001|011-3333.4444|123.456.789-09|12.345.678-9|PEDRO ALVES|RUA DAS FLORES 10|F|018"));
     }
 
     void sangriaPelaTela()

@@ -315,6 +315,41 @@ private Q_SLOTS:
         QCOMPARE(saldos(), QStringLiteral("1750.00|1000.00|250.00|300.00|200.00"));
     }
 
+    // A save names a live vault of the register; without one it is refused and writes nothing.
+    void semCofreNadaSeGrava_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("cofre");
+        QTest::newRow("saque sem cofre") << "saque" << "";
+        QTest::newRow("saque num cofre fora do cadastro") << "saque" << "COFRE FECHADO";
+        QTest::newRow("transferencia sem cofre") << "transferencia" << "";
+        QTest::newRow("deposito num cofre fora do cadastro") << "deposito" << "COFRE FECHADO";
+    }
+    void semCofreNadaSeGrava()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, cofre);
+        ResultadoCofre r;
+        if (acao == u"saque") {
+            SaqueConta s = saque("300,00", QString::fromUtf16(kSaqueCartao));
+            s.cofre = cofre;
+            r = gravarSaqueConta(s, sessao());
+        } else {
+            RetiradaCofre t = acao == u"deposito" ? deposito("100,00") : transferencia("100,00");
+            t.cofre = cofre;
+            r = gravarRetirada(t, sessao());
+        }
+        QVERIFY(!r.gravado());
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, QStringLiteral("FAVOR INFORMAR O NOME DO COFRE"));
+        QCOMPARE(r.aviso->titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(um(QStringLiteral("SELECT (SELECT COUNT(*) FROM FIN_MOVIMENTO) + (SELECT COUNT(*) FROM "
+                                   "FIN_CTACXACTRAL_SAIDA) + (SELECT COUNT(*) FROM FIN_CTACC) + (SELECT COUNT(*) "
+                                   "FROM FIN_CTACXA) + (SELECT COUNT(*) FROM FIN_CONTA_MOVE)")),
+                 QStringLiteral("0"));
+        QCOMPARE(saldos(), QStringLiteral("2250.00|1000.00|750.00|300.00|200.00"));
+    }
+
     void caixaSemSessaoAberta()
     {
         const ResultadoCofre r = gravarRetirada(transferencia("10,00", QString::fromUtf16(kDinheiro),
