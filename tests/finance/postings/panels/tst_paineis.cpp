@@ -735,6 +735,30 @@ private Q_SLOTS:
         p->close();
     }
 
+    // "TUDO" with no kind chosen: the search button stays hidden, but an order chosen
+    // searches, passes the date checks and lists every bill.
+    void tudoSemTipoOrdemPesquisa_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void tudoSemTipoOrdemPesquisa()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+        QVERIFY(p->CMBDATA->currentText().isEmpty());
+        servicos().mensagens.limpar();
+        teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
+        p->close();
+    }
+
     // On the operations panel outside "TUDO", "TODOS" and "MES ATUAL" take no date: every
     // date input goes and only the search button stays.
     void tiposSemData_data()
