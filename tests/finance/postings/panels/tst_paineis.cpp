@@ -700,6 +700,89 @@ private Q_SLOTS:
         p->close();
     }
 
+    // The period's start box takes digits only, Enter moves on to the end box, and the
+    // block's lists are only picked, never typed into.
+    void teclasDoBlocoDeDatas_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void teclasDoBlocoDeDatas()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        teste::escolher(p->CMBDATA, u"PERIODO"_s);
+        QVERIFY(p->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(p->MSKDATAINICIO, u"1a,2.0/5"_s);
+        QCOMPARE(p->MSKDATAINICIO->texto(), u"12/05/____"_s);
+        QTest::keyClicks(p->MSKDATAINICIO, u"2024"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(p->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(p->MSKDATAFIM->hasFocus());
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(p->MSKDATAINICIO->texto(), u"12/05/2024"_s);
+        for (QComboBox *c : {p->CMBFILTRO, p->CMBDATA, p->CMBPB, p->CMBANO}) {
+            const QString antes = c->currentText();
+            const int indice = c->currentIndex();
+            c->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(c, u"PMD1"_s);
+            QCOMPARE(c->currentText(), antes);
+            QCOMPARE(c->currentIndex(), indice);
+        }
+        p->close();
+    }
+
+    // "TUDO" with no kind chosen: the search button stays hidden, but an order chosen
+    // searches, passes the date checks and lists every bill.
+    void tudoSemTipoOrdemPesquisa_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void tudoSemTipoOrdemPesquisa()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+        QVERIFY(p->CMBDATA->currentText().isEmpty());
+        servicos().mensagens.limpar();
+        teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
+        p->close();
+    }
+
+    // On the operations panel outside "TUDO", "TODOS" and "MES ATUAL" take no date: every
+    // date input goes and only the search button stays.
+    void tiposSemData_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("todos") << u"TODOS"_s;
+        QTest::newRow("mes atual") << u"MES ATUAL"_s;
+    }
+    void tiposSemData()
+    {
+        QFETCH(QString, tipo);
+        PainelDuplicatas *p = abrirPainel(true);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        teste::escolher(p->CMBDATA, u"PERIODO"_s);
+        QVERIFY(p->MSKDATAINICIO->isVisible());
+        p->BTPESQUISAR->hide();
+        teste::escolher(p->CMBDATA, tipo);
+        for (QWidget *w : std::initializer_list<QWidget *>{p->MSKDATA, p->MSKDATAINICIO, p->MSKDATAFIM, p->LBLMDATA,
+                                                          p->LBLINICIO, p->LBLFIM, p->CMBPB, p->CMBANO})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(p->BTPESQUISAR->isVisible());
+        p->close();
+    }
+
     // The operations panel's buttons: cheque, slip, card, card statement and settlement screens open; the
     // reports wait for theirs.
     void botoesDoPainelOperacao()
