@@ -68,6 +68,8 @@ void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QSt
                             PassagemTitulos &titulos)
 {
     const QString legenda = std::exchange(titulos.legendaSolicitacaoCompra, QString());
+    // The last one handed over by any screen, not only by the menus and this panel.
+    titulos.ultimoTitulo = ui::TituloEntregue::ultimo();
     compras::abrirSolicitacaoCompra(sessao, titulos.ultimoTitulo, pai, legenda);
 }
 
@@ -98,6 +100,9 @@ void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidge
 // screen reads the last one handed over.
 void abrirSttl(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &titulos)
 {
+    // A screen that opened another with a title handed it over as well: its
+    // title, not the last menu's, is the one a sector is read from.
+    titulos.ultimoTitulo = ui::TituloEntregue::ultimo();
     compras::abrirSttl(sessao, titulos, pai);
 }
 void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)

@@ -567,6 +567,13 @@ private Q_SLOTS:
         QTest::newRow("CADASTRO RAZAO, then the pop-up menu's word")
             << QStringList{QStringLiteral("MNUCADRS"), QStringLiteral("BTSTTL:MNU_SCPRA_ESTORNAR")} << QString()
             << financeiro;
+        // "=<title>": a screen opening another with that title, as the current-account
+        // screen opens the cheque control: the last title is that one, not the menu's.
+        QTest::newRow("CADASTRO RAZAO, then a screen's title of no sector")
+            << QStringList{QStringLiteral("MNUCADRS"), QStringLiteral("=CONTROLE CHEQUE")} << QString() << QString();
+        QTest::newRow("a word of no sector, then a screen's sector title")
+            << QStringList{QStringLiteral("BTCALCULADORA"), QStringLiteral("=TECNICO")} << QStringLiteral("7")
+            << QStringLiteral("TECNICO - SOLICITAÇÃO DE COMPRA");
     }
     void sttlPeloUltimoTitulo()
     {
@@ -597,7 +604,19 @@ private Q_SLOTS:
             QVERIFY(painel);
             QTest::mouseClick(painel->botaoPainel(nome), Qt::LeftButton);
         };
+        // Closing the screens of a step is no new run: the last title stays.
+        const auto fechar = [] {
+            const QString ultimo = ui::TituloEntregue::ultimo();
+            fecharAbertas();
+            if (!ultimo.isEmpty())
+                ui::TituloEntregue::registrar(ultimo);
+        };
         for (const QString &passo : passos) {
+            if (passo.startsWith(u'=')) {
+                // What the navigator notes when one screen opens another with a title.
+                ui::TituloEntregue::registrar(passo.mid(1));
+                continue;
+            }
             // "BTSTTL:<entry>": the entry of the opened screen's pop-up menu.
             const QString nome = passo.section(u':', 0, 0);
             clicar(nome);
@@ -608,18 +627,18 @@ private Q_SLOTS:
                 QVERIFY(a);
                 a->trigger();
             }
-            fecharAbertas();
+            fechar();
         }
         clicar(QStringLiteral("BTSTTL"));
         auto *t = qobject_cast<compras::FATLOG_FRMSTTL *>(teste::Servicos::atual().navegador.ultima());
         QVERIFY(t);
         QCOMPARE(t->LBLDOE->text(), doe);
-        fecharAbertas();
+        fechar();
         clicar(QStringLiteral("BTSOLCPRA"));
         auto *s = qobject_cast<compras::COMPRA_FRMSOLICITACOMPRA *>(teste::Servicos::atual().navegador.ultima());
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), legenda);
-        fecharAbertas();
+        fechar();
         // The caption went with the screen it was prepared on: once that one is
         // closed, the next purchase request starts with its own.
         clicar(QStringLiteral("BTSOLCPRA"));

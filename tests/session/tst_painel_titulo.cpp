@@ -7,6 +7,7 @@
 
 #include "core/ui/guarda.h"
 #include "core/ui/navegador.h"
+#include "core/ui/titulo_entregue.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
@@ -72,7 +73,11 @@ private Q_SLOTS:
         };
         for (const QString &b : antes) {
             clicar(b);
+            // Closing the screens is no new run: the last title handed over stays.
+            const QString ultimo = ui::TituloEntregue::ultimo();
             fecharAbertas();
+            if (!ultimo.isEmpty())
+                ui::TituloEntregue::registrar(ultimo);
         }
         clicar(QStringLiteral("BTSOLCPRA"));
         auto *s = qobject_cast<compras::COMPRA_FRMSOLICITACOMPRA *>(teste::Servicos::atual().navegador.ultima());

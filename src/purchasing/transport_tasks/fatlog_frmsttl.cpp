@@ -14,6 +14,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/superficie.h"
+#include "core/ui/titulo_entregue.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 #include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 #include "purchasing/purchase_requests/solicitacao_compra_impressao.h"
@@ -243,6 +244,7 @@ void FATLOG_FRMSTTL::MNU_SCPRA_Click(int palavra)
     // The word is handed over: the next screen opened from the launcher reads it.
     if (titulos_)
         titulos_->ultimoTitulo = textoPalavra(palavras[palavra]);
+    ui::TituloEntregue::registrar(textoPalavra(palavras[palavra]));
     abrirSolicitacaoCompraCmer(sessao(), palavras[palavra], this);
 }
 
