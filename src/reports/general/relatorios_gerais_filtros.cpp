@@ -186,8 +186,9 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_CTRLS_LostFocus()
         ui::MSG(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), QString(), this);
         CMBTIPO_CTRLS->setFocus();
     }
-    // With no party the check takes type and code 0; the party filter keeps its labels.
-    const qint32 idtRS = PAINEL->parte.CRS.isEmpty() ? 0 : PAINEL->parte.IDtRS.toInt();
+    // The type shown counts with or without a party; an empty type or code is 0 for
+    // the check alone, the party filter keeps its labels.
+    const qint32 idtRS = PAINEL->parte.IDtRS.isEmpty() ? 0 : PAINEL->parte.IDtRS.toInt();
     const qint32 crs = PAINEL->parte.CRS.isEmpty() ? 0 : PAINEL->parte.CRS.toInt();
     if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(numeroOuZero(TXTNR_CTRLS), idtRS, crs), this)) {
         ATUALIZAR_PESQUISA();

@@ -431,6 +431,54 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // The exit control is checked against the party filter's type as shown, with
+    // or without a party: the supplier type the screen opens on is a type chosen.
+    void controleDeSaidaPeloTipo_data()
+    {
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("fica");
+        const QString naoLocalizado = u"PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO "
+                                      ",POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO "
+                                      "FOI EXCLUIDO "_s;
+        QTest::newRow("supplier type alone, a supplier's control") << u"tipo"_s << u"8673"_s << QStringList{} << u"8673"_s;
+        QTest::newRow("supplier type alone, a client's control")
+            << u"tipo"_s << u"8674"_s << QStringList{naoLocalizado} << QString();
+        QTest::newRow("the supplier chosen, its control") << u"parte"_s << u"8673"_s << QStringList{} << u"8673"_s;
+        QTest::newRow("the other type alone, a supplier's control")
+            << u"estrangeiro"_s << u"8673"_s << QStringList{naoLocalizado} << QString();
+    }
+    void controleDeSaidaPeloTipo()
+    {
+        QFETCH(QString, parte);
+        QFETCH(QString, controle);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, fica);
+        const QString limpar = u"DELETE FROM derec_ctrls WHERE NR_CTRLS IN (8673, 8674);"_s;
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, limpar + u"INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, "
+                                                 "SIT_REG) VALUES (8673, NULL, 1, 4, 8660, 597, 'E'), "
+                                                 "(8674, NULL, 1, 1, 901, 597, 'E');"_s);
+        const auto volta = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        if (parte == u"parte")
+            escolherMeridiano("OPTMATRIZ");
+        else if (parte == u"estrangeiro")
+            teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORESTRANGEIRO"_s);
+        // No control kind is listed here: the screen asks for one and checks all the same.
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), QString());
+        mensagens.prepend(u"Por Favor Informe O tipo do Controle de Saida"_s);
+        servicos().mensagens.limpar();
+        t->TXTNR_CTRLS->setText(controle);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_CTRLS, &e);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->TXTNR_CTRLS->text(), fica);
+    }
+
     void diaAnoVazio()
     {
         abrir();
