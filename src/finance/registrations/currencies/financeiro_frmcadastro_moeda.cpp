@@ -102,6 +102,8 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
         });
     });
     TXTINDICE->installEventFilter(this);
+    // Every key typed on this screen reaches its box as a capital.
+    ui::filtros::maiusculas(TXTINDICE);
     connect(GRIDCADASTRO, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click"), [this] { GRIDCADASTRO_Click(); });
     });

@@ -596,6 +596,22 @@ private Q_SLOTS:
         QVERIFY(!alterar->isVisible());
     }
 
+    // The screen turns every typed letter into a capital, the index box included.
+    void moedaIndiceDigitadoEmMaiusculas()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessaoTeste(), QStringLiteral("REAL"));
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR INDICE DA MOEDA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("eu"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t->GRIDCADASTRO, 1);
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->TXTINDICE->clear();
+        QTest::keyClicks(t->TXTINDICE, QStringLiteral("1,5e"));
+        QCOMPARE(t->TXTINDICE->text(), QStringLiteral("1,5E"));
+    }
+
     // A failing writer of the index save is recorded under its own tag and name;
     // the save rolls back whole and the application ends.
     void moedaFalhaDoEscritor_data()
