@@ -86,15 +86,18 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                 .digitarAtualiza = true});
 
     // Fiscal note: the number left is checked among the side's own notes (the
-    // payables' for bills, the receivables' for invoices).
+    // payables' for bills, the receivables' for invoices). Every number accepted
+    // here narrows the next search, so the result on show goes.
     const auto notaDeixada = [this] {
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         if (TXTNR_NFFAT->text().isEmpty())
             return;
         if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
                                                                   LBLTIPO, *nr),
-                              this))
+                              this)) {
+            ATUALIZAR_PESQUISA();
             return;
+        }
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
     };
@@ -129,7 +132,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                                                 && ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), *nr),
                                                                this);
                                      },
-                                 .atualizar = [this] { ATUALIZAR_PESQUISA(); }});
+                                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                 .atualizarAoAceitar = true});
 
     // Company and status.
     aoEscolher(CMBEMPRESA, "F-0258-05135", "CMBEMPRESA_Click", [this] {
@@ -217,7 +221,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 // ---- Filter reactions -----------------------------------------------------------------------
 
 // The billing record (receivables) and the pre-note: digits only; a number left is
-// checked where a check is named, and a refused one is emptied.
+// checked where a check is named; a refused one is emptied, an accepted one
+// withdraws the result, as it narrows the next search.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
 {
     // Enter: the box's own step, the key then left to the box.
@@ -286,8 +291,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         const std::optional<qint64> nr = numero(TXTNR_FISCAL);
         if (ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), nr.value_or(0), 1, 1, 55, sessao().data,
                                                   sessao().cRSS),
-                        this))
+                        this)) {
+            ATUALIZAR_PESQUISA();
             return;
+        }
         TXTNR_FISCAL->clear();
         TXTNR_FISCAL->setFocus(Qt::OtherFocusReason);
     });
@@ -302,8 +309,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         if (TXTRMX->text().isEmpty())
             return;
         const std::optional<qint64> nr = numero(TXTRMX);
-        if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(cabe(nr) ? static_cast<qint32>(*nr) : 0), this))
+        if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(cabe(nr) ? static_cast<qint32>(*nr) : 0), this)) {
+            ATUALIZAR_PESQUISA();
             return;
+        }
         TXTRMX->clear();
         TXTRMX->setFocus(Qt::OtherFocusReason);
     });
@@ -324,8 +333,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         const std::optional<qint64> rmr = numero(TXTRMR);
         if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), cabe(rmr) ? static_cast<qint32>(*rmr) : 0,
                                                     sessao().data, sessao().cRSS),
-                        this))
+                        this)) {
+            ATUALIZAR_PESQUISA();
             return;
+        }
         TXTRMR->clear();
         ui::primeiroNaTabulacao(TXTRMR);
     });

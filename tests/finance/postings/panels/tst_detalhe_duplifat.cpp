@@ -549,7 +549,7 @@ private Q_SLOTS:
     // ---- The billing record and the pre-note ------------------------------------------------------
 
     // A box left: its check, what a refusal empties and where the focus is then;
-    // a box accepted asks for a new search only where its handler says so.
+    // a box accepted narrows the next search, so it asks for a new one.
     void prenotaDeixada_data()
     {
         QTest::addColumn<QString>("contexto");
@@ -567,7 +567,7 @@ private Q_SLOTS:
         QTest::newRow("rmx deleted") << fatura << u"TXTRMX"_s << u"8802"_s << rmx << QString() << true << false;
         QTest::newRow("rmx past 32 bits") << fatura << u"TXTRMX"_s << u"9999999999"_s << rmx << QString() << true
                                           << false;
-        QTest::newRow("rmx live") << fatura << u"TXTRMX"_s << u"8801"_s << QString() << u"8801"_s << false << false;
+        QTest::newRow("rmx live") << fatura << u"TXTRMX"_s << u"8801"_s << QString() << u"8801"_s << false << true;
         QTest::newRow("rmx empty") << fatura << u"TXTRMX"_s << QString() << QString() << QString() << false << false;
         QTest::newRow("pre-note not found")
             << fatura << u"TXTNR_FISCAL"_s << u"987654"_s << u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL)"_s

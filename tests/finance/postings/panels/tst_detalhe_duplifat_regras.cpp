@@ -435,6 +435,41 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(7));
     }
 
+    // A number or date that its check accepts, typed after a search, narrows the
+    // next search: the search is offered again.
+    void valorAceitoOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("nr duplicata") << u"DETALHAR DUPLICATA"_s << u"TXTNR_DUPLFAT"_s << u"5001"_s;
+        QTest::newRow("emissao") << u"DETALHAR DUPLICATA"_s << u"MSKDT_EM"_s << u"02/01/2024"_s;
+        QTest::newRow("nota fiscal") << u"DETALHAR DUPLICATA"_s << u"TXTNR_NFFAT"_s << u"4540"_s;
+        QTest::newRow("rmx") << u"DETALHAR FATURA"_s << u"TXTRMX"_s << u"7701"_s;
+    }
+    void valorAceitoOfereceBusca()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, caixa);
+        QFETCH(QString, valor);
+        duplicataEFatura();
+        rodar(u"DELETE FROM fin_despesa_nffatura WHERE NR_DESPESA = 91;"
+              "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+              "(91, 4540, '2024-01-05', '1', 'E');"
+              "INSERT IGNORE INTO DEREC_RMX (RMX, SIT_REG) VALUES (7701, 'E');"_s);
+        Tela *t = abrir(contexto);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        // As a search leaves it: the button hidden.
+        t->BTPESQUISAR->hide();
+        servicos().mensagens.limpar();
+        box->setText(valor);
+        sair(box);
+        QCOMPARE(box->text(), valor);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // Another billing type narrows the search another way: the result on show goes.
     void tipoDeFaturamentoOfereceBusca()
     {
