@@ -415,10 +415,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
         if (!CMBSIT_ITEM->currentText().isEmpty())
             ATUALIZAR_PESQUISA();
     });
+    // The lists read both filters: a caption that empties one withdraws the result.
     aoRotulo(LBLMSITITEM, p::LBLMSITITEM_Click, u"LBLMSITITEM_Click"_s, [this] {
         CMBSIT_ITEM->setCurrentIndex(-1);
         CHKAGRP_SITITEM->show();
         CHKAGRP_SITITEM->setChecked(false);
+        ATUALIZAR_PESQUISA();
     });
     aoEscolher(CMBST_DEV, p::CMBST_DEV_Click, u"CMBST_DEV_Click"_s, [this] {
         if (CMBST_DEV->currentText().isEmpty())
@@ -430,6 +432,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     aoRotulo(LBLMStDEV, p::LBLMStDEV_Click, u"LBLMStDEV_Click"_s, [this] {
         CMBST_DEV->setCurrentIndex(-1);
         LBLStDEV.reset();
+        ATUALIZAR_PESQUISA();
     });
 
     // Service account.

@@ -1275,6 +1275,32 @@ private Q_SLOTS:
         QVERIFY(!t->CHKAGRP_SITITEM->isHidden() && !t->CHKAGRP_SITITEM->isChecked());
     }
 
+    // A caption that empties a filter the billing lists read withdraws the result
+    // shown and offers the search again.
+    void legendaDoFiltroOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("service account") << u"LBLMCCSP"_s << int(Tela::FATURAMENTO);
+        QTest::newRow("item situation") << u"LBLMSITITEM"_s << int(Tela::SAIDA);
+        QTest::newRow("return status") << u"LBLMStDEV"_s << int(Tela::SAIDA);
+    }
+    void legendaDoFiltroOfereceBusca()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(int, pagina);
+        relatorio(u"REGISTROS FISCAIS DO FATURAMENTO"_s, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(pagina);
+        auto *l = t->findChild<QLabel *>(legenda);
+        QVERIFY2(l && l->isVisible(), qPrintable(legenda));
+        QTest::mouseClick(l, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+    }
+
     // The help button opens the program's help window over the screen.
     void ajuda()
     {
