@@ -353,11 +353,16 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
                 break;
             }
         BtConcluir->hide();
-        // A list cut at the limit still shows its own count, totals, colours and
-        // conclude button, so nothing of an earlier search stands beside it; the
+        // A list cut at the limit ends at its message: the titles listed so far stay,
+        // uncoloured, with no count, totals or conclusion, as they would stand for the
+        // whole search; nor do an earlier search's figures stay beside them. The
         // limit is told only when titles were left out.
-        if (lista.excedeu)
+        if (lista.excedeu) {
+            for (QLabel *l : {LBLITENSELECIONADOS, LBLTOTAL, LBLPAGO, LBLABERTO})
+                l->clear();
             ui::MSG(b::textoLimiteLista(), QString(), this);
+            return;
+        }
         if (lista.linhas.empty()) {
             // Nor does an empty list keep an earlier search's count and totals, which
             // beside it would read as its own.

@@ -1017,6 +1017,37 @@ private Q_SLOTS:
         QVERIFY(tela->BtConcluir->isHidden());
     }
 
+    // A list cut at its limit ends at the limit's message: the titles listed stay,
+    // uncoloured, without a count, totals or "Concluir", and none of the last
+    // search's figures stay beside them.
+    void listaCortadaNoLimite()
+    {
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Receber, 503, 777, "300,25", QDate(2024, 1, 25)),
+                                                      sessao())
+                    .ok);
+        tela->show();
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        QVERIFY(!tela->LBLTOTAL->text().isEmpty());
+        QVERIFY(!tela->BtConcluir->isHidden());
+        rodar(u"INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, "
+              "OPFI, SPS, SIT_REG, DT_EM) SELECT 10000 + seq, 5000, '001/001', '2024-01-25', '2024-01-25', 10.00, 1, 1, "
+              "3, 790, 'E', '2024-01-05' FROM seq_1_to_5900;"_s);
+        tela->BTPESQUISAR->show();
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{arv::lancamentos::baixa::textoLimiteLista()});
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), arv::lancamentos::baixa::kLimiteLista);
+        QCOMPARE((QStringList{tela->LBLITENSELECIONADOS->text(), tela->LBLTOTAL->text(), tela->LBLPAGO->text(),
+                              tela->LBLABERTO->text()}),
+                 QStringList(4, QString()));
+        QVERIFY(tela->BtConcluir->isHidden());
+        for (int r : {1, arv::lancamentos::baixa::kLimiteLista}) {
+            const QColor cor = tela->GRIDDADOS->corFundo(r, 0);
+            QVERIFY(cor != QColor(0, 255, 0) && cor != QColor(255, 192, 192));
+        }
+    }
+
     // A marked invoice shows the receivable selection's tab only under the invoice
     // settlement; the control page lists and marks without it.
     void abaDaSelecaoPorProcesso_data()
