@@ -102,13 +102,28 @@ class tst_SisFrmRcfi : public QObject {
 private:
     db::Sessao sessao_;
 
+    // The screen reads the level from the user's live access row.
     Tela *abrir(int nivel = 1)
     {
+        acesso(nivel);
         db::Sessao s = sessao_;
         s.NA_SHA = nivel;
         auto *t = new Tela(s);
         t->show();
         return t;
+    }
+
+    void acesso(int nivel, int nivelExcluido = -1)
+    {
+        QString sql = u"DELETE FROM SISINI_ACESSO WHERE CUS = %1;"_s.arg(sessao_.CUS);
+        if (nivelExcluido >= 0)
+            sql += u"INSERT INTO SISINI_ACESSO (USUARIO, CUS, NA_SHA, SIT_REG) VALUES ('RCFI', %1, %2, 'D');"_s
+                       .arg(sessao_.CUS)
+                       .arg(nivelExcluido);
+        sql += u"INSERT INTO SISINI_ACESSO (USUARIO, CUS, NA_SHA, SIT_REG) VALUES ('RCFI', %1, %2, 'E');"_s
+                   .arg(sessao_.CUS)
+                   .arg(nivel);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
     }
 
     // Filing up to the step: the kind, then the place in the system.
@@ -227,6 +242,32 @@ private Q_SLOTS:
         QCOMPARE(t->BTPOSICAO->isVisible(), posicao);
         QVERIFY(t->width() <= 1024 && t->height() <= 768);
         QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The support rights follow the user's live access row as it stands when the
+    // screen opens, not the level kept since sign-in nor a deleted row.
+    void nivelDaLinhaViva_data()
+    {
+        QTest::addColumn<int>("sessao");
+        QTest::addColumn<int>("vivo");
+        QTest::addColumn<int>("excluido");
+        QTest::addColumn<bool>("posicao");
+        QTest::newRow("taken off the team") << 5 << 1 << 5 << false;
+        QTest::newRow("put on the team") << 1 << 5 << 1 << true;
+    }
+    void nivelDaLinhaViva()
+    {
+        QFETCH(int, sessao);
+        QFETCH(int, vivo);
+        QFETCH(int, excluido);
+        QFETCH(bool, posicao);
+        acesso(vivo, excluido);
+        db::Sessao s = sessao_;
+        s.NA_SHA = sessao;
+        auto *t = new Tela(s);
+        t->show();
+        QCOMPARE(t->BTPOSICAO->isVisible(), posicao);
+        QCOMPARE(t->LBLSHNA, vivo);
     }
 
     // The positioning step chosen in the action list by a user of another level changes nothing.

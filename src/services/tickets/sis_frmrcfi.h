@@ -70,6 +70,7 @@ public:
 
     const QString LBLFORMULARIO = QStringLiteral("RCFI");
     QString LBLCFS;                 // the form: 224, or the shown ticket's
+    qint32 LBLSHNA = 0;             // the user's live access level, read at identification
     QString LBLSPS_NEW;             // the status a conclusion stores
 
     QGroupBox *FRAOPCAO = nullptr;

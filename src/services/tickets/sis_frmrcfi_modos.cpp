@@ -4,6 +4,7 @@
 #include "core/db/configuracao.h"
 #include "core/db/relogio.h"
 #include "core/records/documentacao.h"
+#include "core/records/usuarios.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -73,7 +74,7 @@ QString dataTela(const db::Campo &data)
 
 bool SIS_FRMRCFI::suporte() const
 {
-    return sessao().NA_SHA == NIVEL_SUPORTE;
+    return LBLSHNA == NIVEL_SUPORTE;
 }
 
 QString SIS_FRMRCFI::protocolo() const
@@ -92,6 +93,9 @@ void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO()
 {
     LBLCFS = QString::number(CFS);
     ui::Tela::IDENTIFICAR_FORMULARIO();
+    // Read from the live access row each time, not the level kept since sign-in:
+    // a user taken off the support team loses its rights at once.
+    LBLSHNA = db::OBTER_NIVEL_ACESSO_2(sessao().CUS);
 }
 
 QString SIS_FRMRCFI::modoDoPasso(qint32 pse)
