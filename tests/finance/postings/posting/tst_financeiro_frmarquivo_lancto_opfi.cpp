@@ -928,6 +928,54 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
     }
 
+    // The title fields of the search: Enter walks number, value, issue and due date;
+    // an issue date after the session date is refused, a later due date is not; the
+    // caption empties the title fields; "TUDO" brings the date filter back.
+    void camposDoTitulo()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TXTNR_DUPLFAT->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t->TXTNR_DUPLFAT, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTvDuplFat));
+        QTest::keyClicks(t->TXTvDuplFat, QStringLiteral("12,3,4"));
+        QCOMPARE(t->TXTvDuplFat->text(), QStringLiteral("12,34"));
+        QTest::keyClick(t->TXTvDuplFat, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDT_EM));
+        QTest::keyClick(t->MSKDT_EM, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDT_VENCTO));
+        Servicos::atual().mensagens.limpar();
+        t->MSKDT_EM->setText(QStringLiteral("11/03/2024"));
+        sair(t->MSKDT_EM);
+        QCOMPARE(t->MSKDT_EM->text(), QStringLiteral("__/__/____"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().size(), size_t(1));
+        t->MSKDT_VENCTO->setText(QStringLiteral("11/04/2024"));
+        sair(t->MSKDT_VENCTO);
+        QCOMPARE(t->MSKDT_VENCTO->text(), QStringLiteral("11/04/2024"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().size(), size_t(1));
+        t->TXTNR_DESPREC->setText(QStringLiteral("77"));
+        Q_EMIT t->LBLMDESPREC->linkActivated(QString());
+        QVERIFY(t->TXTNR_DESPREC->text().isEmpty() && t->TXTvDuplFat->text().isEmpty());
+        QCOMPARE(t->MSKDT_VENCTO->text(), QStringLiteral("__/__/____"));
+        QTest::keyClicks(t->TXTDOCUMENTO, QStringLiteral("A,B.C"));
+        QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("ABC"));
+        QTest::keyClicks(t->TXTOBSERVACAO, QStringLiteral("A,B.C"));
+        QCOMPARE(t->TXTOBSERVACAO->text(), QStringLiteral("A,BC"));
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCIDAS"));
+        QVERIFY(!t->FRADATAS->isVisible());
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("TUDO"));
+        QVERIFY(t->FRADATAS->isVisible());
+        QCOMPARE(t->CMBFILTRO->count(), 3);
+        QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
+        // An invoice-note number no note has, with no model chosen.
+        Servicos::atual().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(QStringLiteral("123"));
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(QStringLiteral("Documento Fiscal Não Localizado")));
+        QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
+    }
+
     // Leaving the single box checks it as a date only under "DIA/MES/ANO": a year,
     // a month or a day and month is no date to refuse.
     void caixaUnicaDeixada_data()
