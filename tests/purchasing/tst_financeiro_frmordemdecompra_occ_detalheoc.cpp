@@ -487,6 +487,21 @@ private Q_SLOTS:
         QCOMPARE(v->LBLPROCESSO, modo);
     }
 
+    // The parts screen's help opens the help window with nothing of the screen's
+    // own: it gets the last title handed over in the run.
+    void ajudaDasPecas_data() { teste::linhasDoUltimoTitulo(); }
+    void ajudaDasPecas()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        FINANCEIRO_FRMORDEMDECOMPRA_OAC o(sessao_);
+        o.iniciar();
+        o.show();
+        QVERIFY(o.BTAJUDA->isVisible() && o.BTAJUDA->isEnabled());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, o.BTAJUDA, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+    }
+
     void semOrdem_data()
     {
         QTest::addColumn<QString>("opcao");

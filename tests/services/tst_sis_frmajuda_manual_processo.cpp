@@ -6,6 +6,7 @@
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "services/cascata_documentacao.h"
+#include "services/manual/manual_dados.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
 
 #include "folhas_teste.h"
@@ -672,34 +673,51 @@ private Q_SLOTS:
                                     "DROP TABLE tst_formularios_guardados;"_s);
     }
 
-    // The start view lists the signed-in user's items of the screen's step only,
-    // whatever their state, one row per part number of the order's product.
+    // The start view shows the workflow grid's ten headings and no row: when the
+    // manual opens, and when Cancel brings it back from a step the signed-in user
+    // has items at.
+    void gradeDoFluxo_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::newRow("opened") << QString();
+        QTest::newRow("step with two orders") << u"PASSO COM RELATORIOS"_s;
+        QTest::newRow("step with one order") << u"PASSO SEM RELATORIOS"_s;
+    }
     void gradeDoFluxo()
     {
+        QFETCH(QString, passo);
         auto t = abrir();
+        if (!passo.isEmpty()) {
+            ateOPasso(t.get(), passo);
+            clicar(t->BTCANCELAR);
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        }
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->colunas(), 10);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), u"NR OS"_s);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        ateOPasso(t.get());
-        clicar(t->BTCANCELAR);
-        QCOMPARE(t->LBLPSE->text(), u"9201"_s);
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+    }
+
+    // The user's workflow items of a step, whatever their state, one row per part
+    // number of the order's product.
+    void itensDoFluxo()
+    {
         QStringList linhas;
-        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
-            linhas << t->GRIDDADOS->textosLinha(i).join(u'|');
+        for (const servicos::manual::LinhaFluxo &l : servicos::manual::CARREGAR_GRIDFLUXO_TRABALHO(7, u"9201"_s))
+            linhas << QStringList{l.nrOs,  l.pnCliente,  l.produto,     l.ctrlInterno, l.serie,
+                                  l.tecnico, l.comentario, l.razaoSocial, l.notaEntrada, l.status}
+                          .join(u'|');
         linhas.sort();
         QCOMPARE(linhas,
                  (QStringList{
                      u"7001|PN-A|PRODUTO 71|CI-1|S-1|TECNICO SETE|PRIMEIRA|CLIENTE 7201|000000123-10/03/2024|AUDITADA NO TESTE"_s,
                      u"7001|PN-B|PRODUTO 71|CI-1|S-1|TECNICO SETE|PRIMEIRA|CLIENTE 7201|000000123-10/03/2024|AUDITADA NO TESTE"_s,
                      u"7002|||||TECNICO SETE|APAGADA|||PROPRIO"_s}));
-        // Another step chosen and back to the start: its items only.
-        escolher(t->CMBSEL, u"IDENTIFICAR"_s);
-        escolher(t->CMBDOC_AST, u"ASSUNTO A"_s);
-        escolher(t->CMBDOC_TOPICO, u"TOPICO A1"_s);
-        escolher(t->CMBDOC_PROCEDIMENTO, u"PROCEDIMENTO A1"_s);
-        escolher(t->CMBPROCESSOS, u"PASSO SEM RELATORIOS"_s);
-        clicar(t->BTCANCELAR);
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
-        QCOMPARE(t->GRIDDADOS->texto(1, 6), u"OUTRO PASSO"_s);
+        const std::vector<servicos::manual::LinhaFluxo> outro =
+            servicos::manual::CARREGAR_GRIDFLUXO_TRABALHO(7, u"9202"_s);
+        QCOMPARE(outro.size(), size_t(2));
+        for (const servicos::manual::LinhaFluxo &l : outro)
+            QCOMPARE(l.comentario, u"OUTRO PASSO"_s);
     }
 
     // "SAIR" closes the screen and writes nothing.

@@ -226,6 +226,19 @@ private Q_SLOTS:
         svc().limpar();
     }
 
+    // "AJUDA" opens the help window with nothing of the screen's own: it gets the
+    // last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
+    void ajuda()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto *t = abrir();
+        QVERIFY(t->BTAJUDA->isEnabled());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+    }
+
     void abreNoInicio()
     {
         auto *t = abrir();

@@ -124,7 +124,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OAC::CARREGAR_GRIDLISTA(const occ::FiltroPecas 
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OAC::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirFinanceiroFrmOrdemDeCompraOac(const db::Sessao &sessao, QWidget *pai)

@@ -52,7 +52,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::ligar()
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(102, QStringLiteral("BtSair_Click"), [this] { close(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
-        guardar(100, QStringLiteral("BTAJUDA_Click "), [this] { ui::abrirAjuda(sessao(), LBLFORMULARIO, this); });
+        guardar(100, QStringLiteral("BTAJUDA_Click "), [this] { ui::abrirAjudaSemTitulo(sessao(), this); });
     });
     connect(CMBOPCAO, &QComboBox::activated, this,
             [this] { guardar(6, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });

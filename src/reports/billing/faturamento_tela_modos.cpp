@@ -423,7 +423,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BtCancelar_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()

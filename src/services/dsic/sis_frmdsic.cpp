@@ -587,7 +587,7 @@ void SIS_FRMDSIC::ligarEventos()
                   [this] { BTGERARDSIC_Click(); });
     aoClicarBotao(CHKFIN, etiquetaDsic(CHKFIN_Click_), QStringLiteral("CHKFIN_Click"), [this] { CHKFIN_Click(); });
     aoClicarBotao(BTAJUDA, etiquetaDsic(BTAJUDA_Click_), QStringLiteral("BTAJUDA_Click"),
-                  [this] { ui::abrirAjuda(sessao(), QStringLiteral("DSIC"), this); });
+                  [this] { ui::abrirAjudaSemTitulo(sessao(), this); });
     aoClicarBotao(BTCANCELAR, etiquetaDsic(BTCANCELAR_Click_), QStringLiteral("BTCANCELAR_Click"),
                   [this] { BtCancelar_Click(); });
     aoClicarBotao(BTSAIR, etiquetaDsic(BTSAIR_Click_), QStringLiteral("BTSAIR_Click"), [this] { reject(); });

@@ -46,8 +46,9 @@ std::optional<QString> identificacaoPrint(const QString &print);
 // The module names of the suite's module list, by number (empty when unnamed).
 QStringList nomesModulos(int quantos);
 
-// The workflow notes of service orders ("OS") of a user at a process step, as the
-// start view lists them, one grid row each; NULL cells empty.
+// The workflow notes of service orders ("OS") of a user at a process step, one row
+// of the start view's grid each; NULL cells empty. The start view itself shows the
+// grid's headings only.
 struct LinhaFluxo {
     QString nrOs, pnCliente, produto, ctrlInterno, serie, tecnico, comentario, razaoSocial, notaEntrada, status;
 };

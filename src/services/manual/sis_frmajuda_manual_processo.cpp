@@ -5,7 +5,6 @@
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "services/cascata_documentacao.h"
-#include "services/manual/manual_dados.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,7 +39,6 @@ constexpr int CMBSEL_Click_ = 6;
 constexpr int BTCANCELAR_Click_ = 2;
 constexpr int MOSTRAR_ARVENTIS18_ = 10;
 constexpr int AJUSTAR_GRIDFLUXO_TRABALHO_ = 13;
-constexpr int CARREGAR_GRIDFLUXO_TRABALHO_ = 14;
 constexpr int BTSAIR_Click_ = 23;
 
 constexpr ui::Grade::Cabecalho kColunasFluxo[] = {
@@ -197,10 +195,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
         GRIDDADOS->show();
         CMBSEL->setEnabled(true);
+        // Headings only: each return to the start drops the rows; nothing lists the items.
         guardar(AJUSTAR_GRIDFLUXO_TRABALHO_, QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"),
                 [this] { AJUSTAR_GRIDFLUXO_TRABALHO(); });
-        guardar(CARREGAR_GRIDFLUXO_TRABALHO_, QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"),
-                [this] { CARREGAR_GRIDFLUXO_TRABALHO(); });
     } else if (LBLPROCESSO == modo::IDENTIFICAR) {
         FRAOPCAO->show();
         CMBSEL->show();
@@ -248,16 +245,6 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTCANCELAR_Click()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
     GRIDDADOS->montarDeNovo(kColunasFluxo);
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_GRIDFLUXO_TRABALHO()
-{
-    AJUSTAR_GRIDFLUXO_TRABALHO();
-    std::vector<QStringList> linhas;
-    for (const manual::LinhaFluxo &l : manual::CARREGAR_GRIDFLUXO_TRABALHO(sessao().CUS, LBLPSE->text()))
-        linhas.push_back({l.nrOs, l.pnCliente, l.produto, l.ctrlInterno, l.serie, l.tecnico, l.comentario,
-                          l.razaoSocial, l.notaEntrada, l.status});
-    GRIDDADOS->adicionarLinhas(linhas);
 }
 
 void abrirSisFrmAjudaManualProcesso(const db::Sessao &sessao, QWidget *pai)

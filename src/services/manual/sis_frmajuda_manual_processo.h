@@ -129,7 +129,6 @@ private:
     void CMBSEL_Click();
     void BTCANCELAR_Click();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
-    void CARREGAR_GRIDFLUXO_TRABALHO();
     void MOSTRAR_ARVENTIS18();
 
     void aposEscolha(int nivel);

@@ -191,6 +191,24 @@ private Q_SLOTS:
         QVERIFY(!Servicos::atual().encerramento.encerrada());
     }
 
+    // "AJUDA" opens the help window with nothing of the screen's own: it gets the
+    // last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
+    void ajuda()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        // Made again now that a help window is handed over.
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete t;
+        t = nullptr;
+        abrir();
+        QPushButton *b = t->botaoVista(u"BTAJUDA"_s);
+        QVERIFY(b && b->isVisible() && b->isEnabled());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, b, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+    }
+
     void abreVazia()
     {
         QCOMPARE(t->windowTitle(), u"CONSULTA - NOTA FISCAL"_s);

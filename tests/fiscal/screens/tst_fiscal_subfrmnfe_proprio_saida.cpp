@@ -688,6 +688,22 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // "AJUDA" opens the help window with nothing of the view's own: it gets the
+    // last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
+    void ajuda()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QPushButton *b = v->botaoVista(u"BTAJUDA"_s);
+        QVERIFY(b && b->isEnabled());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, b, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+        fechar(v);
+    }
+
     // The goods-issue grid by the protocol's type.
     void gradeRelDados_data()
     {

@@ -806,16 +806,17 @@ private Q_SLOTS:
         QVERIFY(!Servicos::atual().mensagens.textos().contains(u"FICHA IMPRESSA COM SUCESSO!!!!"_s));
     }
 
-    // "AJUDA" opens the help window with the view's title.
+    // "AJUDA" opens the help window with nothing of the view's own: it gets the
+    // last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
     void ajuda()
     {
-        QString titulo;
-        ui::definirAbridorAjuda([&](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
         Aberta a(sessao_);
         a.tela->show();
-        QTest::mouseClick(a.tela->botaoVista(u"BTAJUDA"), Qt::LeftButton);
-        ui::definirAbridorAjuda({});
-        QCOMPARE(titulo, u"DETALHE NFe TERCEIRO"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, a.tela->botaoVista(u"BTAJUDA"), ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
     }
 
     // The demo company's received NF-e, loaded twice as every upgrade may load it.

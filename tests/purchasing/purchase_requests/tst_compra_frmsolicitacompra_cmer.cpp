@@ -157,6 +157,20 @@ private Q_SLOTS:
         svc().limpar();
     }
 
+    // "AJUDA" opens the help window with nothing of the screen's own: it gets the
+    // last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
+    void ajuda()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Reparo);
+        QVERIFY(t);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // The opener's word decides the steps; the start lists the notes of step 162.
     void passosDaPalavra_data()
     {

@@ -1301,15 +1301,17 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
-    // The help button opens the program's help window over the screen.
+    // The help button opens the program's help window over the screen, handing it
+    // nothing of the screen's own: it gets the last title handed over in the run.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
     void ajuda()
     {
-        QString origem;
-        ui::definirAbridorAjuda([&origem](const db::Sessao &, const QString &titulo, QWidget *) { origem = titulo; });
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
         abrir(ModoFaturamento::Consultar);
         QVERIFY(t->BTAJUDA->isEnabled());
-        QTest::mouseClick(t->BTAJUDA, Qt::LeftButton);
-        QCOMPARE(origem, u"Consultar Faturamento"_s);
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
         QTest::mouseClick(t->BtSair, Qt::LeftButton);
         QVERIFY(!t->isVisible());
     }

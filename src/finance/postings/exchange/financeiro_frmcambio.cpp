@@ -636,7 +636,7 @@ void FINANCEIRO_FRMCAMBIO::BtCancelar_Click()
 
 void FINANCEIRO_FRMCAMBIO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void FINANCEIRO_FRMCAMBIO::entrarContexto(const QString &contexto)

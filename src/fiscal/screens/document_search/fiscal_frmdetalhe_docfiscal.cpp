@@ -464,7 +464,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::BtCancelar_Click()
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+    ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 void abrirFiscalFrmDetalheDocfiscal(const db::Sessao &sessao, QWidget *pai)

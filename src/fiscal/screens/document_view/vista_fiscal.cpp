@@ -462,7 +462,7 @@ void VistaFiscal::MOSTRAR_BOTOES()
 void VistaFiscal::BTAJUDA_Click()
 {
     if (descritor_.ajudaAbre)
-        ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+        ui::abrirAjudaSemTitulo(sessao(), this);
 }
 
 } // namespace arv::fiscal

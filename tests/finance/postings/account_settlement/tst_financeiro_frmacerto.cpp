@@ -738,6 +738,34 @@ private Q_SLOTS:
                  QStringLiteral("CHEQUE TERCEIRO:400.00"));
     }
 
+    // A payment the check refuses leaves the means' choice open: the safe's cheque
+    // chosen afterwards in the operation list still brings the safe's list, and its
+    // cheque is included.
+    void chequeDoCofreAposRecusa()
+    {
+        rodar(QStringLiteral("UPDATE COFRE SET VALOR_COFRE = 400.00 WHERE NR_COFRE = 31;"
+                             "UPDATE FIN_CTACXACTRAL_SALDO SET SALDO_ATUAL = 1300.00, SALDO_CHEQUE = 400.00"));
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        digitar(t->TXTVALOR, QStringLiteral("400"));
+        digitar(t->TxtTroco, QString());
+        servicos().limpar();
+        t->BTINCLUIR->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")});
+        servicos().limpar();
+        escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
+        QVERIFY(visivel(t->GRIDCHEQUE));
+        QVERIFY(!visivel(t->FRACONTACORRENTE));
+        QCOMPARE(t->GRIDCHEQUE->linhasDados(), 1);
+        clicarLinha(t->GRIDCHEQUE, 1);
+        QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("400,00"));
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("850101"));
+        QVERIFY(visivel(t->BtSalvar));
+    }
+
     // An own cheque paid carries its account and number in the payment row; the bank's
     // name column is kept for a cheque from the safe. The row's last column shows the
     // value the last save wrote last.

@@ -171,6 +171,22 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // "AJUDA" opens the help window with nothing of the screen's own: it gets the
+    // last title handed over in the run, and the screen stays as it was.
+    void ajuda_data() { teste::linhasDoUltimoTitulo(); }
+    void ajuda()
+    {
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        QVERIFY(t);
+        const QString modo = t->LBLPROCESSO;
+        QVERIFY(t->BTAJUDA->isVisible() && t->BTAJUDA->isEnabled());
+        QCOMPARE(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), ultimo);
+        QCOMPARE(ajuda.aberturas, 1);
+        QCOMPARE(t->LBLPROCESSO, modo);
+    }
+
     // ---- Modes ----------------------------------------------------------------------------------
 
     // From the menu: the consultation process with its mode buttons; a mode button

@@ -581,6 +581,32 @@ private Q_SLOTS:
             depois->close();
     }
 
+    // "AJUDA" hands the help window the file's own area title, whatever title was
+    // handed over last.
+    void ajuda_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("ultimo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("client, nothing handed") << Ficha::Cliente << QString() << QStringLiteral("CADASTRO CLIENTE");
+        QTest::newRow("client, a title handed") << Ficha::Cliente << QStringLiteral("CONTAS A PAGAR")
+                                                << QStringLiteral("CADASTRO CLIENTE");
+        QTest::newRow("company, nothing handed") << Ficha::Empresa << QString() << QStringLiteral("CADASTRO EMPRESA");
+        QTest::newRow("company, a title handed") << Ficha::Empresa << QStringLiteral("CONTAS A PAGAR")
+                                                 << QStringLiteral("CADASTRO EMPRESA");
+    }
+    void ajuda()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, ultimo);
+        const teste::AjudaContada ajuda;
+        auto t = abrir(ficha);
+        QVERIFY(t);
+        QVERIFY(t->BTAJUDA->isVisible());
+        QTEST(teste::tituloDaAjuda(ajuda, t->BTAJUDA, ultimo), "titulo");
+        QCOMPARE(ajuda.aberturas, 1);
+    }
+
     // The search takes its text as typed (the file's own keys alone become capitals).
     void pesquisaComoDigitada()
     {
