@@ -389,6 +389,36 @@ private Q_SLOTS:
         QCOMPARE(t->TXTDOCFISCAL->text(), u"123"_s);
     }
 
+    // A model chosen narrows the note while it is shown; the step chosen again shows
+    // the model list empty, and a number is then taken under any model.
+    void modeloEsquecidoComALista()
+    {
+        teste::occ::rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                          "VALUES (0, 7791, '2024-03-01', 1, 'E');"_s);
+        const auto fim =
+            qScopeGuard([] { teste::occ::rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 7791;"_s); });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        teste::escolher(t->CMBMODELO_NFFATURA, u"NOTA FISCAL DE SERVIÇO - NFSe"_s);
+        t->TXTNR_NFFAT->setFocus();
+        QTest::keyClicks(t->TXTNR_NFFAT, u"7791"_s);
+        t->TXTOCC->setFocus();
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"Documento Fiscal Não Localizado"_s)); // model 1
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        servicos().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        t->TXTNR_NFFAT->setFocus();
+        QTest::keyClicks(t->TXTNR_NFFAT, u"7791"_s);
+        t->TXTOCC->setFocus();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_NFFAT->text(), u"7791"_s);
+    }
+
     // After a search, which of the fiscal boxes offers it again when left or clicked,
     // what the box holds then, and where the cursor stays.
     void filtrosFiscaisEPesquisa_data()

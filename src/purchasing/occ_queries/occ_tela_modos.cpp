@@ -132,6 +132,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBMODELOFISCAL, QStringLiteral("fiscalztr_modelodocfiscal"), QStringLiteral("MODELO_FISCAL"));
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
+    // The refilled list shows no model: none narrows the note's number unseen.
+    LBLmDFat.clear();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::mostrarPagina(int pagina, bool visivel)

@@ -67,6 +67,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_COMBO()
     if (LBLPROCESSO == ui::modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
+        // The refilled list shows no model: none narrows the search unseen.
+        LBLmDFat.clear();
         PAINEL->definirTipos(ui::receber(db::listaComboFiltroTexto(QStringLiteral("SIS_RS_idtipo"),
                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("P_LD"),
                                                                    QStringLiteral("S")),

@@ -356,6 +356,8 @@ void FINANCEIRO_FRMDCC::CARREGAR_COMBO()
     PAINEL->CMBTIPORAZAO_Click();
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
+    // The refilled list shows no model: none narrows the note's number unseen.
+    modeloNota.reset();
     CMBFILTRO->clear();
     CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto")});
     CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));

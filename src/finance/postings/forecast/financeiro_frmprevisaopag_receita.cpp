@@ -689,6 +689,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
     CMBFILTRO_Click();
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
+    // The refilled list shows no model: none narrows the search unseen.
+    LBLmDFat.clear();
     ui::PREENCHER_COMBO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"));
 }
 

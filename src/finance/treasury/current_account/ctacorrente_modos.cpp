@@ -141,6 +141,8 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_COMBO()
 
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
+    // The refilled list shows no model: none narrows the note's number unseen.
+    LBLmDFat.clear();
     ui::PREENCHER_COMBO(CMBPAGAMENTO, QStringLiteral("finztr_opfi"), QStringLiteral("OPERACAO_FINANCEIRA"));
     ui::PREENCHER_COMBO(CMBTIPO_MOVE, QStringLiteral("fin_conta_move_arqidtipo"), QStringLiteral("TIPO_MOVE"));
     ui::PREENCHER_COMBO(CMBTIPO_OPCX, QStringLiteral("fin_conta_opcx_idtipo"), QStringLiteral("TIPO_OPCX"));

@@ -633,6 +633,26 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // A model chosen narrows the list while it is shown; the step chosen again shows
+    // the model list empty, and the list is no longer narrowed by it.
+    void modeloEsquecidoComALista()
+    {
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 0);
+        escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL DE SERVIÇO - NFSe"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0); // every note is of model 1
+        servicos().mensagens.limpar();
+
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+    }
+
     // The grid combo beside the ordering has no list and takes no typed key.
     void comboDaGradeRecusaTeclas()
     {

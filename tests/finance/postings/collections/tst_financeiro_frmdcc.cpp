@@ -624,6 +624,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the note's invoice
     }
 
+    // A model chosen narrows the note's number while it is shown; once the search
+    // starts over with an empty model list, a number is taken under any model.
+    void modeloEsquecidoComALista()
+    {
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBMODELO_NFFATURA, u"NOTA FISCAL DE SERVIÇO - NFSe"_s);
+        t->TXTNR_NFFAT->setText(u"4521"_s);
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(servicos().mensagens.textos().size(), 1); // note 4521 is of another model
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        servicos().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, u"FATURAS VENCIDAS"_s);
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        t->TXTNR_NFFAT->setText(u"4521"_s);
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_NFFAT->text(), u"4521"_s);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the note's invoice
+    }
+
     // A double-click puts the title's number in the side's label and enters "SEL".
     void escolhaDoTitulo_data()
     {

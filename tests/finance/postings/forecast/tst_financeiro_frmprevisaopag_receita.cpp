@@ -1074,6 +1074,32 @@ private Q_SLOTS:
         QCOMPARE(abridor_.abertos.size(), 1);
     }
 
+    // A model chosen narrows the note while it is shown; the step chosen again shows
+    // the model list empty, and a number is then taken under any model.
+    void modeloEsquecidoComALista()
+    {
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL DE SERVIÇO - NFSe"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(teste::Servicos::atual().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais"))); // 7001 is of model 1
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        teste::Servicos::atual().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kExtrato);
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(teste::Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+    }
+
     // The statement lists every combination of the rows behind an item: a fiscal record
     // under two shipping controls, a product with two customer part numbers.
     void extratoUmaLinhaPorCombinacao_data()

@@ -1028,6 +1028,33 @@ private Q_SLOTS:
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
+    // A model chosen narrows the note while it is shown; the step chosen again shows
+    // the model list empty, and a number is then taken under any model.
+    void modeloEsquecidoComALista()
+    {
+        fx::rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "VALUES (0, 7791, '2024-03-01', 1, 'E');"));
+        const auto fim =
+            qScopeGuard([] { fx::rodar(QStringLiteral("DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 7791;")); });
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL DE SERVIÇO - NFSe"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7791"));
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &sai);
+        QCOMPARE(servicos().mensagens.textos().size(), 1); // 7791 is of model 1
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        servicos().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        t->TXTNR_NFFAT->setText(QStringLiteral("7791"));
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &sai);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7791"));
+    }
+
     void consistencia_data()
     {
         QTest::addColumn<QString>("passo");
