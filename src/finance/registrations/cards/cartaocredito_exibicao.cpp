@@ -156,7 +156,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::mostrarConta(const std::optional<ContaLida> &conta, bool comDigito)
 {
-    // Every field is empty when the account is not a live one.
+    // Every field is empty when there is no such account.
     const ContaLida c = conta.value_or(ContaLida{});
     auto codigoENome = [](const QString &codigo, QString &rotuloCodigo, QLabel *nome, const QString &texto) {
         rotuloCodigo = codigo;
@@ -218,7 +218,8 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_REGISTRO()
         std::optional<ContaLida> conta;
         if (!l.nulo(u"cCTA")) {
             LBLcCTA->setText(l.texto(u"cCTA"));
-            conta = lerConta(l.texto(u"cCTA").toInt());
+            // The card's account as stored, deleted since or not.
+            conta = lerConta(l.texto(u"cCTA").toInt(), EstadoConta::QualquerEstado);
         } else if (CMBRECEBIVEIS) {
             CMBRECEBIVEIS->setCurrentIndex(-1);
         }

@@ -853,6 +853,36 @@ private Q_SLOTS:
         QVERIFY(!t.FRACONTACARTAO->isEnabled());
     }
 
+    // A card shows its holder account as stored: an account deleted since still names
+    // itself, its kind, its holder and its bank on the card, on either card screen.
+    void contaExcluidaDoCartao_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::newRow("cartao") << true;
+        QTest::newRow("conta cartao") << false;
+    }
+    void contaExcluidaDoCartao()
+    {
+        QFETCH(bool, despesa);
+        const VarianteCartao v = despesa ? VarianteCartao::Despesa : VarianteCartao::Receita;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(v)).ok);
+        rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 9001;"
+                             "UPDATE FIN_CONTA_CTACC_BANCARIA SET SIT_REG = 'X' WHERE cCTA = 9001;"));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(v, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, despesa ? QStringLiteral("CONSULTAR CARTAO DE CREDITO") : QStringLiteral("CONSULTAR CONTA CARTAO"));
+        buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLcCTA->text(), QStringLiteral("9001"));
+        QCOMPARE(t.LBLCONTA->text(), QStringLiteral("EMPRESA 77"));
+        QCOMPARE(t.MSKABERTURABANCARIA->text(), QStringLiteral("05/03/2021"));
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t.LBLNR_BCO->text(), QStringLiteral("1"));
+    }
+
     // The company holder's name: its legal name, or a branch's own name, empty when the branch has none.
     void nomeDoTitular_data()
     {
