@@ -471,6 +471,15 @@ std::optional<ContaMostrada> lerContaMostrada(qint32 cCTA)
 
 std::optional<ContaLida> lerConta(qint32 cCTA)
 {
+    return lerConta(cCTA, EstadoConta::Viva);
+}
+
+std::optional<ContaLida> lerConta(qint32 cCTA, EstadoConta estado)
+{
+    // A record that names its account shows it as stored, deleted or not; a choice
+    // of an account takes live ones only.
+    const bool viva = estado == EstadoConta::Viva;
+    const QString vivo = viva ? QStringLiteral(" AND BC.SIT_REG = 'E'") : QString();
     Conexao con = abrir();
     const db::Resultado r = con.consultar(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.DV_CTA, A.IDtCTA, A.IDeCTA, A.IDtRS, A.cRS, A.cMO, A.DT_ABERTURA, "
@@ -483,14 +492,16 @@ std::optional<ContaLida> lerConta(qint32 cCTA)
             + QStringLiteral(" FROM FIN_CONTA A LEFT JOIN FIN_CONTA_IDTIPO T ON T.IDtCTA = A.IDtCTA"
                              " LEFT JOIN FIN_CONTA_IDESPECIE ES ON ES.IDeCTA = A.IDeCTA"
                              " LEFT JOIN fin_moeda M ON M.cMO = A.cMO"
-                             " LEFT JOIN FIN_CONTA_CTACC_BANCARIA BC ON BC.cCTA = A.cCTA AND BC.SIT_REG = 'E'"
-                             " LEFT JOIN FIN_CONTA_CTACC_BANCARIA_POUPANCA PO ON PO.cCTA = A.cCTA AND PO.SIT_REG = 'E'"
+                             " LEFT JOIN FIN_CONTA_CTACC_BANCARIA BC ON BC.cCTA = A.cCTA")
+            + vivo
+            + QStringLiteral(" LEFT JOIN FIN_CONTA_CTACC_BANCARIA_POUPANCA PO ON PO.cCTA = A.cCTA AND PO.SIT_REG = 'E'"
                              " LEFT JOIN FIN_CONTA_CTACC_DESC_CHEQUE CH ON CH.cCTA = A.cCTA AND CH.SIT_REG = 'E'"
                              " LEFT JOIN FIN_CONTA_CTACC_DESC_DUPLICATA DU ON DU.cCTA = A.cCTA AND DU.SIT_REG = 'E'"
                              " LEFT JOIN sis_rs_instituicao_financeira I ON I.CRS = BC.cBCO"
                              " LEFT JOIN FINZTR_BANCO_CENTRAL BCE ON BCE.NR_BCO = I.NR_BCO"
                              " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS")
-            + juncoesTitular() + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.cCTA = ?"),
+            + juncoesTitular() + (viva ? QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.cCTA = ?")
+                                       : QStringLiteral(" WHERE A.cCTA = ? ORDER BY BC.SIT_REG = 'E' DESC LIMIT 1")),
         {cCTA});
     if (r.vazio())
         return std::nullopt;

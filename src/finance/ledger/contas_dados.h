@@ -166,6 +166,10 @@ std::optional<BancoLido> lerBanco(const QString &cBCO);
 // The live account with its names, bank data, savings day, facilities and the
 // holder's name from the registry of its own party type.
 std::optional<ContaLida> lerConta(qint32 cCTA);
+enum class EstadoConta { Viva, QualquerEstado };
+// The same, with QualquerEstado also a deleted account and its bank row (as a
+// stored record that names the account shows it).
+std::optional<ContaLida> lerConta(qint32 cCTA, EstadoConta estado);
 
 // An account as the account frames show it: "name-check digit" (empty without a
 // name), agency and the bank's trade name; nullopt when the account is not live.

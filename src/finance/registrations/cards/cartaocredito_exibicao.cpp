@@ -8,6 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/contas_dados.h"
 #include "finance/registrations/accounts/exibicao_titular.h"
@@ -37,13 +38,17 @@ QString numeroTela(const db::Linha &l, QStringView coluna)
     return t.replace(u'.', u',');
 }
 
+// The stored name is shown whether or not the live list still holds it (an
+// administrator or brand deleted since); the next start lists live ones again.
 void textoDoCombo(QComboBox *c, const QString &texto)
 {
     if (c->isEditable()) {
         c->setCurrentIndex(-1);
         c->setEditText(texto);
+    } else if (texto.isEmpty()) {
+        c->setCurrentIndex(-1);
     } else {
-        c->setCurrentIndex(c->findText(texto));
+        ui::mostrarNaLista(c, texto);
     }
 }
 
@@ -156,7 +161,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::mostrarConta(const std::optional<ContaLida> &conta, bool comDigito)
 {
-    // Every field is empty when the account is not a live one.
+    // Every field is empty when there is no such account.
     const ContaLida c = conta.value_or(ContaLida{});
     auto codigoENome = [](const QString &codigo, QString &rotuloCodigo, QLabel *nome, const QString &texto) {
         rotuloCodigo = codigo;
@@ -218,7 +223,8 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_REGISTRO()
         std::optional<ContaLida> conta;
         if (!l.nulo(u"cCTA")) {
             LBLcCTA->setText(l.texto(u"cCTA"));
-            conta = lerConta(l.texto(u"cCTA").toInt());
+            // The card's account as stored, deleted since or not.
+            conta = lerConta(l.texto(u"cCTA").toInt(), EstadoConta::QualquerEstado);
         } else if (CMBRECEBIVEIS) {
             CMBRECEBIVEIS->setCurrentIndex(-1);
         }

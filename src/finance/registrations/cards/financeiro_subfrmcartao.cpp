@@ -221,10 +221,12 @@ void FINANCEIRO_SUBFRMCARTAO::CARREGAR_COMBO()
     const QStringList contas = contasCartaoRecebimento();
     CMBCONTA_CARTAO->addItems(contas);
     CMBCONTA_CARTAO->setCurrentIndex(static_cast<int>(contas.size()) - 1);
-    // A single account is the one: chosen at once, with its administrator.
+    // A single account is the one: chosen at once, with its administrator, as the
+    // user's own choice would (a failure is recorded under that choice).
     if (contas.size() == 1) {
         CMBCONTA_CARTAO->setEnabled(false);
-        CMBCONTA_CARTAO_Click();
+        guardar(proc::CMBCONTA_CARTAO_Click, QStringLiteral("CMBCONTA_CARTAO_Click"),
+                [this] { CMBCONTA_CARTAO_Click(); });
     } else {
         CMBCONTA_CARTAO->setEnabled(true);
     }

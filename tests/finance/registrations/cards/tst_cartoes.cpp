@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -851,6 +852,50 @@ private Q_SLOTS:
         QVERIFY(!t.botao(ui::Tela::Botao::BtAlterar)->isVisible());
         QVERIFY(!t.BTFECHAR->isVisible());
         QVERIFY(!t.FRACONTACARTAO->isEnabled());
+    }
+
+    // A card shows what it stores: a holder account deleted since still names itself,
+    // its holder and its bank, and a deleted administrator or brand its name, on
+    // either card screen.
+    void contaExcluidaDoCartao_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::newRow("cartao") << true;
+        QTest::newRow("conta cartao") << false;
+    }
+    void contaExcluidaDoCartao()
+    {
+        QFETCH(bool, despesa);
+        const VarianteCartao v = despesa ? VarianteCartao::Despesa : VarianteCartao::Receita;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(v)).ok);
+        rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 9001;"
+                             "UPDATE FIN_CONTA_CTACC_BANCARIA SET SIT_REG = 'X' WHERE cCTA = 9001;"
+                             "UPDATE FINZTR_ADM_CARTAO SET SIT_REG = 'X' WHERE cAdmC = 1;"
+                             "UPDATE FINZTR_ADM_CARTAO_BANDEIRA SET SIT_REG = 'X' WHERE tBand = 2;"));
+        const auto voltar = qScopeGuard(
+            [] { rodar(QStringLiteral("UPDATE FINZTR_ADM_CARTAO_BANDEIRA SET SIT_REG = 'E' WHERE tBand = 2")); });
+        const QString bandeira = um(QStringLiteral("SELECT BANDEIRA FROM FINZTR_ADM_CARTAO_BANDEIRA WHERE tBand = 2"));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(v, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, despesa ? QStringLiteral("CONSULTAR CARTAO DE CREDITO") : QStringLiteral("CONSULTAR CONTA CARTAO"));
+        buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLcCTA->text(), QStringLiteral("9001"));
+        QCOMPARE(t.LBLCONTA->text(), QStringLiteral("EMPRESA 77"));
+        QCOMPARE(t.MSKABERTURABANCARIA->text(), QStringLiteral("05/03/2021"));
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t.LBLNR_BCO->text(), QStringLiteral("1"));
+        QCOMPARE(t.LBLcAdmC, QStringLiteral("1"));
+        QCOMPARE(t.CMBADMINISTRADORA->currentText(), QStringLiteral("CREDIPAG"));
+        QCOMPARE(t.LBLtBand, QStringLiteral("2"));
+        QCOMPARE(t.CMBBANDEIRA->currentText(), bandeira);
+        // The lists still offer live ones alone once the screen starts again.
+        t.botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t.CMBSEL, despesa ? QStringLiteral("CONSULTAR CARTAO DE CREDITO") : QStringLiteral("CONSULTAR CONTA CARTAO"));
+        QCOMPARE(t.CMBADMINISTRADORA->findText(QStringLiteral("CREDIPAG")), -1);
     }
 
     // The company holder's name: its legal name, or a branch's own name, empty when the branch has none.

@@ -1,5 +1,6 @@
 // The card payment sub-screen: what it reads from its opener, what it offers, the
 // amount it accepts, and what it hands back.
+#include "registro_teste.h"
 #include "teste_main.h"
 
 #include "finance/registrations/cards/financeiro_subfrmcartao.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -213,6 +215,39 @@ private Q_SLOTS:
         QCOMPARE(abridor.recebido->operadora, QStringLiteral("VISA"));
         QCOMPARE(abridor.recebido->NR_RCCD, QStringLiteral("33"));
         QCOMPARE(abridor.recebido->cAdmC, QStringLiteral("1"));
+    }
+
+    // The account's administrator read fails under the account choice's own tag, also
+    // when the start-up chooses the only account itself.
+    void falhaDaContaEscolhida_data()
+    {
+        QTest::addColumn<bool>("variasContas");
+        QTest::newRow("only account, at start-up") << false;
+        QTest::newRow("one of several, picked") << true;
+    }
+    void falhaDaContaEscolhida()
+    {
+        QFETCH(bool, variasContas);
+        if (variasContas)
+            rodar(QStringLiteral("INSERT INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, CONTA_CARTAO, cAdmC, "
+                                 "SIT_REG) VALUES (33, 'LOJA NORTE', 1, 'E')"));
+        teste::limparRegistroErros();
+        teste::Servicos::atual().encerramento.limpar();
+        rodar(QStringLiteral("RENAME TABLE FINZTR_ADM_CARTAO TO tst_fora_catalogo"));
+        const auto voltar = qScopeGuard([] {
+            rodar(QStringLiteral("RENAME TABLE tst_fora_catalogo TO FINZTR_ADM_CARTAO"));
+            teste::Servicos::atual().encerramento.limpar();
+        });
+        AbridorTeste abridor;
+        QPointer<FINANCEIRO_SUBFRMCARTAO> t = abrir(abridor);
+        QVERIFY(t);
+        if (variasContas)
+            escolher(t->CMBCONTA_CARTAO, QStringLiteral("LOJA NORTE"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("F-0531-00011"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("CMBCONTA_CARTAO_Click"));
     }
 
     // The financial operation names the frame of brands; any other offers nothing.
