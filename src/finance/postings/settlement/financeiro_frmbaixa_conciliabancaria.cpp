@@ -611,8 +611,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
 
-    ui::filtros::maiusculas(TXTJUSTIFICATIVA);
-    ui::filtros::maiusculas(TXTOBSERVACAO);
+    // Letters are typed as capitals in every box that takes them; the file path is
+    // left as typed, since the file system tells the cases apart.
+    for (QLineEdit *e : {TXTJUSTIFICATIVA, TXTOBSERVACAO, TXTDOCUMENTO})
+        ui::filtros::maiusculas(e);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
     // Procedures the error registry knows under other tags or names.

@@ -334,6 +334,27 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, antes);
     }
 
+    // Letters typed into the screen's text boxes come out as capitals.
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("justificativa") << u"TXTJUSTIFICATIVA"_s;
+        QTest::newRow("observacao") << u"TXTOBSERVACAO"_s;
+        QTest::newRow("documento") << u"TXTDOCUMENTO"_s;
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, caixa);
+        tela->show();
+        informarNo(u"BAIXAR DUPLICATA"_s);
+        auto *c = tela->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        c->setFocus();
+        QTest::keyClicks(c, u"oc ab1"_s);
+        QCOMPARE(c->text(), u"OC AB1"_s);
+    }
+
     // What each payment box takes as it is typed: the rate both separators as often
     // as typed (its reading is checked before marking), an amount one comma and no
     // point, the date digits only; Enter leaves the rate's text as it was.
