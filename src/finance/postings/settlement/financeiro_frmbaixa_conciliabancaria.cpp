@@ -611,8 +611,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
 
-    ui::filtros::maiusculas(TXTJUSTIFICATIVA);
-    ui::filtros::maiusculas(TXTOBSERVACAO);
+    // Every letter typed on the screen is a capital; the statement file's path is
+    // kept as typed, as the file system tells the cases apart.
+    for (QLineEdit *e : {TXTJUSTIFICATIVA, TXTOBSERVACAO, TXTDOCUMENTO})
+        ui::filtros::maiusculas(e);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
     // Procedures the error registry knows under other tags or names.

@@ -334,6 +334,31 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, antes);
     }
 
+    // Letters typed on the screen arrive as capitals, the document number of the
+    // search's "Documentos" frame too; the statement file's path keeps what was typed,
+    // as a file system that tells the cases apart names the file by it.
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("documento") << "TXTDOCUMENTO" << "AB";
+        QTest::newRow("justificativa") << "TXTJUSTIFICATIVA" << "AB";
+        QTest::newRow("observacao") << "TXTOBSERVACAO" << "AB";
+        QTest::newRow("arquivo") << "TXTARQUIVO" << "ab";
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, fica);
+        tela->show();
+        auto *c = tela->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setEnabled(true);
+        c->clear();
+        QTest::keyClicks(c, QStringLiteral("ab"));
+        QCOMPARE(c->text(), fica);
+    }
+
     // What each payment box takes as it is typed: the rate both separators as often
     // as typed (its reading is checked before marking), an amount one comma and no
     // point, the date digits only; Enter leaves the rate's text as it was.
