@@ -265,6 +265,31 @@ private Q_SLOTS:
         QCOMPARE(c->text(), esperado.chopped(1));
     }
 
+    // The search's lists take typing, and a letter typed there arrives as a capital,
+    // as everywhere on the screen: the key reaches the list itself.
+    void listasDigitadasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("lista");
+        for (const char *c : {"CMBTIPO_OCC", "CMBORDENAR", "CMBPAGAMENTO", "CMBPARTN", "CMBFABRICANTE",
+                              "CMBEQUIPAMENTO", "CMBFAMILIA_PRODUTO", "CMBMODELOFISCAL", "CMBSTATUS",
+                              "CMBCENTRO_CUSTO", "CMBNOME_ARRECADACAO", "CMBNOME_RECCOD"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void listasDigitadasEmMaiusculas()
+    {
+        QFETCH(QString, lista);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        QVERIFY(c->isEditable());
+        c->setEnabled(true);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+        QTest::keyClicks(c, u"zq"_s);
+        QCOMPARE(c->currentText(), u"ZQ"_s);
+    }
+
     // The order frame's captions: each empties its own field; clearing the type
     // keeps the search withdrawn, choosing one brings the search back and empties
     // the order field; the options set the order caption.

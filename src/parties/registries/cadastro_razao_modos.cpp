@@ -317,6 +317,11 @@ void CadastroRazao::ligarRegras()
     }
     for (QPlainTextEdit *c : findChildren<QPlainTextEdit *>())
         ui::filtros::maiusculas(c);
+    // A key typed in a list that takes typing reaches the list, which hands it to its
+    // line box past that box's own rules.
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
 
     const auto recusar = [this](QWidget *w, const QString &teclas) {
         recusadas_.insert(w, teclas);

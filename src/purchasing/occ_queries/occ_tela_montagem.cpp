@@ -353,9 +353,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     OPTANALITICO->setChecked(true);
     OPTNF_SAIDA->setChecked(true);
 
-    // Every letter typed on the screen arrives in capitals.
+    // Every letter typed on the screen arrives in capitals. A key typed in a list
+    // reaches the list, which hands it to its line box past that box's own rules.
     for (QLineEdit *c : findChildren<QLineEdit *>())
         ui::filtros::maiusculas(c);
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
 }
 
 } // namespace arv::compras

@@ -206,9 +206,13 @@ FINANCEIRO_FRMCSTRELEST_FIN::FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessa
     OPTNFFATURA->setChecked(true);
     montar();
     ligar();
-    // Every letter typed on the screen arrives in capitals.
+    // Every letter typed on the screen arrives in capitals. A key typed in a list
+    // reaches the list, which hands it to its line box past that box's own rules.
     for (QLineEdit *c : findChildren<QLineEdit *>())
         ui::filtros::maiusculas(c);
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::montar()

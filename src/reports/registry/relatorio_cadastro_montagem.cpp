@@ -183,6 +183,11 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::montarPendencia()
     OPTNOTA_ENTRADA->setChecked(true);
     for (QLineEdit *c : findChildren<QLineEdit *>())
         ui::filtros::maiusculas(c);
+    // A key typed in a list reaches the list, which hands it to its line box past
+    // that box's own rules.
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
 }
 
 void abrirSisFrmRelatorioCadastroFin(const db::Sessao &sessao, QWidget *pai)

@@ -469,6 +469,19 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // The shipping-protocol kind takes typing, and a letter typed there arrives as a
+    // capital, as everywhere on the screen: the key reaches the list itself.
+    void tipoDoProtocoloDigitadoEmMaiusculas()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        QVERIFY(t->CMBTIPO_CTRLS->isEditable());
+        t->CMBTIPO_CTRLS->setEnabled(true);
+        t->CMBTIPO_CTRLS->setFocus();
+        t->CMBTIPO_CTRLS->setEditText(QString());
+        QTest::keyClicks(t->CMBTIPO_CTRLS, u"cm"_s);
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), u"CM"_s);
+    }
+
     // A refused date filter moves the focus only to a period's missing bound: with a
     // single date's kind it stays where the user left it.
     void focoDaDataRecusada_data()

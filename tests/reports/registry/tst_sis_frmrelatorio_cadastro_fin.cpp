@@ -407,8 +407,9 @@ private Q_SLOTS:
         QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
     }
 
-    // The date column may be typed too: "NÃO FILTRAR" skips the date checks and
-    // filters by no date; an erased one is asked for.
+    // The date column may be typed too, in capitals as every letter typed on the
+    // screen: "NÃO FILTRAR" skips the date checks and filters by no date; an erased
+    // one is asked for.
     void colunaDeDataDigitada()
     {
         abrir();
@@ -419,7 +420,10 @@ private Q_SLOTS:
         QVERIFY(t->CMBFILTRO->isEditable());
         t->CMBFILTRO->setFocus();
         t->CMBFILTRO->lineEdit()->selectAll();
-        QTest::keyClicks(t->CMBFILTRO->lineEdit(), u"NÃO FILTRAR"_s);
+        // Typed where the key arrives: the list, whose line box hands focus to it.
+        QTest::keyClicks(t->CMBFILTRO, u"n"_s);
+        QTest::sendKeyEvent(QTest::Click, t->CMBFILTRO, Qt::Key_Atilde, u"ã"_s, Qt::NoModifier);
+        QTest::keyClicks(t->CMBFILTRO, u"o filtrar"_s);
         QCOMPARE(t->CMBFILTRO->currentText(), u"NÃO FILTRAR"_s);
         QCOMPARE(t->CMBDATA->currentText(), u"DIA/MES/ANO"_s);
         servicos().mensagens.limpar();

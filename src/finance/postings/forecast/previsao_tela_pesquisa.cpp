@@ -112,6 +112,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     for (QWidget *t : {static_cast<QWidget *>(TXTIR_CLIENTE), static_cast<QWidget *>(TXTOC),
                        static_cast<QWidget *>(TXTItemOC), static_cast<QWidget *>(CMBORDENAR->lineEdit())})
         f::maiusculas(t);
+    // A key typed in the order list reaches the list, which hands it to its line box
+    // past that box's own rules.
+    f::maiusculas(CMBORDENAR);
     const auto oferecer = [this] { ATUALIAR_PESQUISA(); };
     aoEnter(TXTNR_NFFAT, proc::TXTNR_NFFAT_KeyPress, QStringLiteral("TXTNR_NFFAT_KeyPress "), oferecer);
     aoEnter(MSKDT_NFFAT, proc::MSKDT_NFFAT_KeyPress, QStringLiteral("MSKDT_NFFAT_KeyPress"), oferecer);

@@ -400,9 +400,13 @@ void PainelDuplicatas::montar()
     for (QLineEdit *t : {TXTDOCFISCAL, TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE})
         if (t)
             ui::filtros::maiusculas(t);
+    // A key typed in a list reaches the list, which hands it to its line box past
+    // that box's own rules: the list itself turns it into a capital.
     if (operacao())
-        for (QComboBox *c : {CMBRELATORIO, CMBGRID})
+        for (QComboBox *c : {CMBRELATORIO, CMBGRID}) {
+            ui::filtros::maiusculas(c);
             ui::filtros::maiusculas(c->lineEdit());
+        }
     if (!operacao()) {
         // A bill number is a number; its value takes the Brazilian form.
         ui::filtros::somenteDigitos(TXTDUPLICATA);

@@ -175,6 +175,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarRegrasTeclas()
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (!qobject_cast<ui::CaixaMascara *>(e))
             ui::filtros::maiusculas(e);
+    // A key typed in a list reaches the list, which hands it to its line box past
+    // that box's own rules.
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
     // Lists that are chosen from, never typed into.
     for (QComboBox *c : {CMBMODELO_PAGTO, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB, CMBOPCAO_PESQUISA,
                          CMBGRID, CMBORDENAR_LOTE, CMBJUSTIFICATIVA})

@@ -128,7 +128,9 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     ui::filtros::maiusculas(TXTNOME);
     // The type is only chosen from its list.
     ui::filtros::nenhumCaractere(CMBTIPORAZAO);
-    // The order is matched as typed, so it reaches its box in capitals too.
+    // The order is matched as typed, so it reaches its box in capitals too; a key
+    // reaches the list, which hands it to its line box past that box's own rules.
+    ui::filtros::maiusculas(CMBORDENAR);
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); });

@@ -240,6 +240,11 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (!qobject_cast<ui::CaixaMascara *>(e))
             ui::filtros::maiusculas(e);
+    // A key typed in a list reaches the list, which hands it to its line box past
+    // that box's own rules.
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c->isEditable())
+            ui::filtros::maiusculas(c);
     GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     ligarEventos();

@@ -300,7 +300,9 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), [](QKeyEvent *e) {
         return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
     });
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTOC, TXTItemOC, TXTDOCUMENTO})
+    // The two lists that take typing convert at the list: a key typed there reaches the
+    // list, which hands it to its line box past that box's own rules.
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTOC, TXTItemOC, TXTDOCUMENTO, CMBTIPO_OC, CMBPAGAMENTO})
         ui::filtros::maiusculas(w);
     // Typed text as wide as the names the lists hold (TIPO_OC, OPERACAO_FINANCEIRA).
     CMBTIPO_OC->lineEdit()->setMaxLength(60);

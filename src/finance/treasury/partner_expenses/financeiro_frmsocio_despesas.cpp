@@ -432,6 +432,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarEventos()
         guardar(20, QStringLiteral("TXTvDESPESA_KeyPress "), [&] { recusada = TXTvDESPESA_Tecla(codigo); });
         return recusada;
     });
+    // Set after the box's own rule so that it runs first: the rule sees the capital,
+    // and a letter typed before the currency is chosen arrives as one.
+    ui::filtros::maiusculas(TXTvDESPESA);
     connect(TXTvDESPESA, &QLineEdit::textEdited, this, [this] {
         guardar(19, QStringLiteral("TXTvDESPESA_Change"), [this] {
             static const QStringList fiscais = {QStringLiteral("FISCAL"), QStringLiteral("XML"),

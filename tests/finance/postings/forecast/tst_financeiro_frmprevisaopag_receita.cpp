@@ -250,6 +250,17 @@ private Q_SLOTS:
 
     // Marks: totals count each invoice once; one mark shows the detail button, two hide
     // it; the step decides between "Confirmar" and "Confirmar PrevPag".
+    // A letter typed into the order list, where the key reaches the list itself (its
+    // line box is the list's), arrives as a capital as in every box of the screen.
+    void letrasNaListaDaOrdem()
+    {
+        auto t = abrirNoPasso(kPosicao);
+        t->CMBORDENAR->setCurrentIndex(-1);
+        t->CMBORDENAR->setEditText(QString());
+        QTest::keyClicks(t->CMBORDENAR, QStringLiteral("ab"));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("AB"));
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));

@@ -389,7 +389,8 @@ private Q_SLOTS:
         for (QComboBox *c : {p->CMBRELATORIO, p->CMBGRID}) {
             c->setFocus(Qt::TabFocusReason);
             c->lineEdit()->clear();
-            QTest::keyClicks(c->lineEdit(), u"detalhada"_s);
+            // Typed where the key arrives: the list, whose line box hands focus to it.
+            QTest::keyClicks(c, u"detalhada"_s);
             QCOMPARE(c->currentText(), u"DETALHADA"_s);
         }
     }

@@ -172,6 +172,36 @@ private Q_SLOTS:
         QCOMPARE(t->height(), std::max(desenho.height(), minimo.height()));
     }
 
+    // A letter typed anywhere in the window arrives as a capital, in the party-kind
+    // list that takes typing too, where the key reaches the list itself.
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("controle");
+        for (const char *c : {"CMBTIPO_RS", "TXTPESQUISA"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, controle);
+        auto t = abrir(Modo::Despesa);
+        auto *w = t->findChild<QWidget *>(controle);
+        QVERIFY(w);
+        w->setEnabled(true);
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            QVERIFY(c->isEditable());
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+            QTest::keyClicks(c, QStringLiteral("ab"));
+            QCOMPARE(c->currentText(), QStringLiteral("AB"));
+        } else {
+            auto *e = qobject_cast<QLineEdit *>(w);
+            QVERIFY(e);
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("ab"));
+            QCOMPARE(e->text(), QStringLiteral("AB"));
+        }
+    }
+
     // An HR expense from the start to the point where the engine concludes it.
     void despesaRhAteConcluir()
     {

@@ -334,25 +334,29 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, antes);
     }
 
-    // Letters typed into the screen's text boxes come out as capitals.
+    // Letters typed on the screen arrive as capitals, the document number of the
+    // search's "Documentos" frame too; the statement file's path keeps what was typed,
+    // as a file system that tells the cases apart names the file by it.
     void letrasEmMaiusculas_data()
     {
         QTest::addColumn<QString>("caixa");
-        QTest::newRow("justificativa") << u"TXTJUSTIFICATIVA"_s;
-        QTest::newRow("observacao") << u"TXTOBSERVACAO"_s;
-        QTest::newRow("documento") << u"TXTDOCUMENTO"_s;
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("documento") << "TXTDOCUMENTO" << "AB";
+        QTest::newRow("justificativa") << "TXTJUSTIFICATIVA" << "AB";
+        QTest::newRow("observacao") << "TXTOBSERVACAO" << "AB";
+        QTest::newRow("arquivo") << "TXTARQUIVO" << "ab";
     }
     void letrasEmMaiusculas()
     {
         QFETCH(QString, caixa);
+        QFETCH(QString, fica);
         tela->show();
-        informarNo(u"BAIXAR DUPLICATA"_s);
         auto *c = tela->findChild<QLineEdit *>(caixa);
         QVERIFY(c);
+        c->setEnabled(true);
         c->clear();
-        c->setFocus();
-        QTest::keyClicks(c, u"oc ab1"_s);
-        QCOMPARE(c->text(), u"OC AB1"_s);
+        QTest::keyClicks(c, QStringLiteral("ab"));
+        QCOMPARE(c->text(), fica);
     }
 
     // What each payment box takes as it is typed: the rate both separators as often

@@ -473,7 +473,8 @@ private Q_SLOTS:
         t->INICIAR_TELA();
         t->show();
         escolher(t->CMBSEL, QStringLiteral("CONSULTAR OPERADOR DE CAIXA"));
-        QTest::keyClicks(t->CMBORDENAR->lineEdit(), QStringLiteral("nome"));
+        // Typed where the key arrives: the list, whose line box hands focus to it.
+        QTest::keyClicks(t->CMBORDENAR, QStringLiteral("nome"));
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
         QTest::keyClicks(t->TXTPESQUISA, digitado);
         QCOMPARE(t->TXTPESQUISA->text(), texto);

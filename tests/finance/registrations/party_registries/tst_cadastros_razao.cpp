@@ -803,7 +803,8 @@ private Q_SLOTS:
         // A column typed that is none of the list's searches no name: every live row.
         QVERIFY(tela->CMBPESQUISARPOR->isEditable());
         tela->CMBPESQUISARPOR->lineEdit()->clear();
-        QTest::keyClicks(tela->CMBPESQUISARPOR->lineEdit(), QStringLiteral("codigo"));
+        // Typed where the key arrives: the list, whose line box hands focus to it.
+        QTest::keyClicks(tela->CMBPESQUISARPOR, QStringLiteral("codigo"));
         QCOMPARE(tela->CMBPESQUISARPOR->currentText(), QStringLiteral("CODIGO"));
         tela->TXTPESQUISA->setText(QStringLiteral("NENHUM"));
         tela->FRAGRID->OPTFIM->click();

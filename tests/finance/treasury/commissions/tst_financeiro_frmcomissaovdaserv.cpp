@@ -297,6 +297,36 @@ private Q_SLOTS:
     }
 
     // The screen's rules one by one, each case as the user meets it.
+    // A letter typed anywhere on the screen arrives as a capital: in the boxes, and in
+    // the payment lists that take typing, where the key reaches the list itself.
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("controle");
+        for (const char *c : {"CMBFORMAOPERACAOFI", "CMBOPERACAOFI", "TXTDOCUMENTO", "TXTNRCHEQUE"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, controle);
+        auto t = abrir();
+        auto *w = t->findChild<QWidget *>(controle);
+        QVERIFY(w);
+        w->setEnabled(true);
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            QVERIFY(c->isEditable());
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+            QTest::keyClicks(c, u"ab"_s);
+            QCOMPARE(c->currentText(), u"AB"_s);
+        } else {
+            auto *e = qobject_cast<QLineEdit *>(w);
+            QVERIFY(e);
+            e->clear();
+            QTest::keyClicks(e, u"ab"_s);
+            QCOMPARE(e->text(), u"AB"_s);
+        }
+    }
+
     void regrasDaTela_data()
     {
         QTest::addColumn<QString>("caso");

@@ -40,8 +40,9 @@ private Q_SLOTS:
         fx::rodar(QStringLiteral("UPDATE FIN_CONTA SET IDtCTA = 1, SPS = 785 WHERE cCTA IN (1, 2);"));
     }
 
-    // Letters typed over the payment operation leave its code empty and the search
-    // as it was; picking the item gives its code.
+    // Letters typed over the payment operation arrive as capitals, as everywhere on the
+    // screen, and leave its code empty and the search as it was; picking the item gives
+    // its code.
     void operacaoDigitadaNaoEscolhe()
     {
         auto t = abrir();
@@ -51,7 +52,7 @@ private Q_SLOTS:
         t->FRAPAGAMENTO_COBRANCA->show();
         t->CMBPAGAMENTO->setFocus();
         const bool pesquisar = t->BTPESQUISAR->isVisible();
-        QTest::keyClicks(t->CMBPAGAMENTO, QStringLiteral("DIN"));
+        QTest::keyClicks(t->CMBPAGAMENTO, QStringLiteral("din"));
         QVERIFY2(t->CMBPAGAMENTO->currentText().startsWith(QStringLiteral("DIN")),
                  qPrintable(t->CMBPAGAMENTO->currentText()));
         QCOMPARE(t->LBLOPFI, QString());
@@ -60,13 +61,13 @@ private Q_SLOTS:
         QCOMPARE(t->LBLOPFI, QStringLiteral("14"));
     }
 
-    // The order type's list is filled by nothing: a typed type shows as typed and
-    // gives no code.
+    // The order type's list is filled by nothing: a typed type shows as typed, in
+    // capitals, and gives no code.
     void tipoDeOrdemDigitado()
     {
         auto t = abrir();
         t->CMBTIPO_OC->setFocus();
-        QTest::keyClicks(t->CMBTIPO_OC, QStringLiteral("ABC"));
+        QTest::keyClicks(t->CMBTIPO_OC, QStringLiteral("abc"));
         QCOMPARE(t->CMBTIPO_OC->currentText(), QStringLiteral("ABC"));
         QCOMPARE(t->LBLIDtOC, QString());
     }

@@ -215,6 +215,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDESPESA->texto(0, 3), u"VENCIMENTO"_s);
     }
 
+    // A letter typed in any box of the screen arrives as a capital, in the value box
+    // too while no currency is chosen (its rule lets the key through, with one warning).
+    void letrasEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        for (const char *c : {"TXTvDESPESA", "TXTDOCUMENTO", "TXTOBSERVACAO", "TXTNRDOCBANCARIO"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void letrasEmMaiusculas()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrir();
+        auto *e = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(e);
+        e->setEnabled(true);
+        t->CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
+        e->clear();
+        servicos().mensagens.limpar();
+        QTest::keyClick(e, Qt::Key_A);
+        QCOMPARE(e->text(), u"A"_s);
+        if (caixa == u"TXTvDESPESA")
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A MOEDA ORIGINAL"_s});
+    }
+
     // The status frame: one heading names the four lights beneath it, which carry
     // their colour only.
     void cabecalhoDoStatus()
