@@ -2,6 +2,7 @@
 
 #include "core/ui/texto_invalido.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -52,11 +53,20 @@ bool digitado(const QKeyEvent *k)
         && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+// A key typed in an editable list reaches the list, which hands it to its line box
+// past the box's own filters: a rule of the typed characters set on that box is
+// set on the list too.
+void tambemNaLista(QObject *filtro, QWidget *controle)
+{
+    if (auto *lista = qobject_cast<QComboBox *>(controle->parentWidget()); lista && lista->lineEdit() == controle)
+        lista->installEventFilter(filtro);
+}
+
 // Refuses typed characters for which aceita() is false, also those that come
 // composed by an input method.
 void recusar(QWidget *controle, bool (*aceita)(QChar))
 {
-    new Filtro(controle, [aceita](QWidget *, QEvent *e) {
+    auto *filtro = new Filtro(controle, [aceita](QWidget *, QEvent *e) {
         if (e->type() == QEvent::InputMethod) {
             auto *im = static_cast<QInputMethodEvent *>(e);
             QString s = im->commitString();
@@ -73,6 +83,7 @@ void recusar(QWidget *controle, bool (*aceita)(QChar))
                 return true;
         return false;
     });
+    tambemNaLista(filtro, controle);
 }
 
 } // namespace
@@ -83,7 +94,7 @@ namespace {
 void caixaDasLetras(QWidget *controle, bool capitais, std::function<bool()> ativo)
 {
     const auto converter = [capitais](const QString &t) { return capitais ? t.toUpper() : t.toLower(); };
-    new Filtro(controle, [converter, ativo = std::move(ativo)](QWidget *alvo, QEvent *e) {
+    auto *filtro = new Filtro(controle, [converter, ativo = std::move(ativo)](QWidget *alvo, QEvent *e) {
         if (ativo && !ativo())
             return false;
         if (e->type() == QEvent::InputMethod) {
@@ -102,6 +113,7 @@ void caixaDasLetras(QWidget *controle, bool capitais, std::function<bool()> ativ
         QCoreApplication::sendEvent(alvo, &convertida);
         return true;
     });
+    tambemNaLista(filtro, controle);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "teste_main.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -62,6 +63,50 @@ private Q_SLOTS:
                 QTest::sendKeyEvent(QTest::Click, &txt, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
         QCOMPARE(txt.text(), lido);
+    }
+
+    // A rule set on an editable list's line box holds for the keys typed at the
+    // list, where the keys arrive.
+    void digitacaoNaLista_data()
+    {
+        QTest::addColumn<QString>("regra");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("maiusculas") << "M" << "nome ção" << "NOME ÇÃO";
+        QTest::newRow("minusculas") << "m" << "NOME" << "nome";
+        QTest::newRow("somente digitos") << "D" << "a1b2" << "12";
+        QTest::newRow("sem virgula nem ponto") << "V" << "1.2,3" << "123";
+    }
+    void digitacaoNaLista()
+    {
+        QFETCH(QString, regra);
+        QFETCH(QString, teclas);
+        QFETCH(QString, lido);
+        QComboBox lista;
+        lista.setEditable(true);
+        QLineEdit *txt = lista.lineEdit();
+        if (regra == u"M")
+            filtros::maiusculas(txt);
+        else if (regra == u"m")
+            filtros::minusculas(txt);
+        else if (regra == u"D")
+            filtros::somenteDigitos(txt);
+        else
+            filtros::semVirgulaPonto(txt);
+        for (QChar c : teclas) {
+            if (c.unicode() < 128)
+                QTest::keyClicks(&lista, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, &lista, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(txt->text(), lido);
+        // Set on the list as well, the rule still types each key once.
+        filtros::maiusculas(&lista);
+        txt->clear();
+        if (regra == u"M") {
+            QTest::keyClicks(&lista, QStringLiteral("ab"));
+            QCOMPARE(txt->text(), QStringLiteral("AB"));
+        }
     }
 
     // The order boxes: by text any key but "," and "."; by number digits only, and
