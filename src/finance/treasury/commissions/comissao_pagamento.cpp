@@ -1,6 +1,7 @@
 // The payment part: type, form and means, pay at once or later, the source
 // account, and the amount handed with its change.
 #include "core/text/datas.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
@@ -19,6 +20,18 @@
 namespace arv::tesouraria {
 
 namespace comissao {
+
+namespace {
+
+// An amount typed by the user, read as the old money converter read it: a third
+// decimal is rounded to the cent, not taken for no amount at all.
+Dinheiro valorDigitado(const QString &texto)
+{
+    QString copia = texto;
+    return texto::CONVERTER_VALOR(copia, texto::Arredondamento::MetadeParaCima).valor;
+}
+
+} // namespace
 
 QStringList filtrosBoleto()
 {
@@ -232,7 +245,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TXTVLDADO_LostFocus()
         return;
     gTROCO_MAXIMO = comissao::trocoMaximo();
     const comissao::Dinheiro e = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
-    const comissao::Dinheiro g = comissao::Dinheiro::doBrasil(TxtVLDADO->text()).value_or(comissao::Dinheiro());
+    const comissao::Dinheiro g = comissao::valorDigitado(TxtVLDADO->text());
     LblTroco->setText((g - e).formatar());
 }
 
@@ -240,7 +253,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TxtTroco_LostFocus()
 {
     using comissao::Dinheiro;
     const Dinheiro e = Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(Dinheiro());
-    const Dinheiro r = Dinheiro::doBrasil(TxtTroco->text()).value_or(Dinheiro());
+    const Dinheiro r = comissao::valorDigitado(TxtTroco->text());
     const Dinheiro c = Dinheiro::doBrasil(LblTroco->text()).value_or(Dinheiro());
     const comissao::Troco t = comissao::calcularPago(e, r, c, gTROCO_MAXIMO);
     if (!t.aceito) {

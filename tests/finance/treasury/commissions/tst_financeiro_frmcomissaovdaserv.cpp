@@ -433,6 +433,13 @@ private Q_SLOTS:
         t->OPTSIM->click();
         QVERIFY(t->FRADINHEIRO->isVisible());
         escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        // A third decimal typed is rounded to the cent, not taken for no amount.
+        t->TxtVLDADO->setText(u"200,005"_s);
+        deixar(t->TxtVLDADO);
+        QCOMPARE(t->LblTroco->text(), u"0,51"_s);
+        t->TxtTroco->setText(u"0,505"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
         t->TxtVLDADO->setText(u"200,00"_s);
         deixar(t->TxtVLDADO);
         QCOMPARE(t->LblTroco->text(), u"0,50"_s);
