@@ -21,17 +21,11 @@ namespace arv::tesouraria {
 
 namespace comissao {
 
-namespace {
-
-// An amount typed by the user, read as the old money converter read it: a third
-// decimal is rounded to the cent, not taken for no amount at all.
 Dinheiro valorDigitado(const QString &texto)
 {
     QString copia = texto;
     return texto::CONVERTER_VALOR(copia, texto::Arredondamento::MetadeParaCima).valor;
 }
-
-} // namespace
 
 QStringList filtrosBoleto()
 {
@@ -244,7 +238,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TXTVLDADO_LostFocus()
     if (TxtVLDADO->text().trimmed().isEmpty())
         return;
     gTROCO_MAXIMO = comissao::trocoMaximo();
-    const comissao::Dinheiro e = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
+    const comissao::Dinheiro e = comissao::valorDigitado(TxtVlDespesa->text());
     const comissao::Dinheiro g = comissao::valorDigitado(TxtVLDADO->text());
     LblTroco->setText((g - e).formatar());
 }
@@ -252,7 +246,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TXTVLDADO_LostFocus()
 void FINANCEIRO_FRMCOMISSAOVDASERV::TxtTroco_LostFocus()
 {
     using comissao::Dinheiro;
-    const Dinheiro e = Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(Dinheiro());
+    const Dinheiro e = comissao::valorDigitado(TxtVlDespesa->text());
     const Dinheiro r = comissao::valorDigitado(TxtTroco->text());
     const Dinheiro c = Dinheiro::doBrasil(LblTroco->text()).value_or(Dinheiro());
     const comissao::Troco t = comissao::calcularPago(e, r, c, gTROCO_MAXIMO);

@@ -182,6 +182,9 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 1);
         QCOMPARE(t->GridComissao->texto(1, 10), QString());
         QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
+        // The value retyped with a third decimal is stored rounded to the cent.
+        t->TxtVlDespesa->setText(u"49,495"_s);
+        deixar(t->TxtVlDespesa);
         t->OPTSIM->click();
         escolher(t->CMBCONTA, u"CAIXA 01"_s);
         t->TxtVLDADO->setText(u"50,00"_s);
