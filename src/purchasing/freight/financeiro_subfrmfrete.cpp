@@ -1,6 +1,7 @@
 #include "purchasing/freight/financeiro_subfrmfrete.h"
 
 #include "core/records/documentacao.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/kit.h"
@@ -77,12 +78,14 @@ void mostrarTexto(QComboBox *c, const QString &texto)
     c->setCurrentIndex(texto.isEmpty() ? -1 : 0);
 }
 
+// A box's amount as the old money converter read a copy of its text: a third
+// decimal typed is rounded to the cent, not taken for no amount at all.
 texto::Dinheiro lerValor(const QLineEdit *caixa)
 {
-    const QString t = caixa->text().trimmed();
+    QString t = caixa->text().trimmed();
     if (t.isEmpty())
         return {};
-    return texto::Dinheiro::doBrasil(t).value_or(texto::Dinheiro{});
+    return texto::CONVERTER_VALOR(t, texto::Arredondamento::MetadeParaCima).valor;
 }
 
 cadastros::ConfiguracaoSeletor configuracaoPagamento()

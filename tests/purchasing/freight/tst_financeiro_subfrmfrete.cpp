@@ -222,6 +222,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFFRETE, u"150.00"_s);
         QVERIFY(!t->FRAVALORES->isHidden());
         QVERIFY(ajuda->isVisible() && t->LBLAJUDA->isHidden());
+        // A third decimal typed is rounded to the cent, not taken for no amount.
+        digitarValor(t->TXTFRETE, u"10,005"_s);
+        QCOMPARE(t->TXTFRETE->text(), u"10,01"_s);
         digitarValor(t->TXTFRETE, u"10"_s);
         digitarValor(t->TXTSEGURO, u"2"_s);
         digitarValor(t->TXTENTREGA, u"1,5"_s);

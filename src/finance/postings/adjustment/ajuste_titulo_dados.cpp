@@ -225,8 +225,12 @@ db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
     if (const auto n = inteiro(f.NR_DUPLICATA))
         q.add(QStringLiteral("AND A1.NR_DUPLICATA = ?"), {*n});
     if (!f.vDUPLICATA.trimmed().isEmpty()) {
+        // A value no bill can hold (a third decimal) narrows to nothing; it is never
+        // left out of the search.
         if (const auto valor = Dinheiro::doBrasil(f.vDUPLICATA.trimmed()))
             q.add(QStringLiteral("AND A1.vDUPLICATA = CAST(? AS DECIMAL(15,2))"), {valor->paraBanco()});
+        else
+            q.add(QStringLiteral("AND 1 = 0"));
     }
     if (const auto d = dataSql(f.DT_EM))
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {*d});

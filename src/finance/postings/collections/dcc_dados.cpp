@@ -388,7 +388,7 @@ LinhasAntigas linhasAntigas(const db::Resultado &r, const QString &palavraLado, 
         c[14] = moedaPadrao;
         c[15] = cotacaoPadrao;
         for (auto [coluna, nome] : std::initializer_list<std::pair<int, const char16_t *>>{
-                 {16, u"TIPO_OPFI"}, {17, u"FORMA_OPFI"}, {22, u"DOCUMENTO"}, {26, u"CONTA_INTERNA"},
+                 {22, u"DOCUMENTO"}, {26, u"CONTA_INTERNA"},
                  {27, u"SIT_CXA"}, {28, u"CONTA_CORRENTE"}, {29, u"NR_CHQ"}, {44, u"NR_ORPAG"}, {49, u"DT_PAGO"},
                  {50, u"vPAGO"}, {52, u"MOEDA_PAGO"}, {53, u"CFMPAGO"}, {54, u"NR_PDCIA"}, {55, u"NR_AF"},
                  {56, u"DT_AF"}, {57, u"NR_ACORDO"}, {58, u"DT_ACORDO"}, {61, u"POSICAO_FINANCEIRA"},
@@ -398,6 +398,9 @@ LinhasAntigas linhasAntigas(const db::Resultado &r, const QString &palavraLado, 
             c[0] = texto(receita ? u"NR_FATURA" : u"NR_DUPLICATA");
             c[10] = fmt::dinheiro(l.campo(receita ? u"vFATURAMO" : u"vDUPLICATAMO"));
             c[13] = fmt::dinheiro(l.campo(valor));
+            // The operation's type and form belong to the side's columns, as its name does.
+            c[16] = texto(u"TIPO_OPFI");
+            c[17] = texto(u"FORMA_OPFI");
             por(18, u"OPFI", u"OPERACAO_FINANCEIRA");
             // A payable shows its operation here only when it carries its CADE rate.
             if (receita || !l.nulo(u"CF_CADE"))

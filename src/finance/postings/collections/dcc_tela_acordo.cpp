@@ -55,9 +55,11 @@ QString textoSimples(qint64 unidades, int casas)
     return negativo ? u'-' + t : t;
 }
 
+// An amount as the page reads it: a third decimal typed is rounded to the cent,
+// not taken for no amount at all.
 texto::Dinheiro lido(const QString &t)
 {
-    return texto::Dinheiro::doBrasil(t).value_or(texto::Dinheiro());
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
 }
 
 std::optional<qint32> inteiro(const QString &t)

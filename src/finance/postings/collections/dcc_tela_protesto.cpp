@@ -66,6 +66,13 @@ bool comboPresente(const QComboBox *c, const QString &codigoEscolhido, const cha
     return ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*c, codigoLido, QString::fromUtf8(legenda));
 }
 
+// The costs as typed, by the one Brazilian reader ("150" is 150,00); a third
+// decimal is rounded to the cent, not taken for no costs at all.
+texto::Dinheiro custasDigitadas(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
+}
+
 std::optional<qint32> codigoDoTexto(const QString &t)
 {
     bool ok = false;
@@ -333,7 +340,7 @@ void FINANCEIRO_FRMDCC::TXTvCustas_LostFocus()
     if (TXTvCustas->text().isEmpty())
         return;
     const auto saldo = texto::Dinheiro::doBrasil(LBLvSALDO->text()).value_or(texto::Dinheiro());
-    const auto custas = texto::Dinheiro::doBrasil(TXTvCustas->text()).value_or(texto::Dinheiro());
+    const auto custas = custasDigitadas(TXTvCustas->text());
     LBLvPROTESTO->setText((saldo + custas).formatar());
     BtProtesto->show();
 }
@@ -396,8 +403,7 @@ void FINANCEIRO_FRMDCC::BtProtesto_Click()
     p.IDtProtesto = codigoDoTexto(LBLIDtPROTESTO);
     p.cNatTit = codigoDoTexto(LBLcNatTit);
     p.cEndosso = codigoDoTexto(LBLcEndosso);
-    // The costs as typed, by the one Brazilian reader ("150" is 150,00).
-    p.custas = texto::Dinheiro::doBrasil(TXTvCustas->text()).value_or(texto::Dinheiro());
+    p.custas = custasDigitadas(TXTvCustas->text());
     p.prazo = texto::lerDataBrasil(MSKDT_PL->texto()).value_or(QDate());
     dcc::ResultadoProtesto r;
     try {

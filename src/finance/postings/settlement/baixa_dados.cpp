@@ -488,8 +488,14 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
         q.add(QStringLiteral("AND A1.") + t.lancamento + QStringLiteral(" = ?"), {*nr});
     if (const auto nr = inteiro(f.nrTitulo))
         q.add(QStringLiteral("AND ") + num + QStringLiteral(" = ?"), {*nr});
-    if (const auto valor = Dinheiro::doBrasil(f.valor.trimmed()); valor && !f.valor.trimmed().isEmpty())
-        q.add(QStringLiteral("AND A1.") + t.valor + QStringLiteral(" = ?"), {valor->paraBanco()});
+    if (!f.valor.trimmed().isEmpty()) {
+        // A value no title can hold (a third decimal) narrows to nothing, as a number
+        // box holding no number does; it is never left out of the search.
+        if (const auto valor = Dinheiro::doBrasil(f.valor.trimmed()))
+            q.add(QStringLiteral("AND A1.") + t.valor + QStringLiteral(" = ?"), {valor->paraBanco()});
+        else
+            q.add(QStringLiteral("AND 1 = 0"));
+    }
     if (!vaziaData(f.dtEmissao))
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {dataSql(f.dtEmissao)});
     if (!vaziaData(f.dtVencimento))

@@ -55,18 +55,20 @@ inline std::optional<qint32> numero(const QString &t)
     return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
+// An amount as the screen reads its boxes and cells: a third decimal typed is
+// rounded to the cent, as the old money converter did, not taken for no amount.
 inline texto::Dinheiro valorDe(const QString &t)
 {
     if (t.trimmed().isEmpty() || t == u"0,00")
         return texto::Dinheiro();
-    return texto::Dinheiro::doBrasil(t.trimmed()).value_or(texto::Dinheiro());
+    return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
 }
 
 inline std::optional<texto::Dinheiro> valorOpcional(const QString &t)
 {
     if (t.trimmed().isEmpty())
         return std::nullopt;
-    return texto::Dinheiro::doBrasil(t.trimmed());
+    return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
 }
 
 inline QDate dataDe(const QString &t)

@@ -23,6 +23,10 @@ namespace arv::tesouraria::comissao {
 
 inline const QString kComissao = QStringLiteral("COMISSAO");
 
+// An amount typed by the user, read as the old money converter read it: a third
+// decimal is rounded to the cent, not taken for no amount at all.
+Dinheiro valorDigitado(const QString &texto);
+
 namespace modo {
 inline constexpr QStringView COMISSAO = u"COMISSAO";
 }

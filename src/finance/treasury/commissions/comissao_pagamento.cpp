@@ -1,6 +1,7 @@
 // The payment part: type, form and means, pay at once or later, the source
 // account, and the amount handed with its change.
 #include "core/text/datas.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
@@ -19,6 +20,12 @@
 namespace arv::tesouraria {
 
 namespace comissao {
+
+Dinheiro valorDigitado(const QString &texto)
+{
+    QString copia = texto;
+    return texto::CONVERTER_VALOR(copia, texto::Arredondamento::MetadeParaCima).valor;
+}
 
 QStringList filtrosBoleto()
 {
@@ -231,16 +238,16 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TXTVLDADO_LostFocus()
     if (TxtVLDADO->text().trimmed().isEmpty())
         return;
     gTROCO_MAXIMO = comissao::trocoMaximo();
-    const comissao::Dinheiro e = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
-    const comissao::Dinheiro g = comissao::Dinheiro::doBrasil(TxtVLDADO->text()).value_or(comissao::Dinheiro());
+    const comissao::Dinheiro e = comissao::valorDigitado(TxtVlDespesa->text());
+    const comissao::Dinheiro g = comissao::valorDigitado(TxtVLDADO->text());
     LblTroco->setText((g - e).formatar());
 }
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::TxtTroco_LostFocus()
 {
     using comissao::Dinheiro;
-    const Dinheiro e = Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(Dinheiro());
-    const Dinheiro r = Dinheiro::doBrasil(TxtTroco->text()).value_or(Dinheiro());
+    const Dinheiro e = comissao::valorDigitado(TxtVlDespesa->text());
+    const Dinheiro r = comissao::valorDigitado(TxtTroco->text());
     const Dinheiro c = Dinheiro::doBrasil(LblTroco->text()).value_or(Dinheiro());
     const comissao::Troco t = comissao::calcularPago(e, r, c, gTROCO_MAXIMO);
     if (!t.aceito) {

@@ -95,7 +95,7 @@ comissao::PedidoPagamento FINANCEIRO_FRMCOMISSAOVDASERV::pedido() const
     // Read whether or not it is paid now: a bill an automatic debit settles later
     // is written paid on this date, which follows the due date.
     p.pagamento = dataDa(MSKDATAPAGO);
-    p.valor = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
+    p.valor = comissao::valorDigitado(TxtVlDespesa->text());
     p.pago = comissao::Dinheiro::doBrasil(LBLVLPAGO->text()).value_or(comissao::Dinheiro());
     p.TPD = numero(LBLTIPODESPESA->text());
     p.CGD = numero(LBLCODIGOGASTO->text());

@@ -87,8 +87,10 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
     f.nSAQUE = codigo(t.TXTNR_SAQUE->text());
     f.documento = t.TXTDOCUMENTO->text().trimmed();
     f.dataMovimento = dataDa(t.MSKDT_PAGO);
-    if (!t.TXTvPago->text().trimmed().isEmpty())
+    if (!t.TXTvPago->text().trimmed().isEmpty()) {
         f.valor = texto::Dinheiro::doBrasil(t.TXTvPago->text().trimmed());
+        f.valorIlegivel = !f.valor;
+    }
     f.IDtOPCX = codigo(t.LBLIDtOPCX);
     f.NR_OPCX = codigo(t.TXTNR_OPCX->text());
     f.IDtBX = codigo(t.LBLIDtBX);
@@ -234,8 +236,11 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
         filtrosDasPaginas(*this, f);
     if (!passoDeExtrato()) {
         f.dataMovimento = dataDa(MSKDT_MOVE);
-        if (!TXTVALOR->text().trimmed().isEmpty())
+        if (!TXTVALOR->text().trimmed().isEmpty()) {
+            // A value with a third decimal is no movement's amount: nothing matches.
             f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+            f.valorIlegivel = !f.valor;
+        }
     }
     f.ordem = ordem == u"Data de Emissão" ? OrdemMovimentos::DataEmissao
         : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento

@@ -572,6 +572,9 @@ private Q_SLOTS:
         QCOMPARE(pesquisarTitulos(f, 2000).titulos.size(), size_t(3));
         f.vDUPLICATA = QStringLiteral("1.000,00");
         QCOMPARE(pesquisarTitulos(f, 2000).titulos.size(), size_t(1));
+        // A value no bill can hold narrows to nothing; it is not left out.
+        f.vDUPLICATA = QStringLiteral("1.000,005");
+        QVERIFY(pesquisarTitulos(f, 2000).titulos.empty());
         f.vDUPLICATA.clear();
         f.NR_NFFAT = QStringLiteral("4711");
         f.mDFat = QStringLiteral("1");

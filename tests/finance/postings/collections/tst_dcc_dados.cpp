@@ -454,7 +454,8 @@ private Q_SLOTS:
                 + titulo({{u"NR_FATURA"_s, u"902"_s}, {u"vFATURA"_s, u"20.00"_s}, {u"vFATURAMO"_s, u"20.00"_s}}))
             : titulo({{u"NR_DUPLICATA"_s, u"911"_s}, {u"NR_PAR"_s, u"'1'"_s}, {u"DT_VCTO"_s, u"'2024-01-21'"_s},
                       {u"vDUPLICATA"_s, u"10.01"_s}, {u"vDUPLICATAMO"_s, u"10.01"_s},
-                      {u"OPERACAO_FINANCEIRA"_s, u"'PIX'"_s}, {u"OPFI"_s, u"3"_s}, {u"SIT_REG"_s, u"'E'"_s}});
+                      {u"OPERACAO_FINANCEIRA"_s, u"'PIX'"_s}, {u"OPFI"_s, u"3"_s}, {u"SIT_REG"_s, u"'E'"_s},
+                      {u"TIPO_OPFI"_s, u"'A VISTA'"_s}, {u"FORMA_OPFI"_s, u"'TRANSFERENCIA'"_s}});
         db::Resultado r;
         {
             db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
@@ -485,11 +486,16 @@ private Q_SLOTS:
             QCOMPARE(c.at(0), u"911"_s);
             QCOMPARE(c.at(18), u"PIX"_s);
             QCOMPARE(c.at(19), QString()); // the operation shows only with its CADE rate
+            QCOMPARE(c.at(16), u"A VISTA"_s);
+            QCOMPARE(c.at(17), u"TRANSFERENCIA"_s);
             QCOMPARE(c.at(70), u"E"_s);
             QCOMPARE(c.at(73), u"3,00"_s);
             QCOMPARE(c.at(74), u"7,01"_s);
         } else {
             QCOMPARE(c.at(0), QString());
+            // Without a side word the operation's columns stay empty too.
+            QCOMPARE(c.at(16), QString());
+            QCOMPARE(c.at(17), QString());
             QCOMPARE(c.at(70), QString());
             QCOMPARE(a.pago.formatar(), u"0,00"_s);
         }

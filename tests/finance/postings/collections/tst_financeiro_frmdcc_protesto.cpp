@@ -140,14 +140,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("protesto");
         QTest::addColumn<QString>("linha");
         QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("custas");
         QTest::newRow("duplicata") << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s
                                    << u"180,03"_s << u"77|2|1|3|917|0|30.03|150.00|180.03|2024-02-15|733"_s
                                    << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
-                                      "WHERE NR_DUPLICATA = 917|30.03|150.00|180.03|2024-02-15|733"_s;
+                                      "WHERE NR_DUPLICATA = 917|30.03|150.00|180.03|2024-02-15|733"_s
+                                   << u"150"_s;
         QTest::newRow("fatura") << true << u"PROTESTAR FATURA"_s << u"000000906"_s << u"300,30"_s << u"450,30"_s
                                 << u"77|2|1|3|0|906|300.30|150.00|450.30|2024-02-15|798"_s
                                 << u"SELECT vFATURA, DT_VCTO, SPS FROM fin_receita_fatura "
-                                   "WHERE NR_FATURA = 906|300.30|2024-01-15|798"_s;
+                                   "WHERE NR_FATURA = 906|300.30|2024-01-15|798"_s
+                                << u"150"_s;
+        // A third decimal typed in the costs is rounded to the cent, not dropped.
+        QTest::newRow("custas com tres casas")
+            << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s << u"180,59"_s
+            << u"77|2|1|3|917|0|30.03|150.56|180.59|2024-02-15|733"_s
+            << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
+               "WHERE NR_DUPLICATA = 917|30.03|150.56|180.59|2024-02-15|733"_s
+            << u"150,555"_s;
     }
     void protestoPelaTela()
     {
@@ -158,6 +168,7 @@ private Q_SLOTS:
         QFETCH(QString, protesto);
         QFETCH(QString, linha);
         QFETCH(QString, titulo);
+        QFETCH(QString, custas);
         Tela *t = noTitulo(receita, passo, numero);
         QVERIFY(t);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
@@ -168,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvSALDO->text(), saldo);
         QVERIFY(t->CMBCARTORIO->findText(u"CARTORIO TESTE"_s) >= 0);
         QVERIFY(!t->BtProtesto->isVisible());
-        preencher(t, u"150"_s);
+        preencher(t, custas);
         QCOMPARE(t->LBLcCartorio, u"77"_s);
         QCOMPARE(t->LBLvPROTESTO->text(), protesto);
         QVERIFY(t->BtProtesto->isVisible());
@@ -432,6 +443,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtACORDO, u"1"_s);
         QCOMPARE(t->CMBMOTIVO->count(), 2);
         QVERIFY(t->BtConcluir->isVisible());
+        // A third decimal in the charges is rounded to the cent, not taken for no charges.
+        t->TXTENCARGO->setText(u"150,555"_s);
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"493,9"_s);
         t->TXTENCARGO->setText(u"150,00"_s);
         sair(t->TXTENCARGO);
         QCOMPARE(t->LBLVLACORDO->text(), u"493,34"_s);

@@ -174,6 +174,8 @@ private Q_SLOTS:
         QTest::newRow("vencidas") << "janela" << "VENCIDAS" << QStringList{"000000601"};
         QTest::newRow("a vencer") << "janela" << "A VENCER" << QStringList{"000000602", "000000603", "000000604"};
         QTest::newRow("valor com virgula") << "valor" << "250,00" << QStringList{"000000602"};
+        // A value no bill can hold narrows to nothing; it is not left out.
+        QTest::newRow("valor com tres casas") << "valor" << "250,005" << QStringList{};
         QTest::newRow("vencimento") << "vencimento" << "20/01/2024" << QStringList{"000000601"};
         QTest::newRow("numero") << "titulo" << "603" << QStringList{"000000603"};
         QTest::newRow("parte") << "parte" << "200" << QStringList{"000000601", "000000602", "000000603", "000000604"};

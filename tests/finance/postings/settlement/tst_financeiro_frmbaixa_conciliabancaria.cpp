@@ -190,6 +190,34 @@ private Q_SLOTS:
                  QStringLiteral("940/213.00/BANCO TESTE/213.00"));
     }
 
+    // A charge typed with a third decimal is rounded to the cent, in the adjusted
+    // value shown and in the bill's marked row alike, not taken for no charge.
+    void encargoComTresCasasArredondado()
+    {
+        abrirDetalhe(tela->BTBAIXAR_DUPLICATA, QStringLiteral("000000601"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        tela->TXTvMulta->setText(QStringLiteral("10"));
+        tela->TXTvJuros->setText(QStringLiteral("2,555"));
+        tela->TXTvOutros->setText(QStringLiteral("1,005"));
+        tela->TXTvDesc->setText(QStringLiteral("0"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(tela->TXTvDesc, &saida);
+        QCOMPARE(tela->TXTvJuros->text(), QStringLiteral("2,5600"));
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("13,57"));
+        // A bill's operation is chosen on the detail, as the payment is.
+        escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(tela->mQTDE_DESPESA, 1);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vMulta, '/', vJuros, '/', vOutros) FROM zxtemp_despesa_duplicata_baixa "
+                                   "WHERE NR_DUPLICATA = 601")),
+                 QStringLiteral("10.00/2.56/1.01"));
+    }
+
     // A charge wider than its money column is refused at its box; nothing is marked.
     void encargoAlemDaColunaNaoMarca()
     {

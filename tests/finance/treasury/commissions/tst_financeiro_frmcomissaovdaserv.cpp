@@ -182,6 +182,9 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 1);
         QCOMPARE(t->GridComissao->texto(1, 10), QString());
         QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
+        // The value retyped with a third decimal is stored rounded to the cent.
+        t->TxtVlDespesa->setText(u"49,495"_s);
+        deixar(t->TxtVlDespesa);
         t->OPTSIM->click();
         escolher(t->CMBCONTA, u"CAIXA 01"_s);
         t->TxtVLDADO->setText(u"50,00"_s);
@@ -463,6 +466,13 @@ private Q_SLOTS:
         t->OPTSIM->click();
         QVERIFY(t->FRADINHEIRO->isVisible());
         escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        // A third decimal typed is rounded to the cent, not taken for no amount.
+        t->TxtVLDADO->setText(u"200,005"_s);
+        deixar(t->TxtVLDADO);
+        QCOMPARE(t->LblTroco->text(), u"0,51"_s);
+        t->TxtTroco->setText(u"0,505"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
         t->TxtVLDADO->setText(u"200,00"_s);
         deixar(t->TxtVLDADO);
         QCOMPARE(t->LblTroco->text(), u"0,50"_s);

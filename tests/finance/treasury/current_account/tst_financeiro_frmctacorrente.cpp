@@ -561,6 +561,21 @@ private Q_SLOTS:
             << QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA") << "-300,00";
     }
 
+    // A value typed with a third decimal is no movement's amount: the search of the
+    // date and value step lists nothing, where the value left out would list the day.
+    void valorComTresCasasNadaLista()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR"), QStringLiteral("BANCO TESTE"));
+        QVERIFY(t->FRAVALOR->isVisible());
+        t->MSKDT_MOVE->setText(QStringLiteral("15/03/2024"));
+        t->TXTVALOR->setText(QStringLiteral("300,005"));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     void listaPorFiltro()
     {
         QFETCH(QString, passo);
