@@ -314,9 +314,10 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, opcao);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(t->LBLMOSTRAOS->text(), prompt);
-        // The NF-e consultation puts the number box first in the tab order.
+        // The NF-e consultation puts the number box first in the tab order: right
+        // after the window itself, ahead of the option list.
         if (opcao == u"CONSULTA NFe")
-            QCOMPARE(t->TXTNUMERO->nextInFocusChain(), static_cast<QWidget *>(t->CMBSEL));
+            QCOMPARE(t->nextInFocusChain(), static_cast<QWidget *>(t->TXTNUMERO));
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QVERIFY(t->FRAPESQUISA->isVisible());
         QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"EMISSÃO PROPRIA"_s, u"EMISSÃO TERCEIRO"_s}));

@@ -314,7 +314,7 @@ void FISCAL_FRMCCe_DETALHE::mostrarInformar()
     if (consultaNfe(PSE)) {
         // The number box comes first in the tab order; the focus stays where it is.
         LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
-        QWidget::setTabOrder(TXTNUMERO, CMBSEL);
+        ui::primeiroNaTabulacao(TXTNUMERO);
         return;
     }
     const QString opcao = CMBSEL->currentText();
