@@ -45,7 +45,7 @@ public:
     ui::Grade *const GRIDINFOPag;
     ui::Grade *const GRIDESPECIEVOL;
 
-    // Without an action on these views: kept out of sight.
+    // Without an action on these views: they stay on their pages and do nothing.
     QPushButton *const BTEMITENTE;
     QPushButton *const BTDESTINATARIO;
     QPushButton *const BTTRANSPORTE;
