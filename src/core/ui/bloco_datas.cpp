@@ -496,7 +496,13 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
                 return !(t == 0 || t == 8 || t == 13 || (t >= '0' && t <= '9'));
             });
     }
-    escolha(CMBFILTRO, Evento::CMBFILTRO_Click, [this] { CMBFILTRO_Click(); });
+    escolha(CMBFILTRO, Evento::CMBFILTRO_Click, [this] {
+        CMBFILTRO_Click();
+        // Another column empties the kind: the rows found under the old date would stay
+        // printable under a filter the screen no longer shows.
+        if (ligacao_.digitarAtualiza && !CMBFILTRO->currentText().isEmpty())
+            atualizarPesquisaTempo();
+    });
     escolha(CMBDATA, Evento::CMBDATA_Click, [this] { escolherTipoTempo(); });
     clique(LBLMFILTRAR, Evento::LBLMFILTRAR_Click, [this] { retirarTipoTempo(); });
     clique(LBLMSEL, Evento::LBLMSEL_Click, [this] { retirarTipoTempo(); });

@@ -231,9 +231,10 @@ public:
         // The lists take no typing and the boxes digits only, Backspace and Enter:
         // the report screens' key rules.
         bool teclasDoBloco = false;
-        // A date typed resets the search (atualizar), as a kind chosen does: on a
-        // screen that hides its search after a search, the result found without
-        // the date would otherwise stay on screen with no way to search again.
+        // A date typed resets the search (atualizar), as a kind chosen does, and so
+        // does a date column chosen, which empties the kind: on a screen that hides
+        // its search after a search, the result found without the date would
+        // otherwise stay on screen with no way to search again.
         bool digitarAtualiza = false;
     };
     // Wires the block's events as the screen has them.

@@ -753,6 +753,37 @@ private Q_SLOTS:
     // Every way the block empties a box and leaves the focus in it: what the user
     // types next fills the box, whatever the focus's reason and whether the box had
     // the focus already.
+    // A screen that withdraws its result when a date is typed withdraws it too when
+    // a date column is chosen, which empties the kind; the others keep it.
+    void colunaEscolhidaAtualiza_data()
+    {
+        QTest::addColumn<bool>("digitarAtualiza");
+        QTest::addColumn<int>("atualizacoes");
+        QTest::newRow("screen that resets on typing") << true << 1;
+        QTest::newRow("other screen") << false << 0;
+    }
+    void colunaEscolhidaAtualiza()
+    {
+        QFETCH(bool, digitarAtualiza);
+        TelaDatas t;
+        Pedidos p;
+        ui::BlocoDatas::Ligacao l;
+        l.digitarAtualiza = digitarAtualiza;
+        ligar(t, p, std::move(l));
+        preparar(t);
+        teste::escolher(t.CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t.MSKDATA, u"012024"_s);
+        p.limpar();
+        teste::escolher(t.CMBFILTRO, u"Data Vencto"_s);
+        QCOMPARE(t.CMBDATA->currentIndex(), -1);
+        QTEST(p.atualizacoes, "atualizacoes");
+        // A column list left empty does nothing.
+        p.limpar();
+        t.CMBFILTRO->setCurrentIndex(-1);
+        Q_EMIT t.CMBFILTRO->activated(-1);
+        QCOMPARE(p.atualizacoes, 0);
+    }
+
     void digitarNaCaixaEsvaziada_data()
     {
         QTest::addColumn<QString>("tipo");

@@ -414,6 +414,25 @@ private Q_SLOTS:
         QVERIFY(!t->BTEXCEL->isVisible());
     }
 
+    // Another date field chosen after a search empties the kind: the rows found under
+    // the old field are taken away and the search offered again.
+    void campoDeDataEscolhidoDepoisDaPesquisa()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        const int outro = t->CMBFILTRO->currentIndex() == 0 ? 1 : 0;
+        teste::escolher(t->CMBFILTRO, t->CMBFILTRO->itemText(outro));
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtImp->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible());
+    }
+
     // "TUDO" needs a whole date filter: no kind, or a date typed in part, is refused.
     void tudoSemData()
     {

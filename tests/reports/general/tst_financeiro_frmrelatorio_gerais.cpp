@@ -833,6 +833,25 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
     }
 
+    // Another date column chosen after a search empties the kind: the documents found
+    // by the old date are withdrawn, as the listing would print them with no date line.
+    void colunaEscolhidaDepoisDaPesquisa()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QTest::keyClicks(t->MSKDATAINICIO, u"01032024"_s);
+        t->MSKDATAFIM->setFocus();
+        QTest::keyClicks(t->MSKDATAFIM, u"31032024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBFILTRO, u"EMISSÃO PRNF"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+    }
+
     // A printer failing inside a fiscal entry documents listing is registered under
     // the listing of the grouping: general, or one party.
     void falhaNaListagemDosDocumentos_data()
