@@ -126,7 +126,7 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BtExcluir = nomeado(botao(Botao::BtExcluir), "BtExcluir");
     BTCancel = nomeado(botao(Botao::BtCancelar), "BTCancel");
     BTAJUDA = botao(Botao::BTAJUDA);
-    BtSair = nomeado(botao(Botao::BTSAIR), "BtSair");
+    BtSair = nomeado(botao(Botao::BTSAIR), D.nomeSair);
     BTAJUDA->setText(D.legendaAjuda);
     BtSair->setText(D.legendaSair);
     if (D.botoesNoAlto) {

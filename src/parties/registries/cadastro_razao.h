@@ -93,6 +93,8 @@ struct DescritorCadastro {
     bool sairNaAlteracao = false;
     // The help and exit buttons' captions, as the registries' screens are designed.
     QString legendaAjuda = QStringLiteral("AJUDA"), legendaSair = QStringLiteral("&Sair");
+    // The exit button's name, as each registry's screen names it.
+    const char *nomeSair = "BTSAIR";
     // The tabs of the contacts, phones and channels lists, and their buttons' tips.
     QStringList abasContato{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
                             QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};

@@ -21,6 +21,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     // no address, writes back what the display read.
     d.registro.cepDoRegistro = true;
     d.nomeComboTipo = "CMBCADASTRO";
+    d.nomeSair = "BtSair";
     d.legendaTipo = QStringLiteral("TIPO ADMINISTRADORA");
     d.acaoPreselecionada = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
     d.consisteManutencao = false;

@@ -27,6 +27,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
     d.nomeComboTipo = "CMBTIPO_RS";
+    d.nomeSair = "BtSair";
     d.legendaTipo = QStringLiteral("TIPO RAZÃO");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL  BANCO -INSTITUIÇÃO FINANCEIRA 60 caracteres");
     d.legendaFantasia = QStringLiteral("NOME FANTASIA- 40 caracteres");

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtRS, k.idtRS);
         QCOMPARE(t->CMBSEL->count(), 3);
         QVERIFY(t->LBLAJUDA->text().startsWith(k.titulo + QStringLiteral(" - SELECIONE OPÇÃO DESEJADA -")));
-        QCOMPARE(visiveis(t.get()), (QStringList{QStringLiteral("BTAJUDA"), QStringLiteral("BtSair")}));
+        QCOMPARE(visiveis(t.get()), (QStringList{QStringLiteral("BTAJUDA"), QStringLiteral("BTSAIR")}));
         QVERIFY(!t->GRIDDADOS->isHidden());
         QVERIFY(t->TABGERAL->isHidden());
         // The window opens within a 1024x768 monitor.
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
         QCOMPARE(visiveis(t.get()),
                  (QStringList{QStringLiteral("BtSalvar"), QStringLiteral("BTCancel"), QStringLiteral("BTAJUDA"),
-                              QStringLiteral("BtSair")}));
+                              QStringLiteral("BTSAIR")}));
         QCOMPARE(t->CMBTIPO->objectName(), QStringLiteral("CMBCADASTRO"));
         QCOMPARE(t->CMBTIPO->currentText(), QStringLiteral("RAZAO"));
         QVERIFY(!t->CMBTIPO->isEnabled());
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(t->LblDtCadastro->text().size(), 10);
         QCOMPARE(visiveis(t.get()),
                  (QStringList{QStringLiteral("BtAlterar"), QStringLiteral("BtExcluir"), QStringLiteral("BTCancel"),
-                              QStringLiteral("BTAJUDA"), QStringLiteral("BtSair")}));
+                              QStringLiteral("BTAJUDA"), QStringLiteral("BTSAIR")}));
         t->BtAlterar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
         t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE TRINTA CARACTERES"));
@@ -646,7 +646,7 @@ private Q_SLOTS:
         t->BtAlterar->click();
         QCOMPARE(visiveis(t.get()),
                  (QStringList{QStringLiteral("BtSalvar"), QStringLiteral("BTCancel"), QStringLiteral("BTAJUDA"),
-                              QStringLiteral("BtSair"), QStringLiteral("BTCONTATO"), QStringLiteral("BTTELEFONE"),
+                              QStringLiteral("BTSAIR"), QStringLiteral("BTCONTATO"), QStringLiteral("BTTELEFONE"),
                               QStringLiteral("BTCOMUNICAÇÃO")}));
         // The lists are not read again on the change.
         QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);

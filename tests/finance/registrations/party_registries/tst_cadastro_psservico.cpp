@@ -752,7 +752,7 @@ private Q_SLOTS:
         QTest::newRow("cancel") << "BTCancel" << "&Cancelar" << "CANCELA A OPERAÇAO DE MOMENTTO";
         QTest::newRow("delete") << "BtExcluir" << "&Excluir" << "EXCLUI O ITEM SELECIONADO";
         QTest::newRow("save") << "BtSalvar" << "&Salvar" << "PERMITI GRAVAR OS DADOS CADASTRADOS";
-        QTest::newRow("exit") << "BtSair" << "&Sair" << "PERMITI SAIR DA TELA";
+        QTest::newRow("exit") << "BTSAIR" << "&Sair" << "PERMITI SAIR DA TELA";
         QTest::newRow("search") << "BTPESQUISAR" << "&Pesquisar" << "";
         QTest::newRow("contacts") << "BTCONTATO" << " CONTATOS" << "PERMITE O ACESSO AO CADASTRO DE CONTATOS";
         QTest::newRow("phones") << "BTTELEFONE" << "TELEFONE" << "PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL";

@@ -729,6 +729,26 @@ private Q_SLOTS:
         QVERIFY(aberto());
     }
 
+    // The exit button carries the name each registry's screen gives it.
+    void nomeDoBotaoSair_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("nome");
+        for (const auto &[nome, abrir] : kinds()) {
+            const bool proprio = nome == u"bank" || nome == u"card administrator";
+            QTest::newRow(qPrintable(nome)) << nome << (proprio ? QStringLiteral("BtSair") : QStringLiteral("BTSAIR"));
+        }
+    }
+    void nomeDoBotaoSair()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, nome);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->BtSair->objectName(), nome);
+        QCOMPARE(t->findChild<QPushButton *>(nome), t->BtSair);
+    }
+
     // Every registry opens at the desktop's top left corner, whoever opened it.
     void abreNoCanto_data()
     {
