@@ -353,6 +353,36 @@ private Q_SLOTS:
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
     }
 
+    // Letters typed at the party lists choose nothing: no party is looked up and
+    // the list shows what it showed.
+    void listasDaParteSemDigitacao_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("fatura: parte") << u"DETALHAR FATURA"_s << u"CMBRAZAOSOCIAL"_s;
+        QTest::newRow("fatura: tipo") << u"DETALHAR FATURA"_s << u"CMBTIPORAZAO"_s;
+        QTest::newRow("duplicata: tipo") << u"DETALHAR DUPLICATA"_s << u"CMBTIPORAZAO"_s;
+    }
+    void listasDaParteSemDigitacao()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, lista);
+        Tela *t = abrir(contexto);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        auto *c = t->PAINEL->findChild<QComboBox *>(lista);
+        QVERIFY(c && c->count() > 0);
+        const QString antes = c->currentText();
+        const int partes = t->PAINEL->CMBRAZAOSOCIAL->count();
+        c->setFocus();
+        QTest::keyClicks(c, u"cf"_s);
+        QCOMPARE(c->currentText(), antes);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), partes);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
     // The company caption gives the company up and offers the search again.
     void legendaDaEmpresa()
     {
