@@ -212,6 +212,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     // Layout and order choices ask for a new search too.
     aoEscolher(CMBGRID, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
     aoEscolher(CMBORDENAR, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
+    // A layout or order typed over changes the search as a pick does.
+    for (QComboBox *c : {CMBGRID, CMBORDENAR})
+        connect(c->lineEdit(), &QLineEdit::textEdited, this,
+                [this] { guardarEm("F-0258-00503", QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
 
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0587-00011"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });

@@ -111,8 +111,8 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
       LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
       TXTOC(kit::caixa(this, "TXTOC")),
-      CMBGRID(kit::lista(this, "CMBGRID")),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID", {.digitavel = true})),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR", {.digitavel = true})),
       FRANOTAFISCAL_FATURA(
           kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
       TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
@@ -346,10 +346,21 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     corpo->addWidget(TABGERAL, 1);
     corpo->addLayout(botoes);
 
-    // Lists are picked, never typed into; numbers take digits; letters become capitals.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBDESPESA,
-                         CMBGRID, CMBORDENAR, CMBTIPO_FAT, PAINEL->CMBTIPORAZAO})
+    // The action, due-window and date lists are only picked; so are the lists whose
+    // pick sets a code, as a typed name would show a filter other than the one
+    // searched; a letter typed at the party list would pick and look up the first
+    // party it begins. The layout and the order are read as their text: typed in capitals
+    // and never completed, a typed word is taken as typed (no order it names, the
+    // normal layout for a word that names none).
+    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBDESPESA, CMBTIPO_FAT,
+                         PAINEL->CMBTIPORAZAO, PAINEL->CMBRAZAOSOCIAL})
         ui::eventos::semDigitacao(c);
+    for (QComboBox *c : {CMBGRID, CMBORDENAR}) {
+        c->setCompleter(nullptr);
+        ui::filtros::maiusculas(c);
+        ui::filtros::maiusculas(c->lineEdit());
+    }
+    // Numbers take digits; letters become capitals.
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR}) {
         ui::filtros::somenteDigitos(t);
         t->setMaxLength(10);

@@ -259,9 +259,9 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
 
     // Key rules and column widths.
     TXTPRIMEIRO->setMaxLength(18);
+    // The number of sheets may be typed as well as picked; only its leading number counts.
     CMBQTDE->setEditable(true);
     CMBQTDE->lineEdit()->setMaxLength(12);
-    ui::filtros::maiusculas(CMBQTDE->lineEdit());
     ui::filtros::somenteDigitos(TXTPRIMEIRO);
     // An account is picked from its list; typing its name chooses nothing.
     ui::eventos::semDigitacao(CMBCTACORRENTE);

@@ -353,6 +353,36 @@ private Q_SLOTS:
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
     }
 
+    // Letters typed at the party lists choose nothing: no party is looked up and
+    // the list shows what it showed.
+    void listasDaParteSemDigitacao_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("fatura: parte") << u"DETALHAR FATURA"_s << u"CMBRAZAOSOCIAL"_s;
+        QTest::newRow("fatura: tipo") << u"DETALHAR FATURA"_s << u"CMBTIPORAZAO"_s;
+        QTest::newRow("duplicata: tipo") << u"DETALHAR DUPLICATA"_s << u"CMBTIPORAZAO"_s;
+    }
+    void listasDaParteSemDigitacao()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, lista);
+        Tela *t = abrir(contexto);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        auto *c = t->PAINEL->findChild<QComboBox *>(lista);
+        QVERIFY(c && c->count() > 0);
+        const QString antes = c->currentText();
+        const int partes = t->PAINEL->CMBRAZAOSOCIAL->count();
+        c->setFocus();
+        QTest::keyClicks(c, u"cf"_s);
+        QCOMPARE(c->currentText(), antes);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), partes);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
     // The company caption gives the company up and offers the search again.
     void legendaDaEmpresa()
     {
@@ -573,6 +603,64 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
         QVERIFY(t->TABGERAL->isTabVisible(7));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+    }
+
+    // The layout and the order lists take a word typed over them, in capitals: the
+    // search reads it as typed, and it asks for a new search as a pick does.
+    void leiauteEOrdemDigitados_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<QString>("linhas"); // the bills listed, by number
+        QTest::newRow("layout named") << u"CMBGRID"_s << u"detalhada"_s << u"DETALHADA"_s << 57 << u"5001|5002"_s;
+        QTest::newRow("layout unknown") << u"CMBGRID"_s << u"resumo"_s << u"RESUMO"_s << 38 << u"5001|5002"_s;
+        QTest::newRow("order in capitals") << u"CMBORDENAR"_s << u"data de vencto"_s << u"DATA DE VENCTO"_s << 38
+                                           << u"5001|5002"_s;
+        QTest::newRow("order unknown") << u"CMBORDENAR"_s << u"nome"_s << u"NOME"_s << 38 << u"5001|5002"_s;
+    }
+    void leiauteEOrdemDigitados()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        QFETCH(int, colunas);
+        QFETCH(QString, linhas);
+        duplicataEFatura();
+        rodar(u"INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, SPS, SIT_REG) "
+              "VALUES (5002, 91, 2, '2024-01-20', 15.00, 730, 'E');"_s);
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        // Picked, the due-date order puts the earlier bill first.
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000005002"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISA);
+        c->setFocus();
+        if (c->lineEdit())
+            c->lineEdit()->selectAll();
+        QTest::keyClicks(c, digitado);
+        t->TXTNR_DESPREC->setFocus();
+        QCOMPARE(c->currentText(), texto);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(c->currentText(), texto);
+        QCOMPARE(t->GRIDDADOS->colunas(), colunas);
+        QStringList listadas;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            listadas << QString::number(t->GRIDDADOS->texto(r, 0).toInt());
+        listadas.sort();
+        QCOMPARE(listadas.join(u'|'), linhas);
     }
 
     // The invoice-note model is only picked: Enter and Backspace stop at the list too.

@@ -386,6 +386,36 @@ private Q_SLOTS:
                  esperado);
     }
 
+    // The number of sheets typed over the list stays as typed, small letters too; its
+    // leading number is the count registered.
+    void folhasDigitadas_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperado"); // count|first|last
+        QTest::newRow("small letters") << "20 folhas" << "20|000001001|000001020";
+        QTest::newRow("one sheet") << "1 folha" << "1|000001001|000001001";
+        QTest::newRow("capitals") << "4 FOLHAS" << "4|000001001|000001004";
+    }
+    void folhasDigitadas()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, esperado);
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        t->TXTPRIMEIRO->setFocus();
+        QTest::keyClicks(t->TXTPRIMEIRO, QStringLiteral("1001"));
+        QTest::keyClick(t->TXTPRIMEIRO, Qt::Key_Return);
+        t->CMBQTDE->setFocus();
+        t->CMBQTDE->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBQTDE, digitado);
+        QCOMPARE(t->CMBQTDE->currentText(), digitado);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
+                 esperado);
+    }
+
     // The writer itself refuses a count no chequebook holds, whoever calls it.
     void registroRecusaTalaoGrandeDemais()
     {
