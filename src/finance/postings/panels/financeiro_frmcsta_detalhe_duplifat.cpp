@@ -357,6 +357,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
         ui::eventos::semDigitacao(c);
     for (QComboBox *c : {CMBGRID, CMBORDENAR}) {
         c->setCompleter(nullptr);
+        // A word is told apart from the list's names, the longest of 15.
+        c->lineEdit()->setMaxLength(20);
         ui::filtros::maiusculas(c);
         ui::filtros::maiusculas(c->lineEdit());
     }
