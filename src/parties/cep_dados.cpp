@@ -501,7 +501,9 @@ db::ComAviso<qint32> GRAVAR_ZTR_CEP(Conexao &c, const DadosCep &d, qint32 id)
 
 Verificacao excluirCep(qint32 idCep)
 {
-    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirCep(c, idCep); });
+    // Its own connection: the transaction begins read committed.
+    Conexao c = db::exigirConexao(conexaoPrincipal);
+    return excluirCep(c, idCep);
 }
 
 Verificacao excluirCep(Conexao &c, qint32 idCep)

@@ -125,7 +125,9 @@ db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(Conexao &c, const Caixa &cx
 
 db::Verificacao excluirCaixa(qint32 idCaixa)
 {
-    return db::emTransacao(kArventis, [&](Conexao &c) { return excluirCaixa(c, idCaixa); });
+    // Its own connection: the transaction begins read committed.
+    Conexao c = db::exigirConexao(kArventis);
+    return excluirCaixa(c, idCaixa);
 }
 
 db::Verificacao excluirCaixa(Conexao &c, qint32 idCaixa)

@@ -98,7 +98,9 @@ db::Verificacao alterarContaInterna(db::Conexao &c, const ContaInterna &conta)
 
 db::Verificacao excluirContaInterna(qint32 cCXA)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return excluirContaInterna(c, cCXA); });
+    // Its own connection: the transaction begins read committed.
+    db::Conexao c = db::exigirConexao(kArventis);
+    return excluirContaInterna(c, cCXA);
 }
 
 db::Verificacao excluirContaInterna(db::Conexao &c, qint32 cCXA)

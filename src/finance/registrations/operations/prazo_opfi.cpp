@@ -258,7 +258,9 @@ std::optional<Prazo> lerPrazo(qint32 pOpfi)
 
 db::Verificacao excluirPrazo(qint32 pOpfi)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return excluirPrazo(c, pOpfi); });
+    // Its own connection: the transaction begins read committed.
+    db::Conexao c = db::exigirConexao(kArventis);
+    return excluirPrazo(c, pOpfi);
 }
 
 db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi)
