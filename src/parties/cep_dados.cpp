@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/consultas_validacao.h"
 
@@ -360,13 +361,21 @@ Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
     return Verificacao::aceita();
 }
 
-Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
+namespace {
+
+Verificacao verificacaoDaExclusao(const texto::Checagem &c)
 {
-    // The one check of a code's users, shared with the validation routines.
-    const texto::Checagem c = db::checarExclusaoCep(idCep);
     if (c)
         return Verificacao::aceita();
     return Verificacao::recusada(Aviso{c.mensagem, QString(), Aviso::Icone::Nenhum});
+}
+
+} // namespace
+
+Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
+{
+    // The one check of a code's users, shared with the validation routines.
+    return verificacaoDaExclusao(db::checarExclusaoCep(idCep));
 }
 
 namespace {
@@ -490,18 +499,27 @@ db::ComAviso<qint32> GRAVAR_ZTR_CEP(Conexao &c, const DadosCep &d, qint32 id)
 }
 
 
-void excluirCep(qint32 idCep)
+Verificacao excluirCep(qint32 idCep)
 {
-    db::executarEmTransacao(conexaoPrincipal, [&](Conexao &c) { excluirCep(c, idCep); });
+    // Its own connection: the transaction begins read committed.
+    Conexao c = db::exigirConexao(conexaoPrincipal);
+    return excluirCep(c, idCep);
 }
 
-void excluirCep(Conexao &c, qint32 idCep)
+Verificacao excluirCep(Conexao &c, qint32 idCep)
 {
-    db::executarEmTransacao(c, [&](Conexao &con) {
+    // The check again on what is committed once the row is held: an address
+    // another workstation saved after the screen's check is seen.
+    db::LeituraConfirmada nivel(c);
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        con.consultar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? FOR UPDATE"), {idCep});
+        if (Verificacao v = verificacaoDaExclusao(db::checarExclusaoCep(con, idCep)); !v)
+            return v;
         con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
         con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
         con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
         con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+        return Verificacao::aceita();
     });
 }
 

@@ -113,9 +113,11 @@ struct DadosCep {
 db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
 db::ComAviso<qint32> GRAVAR_ZTR_CEP(db::Conexao &c, const DadosCep &d, qint32 idCep);
 
-// Removes the postal row and its model rows together.
-void excluirCep(qint32 idCep);
-void excluirCep(db::Conexao &c, qint32 idCep);
+// Removes the postal row and its model rows together. The deletion check runs
+// again inside the delete once the row is locked: a code taken meanwhile by an
+// address is refused with the check's message and nothing is removed.
+db::Verificacao excluirCep(qint32 idCep);
+db::Verificacao excluirCep(db::Conexao &c, qint32 idCep);
 
 // The registry's search.
 struct FiltroPesquisaCep {

@@ -348,7 +348,8 @@ void SIS_FRMCEP::BtExcluir_Click()
         return;
     if (!consistir())
         return;
-    excluirCep(LBLIDcep->text().toInt());
+    if (!ui::aceitar(excluirCep(LBLIDcep->text().toInt()), this))
+        return;
     reiniciarEm(modo::INICIAR);
 }
 

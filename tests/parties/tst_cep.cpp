@@ -409,6 +409,40 @@ private Q_SLOTS:
                                            QStringLiteral("DROP TABLE tst_cep_parte; DROP TABLE tst_cep_correio;"));
     }
 
+    // An address another workstation saves with the code after the screen's check
+    // and before the delete: found under the code's lock, the delete is refused
+    // with the check's message and removes nothing.
+    void exclusaoConfereDeNovoSobTrava_data()
+    {
+        QTest::addColumn<QString>("uso");
+        QTest::addColumn<QString>("mensagem");
+        const QString usado = QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO "
+                                             "EM CADASTRADO DE RAZAO SOCIAL-> ");
+        QTest::newRow("a party's address") << "INSERT INTO tst_cep_parte (CRS, RAZAO_SOCIAL, IDCEP) "
+                                              "VALUES (1, 'PADARIA BOM PAO', 50)"
+                                           << usado + QStringLiteral("PADARIA BOM PAO");
+        QTest::newRow("a table without party name") << "INSERT INTO tst_cep_correio (NR, IdCep) VALUES (1, 50)"
+                                                    << usado + QStringLiteral("tst_cep_correio");
+    }
+    void exclusaoConfereDeNovoSobTrava()
+    {
+        QFETCH(QString, uso);
+        QFETCH(QString, mensagem);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "DROP TABLE IF EXISTS tst_cep_parte; DROP TABLE IF EXISTS tst_cep_correio;"
+            "CREATE TABLE tst_cep_parte (CRS INT, RAZAO_SOCIAL VARCHAR(60), IDCEP INT);"
+            "CREATE TABLE tst_cep_correio (NR INT, IdCep INT);"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (50, '01001-000', 1, 'E');"));
+        QVERIFY(CONSISTIR_EXCLUSAO_CEP(50).ok);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), uso);
+        const db::Verificacao v = excluirCep(50);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 50")), QStringLiteral("1"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DROP TABLE tst_cep_parte; DROP TABLE tst_cep_correio;"));
+    }
+
     void conferenciaDeCadastro_data()
     {
         QTest::addColumn<int>("tipo");

@@ -252,6 +252,11 @@ Checagem checarCepExiste(const QString &cep, qint16 pse)
 Checagem checarExclusaoCep(qint32 idCep)
 {
     Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return checarExclusaoCep(c, idCep);
+}
+
+Checagem checarExclusaoCep(Conexao &c, qint32 idCep)
+{
     // Every table that keeps an address, whichever module owns it, in any state: a
     // deleted code would leave each of them pointing at nothing. The postal register
     // and its own model tables are not users of a code. One pass over the

@@ -62,5 +62,8 @@ Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairr
                            const QString &endereco);
 Checagem checarCepExiste(const QString &cep, qint16 pse);
 Checagem checarExclusaoCep(qint32 idCep);
+// The same on the delete's connection, inside its transaction once the code's row
+// is locked.
+Checagem checarExclusaoCep(Conexao &c, qint32 idCep);
 
 } // namespace arv::db

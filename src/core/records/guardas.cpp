@@ -118,7 +118,14 @@ Verificacao CONSISTIR_RECEITA_EXISTE(Conexao &c, qint32, qint32 nrReceita)
 
 Verificacao CONSISTIR_EXCLUSAO_CAIXA(qint32 cCXA)
 {
-    if (existe(QStringLiteral("SELECT cCXA FROM fin_ctacxa_caixa WHERE SIT_REG = 'E' AND cCXA = ? LIMIT 1"), {cCXA}))
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_EXCLUSAO_CAIXA(c, cCXA);
+}
+
+Verificacao CONSISTIR_EXCLUSAO_CAIXA(Conexao &c, qint32 cCXA)
+{
+    if (!c.consultar(QStringLiteral("SELECT cCXA FROM fin_ctacxa_caixa WHERE SIT_REG = 'E' AND cCXA = ? LIMIT 1"), {cCXA})
+             .vazio())
         return texto(QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR FECHE PRIMEIRO O CAIXA COM A "
                                     "CONTA PARA DEPOIS EXCLUIR A CATEGORIA"));
     return Verificacao::aceita();
@@ -126,10 +133,18 @@ Verificacao CONSISTIR_EXCLUSAO_CAIXA(qint32 cCXA)
 
 Verificacao CONSISTIR_EXCLUSAO_PRAZO(qint32 pOpfi)
 {
-    if (existe(QStringLiteral("SELECT pOpfi FROM fin_RECEITA WHERE SIT_REG = 'E' AND pOpfi = ? LIMIT 1"), {pOpfi}))
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_EXCLUSAO_PRAZO(c, pOpfi);
+}
+
+Verificacao CONSISTIR_EXCLUSAO_PRAZO(Conexao &c, qint32 pOpfi)
+{
+    if (!c.consultar(QStringLiteral("SELECT pOpfi FROM fin_RECEITA WHERE SIT_REG = 'E' AND pOpfi = ? LIMIT 1"), {pOpfi})
+             .vazio())
         return texto(QStringLiteral("EXISTE NO SISTEMA RECEITAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE PRIMEIRO O "
                                     "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA"));
-    if (existe(QStringLiteral("SELECT pOpfi FROM fin_DESPESA WHERE SIT_REG = 'E' AND pOpfi = ? LIMIT 1"), {pOpfi}))
+    if (!c.consultar(QStringLiteral("SELECT pOpfi FROM fin_DESPESA WHERE SIT_REG = 'E' AND pOpfi = ? LIMIT 1"), {pOpfi})
+             .vazio())
         return texto(QStringLiteral("EXISTE NO SISTEMA DESPESAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE PRIMEIRO O "
                                     "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA"));
     return Verificacao::aceita();

@@ -27,6 +27,11 @@ Verificacao CONSISTIR_RECEITA_EXISTE(Conexao &conexao, qint32 naoUsado, qint32 n
 // Deletion guards: true when no live row still uses the cash register or term.
 Verificacao CONSISTIR_EXCLUSAO_CAIXA(qint32 cCXA);
 Verificacao CONSISTIR_EXCLUSAO_PRAZO(qint32 pOpfi);
+// The same on the delete's connection, run again inside its transaction once the
+// row to delete is locked; that transaction reads committed rows (LeituraConfirmada),
+// so a user another workstation committed meanwhile is seen.
+Verificacao CONSISTIR_EXCLUSAO_CAIXA(Conexao &conexao, qint32 cCXA);
+Verificacao CONSISTIR_EXCLUSAO_PRAZO(Conexao &conexao, qint32 pOpfi);
 
 // New partner registration (operation 4000): refused when the party is already a partner.
 Verificacao CONSISTIR_PARCEIRO(qint32 operacao, qint32 idtRS, qint32 cRS);

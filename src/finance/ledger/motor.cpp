@@ -427,6 +427,7 @@ private:
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
 
         comoEscritor(Escritor::Despesa, [&] {
+            travarPrazoDoLancamento(c_, termo);
             c_.executar(
                 QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, "
                                "vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, "
@@ -580,6 +581,7 @@ private:
         const Dinheiro valor = valorDoLancamento(l_);
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
         comoEscritor(Escritor::Receita, [&] {
+            travarPrazoDoLancamento(c_, termo);
             c_.executar(
                 QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, DT_RECEITA, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, "
                                "vOrig, vDesc, vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, "

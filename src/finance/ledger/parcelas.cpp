@@ -34,6 +34,13 @@ std::optional<PrazoParcelas> lerPrazo(db::Conexao &c, const Codigo &pOPFI, const
     return p;
 }
 
+void travarPrazoDoLancamento(db::Conexao &c, const Codigo &pOPFI)
+{
+    if (pOPFI)
+        c.consultar(QStringLiteral("SELECT pOpfi FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = ? LOCK IN SHARE MODE"),
+                    {*pOPFI});
+}
+
 Dinheiro converter(Dinheiro valor, const std::optional<texto::Taxa> &taxa)
 {
     if (!taxa)

@@ -30,6 +30,11 @@ struct PrazoParcelas {
 // The live term by key, or by name when no key is given; nullopt when neither finds one.
 std::optional<PrazoParcelas> lerPrazo(db::Conexao &c, const Codigo &pOPFI, const QString &nome);
 
+// Holds the term row shared until the posting's save commits, so that a delete of
+// the term running at the same moment waits for the posting and then finds it. A
+// term found no longer live stops nothing: the posting goes on with its key.
+void travarPrazoDoLancamento(db::Conexao &c, const Codigo &pOPFI);
+
 // The amount at the rate, half up to the cent; an empty rate is the default currency's 1.
 texto::Dinheiro converter(texto::Dinheiro valor, const std::optional<texto::Taxa> &taxa);
 

@@ -950,6 +950,45 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("200.00"));
         QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM fin_conta_move_saque")), QStringLiteral("200.00"));
     }
+
+    // A posting being saved holds its term shared until it commits: another
+    // workstation's delete of the term, which locks the row for update, waits
+    // for it (here: gives up after a second) and then finds the posting.
+    void lancamentoSeguraOPrazo_data()
+    {
+        QTest::addColumn<bool>("receber");
+        QTest::addColumn<bool>("pelaChave");
+        QTest::newRow("payable, term by key") << false << true;
+        QTest::newRow("payable, term by name") << false << false;
+        QTest::newRow("receivable, term by key") << true << true;
+        QTest::newRow("receivable, term by name") << true << false;
+    }
+    void lancamentoSeguraOPrazo()
+    {
+        QFETCH(bool, receber);
+        QFETCH(bool, pelaChave);
+        Lancamento l = receber ? receita("300,00", 3) : despesa("300,00", 3);
+        if (!pelaChave) {
+            l.pOPFI.reset();
+            l.prazo = QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS");
+        }
+        db::Conexao estacao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        {
+            db::Transacao salvando(estacao);
+            QVERIFY(concluir(estacao, l, sessao()).gravada);
+            db::Transacao excluindo(outra);
+            int erro = 0;
+            try {
+                outra.consultar(QStringLiteral("SELECT pOpfi FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = 7 FOR UPDATE"));
+            } catch (const db::ErroBanco &e) {
+                erro = e.codigoNativo();
+            }
+            QCOMPARE(erro, 1205);
+        }
+        outra.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
+    }
 };
 
 ARV_TEST_MAIN(tst_Motor)

@@ -4,8 +4,10 @@
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 
 namespace arv::cadastros {
 
@@ -123,13 +125,19 @@ db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(Conexao &c, const Caixa &cx
 
 db::Verificacao excluirCaixa(qint32 idCaixa)
 {
-    return db::emTransacao(kArventis, [&](Conexao &c) { return excluirCaixa(c, idCaixa); });
+    // Its own connection: the transaction begins read committed.
+    Conexao c = db::exigirConexao(kArventis);
+    return excluirCaixa(c, idCaixa);
 }
 
 db::Verificacao excluirCaixa(Conexao &c, qint32 idCaixa)
 {
+    // The in-use check again once the register is locked, reading what is committed.
+    db::LeituraConfirmada nivel(c);
     return db::emTransacao(c, [&](Conexao &t) -> db::Verificacao {
         if (db::Verificacao v = db::travarRegistroVivo(t, kTabela, QStringLiteral("IDcaixa"), idCaixa); !v)
+            return v;
+        if (db::Verificacao v = db::CONSISTIR_EXCLUSAO_CAIXA(t, idCaixa); !v)
             return v;
         t.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SIT_REG = 'X' WHERE IDcaixa = ? AND SIT_REG = 'E'"),
                    {idCaixa});

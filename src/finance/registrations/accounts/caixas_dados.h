@@ -41,7 +41,8 @@ bool nomeCaixaExiste(const QString &nome);
 db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(const Caixa &caixa);
 db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(db::Conexao &c, const Caixa &caixa);
 // Marks the live register deleted / writes its closing status; refused when it
-// is no longer live.
+// is no longer live. The delete is also refused with the in-use message when an
+// open cash row carries the register (checked again under its lock).
 db::Verificacao excluirCaixa(qint32 idCaixa);
 db::Verificacao excluirCaixa(db::Conexao &c, qint32 idCaixa);
 db::Verificacao encerrarCaixa(qint32 idCaixa, qint32 sps);

@@ -3,8 +3,10 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 
 namespace arv::cadastros {
 
@@ -96,13 +98,19 @@ db::Verificacao alterarContaInterna(db::Conexao &c, const ContaInterna &conta)
 
 db::Verificacao excluirContaInterna(qint32 cCXA)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return excluirContaInterna(c, cCXA); });
+    // Its own connection: the transaction begins read committed.
+    db::Conexao c = db::exigirConexao(kArventis);
+    return excluirContaInterna(c, cCXA);
 }
 
 db::Verificacao excluirContaInterna(db::Conexao &c, qint32 cCXA)
 {
+    // The in-use check again once the account is locked, reading what is committed.
+    db::LeituraConfirmada nivel(c);
     return db::emTransacao(c, [&](db::Conexao &cx) -> db::Verificacao {
         if (db::Verificacao v = db::travarRegistroVivo(cx, kTabela, QStringLiteral("cCXA"), cCXA); !v)
+            return v;
+        if (db::Verificacao v = db::CONSISTIR_EXCLUSAO_CAIXA(cx, cCXA); !v)
             return v;
         cx.executar(QStringLiteral("UPDATE FIN_CTACXA_CADASTRO SET SIT_REG = 'X' WHERE cCXA = ? AND SIT_REG = 'E'"),
                     {cCXA});

@@ -42,7 +42,8 @@ db::ComAviso<qint32> incluirContaInterna(db::Conexao &c, const ContaInterna &con
 // the new name.
 db::Verificacao alterarContaInterna(const ContaInterna &conta);
 db::Verificacao alterarContaInterna(db::Conexao &c, const ContaInterna &conta);
-// Marks the live account deleted; refused when it is no longer live.
+// Marks the live account deleted; refused when it is no longer live, or with the
+// in-use message when an open cash row carries it (checked again under its lock).
 db::Verificacao excluirContaInterna(qint32 cCXA);
 db::Verificacao excluirContaInterna(db::Conexao &c, qint32 cCXA);
 

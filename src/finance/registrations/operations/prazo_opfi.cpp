@@ -3,7 +3,9 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 
 namespace arv::cadastros {
 
@@ -256,15 +258,22 @@ std::optional<Prazo> lerPrazo(qint32 pOpfi)
 
 db::Verificacao excluirPrazo(qint32 pOpfi)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return excluirPrazo(c, pOpfi); });
+    // Its own connection: the transaction begins read committed.
+    db::Conexao c = db::exigirConexao(kArventis);
+    return excluirPrazo(c, pOpfi);
 }
 
 db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi)
 {
+    // The posting writers hold the term row shared while they save: once it is
+    // locked here, every posting that carries it is committed and read.
+    db::LeituraConfirmada nivel(c);
     return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
         if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
                                                        QStringLiteral("pOpfi"), pOpfi);
             !v)
+            return v;
+        if (db::Verificacao v = db::CONSISTIR_EXCLUSAO_PRAZO(t, pOpfi); !v)
             return v;
         t.executar(QStringLiteral("UPDATE FINZTR_OPFI_PRAZO_FATURA SET SIT_REG = 'X' WHERE pOpfi = ? AND SIT_REG = 'E'"),
                    {pOpfi});

@@ -74,7 +74,8 @@ db::ComAviso<qint32> GRAVAR_FINZTR_OPFI_PRAZO_FATURA(db::Conexao &c, const QStri
 // Live terms, of one count when given, in key order.
 std::vector<Prazo> listarPrazos(std::optional<int> tpar);
 std::optional<Prazo> lerPrazo(qint32 pOpfi);
-// Marks the live term deleted; refused when it is no longer live.
+// Marks the live term deleted; refused when it is no longer live, or with the
+// in-use message when a live posting carries it (checked again under the row's lock).
 db::Verificacao excluirPrazo(qint32 pOpfi);
 db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi);
 

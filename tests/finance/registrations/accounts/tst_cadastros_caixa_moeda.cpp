@@ -6,6 +6,7 @@
 #include "core/db/conexao.h"
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 #include "core/text/texto_valido.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/accounts/caixas_dados.h"
@@ -333,6 +334,24 @@ private Q_SLOTS:
         QCOMPARE(pergunta.icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(pergunta.botoes, ui::Mensagens::Botoes::SimNao);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
+    }
+
+    // A cash row another workstation opens on the register after the screen's
+    // check and before the delete: found under the register's lock, the delete is
+    // refused with the check's message and marks nothing.
+    void excluirCaixaConfereDeNovoSobTrava()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, SPS, SIT_REG) "
+                             "VALUES (5, 'C5', 783, 'E');"));
+        QVERIFY(db::CONSISTIR_EXCLUSAO_CAIXA(5).ok);
+        rodar(QStringLiteral("INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) VALUES (5, 'E');"));
+        const db::Verificacao v = excluirCaixa(5);
+        QVERIFY(!v.ok);
+        QVERIFY(v.aviso);
+        QCOMPARE(v.aviso->texto, QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR FECHE PRIMEIRO O "
+                                                "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")),
+                 QStringLiteral("E"));
     }
 
     void bloqueioSoEmLinhaViva()

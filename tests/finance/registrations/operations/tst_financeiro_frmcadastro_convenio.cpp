@@ -2,6 +2,7 @@
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 
 #include "core/db/conexao.h"
+#include "core/records/guardas.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 
@@ -267,6 +268,24 @@ private Q_SLOTS:
         t->botao(ui::Tela::Botao::BtExcluir)->click();
         QCOMPARE(m.textos(), mensagens);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CTACXA_CADASTRO")), situacao);
+    }
+
+    // A cash row another workstation opens on the account after the screen's
+    // check and before the delete: found under the account's lock, the delete
+    // is refused with the check's message and marks nothing.
+    void deleteRechecksUnderLock()
+    {
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, SIT_REG) "
+                                "VALUES ('CAIXA A', 'REAL', '1', 'E')"));
+        const qint32 chave = valor(QStringLiteral("SELECT cCXA FROM FIN_CTACXA_CADASTRO")).toInt();
+        QVERIFY(db::CONSISTIR_EXCLUSAO_CAIXA(chave).ok);
+        executar(QStringLiteral("INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) SELECT cCXA, 'E' FROM FIN_CTACXA_CADASTRO"));
+        const db::Verificacao v = excluirContaInterna(chave);
+        QVERIFY(!v.ok);
+        QVERIFY(v.aviso);
+        QCOMPARE(v.aviso->texto, QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR FECHE PRIMEIRO O "
+                                                "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CTACXA_CADASTRO")), QStringLiteral("E"));
     }
 
     // A NUL or half of a surrogate pair pasted into the search box: the search is

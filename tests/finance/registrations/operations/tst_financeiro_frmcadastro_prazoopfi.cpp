@@ -2,6 +2,7 @@
 #include "finance/registrations/operations/prazo_opfi.h"
 
 #include "core/db/conexao.h"
+#include "core/records/guardas.h"
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
@@ -10,6 +11,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <chrono>
+#include <latch>
+#include <thread>
 
 using namespace arv;
 using arv::teste::escolher;
@@ -242,6 +247,85 @@ private Q_SLOTS:
         QCOMPARE(m.vistas().front().texto, QStringLiteral("DESEJA REALMENTE EXLUIR ESTE PRAZO DE FATURA ?"));
         QCOMPARE(m.vistas().size() > 1 ? m.vistas()[1].texto : QString(), mensagem);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FINZTR_OPFI_PRAZO_FATURA")), situacao);
+    }
+
+    // A posting another workstation commits after the screen's check and before
+    // the delete: the delete finds it under the term's lock, refuses with the
+    // check's message and marks nothing.
+    void deleteRechecksUnderLock_data()
+    {
+        QTest::addColumn<QString>("uso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("revenue") << "fin_RECEITA"
+                                 << "EXISTE NO SISTEMA RECEITAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE PRIMEIRO O "
+                                    "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA";
+        QTest::newRow("expense") << "fin_DESPESA"
+                                 << "EXISTE NO SISTEMA DESPESAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE PRIMEIRO O "
+                                    "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA";
+    }
+    void deleteRechecksUnderLock()
+    {
+        QFETCH(QString, uso);
+        QFETCH(QString, mensagem);
+        const qint32 chave = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
+                                                             DiasPrazo{30, 60})
+                                 .valor;
+        QVERIFY(db::CONSISTIR_EXCLUSAO_PRAZO(chave).ok);
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                  QStringLiteral("INSERT INTO ") + uso
+                                                      + QStringLiteral(" (pOpfi, SIT_REG) VALUES (")
+                                                      + QString::number(chave) + QStringLiteral(", 'E')"));
+        const db::Verificacao v = excluirPrazo(chave);
+        QVERIFY(!v.ok);
+        QVERIFY(v.aviso);
+        QCOMPARE(v.aviso->texto, mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("E"));
+    }
+
+    // The screen's delete while a posting of the term is being saved at another
+    // workstation, which holds the term shared as the posting writers do: the
+    // screen's first check does not see the uncommitted posting, the delete waits
+    // for it and then refuses.
+    void deleteWaitsForPostingBeingSaved()
+    {
+        const qint32 chave = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
+                                                             DiasPrazo{30, 60})
+                                 .valor;
+        auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+
+        std::latch posto(1);
+        QString falha;
+        std::thread estacao([&] {
+            try {
+                db::Conexao w = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+                db::Transacao tx(w);
+                w.consultar(QStringLiteral("SELECT pOpfi FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = ? "
+                                           "LOCK IN SHARE MODE"),
+                            {chave});
+                w.executar(QStringLiteral("INSERT INTO fin_RECEITA (pOpfi, SIT_REG) VALUES (?, 'E')"), {chave});
+                posto.count_down();
+                // Long enough for the screen to reach its delete and wait on the term.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                tx.confirmar();
+            } catch (const std::exception &e) {
+                falha = QString::fromUtf8(e.what());
+                posto.count_down();
+            }
+        });
+        posto.wait();
+        auto &m = teste::Servicos::atual().mensagens;
+        m.responder(ui::Mensagens::Resposta::Sim);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        estacao.join();
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        QCOMPARE(m.textos(), QStringList({QStringLiteral("DESEJA REALMENTE EXLUIR ESTE PRAZO DE FATURA ?"),
+                                          QStringLiteral("EXISTE NO SISTEMA RECEITAS COM ESTE PRAZO DE FATURAMENTO, "
+                                                         "FAVOR FECHE PRIMEIRO O CAIXA COM A CONTA PARA DEPOIS "
+                                                         "EXCLUIR A CATEGORIA")}));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("E"));
     }
 };
 
