@@ -339,6 +339,11 @@ DadosCep FormularioCep::dados() const
     return d;
 }
 
+void FormularioCep::mostrarQuadroDoTipo()
+{
+    tela_.guardar(proc::CMBTIPOCEP_Click, QStringLiteral("CMBTIPOCEP_Click"), [this] { CMBTIPOCEP_Click(); });
+}
+
 void FormularioCep::CMBTIPOCEP_Click()
 {
     if (CMBTIPOCEP->currentText().isEmpty())

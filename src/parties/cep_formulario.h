@@ -57,6 +57,9 @@ public:
     void ocultarDetalhes();
     // The stored code of LBLIDcep.
     void mostrarCep();
+    // The frame of the type shown, as the type's own choice lays it out (a failure is
+    // recorded under that choice).
+    void mostrarQuadroDoTipo();
     // The first failure of the form, before a save; inclusao also checks the code against the register.
     std::optional<ui::Inconsistencia> verificar(bool inclusao);
     // What a save writes.

@@ -155,6 +155,10 @@ void ligarFiltroParte(PainelParte &filtro, LigacaoParte ligacao)
         const ui::Etiqueta etiqueta = e.etiqueta;
         const QString nome = e.nome.isEmpty() ? nomeEventoParte(e.evento) : e.nome;
         const bool atualiza = e.atualiza;
+        // A type choice with a tag of its own keeps it when the screen or the way
+        // back to the lists runs it; one without traps under its caller's.
+        if (e.evento == E::CMBTIPORAZAO_Click && !etiqueta.vazia() && !etiqueta.eAnonima())
+            f->guardarTipoCom([l, etiqueta, nome](const std::function<void()> &tipo) { l->guarda(etiqueta, nome, tipo); });
         auto rodar = [l, etiqueta, nome, atualiza, acao] {
             auto corpo = [l, atualiza, &acao] {
                 acao();

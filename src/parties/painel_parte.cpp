@@ -126,6 +126,11 @@ void PainelParte::reiniciarEscolha()
     FRARAZAO->show();
     if (exibicao_ == Exibicao::Alternada)
         FRAMOSTRARRS->hide();
+    escolherTipo();
+}
+
+void PainelParte::escolherTipo()
+{
     if (guardaTipo_)
         guardaTipo_([this] { CMBTIPORAZAO_Click(); });
     else

@@ -99,6 +99,9 @@ public:
     void CMBRAZAOSOCIAL_Click();
     // Back to the lists for another party of the same type.
     void reiniciarEscolha();
+    // The type shown taken as chosen (a screen's own preset): its names listed as the
+    // type choice lists them, under that choice's trap where the screen gives one.
+    void escolherTipo();
     // Where a screen's type choice traps its own errors: the names refilled on going
     // back to the lists run under that trap, not under the caller's.
     void guardarTipoCom(std::function<void(const std::function<void()> &)> guarda) { guardaTipo_ = std::move(guarda); }

@@ -253,7 +253,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
         FRACADASTRO->setEnabled(LBLPROCESSO == modo::ALTERAR);
         FRACADASTRO->LBLMIDCEP->show();
         FRACADASTRO->LBLIDcep->show();
-        FRACADASTRO->CMBTIPOCEP_Click();
+        FRACADASTRO->mostrarQuadroDoTipo();
         LBLAJUDA->setText(papelCadastro()
                               ? QStringLiteral("TECLE CANCELAR PARA CANCELAR A OPERAÇÃO ,TECLE SAIR PARA SAIR DA TELA "
                                                "DE CEP,TECLE AJUDA PARA MAIORES INFORMAÇOES")

@@ -319,6 +319,34 @@ private Q_SLOTS:
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 82;"));
     }
 
+    // The change lays out the frame of the record's type as the type choice does: a
+    // failing type read is recorded under that choice's tag, not the layout's.
+    void quadroDoTipoNaAlteracaoComEtiquetaPropria()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (83, '17382-000', 4, 2, 'QUARTA', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        tela.TXTPESQUISA->setText(QStringLiteral("QUARTA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE ZTR_CEP_IDTIPO TO tst_cep_tipo_fora;"));
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE tst_cep_tipo_fora TO ZTR_CEP_IDTIPO;"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("S-0134-00051"), QStringLiteral("CMBTIPOCEP_Click")}));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 83;"));
+    }
+
     // The save checks the new code again, under lock: a code that a live row got
     // since the screen's check is refused, not stored twice; a change of a row
     // removed meanwhile is refused too.

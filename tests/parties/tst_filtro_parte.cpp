@@ -159,11 +159,13 @@ private Q_SLOTS:
         QTest::newRow("nome escolhido") << false << "nome" << QStringList{"E-1 H1", "E-2 H2"} << 2 << true
                                         << "1011" << 0;
         QTest::newRow("parte escolhida") << true << "parte" << QStringList{"E-2 H2"} << 1 << true << "1010" << 2;
-        QTest::newRow("nome da parte") << true << "LBLRAZAOSOCIAL" << QStringList{"E-3 H3"} << 1 << false << ""
-                                       << 2;
-        QTest::newRow("tipo da parte") << true << "LBLTIPORAZAO" << QStringList{"E-4 H4"} << 1 << false << "" << 2;
-        QTest::newRow("legenda do tipo") << true << "LBLMTIPORAZAO" << QStringList{"E-5 H5"} << 1 << false << ""
-                                         << 2;
+        // Given up, the names are listed again by the type choice, under its own tag.
+        QTest::newRow("nome da parte") << true << "LBLRAZAOSOCIAL" << QStringList{"E-3 H3", "E-0 H0"} << 1 << false
+                                       << "" << 2;
+        QTest::newRow("tipo da parte") << true << "LBLTIPORAZAO" << QStringList{"E-4 H4", "E-0 H0"} << 1 << false
+                                       << "" << 2;
+        QTest::newRow("legenda do tipo") << true << "LBLMTIPORAZAO" << QStringList{"E-5 H5", "E-0 H0"} << 1 << false
+                                         << "" << 2;
     }
 
     void eventoNaGuarda()
@@ -204,8 +206,38 @@ private Q_SLOTS:
         t.ligar(std::move(tabela));
         t.escolherSemEventos();
         t.gesto(u"LBLTIPORAZAO"_s);
-        QCOMPARE(t.guardados, QStringList{u"E-3 H3"_s});
+        QCOMPARE(t.guardados, (QStringList{u"E-3 H3"_s, u"E-0 H0"_s}));
         QVERIFY(t.filtro->parte.CRS.isEmpty());
+    }
+
+    // A type choice without a tag of its own lists the names again inside the trap
+    // of whatever runs it; one with a tag keeps it when the screen runs it.
+    void tipoSemEtiquetaNoChamador_data()
+    {
+        QTest::addColumn<bool>("comEtiqueta");
+        QTest::addColumn<QStringList>("voltaAsListas");
+        QTest::addColumn<QStringList>("escolhidoPelaTela");
+        QTest::newRow("untagged") << false << QStringList{u"E-3 H3"_s} << QStringList{};
+        QTest::newRow("tagged") << true << QStringList{u"E-3 H3"_s, u"E-0 H0"_s} << QStringList{u"E-0 H0"_s};
+    }
+    void tipoSemEtiquetaNoChamador()
+    {
+        QFETCH(bool, comEtiqueta);
+        QFETCH(QStringList, voltaAsListas);
+        QFETCH(QStringList, escolhidoPelaTela);
+        Tela t;
+        std::vector<EtiquetaParte> tabela = tabelaCompleta();
+        if (!comEtiqueta)
+            tabela.front().etiqueta = ui::Etiqueta::anonima();
+        t.ligar(std::move(tabela));
+        t.escolherSemEventos();
+        t.gesto(u"LBLRAZAOSOCIAL"_s);
+        QCOMPARE(t.guardados, voltaAsListas);
+        t.guardados.clear();
+        t.filtro->CMBTIPORAZAO->setCurrentIndex(0);
+        t.filtro->escolherTipo();
+        QCOMPARE(t.guardados, escolhidoPelaTela);
+        QCOMPARE(t.filtro->CMBRAZAOSOCIAL->count(), 2);
     }
 
     // Without a name the handler is named after its event.

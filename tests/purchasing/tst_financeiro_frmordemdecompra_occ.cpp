@@ -772,6 +772,31 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // The order's display presets the order mode and runs its choice, which lists
+    // the part numbers: a failing list is recorded under the mode choice's own tag.
+    void modoDaOrdemComEtiquetaPropria()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE osztr_partn TO tst_partn_fora"_s);
+        const auto devolver = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_partn_fora TO osztr_partn"_s);
+            servicos().encerramento.limpar();
+        });
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00058|CMBMODOOC_Click"_s);
+    }
+
     // Confirmar, Concluir and ABORTAR have no tag of their own: a server failure in
     // any of them is recorded under the untagged code with the button's name.
     void botoesDoItemSemEtiqueta_data()

@@ -657,6 +657,40 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), u"AJUSTAR_GRIDRELDADOS"_s);
     }
 
+    // Entering the step presets the customer type and runs the type choice, and a
+    // click on the customer chosen runs it again: a failing name list is recorded
+    // under the type choice's own tag.
+    void tipoDoClienteComEtiquetaPropria_data()
+    {
+        QTest::addColumn<bool>("voltaALista");
+        QTest::newRow("entering the step") << false;
+        QTest::newRow("back to the lists") << true;
+    }
+    void tipoDoClienteComEtiquetaPropria()
+    {
+        QFETCH(bool, voltaALista);
+        abrir(u"CONSULTAR OCC"_s);
+        if (voltaALista) {
+            teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+            escolherAlfa();
+            QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        }
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE SIS_RS_CLIENTE TO tst_cliente_fora"_s);
+        const auto volta = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_cliente_fora TO SIS_RS_CLIENTE"_s);
+        });
+        if (voltaALista)
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        else
+            teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0237-00051|CMBTIPORAZAO_Click"_s);
+    }
+
     // The order list printed: its filter lines and one row per order.
     void listaDeOrdensImpressa()
     {

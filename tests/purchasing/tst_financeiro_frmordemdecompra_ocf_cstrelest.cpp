@@ -6,6 +6,7 @@
 
 #include "fixture_ocf.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
 
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
@@ -684,6 +685,22 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_NFE->text(), QString());
         QCOMPARE(t->MSKDT_NFE->texto(), u"__/__/____"_s);
         QCOMPARE(t->focusWidget(), t->TXTNR_NFE);
+    }
+
+    // Enter in the fiscal number runs the search, which checks the order typed: a
+    // failing order read is recorded under the order box's own leave check.
+    void enterPesquisaComEtiquetaDaOrdem()
+    {
+        abrirConsulta();
+        digitar(t->TXTOCF, u"ocf-c"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE FIN_OCF TO tst_ocf_fora"_s);
+        QTest::keyClick(t->TXTNR_FISCAL, Qt::Key_Return);
+        rodar(u"RENAME TABLE tst_ocf_fora TO FIN_OCF"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO") + u'|' + r.primeira().texto(u"ERRO"), u"F-0230-00092|TXTOCF_LostFocus"_s);
     }
 
     // An order found by its code passes its check and narrows the list to itself.

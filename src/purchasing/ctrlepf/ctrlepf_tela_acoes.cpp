@@ -297,7 +297,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_COMBO()
         // Suppliers are the only parties this screen bills.
         mostrarTexto(PAINEL->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
         if (LBLCRS.isEmpty())
-            PAINEL->CMBTIPORAZAO_Click();
+            PAINEL->escolherTipo();
         CMBFILTRO->clear();
         CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data NFe Saida")});
         CMBFILTRO->setCurrentIndex(1);
@@ -316,7 +316,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_COMBO()
                                                       QStringLiteral("cNopServ"), QStringLiteral("NOME_NATUREZAOP")));
         ui::PREENCHER_COMBO(CMBTIPO_RPS, QStringLiteral("fiscalztr_nfse_tiporps"), QStringLiteral("TIPO_RPS"));
         mostrarTexto(CMBTIPO_RPS, QStringLiteral("1-RPS"));
-        CMBTIPO_RPS_Click();
+        // The preset type is taken as the user's own choice, under its own trap.
+        guardar(13, QStringLiteral("CMBTIPO_RPS_Click"), [this] { CMBTIPO_RPS_Click(); });
         CMBRETER_FONTE->clear();
         CMBRETER_FONTE->addItems({kReter, kNaoPagar});
         CMBRETER_FONTE->setCurrentIndex(1);

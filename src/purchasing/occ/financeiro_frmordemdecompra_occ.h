@@ -298,6 +298,9 @@ private:
     void TXTOCC_LostFocus();
     void CMBCOMPRADOR_Click();
     void CMBMODOOC_Click();
+    // The order mode preset by the list filler, taken as the user's own choice under
+    // its own trap.
+    void modoEscolhidoGuardado();
     void CMBCONTA_Click();
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();

@@ -216,6 +216,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCOMPRADOR_Click()
         LBLcCprCli = QString::number(CMBCOMPRADOR->currentData().toInt());
 }
 
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::modoEscolhidoGuardado()
+{
+    guardar(58, QStringLiteral("CMBMODOOC_Click"), [this] { CMBMODOOC_Click(); });
+}
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODOOC_Click()
 {
     const QString modo = CMBMODOOC->currentText();

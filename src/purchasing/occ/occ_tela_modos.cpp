@@ -191,12 +191,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_COMBO()
         CMBMODOOC->clear();
         CMBMODOOC->addItems({QStringLiteral("SERVIÇO"), QStringLiteral("VENDA"), QStringLiteral("RMA")});
         CMBMODOOC->setCurrentIndex(0);
-        CMBMODOOC_Click();
+        modoEscolhidoGuardado();
     } else if (passo() == kPseVenda || passo() == kPseRma) {
         if (CMBMODOOC->count() == 0)
             CMBMODOOC->addItems({QStringLiteral("SERVIÇO"), QStringLiteral("VENDA"), QStringLiteral("RMA")});
         CMBMODOOC->setCurrentText(passo() == kPseVenda ? QStringLiteral("VENDA") : QStringLiteral("RMA"));
-        CMBMODOOC_Click();
+        modoEscolhidoGuardado();
     }
     CMBTIPOOC->clear();
     CMBTIPOOC->addItems({QStringLiteral("NORMAL"), QStringLiteral("ESPECIAL")});

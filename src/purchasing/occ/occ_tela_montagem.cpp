@@ -714,8 +714,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     aoSair(TXTOCC, 34, QStringLiteral("TXTOCC_LostFocus"), [this] { TXTOCC_LostFocus(); });
     connect(CMBCOMPRADOR, &QComboBox::activated, this,
             [this] { guardar(25, QStringLiteral("CMBCOMPRADOR_Click "), [this] { CMBCOMPRADOR_Click(); }); });
-    connect(CMBMODOOC, &QComboBox::activated, this,
-            [this] { guardar(58, QStringLiteral("CMBMODOOC_Click"), [this] { CMBMODOOC_Click(); }); });
+    connect(CMBMODOOC, &QComboBox::activated, this, [this] { modoEscolhidoGuardado(); });
     connect(CMBCONTA, &QComboBox::activated, this,
             [this] { guardar(55, QStringLiteral("CMBCONTA_Click"), [this] { CMBCONTA_Click(); }); });
     connect(CMBMODFRETE, &QComboBox::activated, this,

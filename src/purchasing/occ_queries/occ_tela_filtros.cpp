@@ -100,7 +100,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::limparCliente()
     PAINEL->limpar();
     PAINEL->reiniciarEscolha();
     PAINEL->parte = partes::ParteEscolhida();
-    PAINEL->CMBTIPORAZAO_Click();
+    PAINEL->escolherTipo();
     LBLTFOP.clear();
     LBLcPARTN.clear();
 }

@@ -102,7 +102,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_COMBO()
     PAINEL->definirTipos({QStringLiteral("CLIENTE")});
     PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
     PAINEL->CMBTIPORAZAO->setEnabled(false);
-    PAINEL->CMBTIPORAZAO_Click();
+    PAINEL->escolherTipo();
     // The type shown stays shown: it is what the searches read.
     const QString tipo = CMBTIPO_OCC->currentText();
     ui::PREENCHER_COMBO(CMBTIPO_OCC, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"));

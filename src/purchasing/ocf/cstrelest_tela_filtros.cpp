@@ -227,8 +227,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         if (!ehEnter(k))
             return false;
         ATUALIZAR_PESQUISA();
-        if (TXTRMR_LostFocus())
-            BTPESQUISAR_Click();
+        bool aceito = false;
+        guardar(QStringLiteral("F-0230-00194"), QStringLiteral("TXTRMR_LostFocus "), [&] { aceito = TXTRMR_LostFocus(); });
+        if (aceito)
+            pesquisarGuardado();
         return true;
     });
     aoSair(TXTRMR, "F-0230-00194", "TXTRMR_LostFocus ", [this] { TXTRMR_LostFocus(); });
@@ -241,7 +243,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         if (!ehEnter(k))
             return false;
         ATUALIZAR_PESQUISA();
-        BTPESQUISAR_Click();
+        pesquisarGuardado();
         return true;
     });
     aoRotulo(LBLMFISCAL, "F-0230-00197", "LBLMFISCAL_Click", [this] {

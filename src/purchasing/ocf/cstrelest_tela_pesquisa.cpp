@@ -134,10 +134,22 @@ std::optional<cstrelest::FiltroCstRelEst> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTREL
     return f;
 }
 
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::pesquisarGuardado()
+{
+    guardar(QStringLiteral("F-0230-00510"), QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+}
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTPESQUISAR_Click()
 {
-    // The numbers typed are checked also when the focus never left their boxes.
-    if (!TXTOCF_LostFocus() || !TXTRMR_LostFocus())
+    // The numbers typed are checked also when the focus never left their boxes, each
+    // under its own trap as on leaving it.
+    bool aceitos = false;
+    guardar(QStringLiteral("F-0230-00092"), QStringLiteral("TXTOCF_LostFocus"), [&] { aceitos = TXTOCF_LostFocus(); });
+    if (!aceitos)
+        return;
+    aceitos = false;
+    guardar(QStringLiteral("F-0230-00194"), QStringLiteral("TXTRMR_LostFocus "), [&] { aceitos = TXTRMR_LostFocus(); });
+    if (!aceitos)
         return;
     if (!CMBDATA->currentText().isEmpty()) {
         if (const std::optional<ui::Inconsistencia> falha = consistirDatas(this)) {

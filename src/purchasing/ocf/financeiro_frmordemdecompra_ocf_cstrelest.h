@@ -200,6 +200,8 @@ private:
 
     void ATUALIZAR_PESQUISA();
     void BTPESQUISAR_Click();
+    // The search run by Enter in a number box, under the search button's own trap.
+    void pesquisarGuardado();
     void BTEXCEL_Click();
     void IMPRESSAO();
     void CMBOPCAO_Click();

@@ -175,7 +175,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
 {
     // The number box is read as it stands, also when the focus never left it.
     if (TXTOCF->text().trimmed() != ocfLido_)
-        TXTOCF_LostFocus();
+        guardar(QStringLiteral("D147092"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
     if (!consistir())
         return;
     if (!CMBDATA->currentText().isEmpty()) {

@@ -158,7 +158,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
         PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
         PAINEL->CMBTIPORAZAO_Click();
         CMBTIPO_OCF->setCurrentIndex(CMBTIPO_OCF->findText(QStringLiteral("1-COMPRA")));
-        CMBTIPO_OCF_Click();
+        // The preset type is taken as the user's own choice, under its own trap.
+        guardar(QStringLiteral("F237090"), QStringLiteral("CMBTIPO_OCF_Click"), [this] { CMBTIPO_OCF_Click(); });
         CARREGAR_GRIDFIN_OCF();
     } else if (LBLPROCESSO == ui::modo::SEL) {
         FRAAJUDA->show();

@@ -168,7 +168,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_COMBO()
     limparFiltros();
     PAINEL->definirTipos({u"CLIENTE"_s});
     PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
-    PAINEL->CMBTIPORAZAO_Click();
+    PAINEL->escolherTipo();
 
     const Lista l = lista();
     CMBFILTRO->clear();

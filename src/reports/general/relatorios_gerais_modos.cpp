@@ -146,7 +146,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_COMBO()
     for (int i = 0; i < CMBMODELOFISCAL->count(); ++i)
         modelos << CMBMODELOFISCAL->itemText(i);
     CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(modeloNfe(modelos)));
-    CMBMODELOFISCAL_Click();
+    // The preset model is taken as the user's own choice, under its own trap.
+    guardar(QStringLiteral("D147055"), QStringLiteral("CMBMODELOFISCAL_Click"), [this] { CMBMODELOFISCAL_Click(); });
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR"), QStringLiteral("FORESTRANGEIRO")});
     PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
     PAINEL->CMBTIPORAZAO_Click();
@@ -232,12 +233,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMRELATORIO_GERAIS::CONSISTE()
         MSKDTDOCFISCAL->setText(ui::mascara::DATA.toString());
         return ui::Inconsistencia::jaMostrada(MSKDTDOCFISCAL);
     }
+    // Each leave check runs under its own trap, as on leaving the box.
     if (!TXTDOCFISCAL->text().isEmpty() && !numero(TXTDOCFISCAL->text())) {
-        TXTDOCFISCAL_LostFocus();
+        guardar(QStringLiteral("D147057"), QStringLiteral("TXTDOCFISCAL_LostFocus"), [this] { TXTDOCFISCAL_LostFocus(); });
         return ui::Inconsistencia::jaMostrada(TXTDOCFISCAL);
     }
     if (!TXTRMR->text().trimmed().isEmpty() && !numero(TXTRMR->text().trimmed())) {
-        TXTRMR_LostFocus();
+        guardar(QStringLiteral("T681194"), QStringLiteral("TXTRMR_LostFocus"), [this] { TXTRMR_LostFocus(); });
         return ui::Inconsistencia::jaMostrada(TXTRMR);
     }
     if (PSE != kPseEntradaFiscal)

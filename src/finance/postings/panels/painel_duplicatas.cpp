@@ -544,7 +544,7 @@ void PainelDuplicatas::CARREGAR_COMBO()
     PAINEL->definirTipos(operacao() ? QStringList{QStringLiteral("CLIENTE"), QStringLiteral("FUNCIONARIO")}
                                     : QStringList{QStringLiteral("FORNECEDOR")});
     PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
-    PAINEL->CMBTIPORAZAO_Click();
+    PAINEL->escolherTipo();
 }
 
 void PainelDuplicatas::MOSTRAR_BOTOES()

@@ -322,7 +322,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSelRazao()
         FRAGRID_CONTA->limpar();
         CARREGAR_GRIDCONTACORRENTE();
     }
-    CMBTIPO_RS_Click();
+    // The kind preset is taken as the user's own choice of it, under its own trap.
+    guardar(QStringLiteral("F-0493-00059"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPO_RS_Click(); });
     (pse == 4220 ? FRAGRID_CONTA->TXTPESQUISA : TXTPESQUISA)->setFocus(Qt::OtherFocusReason);
 }
 

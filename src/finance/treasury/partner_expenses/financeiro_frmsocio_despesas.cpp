@@ -565,7 +565,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
             bool ok = false;
             const qint32 tipo = LBLIDtDespesa.toInt(&ok);
             CMBOPCAO->setCurrentIndex(ok ? CMBOPCAO->findText(despesa_socio::nomeDoTipoDespesa(tipo)) : -1);
-            CMBOPCAO_Click();
+            // Run as the user's own choice would be, under its own trap.
+            guardar(40, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
         }
         return;
     }
@@ -587,7 +588,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("SOCIO"));
         CMBTIPORAZAO->setCurrentIndex(0);
-        CMBTIPORAZAO_Click();
+        guardar(47, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
         OPTPESQ_NOME->setChecked(true);
         SELECIONAR_OPCAO_PESQUISA();
         // A partner the opener handed in is shown, ready to be taken.

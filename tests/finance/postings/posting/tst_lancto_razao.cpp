@@ -3,6 +3,7 @@
 // species of a public-service provider, the registration record "R.Social" opens,
 // and the party list of the search panel.
 #include "lancto_fixture.h"
+#include "registro_teste.h"
 
 #include "finance/postings/posting/lancamento_dados.h"
 
@@ -141,6 +142,22 @@ private Q_SLOTS:
         executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA PAGTO' WHERE IDtRS = 34"));
         QCOMPARE(t->LBLIDtRS, codigo);
         QVERIFY(t->FRAGRID->isEnabled());
+    }
+
+    // The party step presets the kind and runs the kind's choice: a failing kind
+    // read is recorded under that choice's tag and name, not the layout's.
+    void codigoDoTipoFalhaComEtiquetaPropria()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE SIS_RS_IDTIPO TO tst_tipo_fora"));
+        const auto voltar = qScopeGuard([] { executar(QStringLiteral("RENAME TABLE tst_tipo_fora TO SIS_RS_IDTIPO")); });
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0493-00059"), QStringLiteral("CMBTIPORAZAO_Click")}));
     }
 
     // The utility steps search the providers of their own species.

@@ -290,7 +290,7 @@ private Q_SLOTS:
                               "busca por nome esvaziada nao escolhe", "documento e ddd do socio",
                               "forma com data da despesa futura", "vencimento da forma fica com a operacao",
                               "parcela unica com tipo parcelado", "meses vivos pela ordem dos nomes",
-                              "falha ao escolher o socio"})
+                              "falha ao escolher o socio", "falha ao ler o tipo do socio"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void regrasDaTela()
@@ -368,6 +368,20 @@ private Q_SLOTS:
             const db::Resultado r = teste::registroErros();
             QCOMPARE(r.linhas(), 1);
             QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0492-00055|GRIDRAZAO_Click"_s);
+        } else if (caso == u"falha ao ler o tipo do socio") {
+            // The partner's selection sets the type "SOCIO" and runs the type choice: a
+            // failing type read is recorded under that choice's tag, not the layout's.
+            auto t = abrir();
+            teste::limparRegistroErros();
+            teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                      u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_de_lugar"_s);
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                      u"RENAME TABLE tst_fora_de_lugar TO SIS_RS_IDTIPO"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0492-00047|CMBTIPORAZAO_Click"_s);
         } else if (caso == u"documento e ddd do socio") {
             auto t = abrir();
             escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
