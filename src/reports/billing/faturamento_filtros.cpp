@@ -150,6 +150,17 @@ Ordem ordemDoTexto(const QString &texto)
     return Ordem::Nenhuma;
 }
 
+std::optional<qint32> tipoControleDoTexto(const QString &texto)
+{
+    if (texto == u"CR-CLIENTE RETIRA")
+        return 1;
+    if (texto == u"EM-ENTREGA MATERIAL")
+        return 2;
+    if (texto == u"CM-COLETA MATERIAL")
+        return 3;
+    return std::nullopt;
+}
+
 namespace {
 
 

@@ -93,6 +93,10 @@ std::optional<FiltroTempo> lerTempo(const texto::EntradasFiltroData &e);
 enum class Ordem { Nenhuma, OrdemServico, DataEmissao, NfeSaida };
 Ordem ordemDoTexto(const QString &texto);
 
+// The control kind a type text names: customer pickup 1, delivery 2, collection 3;
+// any other text names none.
+std::optional<qint32> tipoControleDoTexto(const QString &texto);
+
 // Everything a search reads of the screen, taken when it runs: the screen clears
 // its controls and this value with them.
 struct FiltrosFaturamento {
@@ -110,7 +114,7 @@ struct FiltrosFaturamento {
     std::optional<qint32> nrFat;
     std::optional<qint32> nrFiscal;
     std::optional<qint32> ccsp;
-    std::optional<qint32> tipoCtrls; // the control type chosen (its code)
+    std::optional<qint32> tipoCtrls; // the control kind shown (its code)
     std::optional<qint32> nrCtrls;
     std::optional<qint32> nrErm;
     std::optional<QString> sitItem;  // the item situation chosen

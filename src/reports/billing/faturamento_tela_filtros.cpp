@@ -111,8 +111,10 @@ faturamento::FiltrosFaturamento FATLOG_FRMCSTESTREL_FATURAMENTO::filtros() const
         f.ccsp = codigoEscolhido(CMBNOME_CCSP);
     if (le(Filtro::Controle)) {
         f.nrCtrls = numeroDoFiltro(TXTNR_CTRLS);
+        // The kind by the text shown: only the three known kinds narrow, so a
+        // number typed under another kind still finds its control.
         if (f.nrCtrls)
-            f.tipoCtrls = codigoEscolhido(CMBTIPO_CTRLS);
+            f.tipoCtrls = faturamento::tipoControleDoTexto(CMBTIPO_CTRLS->currentText());
     }
     if (le(Filtro::ProtocoloControle))
         f.nrErm = numeroDoFiltro(TXTNR_ERM);

@@ -530,6 +530,42 @@ private Q_SLOTS:
         QCOMPARE(c->text(), u"86a1"_s);
     }
 
+    // A control number narrows both document lists; the kind shown narrows too only
+    // when it is one of the three the lists know, so a kind the type list holds
+    // besides them leaves the number alone to find its control.
+    void tipoDoControle_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("linhas");
+        for (const QString &acao : {u"DOCUMENTOS FATURADOS"_s, u"FATURAMENTO FISCAL"_s}) {
+            const QByteArray a = acao.toUtf8();
+            QTest::newRow(QByteArray(a + " entrega").constData()) << acao << u"EM-ENTREGA MATERIAL"_s << 1;
+            QTest::newRow(QByteArray(a + " coleta").constData()) << acao << u"CM-COLETA MATERIAL"_s << 0;
+            QTest::newRow(QByteArray(a + " outro tipo").constData()) << acao << u"XX-CONTROLE AVULSO"_s << 1;
+        }
+    }
+    void tipoDoControle()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tipo);
+        QFETCH(int, linhas);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) "
+                                        "VALUES (9, 'XX-CONTROLE AVULSO', 'E')"_s);
+        const auto repor = qScopeGuard(
+            [&] { b.executarScript(u"arventis"_s, u"DELETE FROM derec_ctrls_idtipo WHERE IDtCTRLS = 9"_s); });
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, acao);
+        tipoData(u"ANO"_s, u"2026"_s);
+        teste::escolher(t->CMBTIPO_CTRLS, tipo);
+        t->TXTNR_CTRLS->setText(u"8631"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        if (linhas)
+            QCOMPARE(t->GRIDDADOS->texto(1, 1), u"8630"_s);
+    }
+
     // Pasted text that reads as no number names no document or protocol: leaving
     // its box refuses it as one not found, emptied, with the lookup's message.
     void numeroColadoRecusadoAoSair_data()

@@ -58,6 +58,10 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     for (QLineEdit *w : {TXTPESQUISA, TXTCONTA, TXTJUROS, TXTLIMITE, TXTSERVCH, TXTSERVDUPLI, TXTJRDCHE, TXTJRDUPLI,
                          TXTLIMITECHEQUE, TXTLIMITEDUPLICATA})
         w->clear();
+    // The check digit and savings day of an account shown earlier would be saved
+    // with the next one.
+    TXTDV_CTA->clear();
+    TXTDIAPOUPANCA->clear();
     for (QComboBox *c : {CMBTIPO_CONTA, CMBESPECIE_CONTA, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBOUTROS, CMBBANCO_AGENCIA,
                          CMBMOEDA, CMBOPCAO}) {
         c->setCurrentIndex(-1);

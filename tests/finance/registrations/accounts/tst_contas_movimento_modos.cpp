@@ -179,6 +179,41 @@ private Q_SLOTS:
         QCOMPARE(tela.TXTLIMITE->text(), limiteMostrado);
         QCOMPARE(tela.TXTJUROS->text(), jurosMostrado);
     }
+
+    // Back at the start after a savings account was shown, its check digit and
+    // savings day are not left on screen for the next account to be saved with.
+    void inicioEsvaziaDigitoEDiaDaContaMostrada()
+    {
+        ContaMovimento c;
+        c.inclusao = true;
+        c.IDtCTA = QStringLiteral("2");
+        c.IDeCTA = QStringLiteral("2");
+        c.cMO = QStringLiteral("1");
+        c.NOME_CONTA = QStringLiteral("POUPANCA VISTA");
+        c.DV_CTA = QStringLiteral("7");
+        c.DT_ABERTURA = QDate(2024, 3, 1);
+        c.SPS_NEW = QStringLiteral("785");
+        c.CUS = 1;
+        c.diaPoupanca = 15;
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(chave > 0);
+
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(s);
+        tela.INICIAR_TELA();
+        tela.PSE = 4031;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTDV_CTA->text(), QStringLiteral("7"));
+        QCOMPARE(tela.TXTDIAPOUPANCA->text(), QStringLiteral("15"));
+        tela.LBLPROCESSO = QStringLiteral("INICIAR");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTDV_CTA->text(), QString());
+        QCOMPARE(tela.TXTDIAPOUPANCA->text(), QString());
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimentoModos)
