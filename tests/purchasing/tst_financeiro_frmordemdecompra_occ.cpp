@@ -1045,6 +1045,8 @@ private Q_SLOTS:
         QTest::newRow("291 sem valor") << 291 << u"3"_s << QString() << u"FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"_s
                                        << QString();
         QTest::newRow("291 sem quantidade") << 291 << QString() << u"200,00"_s << QString() << u"200.00|N"_s;
+        // A third decimal typed is rounded to the cent, not refused as no value.
+        QTest::newRow("291 tres casas") << 291 << u"3"_s << u"200,555"_s << QString() << u"200.56|3"_s;
         QTest::newRow("290 sem quantidade") << 290 << QString() << QString() << u"FAVOR INFORMAR QTDE DA OC !"_s
                                             << QString();
     }

@@ -461,12 +461,18 @@ private Q_SLOTS:
     void surcharge_data()
     {
         QTest::addColumn<bool>("notaExistente");
-        QTest::newRow("nota nova") << false;
-        QTest::newRow("nota existente") << true;
+        QTest::addColumn<QString>("orcamento"); // as typed
+        QTest::addColumn<QString>("unidade");   // vVDA|vORCA|vFATURA as stored
+        QTest::newRow("nota nova") << false << u"40,25"_s << u"40.25|40.25|190.25"_s;
+        QTest::newRow("nota existente") << true << u"40,25"_s << u"40.25|40.25|190.25"_s;
+        // A third decimal typed is rounded to the cent, not refused as no value.
+        QTest::newRow("tres casas") << false << u"40,255"_s << u"40.26|40.26|190.26"_s;
     }
     void surcharge()
     {
         QFETCH(bool, notaExistente);
+        QFETCH(QString, orcamento);
+        QFETCH(QString, unidade);
         ordem(8905, u"4500005"_s, 901, 736);
         executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7001, SIT_FAT = 'E', SIT_OC = 'A', vOC = 150.00, "
                  "vVDA = 50.00, vSERV = 100.00, CTRL_INTERNO = 'P000123', SERIE_PECA = 'SN-1' "
@@ -508,7 +514,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O VALOR DA SURCHARGE"_s);
-        QTest::keyClicks(x->TXTVLORCA, u"40,25"_s);
+        QTest::keyClicks(x->TXTVLORCA, orcamento);
         escolher(x->CMBSURCHARGE, u"APROVADA-AG.CORREÇÃO"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O ITEM DA SURCHARGE-OC"_s);
@@ -518,7 +524,7 @@ private Q_SLOTS:
 
         QCOMPARE(valor(u"SELECT CONCAT_WS('|', TOC, OPF, vOC, vSERV, vVDA, vORCA, vFATURA, SIT_OC, IT_OC, CCSP, "
                        "SIT_ITEM) FROM fin_occ_arqpedido_detalhe WHERE NR_OS = 7001"_s),
-                 u"O|S|150.00|150.00|40.25|40.25|190.25|G|10|21|OK"_s);
+                 u"O|S|150.00|150.00|"_s + unidade + u"|G|10|21|OK"_s);
         // One budget position stamped; the other service order's untouched.
         QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_OS, IFNULL(DT_LOC, '-'), IFNULL(HR_LOC, '-'), "
                        "IFNULL(CF_LOC, '-')) ORDER BY IDoPOS) FROM OS_ORCA_POSICAO"_s),

@@ -184,9 +184,10 @@ db::Valor taxaOuNula(const QString &texto)
     return t ? db::Valor(t->paraBanco()) : db::Valor::nulo();
 }
 
+// A capital typed past the cent is kept to the cent, as its column holds it.
 db::Valor dinheiroOuNulo(const QString &texto)
 {
-    const std::optional<texto::Dinheiro> v = texto::Dinheiro::doBrasil(texto);
+    const std::optional<texto::Dinheiro> v = texto::Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima);
     return v ? db::Valor(v->paraBanco()) : db::Valor::nulo();
 }
 

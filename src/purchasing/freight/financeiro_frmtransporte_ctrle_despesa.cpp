@@ -763,8 +763,10 @@ bool FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::CONSISTE_ARQUIVO()
 {
     bool segue = false;
     guardar(15, QStringLiteral("CONSISTE_ARQUIVO"), [this, &segue] {
-        // A value that is no amount is refused before anything is asked.
-        const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(TXTvDESPESA->text().trimmed());
+        // A value that is no amount is refused before anything is asked; one typed
+        // past the cent is compared rounded to the cent, as it is stored.
+        const std::optional<texto::Dinheiro> valor =
+            texto::Dinheiro::doBrasil(TXTvDESPESA->text().trimmed(), texto::Arredondamento::MetadeParaCima);
         if (!valor) {
             ui::MSG(QStringLiteral("VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS "
                                    "DECIMAIS !"),

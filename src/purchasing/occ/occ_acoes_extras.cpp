@@ -16,6 +16,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_dados.h"
 #include "purchasing/occ/occ_surcharge.h"
 
 #include <QAction>
@@ -605,7 +606,7 @@ bool AcoesExtrasOcc::BtSalvar_Click()
         TXTITEM->setFocus();
         return true;
     }
-    const std::optional<texto::Dinheiro> orca = texto::Dinheiro::doBrasil(TXTVLORCA->text());
+    const std::optional<texto::Dinheiro> orca = valorDigitado(TXTVLORCA->text());
     if (!orca) {
         ui::MSG(QStringLiteral("POR FAVOR INFORME O VALOR DA SURCHARGE"), QString(), &t);
         TXTVLORCA->setFocus();

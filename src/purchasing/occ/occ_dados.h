@@ -29,6 +29,13 @@ inline constexpr qint32 kPseRma = 292;          // an RMA order under a service 
 inline constexpr qint32 kPseValorServico = 293; // a contract price for service
 inline constexpr qint32 kPseValorVenda = 294;   // a contract price for sale
 
+// An amount typed in a value box, as the order stores it: a third decimal is
+// rounded to the cent, not taken for no amount at all; nullopt when no number.
+inline std::optional<texto::Dinheiro> valorDigitado(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
 // Contract kinds and the status of a contract in progress.
 inline constexpr qint32 kContratoVenda = 1;
 inline constexpr qint32 kContratoServico = 3;

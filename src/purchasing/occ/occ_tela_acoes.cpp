@@ -648,9 +648,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtSalvar_Click()
         v.CODPROD = LBLCODPROD.toInt();
         v.PN_CLIENTE = LBLPNCLIENTE->text();
         v.CCSP = LBLcCSP;
-        v.vFAT = *texto::Dinheiro::doBrasil(TXTvOC->text());
-        v.vVDA = *texto::Dinheiro::doBrasil(TXTvVDA->text());
-        v.vSERV = *texto::Dinheiro::doBrasil(TXTvSERV->text());
+        v.vFAT = *valorDigitado(TXTvOC->text());
+        v.vVDA = *valorDigitado(TXTvVDA->text());
+        v.vSERV = *valorDigitado(TXTvSERV->text());
         v.CUS = sessao().CUS;
         v.DT_EM = sessao().data;
         v.HR_EM = db::agora().time();
@@ -715,9 +715,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtConfirmar_Click()
     item.cFamProd = LBLTFOP == u"1" ? QString() : LBLcFamProd;
     item.PN_CLIENTE = LBLPNCLIENTE->text();
     // The checks let a service order's amounts and other steps' quantity be empty: null.
-    item.vVDA = texto::Dinheiro::doBrasil(TXTvVDA->text());
-    item.vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text());
-    item.vOC = texto::Dinheiro::doBrasil(TXTvOC->text());
+    item.vVDA = valorDigitado(TXTvVDA->text());
+    item.vSERV = valorDigitado(TXTvSERV->text());
+    item.vOC = valorDigitado(TXTvOC->text());
     if (!TXTQTDE->text().isEmpty())
         item.QTDE = TXTQTDE->text().toInt();
     item.SPS = LBLSPS_NEW.toInt();

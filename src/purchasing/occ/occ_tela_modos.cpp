@@ -687,7 +687,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
     // leaves the focus where it was.
     const bool servico = passo() == kPseServico;
     const auto semValor = [servico](const QLineEdit *v) {
-        return v->text().isEmpty() ? !servico : !texto::Dinheiro::doBrasil(v->text());
+        return v->text().isEmpty() ? !servico : !valorDigitado(v->text());
     };
     if (semValor(TXTvOC))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), nullptr, atencao,
@@ -724,9 +724,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirValo
     // A price is registered for one contract: the one chosen here.
     if (CMBCONTRATO->currentIndex() < 0)
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O CONTRATO"), CMBCONTRATO, QString()};
-    const auto oc = texto::Dinheiro::doBrasil(TXTvOC->text());
-    const auto vda = texto::Dinheiro::doBrasil(TXTvVDA->text());
-    const auto serv = texto::Dinheiro::doBrasil(TXTvSERV->text());
+    const auto oc = valorDigitado(TXTvOC->text());
+    const auto vda = valorDigitado(TXTvVDA->text());
+    const auto serv = valorDigitado(TXTvSERV->text());
     if (!oc || !vda || !serv || *vda + *serv != *oc)
         return ui::Inconsistencia{QStringLiteral("A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS "
                                                  "INFORMADOS ,O VALOR DA OC ,CORRESPONDE A SOMA DOS DOS VALORES DE "

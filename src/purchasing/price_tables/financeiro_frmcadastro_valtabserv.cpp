@@ -10,6 +10,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
+#include "purchasing/occ/occ_dados.h"
 #include "purchasing/price_tables/painel_produto.h"
 #include "purchasing/price_tables/tabelas_valores_dados.h"
 
@@ -213,7 +214,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALTABSERV::CONSISTE()
     if (PRODUTO->LBLCODPROD.isEmpty())
         return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !", nullptr);
     // A lone comma, or text that is no amount, is no value either.
-    if (!texto::Dinheiro::doBrasil(TXTvSERV->text()))
+    if (!occ::valorDigitado(TXTvSERV->text()))
         return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !", TXTvSERV);
     return std::nullopt;
 }
@@ -238,7 +239,7 @@ void FINANCEIRO_FRMCADASTRO_VALTABSERV::GRAVAR_FIN_TABVALSERV()
     ValorServico v;
     v.CODPROD = static_cast<qint32>(db::chaveNumerica(PRODUTO->LBLCODPROD).value_or(0));
     // CONSISTE has read the box as an amount.
-    v.vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text()).value_or(texto::Dinheiro());
+    v.vSERV = occ::valorDigitado(TXTvSERV->text()).value_or(texto::Dinheiro());
     v.SPS = LBLSPS_NEW.toInt();
     v.CUS = sessao().CUS;
     v.data = sessao().data;

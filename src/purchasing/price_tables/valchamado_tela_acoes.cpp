@@ -9,6 +9,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
+#include "purchasing/occ/occ_dados.h"
 #include "purchasing/price_tables/exibicao_parte.h"
 #include "purchasing/price_tables/lista_contratos.h"
 #include "purchasing/price_tables/painel_produto.h"
@@ -181,7 +182,7 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::GRAVAR_FIN_TABVALFOC()
     v.CODIGO = PRODUTO->LBLCODIGO->text();
     v.tipo = venda ? TipoValorBase::Venda : TipoValorBase::Servico;
     // CONSISTE has read the box as an amount: the service value of 04, the sale value of 05.
-    const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(TXTvSERV->text());
+    const std::optional<texto::Dinheiro> valor = occ::valorDigitado(TXTvSERV->text());
     (venda ? v.vVDA : v.vSERV) = valor;
     v.PN_CLIENTE = PRODUTO->LBLPNCLIENTE->text();
     v.CF_FIN = sessao().CUS;

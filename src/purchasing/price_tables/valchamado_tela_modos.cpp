@@ -11,6 +11,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
+#include "purchasing/occ/occ_dados.h"
 #include "purchasing/price_tables/exibicao_parte.h"
 #include "purchasing/price_tables/lista_contratos.h"
 #include "purchasing/price_tables/painel_produto.h"
@@ -226,7 +227,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCHAMADO::CONSISTE()
         return produto(PRODUTO->LBLPNCLIENTE, "FAVOR INFORMAR O PARTNUMBER DO PRODUTO !");
     // One value box: the service value for 04, the part's sale value for 05. Text
     // that does not read as an amount is as good as none.
-    if (!texto::Dinheiro::doBrasil(TXTvSERV->text()))
+    if (!occ::valorDigitado(TXTvSERV->text()))
         return atencao(CMBSEL->currentText() == kAcaoValorVenda ? "FAVOR INFORMAR O VALOR DA PEÇA !"
                                                                  : "FAVOR INFORMAR O VALOR DO SERVIÇO !",
                        TXTvSERV);

@@ -213,9 +213,9 @@ bool FINANCEIRO_FRMCADASTRO_VALCTRATO::GRAVAR_FIN_TABVALCONTRATO()
     v.PN_CLIENTE = PRODUTO->LBLPNCLIENTE->text();
     v.CCSP = LBLCCSP;
     // CONSISTE has read the three boxes as amounts.
-    v.vFAT = texto::Dinheiro::doBrasil(TXTvFAT->text()).value_or(texto::Dinheiro());
-    v.vVDA = texto::Dinheiro::doBrasil(TXTvVDA->text()).value_or(texto::Dinheiro());
-    v.vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text()).value_or(texto::Dinheiro());
+    v.vFAT = occ::valorDigitado(TXTvFAT->text()).value_or(texto::Dinheiro());
+    v.vVDA = occ::valorDigitado(TXTvVDA->text()).value_or(texto::Dinheiro());
+    v.vSERV = occ::valorDigitado(TXTvSERV->text()).value_or(texto::Dinheiro());
     v.CUS = sessao().CUS;
     v.DT_EM = sessao().data;
     v.HR_EM = db::agora().time();

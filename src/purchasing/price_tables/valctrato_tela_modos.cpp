@@ -252,13 +252,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCTRATO::consistirVal
     if (PRODUTO->LBLCODPROD.isEmpty())
         return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !");
     // A box that does not read as an amount is as good as empty.
-    const std::optional<texto::Dinheiro> vFAT = texto::Dinheiro::doBrasil(TXTvFAT->text());
+    const std::optional<texto::Dinheiro> vFAT = occ::valorDigitado(TXTvFAT->text());
     if (!vFAT)
         return atencao("FAVOR INFORMAR O VALOR DO FATURAMENTO !");
-    const std::optional<texto::Dinheiro> vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text());
+    const std::optional<texto::Dinheiro> vSERV = occ::valorDigitado(TXTvSERV->text());
     if (!vSERV)
         return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !");
-    const std::optional<texto::Dinheiro> vVDA = texto::Dinheiro::doBrasil(TXTvVDA->text());
+    const std::optional<texto::Dinheiro> vVDA = occ::valorDigitado(TXTvVDA->text());
     if (!vVDA)
         return atencao("FAVOR INFORMAR O VALOR DE VENDA !");
     const std::optional<texto::Dinheiro> soma = texto::somarVerificado(*vVDA, *vSERV);

@@ -506,6 +506,9 @@ private Q_SLOTS:
                                     << QList<int>{} << true;
         QTest::newRow("valor e vencimento") << u"1.234,56"_s << u"10/04/2026"_s << u"1"_s << u"01/01/2027"_s
                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 3} << true;
+        // A value typed past the cent is compared rounded to the cent, not refused.
+        QTest::newRow("valor de tres casas") << u"1.234,555"_s << u"10/04/2026"_s << u"1"_s << u"01/01/2027"_s
+                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 3} << true;
         QTest::newRow("nao ao vencimento") << u"1.234,56"_s << u"10/04/2026"_s << u"1"_s << u"01/01/2027"_s
                                            << QList<int>{1, 0} << QList<int>{1, 2} << false;
         QTest::newRow("todos os cinco") << u"1.234,56"_s << u"10/04/2026"_s << u"88"_s << u"01/03/2026"_s

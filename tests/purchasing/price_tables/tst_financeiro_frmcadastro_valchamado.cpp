@@ -398,6 +398,9 @@ private Q_SLOTS:
         QTest::newRow("a product of the contract's list")
             << kVenda << "" << "grade:9623" << "||" << "30" << QStringList{semValor} << "E9623"
             << u"E/-/30.00/-/PN-MON-E/7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E"_s;
+        QTest::newRow("a third decimal rounded to the cent")
+            << kServico << "" << "S9621" << "||" << "150,555" << QStringList{semValor} << "S9621"
+            << u"S/-/-/150.56/PN-MON-A/"_s + novo;
         QTest::newRow("no product, no value: the product first")
             << kServico << "" << "" << "||" << "" << QStringList{u"FAVOR INFORMAR O CODIGO DO PRODUTO !"_s}
             << "S9621" << "NULL";

@@ -196,6 +196,10 @@ private Q_SLOTS:
         QTest::newRow("305 \"1.234,56\" stored as 1234.56")
             << 305 << "9611" << 9622 << "codigo" << "S9622" << "1.234,56" << "234,56" << "1.000" << ""
             << u"1234.56/234.56/1000.00/-/7/"_s + novo;
+        // A third decimal is rounded to the cent, in the sum and in the row, not refused as no value.
+        QTest::newRow("305 three decimals rounded to the cent")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-B" << "100,555" << "60,555" << "40" << ""
+            << u"100.56/60.56/40.00/PN-MON-B/7/"_s + novo;
         QTest::newRow("305 on a product the contract prices: refused")
             << 305 << "9612" << 9621 << "pn" << "PN-MON-A" << "10,00" << "5,00" << "5,00"
             << compras::occ::mensagemPrecoCadastrado() << "1500.00/500.00/1000.00/PN-MON-B/3/2024-03-06/09:00:00";

@@ -135,6 +135,8 @@ private Q_SLOTS:
         QTest::newRow("1.234,56 stored as 1234.56")
             << "" << "S9621" << "1.234,56" << "" << "11/1234.56/2024-03-15/-/7/2024-03-15/10:20:30/884/E"
             << "1.234,56";
+        QTest::newRow("a third decimal rounded to the cent")
+            << "" << "S9621" << "12,555" << "" << "11/12.56/2024-03-15/-/7/2024-03-15/10:20:30/884/E" << "12,56";
         QTest::newRow("a lone comma refused") << antigo << "S9621" << "," << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
                                               << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
         QTest::newRow("no product, no value: the product first")

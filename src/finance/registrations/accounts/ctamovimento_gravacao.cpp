@@ -32,6 +32,12 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
 const QString kValorInvalido = QStringLiteral(
     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
 
+// A limit as typed; a third decimal is rounded to the cent, as its column keeps it.
+std::optional<texto::Dinheiro> limiteDigitado(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
 } // namespace
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE()
@@ -73,7 +79,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
             return parar(QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"), TXTDIAPOUPANCA);
     }
     // Amounts and rates that can be read as numbers: at most one comma.
-    auto dinheiroRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Dinheiro::doBrasil(w->text()); };
+    auto dinheiroRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !limiteDigitado(w->text()); };
     auto taxaRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Taxa::doBrasil(w->text()); };
     QList<QLineEdit *> dinheiros{TXTLIMITE};
     QList<QLineEdit *> taxas{TXTJUROS};
@@ -128,7 +134,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     c.SPS_NEW = LBLSPS_NEW;
     c.CUS = sessao().CUS;
     c.fisica = OPTFISICA->isChecked();
-    c.limite = texto::Dinheiro::doBrasil(TXTLIMITE->text());
+    c.limite = limiteDigitado(TXTLIMITE->text());
     c.juros = texto::Taxa::doBrasil(TXTJUROS->text());
     if (!TXTDIAPOUPANCA->text().isEmpty())
         c.diaPoupanca = TXTDIAPOUPANCA->text().toInt();
@@ -140,7 +146,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
         f.fim = dataDaCaixa(fim);
         f.juros = texto::Taxa::doBrasil(juros->text());
         f.servico = texto::Taxa::doBrasil(serv->text());
-        f.limite = texto::Dinheiro::doBrasil(limite->text());
+        f.limite = limiteDigitado(limite->text());
         return f;
     };
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);

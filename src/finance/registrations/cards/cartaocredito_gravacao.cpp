@@ -25,6 +25,13 @@ const QString kValorInvalido = QStringLiteral(
     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
 const QString kTituloConsiste = QStringLiteral("ATENÇÂO");
 
+// The credit limit as typed; a third decimal (one more digit after a stored limit's
+// cents) is rounded to the cent, as the column keeps it.
+std::optional<texto::Dinheiro> limiteDigitado(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
 } // namespace
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE()
@@ -72,7 +79,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE
         if (t.taxa && !texto::Taxa::doBrasil(valor))
             return falha(kValorInvalido, t.controle);
     }
-    if (TXTLIMITE_CREDITO && !texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text()))
+    if (TXTLIMITE_CREDITO && !limiteDigitado(TXTLIMITE_CREDITO->text()))
         return falha(kValorInvalido, TXTLIMITE_CREDITO);
     return std::nullopt;
 }
@@ -105,7 +112,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTSALVAR_Click()
     r.IDtRC = LBLIDtRC;
     r.TXJR_ROT = taxa(TXTTXJR_ROT);
     if (TXTLIMITE_CREDITO)
-        r.LIMITE_CREDITO = texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text());
+        r.LIMITE_CREDITO = limiteDigitado(TXTLIMITE_CREDITO->text());
     r.PPGTO = textoDe(TXTPPGTO);
     r.DIA = textoDe(TXTDIA);
     r.DIAB = textoDe(TXTDIAB);

@@ -277,7 +277,8 @@ void FINANCEIRO_SUBFRMCARTAO::CMBBANDEIRA_Click()
 bool FINANCEIRO_SUBFRMCARTAO::valorAceito(texto::Dinheiro &valor)
 {
     QString mensagem;
-    const auto lido = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+    // A third decimal is rounded to the cent, as the payment stores it.
+    const auto lido = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed(), texto::Arredondamento::MetadeParaCima);
     if (TXTVALOR->text().trimmed().isEmpty() || (lido && lido->centavos() <= 0))
         mensagem = QStringLiteral("FAVOR INFORMAR O VALOR !");
     else if (!lido)

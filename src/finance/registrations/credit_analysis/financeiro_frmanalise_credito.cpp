@@ -623,19 +623,26 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMANALISE_CREDITO::falha(const QSt
     return ui::Inconsistencia::jaMostrada(controle);
 }
 
+// An amount as the analyst typed it, a third decimal rounded to the cent as its
+// column keeps it.
+std::optional<texto::Dinheiro> FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(const QString &texto)
+{
+    return texto::Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima);
+}
+
 namespace {
 
-// An amount as the analyst typed it: a Brazilian number of at most two decimals, not negative.
+// An amount as the analyst typed it: a Brazilian number, not negative.
 bool valorValido(const QString &texto)
 {
-    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBrasil(texto.trimmed());
+    const std::optional<texto::Dinheiro> d = FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(texto);
     return d && d->centavos() >= 0;
 }
 
 // An amount its column holds.
 bool cabe(const QString &texto)
 {
-    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBrasil(texto.trimmed());
+    const std::optional<texto::Dinheiro> d = FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(texto);
     return d && texto::cabeNaColuna(*d);
 }
 
@@ -738,7 +745,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::gravarAnalise()
         return ok ? std::optional<qint32>(c) : std::nullopt;
     };
     const auto valor = [](const QLineEdit *c) -> std::optional<texto::Dinheiro> {
-        return c->text().isEmpty() ? std::nullopt : texto::Dinheiro::doBrasil(c->text().trimmed());
+        return c->text().isEmpty() ? std::nullopt : valorDigitado(c->text());
     };
     AnaliseCredito a;
     a.CRS = cliente();

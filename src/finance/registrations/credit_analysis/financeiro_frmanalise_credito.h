@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/db/resultado.h"
+#include "core/text/dinheiro.h"
 #include "core/ui/tela.h"
 #include "finance/registrations/credit_files/quadro_razao_social.h"
 
 #include <QString>
+
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -39,6 +42,9 @@ class FINANCEIRO_FRMANALISE_CREDITO final : public ui::Tela, public QuadroRazaoS
 
 public:
     explicit FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &sessao, QWidget *pai = nullptr);
+
+    // An amount box read as the screen stores it; nullopt when it holds no number.
+    static std::optional<texto::Dinheiro> valorDigitado(const QString &texto);
 
     // Hidden state.
     QString LBLCRS, LBLPAFCC, LBLCCFIN_COM, LBLCCFIN_SERV, LBLIDfcH, LBLIDopR;

@@ -25,6 +25,12 @@ namespace {
 
 const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString &kIsento = partes::indicadorIsento();
+
+// The partner's capital as typed; a third decimal is rounded to the cent.
+std::optional<texto::Dinheiro> capitalDigitado(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
 const QStringList &kIndicadores = partes::indicadoresIe();
 
 // Brings forward every tab page that holds the control, so the field the user
@@ -335,7 +341,8 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
     if (TXTPARTEP->text().isEmpty())
         return titulada(QStringLiteral("É Obrigatório Informar a Participação Societaria Do Socio !"), TXTPARTEP, 0);
     // Share and capital are read by the one Brazilian number reader: a text that is
-    // none is refused here, never stored as something else.
+    // none is refused here, never stored as something else; a capital past the cent
+    // is a number, kept to the cent as its column holds it.
     const std::optional<texto::Taxa> parte = texto::Taxa::doBrasil(TXTPARTEP->text());
     if (!parte)
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !"), TXTPARTEP, 0);
@@ -343,7 +350,7 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !"), TXTPARTEP, 0);
     if (TXTCAPITAL->text().isEmpty())
         return titulada(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !"), TXTCAPITAL, 0);
-    const std::optional<texto::Dinheiro> capital = texto::Dinheiro::doBrasil(TXTCAPITAL->text());
+    const std::optional<texto::Dinheiro> capital = capitalDigitado(TXTCAPITAL->text());
     if (!capital)
         return titulada(QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"), TXTCAPITAL, 0);
     if (!texto::cabeNaColuna(*capital))
@@ -387,7 +394,7 @@ SocioFicha FichaCadastral::socioDaTela() const
     s.celular = TXTCELULAR->text();
     s.email = TXTEMail->text();
     s.partSoc = texto::Taxa::doBrasil(TXTPARTEP->text());
-    s.capital = texto::Dinheiro::doBrasil(TXTCAPITAL->text());
+    s.capital = capitalDigitado(TXTCAPITAL->text());
     s.ocupaCargo = CMBOCCARGO->currentText() == u"SIM";
     return s;
 }

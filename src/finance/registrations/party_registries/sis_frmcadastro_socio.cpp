@@ -485,7 +485,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         ui::primeiroNaTabulacao(TXTPERCENTUAL);
         return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), nullptr, 1);
     }
-    if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text())) {
+    // A capital typed past the cent is a capital: the save rounds it to the cent.
+    if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text(), texto::Arredondamento::MetadeParaCima)) {
         ui::primeiroNaTabulacao(TXTvCAPSOCIAL);
         return falha(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
                      nullptr, 1);

@@ -126,9 +126,10 @@ void FINANCEIRO_FRMTRCONTA::montar()
     LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));
 
     ui::instalarFiltroValor(MSKVALPAGO);
-    // Left, the amount shows in its display format ("##,##0.00").
+    // Left, the amount shows in its display format ("##,##0.00"), a third decimal
+    // rounded to the cent as the transfer will post it.
     ui::eventos::aoDeixar(MSKVALPAGO, [this] {
-        if (const std::optional<texto::Dinheiro> v = texto::Dinheiro::doBrasil(MSKVALPAGO->text().trimmed()))
+        if (const std::optional<texto::Dinheiro> v = trconta::valorDaCaixa(MSKVALPAGO->text()))
             MSKVALPAGO->setText(v->formatar());
     });
     // Letters typed anywhere on the screen are capitals; the document is the one free text.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/text/dinheiro.h"
+
 #include <QString>
+
+#include <optional>
 
 // What the account transfer screen's files share: its form number and the procedure
 // numbers of its error tags ("F-0064-" and the number in five digits).
@@ -47,6 +51,13 @@ inline constexpr char16_t kEntreInternas[] = u"TRANSFERENCIA ENTRE C.C INTERNA";
 inline QString s(const char16_t *t)
 {
     return QString::fromUtf16(t);
+}
+
+// The amount box read as the transfer posts it: a third decimal is rounded to the
+// cent, as the old money converter did, not taken for no amount at all.
+inline std::optional<texto::Dinheiro> valorDaCaixa(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
 }
 
 } // namespace arv::tesouraria::trconta

@@ -43,7 +43,7 @@ constexpr ui::Grade::Cabecalho kColunas[] = {
 
 std::optional<Dinheiro> valorDigitado(const QLineEdit *caixa)
 {
-    const std::optional<Dinheiro> v = Dinheiro::doBrasil(caixa->text().trimmed());
+    const std::optional<Dinheiro> v = valorDaCaixa(caixa->text());
     if (!v || *v <= Dinheiro())
         return std::nullopt;
     return v;

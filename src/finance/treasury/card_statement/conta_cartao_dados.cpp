@@ -403,7 +403,8 @@ std::optional<Dinheiro> lerTac(const QString &t)
 {
     if (t.trimmed().isEmpty())
         return Dinheiro();
-    return Dinheiro::doBrasil(t.trimmed());
+    // A fee typed past the cent is rounded to the cent, as the instalments hold it.
+    return Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
 }
 
 QStringList cartoesPagar()

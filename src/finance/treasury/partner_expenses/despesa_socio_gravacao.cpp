@@ -118,8 +118,10 @@ lancamentos::Lancamento FINANCEIRO_FRMSOCIO_DESPESAS::lancamento() const
     l.CCSP = cCCSP_;
     l.cMO = codigoDe(LBLcMO);
     l.CFMO = texto::Taxa::doBrasil(LBLCFMO->text());
-    l.valor = TXTvDESPESA->text().trimmed().isEmpty() ? texto::Dinheiro()
-                                                        : texto::Dinheiro::doBrasil(TXTvDESPESA->text());
+    // A third decimal typed is rounded to the cent, as the value column keeps it.
+    l.valor = TXTvDESPESA->text().trimmed().isEmpty()
+        ? texto::Dinheiro()
+        : texto::Dinheiro::doBrasil(TXTvDESPESA->text(), texto::Arredondamento::MetadeParaCima);
     l.operacaoEscolhida = cortesia() ? QStringLiteral("CORTESIA") : CMBOPERACAO_FINANCEIRA->currentText();
     l.tOPFI = codigoEscolhido(e.tOPFI);
     l.fOPFI = codigoEscolhido(e.fOPFI);

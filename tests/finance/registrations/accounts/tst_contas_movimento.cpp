@@ -249,6 +249,7 @@ private Q_SLOTS:
         QTest::newRow("so conta vazia") << "" << "1" << "01/02/2024" << "" << "" << QStringList{nr};
         QTest::newRow("duas virgulas") << "123" << "1" << "01/02/2024" << "1,2,3" << "" << QStringList{valor};
         QTest::newRow("valida") << "123" << "1" << "01/02/2024" << "1.500,25" << "" << QStringList{};
+        QTest::newRow("tres casas e um valor") << "123" << "1" << "01/02/2024" << "1.500,255" << "" << QStringList{};
     }
 
     void consiste()
@@ -476,6 +477,16 @@ private Q_SLOTS:
                  QStringLiteral("2000.00|2.5000"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {cCTA}),
                  QStringLiteral("785E"));
+
+        // A limit typed past the cent is stored to the cent, not refused nor emptied.
+        abrirDaLista();
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->TXTLIMITE->clear();
+        QTest::keyClicks(t->TXTLIMITE, QStringLiteral("2000,005"));
+        salvar->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(valor(QStringLiteral("SELECT vLIMITE FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"), {cCTA}),
+                 QStringLiteral("2000.01"));
 
         abrirDaLista();
         teste::Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);

@@ -707,6 +707,8 @@ private Q_SLOTS:
         // The box holds five characters: a fifth decimal never reaches the check.
         QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "1,12345" << "";
         QTest::newRow("limite") << D << "TXTLIMITE_CREDITO" << "" << "FAVOR INFORMAR O LIMITE_CREDITO DO CARTAO  !";
+        // A stored limit with cents and one more digit typed is a limit, kept to the cent.
+        QTest::newRow("limite de tres casas") << D << "TXTLIMITE_CREDITO" << "5000,505" << "";
         QTest::newRow("receita tudo certo") << R << "" << "" << "";
         QTest::newRow("financiamento") << R << "TXTTX_FIN" << ""
                                        << "FAVOR INFORMAR A TAXA DE FINANCIAMENTO DO CARTAO  !";

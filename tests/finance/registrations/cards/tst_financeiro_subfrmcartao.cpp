@@ -146,7 +146,11 @@ private Q_SLOTS:
         QTest::newRow("vazio") << "" << qint64(-1) << informar;
         QTest::newRow("letras") << "DEZ" << qint64(-1) << invalido;
         QTest::newRow("duas virgulas") << "1,0,0" << qint64(-1) << invalido;
-        QTest::newRow("tres casas") << "10,001" << qint64(-1) << invalido;
+        // A third decimal is an amount: rounded to the cent, not refused.
+        QTest::newRow("tres casas") << "10,001" << qint64(1000) << "";
+        QTest::newRow("tres casas, para cima") << "10,005" << qint64(1001) << "";
+        QTest::newRow("tres casas, acima do valor") << "150,005" << qint64(-1)
+                                                    << "O VALOR INFORMADO E MAIOR QUE O VALOR A PAGAR !";
     }
 
     void valor()

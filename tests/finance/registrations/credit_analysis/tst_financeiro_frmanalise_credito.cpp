@@ -411,7 +411,9 @@ private Q_SLOTS:
         QTest::newRow("letras") << QStringLiteral("12A") << recusado;
         QTest::newRow("negativo") << QStringLiteral("-5,00") << recusado;
         QTest::newRow("duas virgulas") << QStringLiteral("1,2,3") << recusado;
-        QTest::newRow("tres casas") << QStringLiteral("1,234") << recusado;
+        // A third decimal is a number: rounded to the cent, as the column keeps it.
+        QTest::newRow("tres casas") << QStringLiteral("1,234") << QStringLiteral("1.23");
+        QTest::newRow("tres casas, para cima") << QStringLiteral("1,235") << QStringLiteral("1.24");
         QTest::newRow("past its column") << QStringLiteral("99999999999999,00")
                                          << texto::mensagemValorMaiorQuePermitido();
     }
@@ -577,10 +579,14 @@ private Q_SLOTS:
         t->BtAlterar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
         t->TXTRAZAO->setText(QStringLiteral("FORNECEDOR Y"));
+        // An amount typed past the cent is kept to the cent.
+        t->TXTvOPERACAO->setText(QStringLiteral("1234,505"));
         t->BtSalvar->click();
-        QCOMPARE(valor(QStringLiteral("SELECT RAZAO FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"),
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO, vOPERACAO) FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT "
+                                      "WHERE IDfcH = ?"),
                        {id.toInt()}),
-                 QStringLiteral("FORNECEDOR Y"));
+                 QStringLiteral("FORNECEDOR Y|1234.51"));
 
         // Another analyst deletes it while this one edits it: nothing is written.
         ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));

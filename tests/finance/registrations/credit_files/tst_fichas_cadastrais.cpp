@@ -350,6 +350,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gravado");
         QTest::newRow("decimal comma") << "12,5" << "1.234,56" << "" << "12.5000|1234.56";
         QTest::newRow("whole") << "100" << "50000" << "" << "100.0000|50000.00";
+        // A third decimal is a number: stored rounded to the cent, as the column holds it.
+        QTest::newRow("capital of three decimals") << "10" << "1.234,565" << "" << "10.0000|1234.57";
         QTest::newRow("share no number") << "abc" << "10" << "A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !"
                                          << "";
         QTest::newRow("share two commas") << "1,2,5" << "10"

@@ -245,6 +245,11 @@ private Q_SLOTS:
             << "sem cpf"
             << QStringLiteral("1|7|JOSE DA SILVA|ZE|ZE|9191|10|NULL|F|NULL|NULL|NULL|1234567|2|____-____|9999-8888|"
                               "JOSE@SOCIO.COM|NULL|12.5000|1.50|S|7|NULL|E");
+        // A capital typed past the cent is stored rounded to the cent, not refused as missing.
+        QTest::newRow("partner person, capital of three decimals")
+            << "capital tres casas"
+            << QStringLiteral("1|7|JOSE DA SILVA|ZE|ZE|9191|10|NULL|F|NULL|NULL|NULL|1234567|2|____-____|9999-8888|"
+                              "JOSE@SOCIO.COM|NULL|12.5000|1.56|S|7|NULL|E");
         QTest::newRow("partner company")
             << "empresa"
             << QStringLiteral("1|7|JOSE DA SILVA|ZE|ZE|9191|10|NULL|J|11.444.777/0001-61|NULL|110042490114|NULL|9|"
@@ -294,6 +299,8 @@ private Q_SLOTS:
         } else {
             t->TXTRG->setText(QStringLiteral("1234567"));
         }
+        if (caso == u"capital tres casas")
+            t->TXTvCAPSOCIAL->setText(QStringLiteral("1,555"));
         t->BtSalvar->click();
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
         const QString crs = valor(QStringLiteral("SELECT CRS FROM SIS_RS_SOCIO"));
@@ -317,7 +324,7 @@ private Q_SLOTS:
         QTest::newRow("share of letters") << "ABC" << "1,5" << parte;
         QTest::newRow("capital empty") << "12,5" << "" << capital;
         QTest::newRow("capital of letters") << "12,5" << "ABC" << capital;
-        QTest::newRow("capital past the cent") << "12,5" << "1,555" << capital;
+        QTest::newRow("capital of two commas") << "12,5" << "1,5,5" << capital;
     }
     void valoresRecusados()
     {

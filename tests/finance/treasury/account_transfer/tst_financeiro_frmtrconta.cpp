@@ -395,6 +395,37 @@ private Q_SLOTS:
         QCOMPARE(linhasTransfcc() + movimentosBancarios() + movimentosInternos(), QString());
     }
 
+    // An amount typed with more decimals than cents is rounded to the cent, shown so on
+    // leaving the box, and posted so; it is not met as an empty box.
+    void valorComCasasDemais_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("saldo");
+        QTest::newRow("tres casas, para cima") << u"100,555"_s << u"100,56"_s << u"100.5600"_s;
+        QTest::newRow("tres casas, para baixo") << u"100,554"_s << u"100,55"_s << u"100.5500"_s;
+        QTest::newRow("quatro casas") << u"0,0051"_s << u"0,01"_s << u"0.0100"_s;
+    }
+    void valorComCasasDemais()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, saldo);
+        auto t = transferir(u"SAQUE C.CORRENTE"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMTRCONTA::Favorecido);
+        t->MSKVALPAGO->setFocus();
+        QTest::keyClicks(t->MSKVALPAGO, digitado);
+        t->MSKDATAPAGO->setFocus();
+        QCOMPARE(t->MSKVALPAGO->text(), mostrado);
+        preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"DINHEIRO"_s, digitado, u"10/06/2024"_s);
+        t->BtConfirma->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(saldosInternos().section(u';', 3), u"COFRE X|"_s + saldo + u'|' + saldo + u"|0.0000|A"_s);
+    }
+
     // A list or bank read refused: the procedure that reads records its own tag and name.
     void falhaDasLeituras_data()
     {

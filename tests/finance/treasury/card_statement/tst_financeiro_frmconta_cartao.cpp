@@ -344,6 +344,25 @@ private Q_SLOTS:
         QTEST(t->LBLVLPARCELA->text(), "esperado");
     }
 
+    // A fee typed past the cent is a fee: rounded to the cent, in the instalment
+    // shown and in the instalments written, not refused as no number.
+    void tacComTresCasas()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        t->TXTTAXA->setText(u"0"_s);
+        t->TXTTAC->setText(u"1,015"_s);
+        escolher(t->CMBPARCELA, u"2"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"50,51"_s);
+        t->BTSALVAR->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|50.51|50.51|052021|PARCELADO|D|C|E;"
+                                     "VISA EMPRESA|2021-06-10|50.51|50.51|062021|PARCELADO|D|C|E"_s);
+    }
+
     void pagarAVista()
     {
         pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);

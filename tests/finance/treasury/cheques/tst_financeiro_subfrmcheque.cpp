@@ -333,6 +333,8 @@ private Q_SLOTS:
         QTest::newRow("vencimento que nao existe") << "31 de fevereiro" << "FAVOR INFORMAR A DATA DE VENCIMENTO !"
                                                    << "MSKVENCIMENTO";
         QTest::newRow("sem consulta basta a conta") << "sem consulta" << "" << "";
+        // A third decimal is an amount: stored rounded to the cent, not refused as missing.
+        QTest::newRow("valor com tres casas") << "tres casas" << "" << "";
         QTest::newRow("valor alem da coluna") << "valor alem da coluna"
                                               << "O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) "
                                                  ",POR FAVOR VERIFIQUE O VALOR DIGITADO"
@@ -365,6 +367,8 @@ private Q_SLOTS:
             t->TXTCONTA->clear();
         if (caso == u"31 de fevereiro")
             t->MSKVENCIMENTO->setText(QStringLiteral("31/02/2024"));
+        if (caso == u"tres casas")
+            t->TXTVALOR->setText(QStringLiteral("150,555"));
         if (caso == u"valor alem da coluna")
             t->TXTVALOR->setText(QStringLiteral("10000000000000,00"));
         if (caso.startsWith(u"consulta") || caso == u"factory") {
@@ -388,6 +392,10 @@ private Q_SLOTS:
         if (mensagem.isEmpty()) {
             QVERIFY(servicos().mensagens.vistas().empty());
             QVERIFY(t->resultado());
+            if (caso == u"tres casas") {
+                QCOMPARE(teste::valor(QStringLiteral("SELECT vCHQ FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("150.56"));
+                return;
+            }
             QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(vCHQ, '-'), IFNULL(DT_VCTO, '-'), "
                                        "IFNULL(DT_CHQ, '-')) FROM FIN_CHQ_CADCHEQUE")),
                      QStringLiteral("-|-|-"));

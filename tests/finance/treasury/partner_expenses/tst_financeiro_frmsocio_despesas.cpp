@@ -757,6 +757,10 @@ private Q_SLOTS:
         QTest::newRow("cortesia") << u"REAL"_s << u"1,00"_s << u"500,00"_s << u"A VISTA"_s << u"CORTESIA"_s
                                   << QString() << u"1|0.00|1.0000|1|7|901|7|730|9801"_s
                                   << QStringList{u"001/001|0.00|1.0000|2025-01-31|730"_s};
+        // A third decimal typed is rounded to the cent, as the column keeps it, not refused as no value.
+        QTest::newRow("tres casas") << u"REAL"_s << u"1,00"_s << u"150,555"_s << u"A VISTA"_s << u"DINHEIRO"_s
+                                    << QString() << u"1|150.56|1.0000|1|7|901|7|730|9801"_s
+                                    << QStringList{u"001/001|150.56|1.0000|2025-01-31|730"_s};
     }
     void salvar()
     {
