@@ -348,12 +348,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
 
     // The action, due-window and date lists are only picked; so are the lists whose
     // pick sets a code, as a typed name would show a filter other than the one
-    // searched; a letter typed at the party list would pick and look up the first
-    // party it begins. The layout and the order are read as their text: typed in capitals
+    // searched. The layout and the order are read as their text: typed in capitals
     // and never completed, a typed word is taken as typed (no order it names, the
     // normal layout for a word that names none).
     for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBDESPESA, CMBTIPO_FAT,
-                         PAINEL->CMBTIPORAZAO, PAINEL->CMBRAZAOSOCIAL})
+                         PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
     for (QComboBox *c : {CMBGRID, CMBORDENAR}) {
         c->setCompleter(nullptr);
