@@ -359,11 +359,13 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
         ui::filtros::maiusculas(c);
         ui::filtros::maiusculas(c->lineEdit());
     }
-    // Numbers take digits; letters become capitals.
-    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR}) {
+    // Numbers take digits; letters become capitals. The instalment number takes
+    // every key but the point: what it holds is checked when it is left.
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR})
         ui::filtros::somenteDigitos(t);
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR})
         t->setMaxLength(10);
-    }
+    ui::eventos::regraTecla(TXTNR_DUPLFAT, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == '.'; });
     ui::instalarFiltroValor(TXTvDuplFat);
     TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     ui::filtros::maiusculas(TXTOC);
