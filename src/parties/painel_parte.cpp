@@ -1,4 +1,5 @@
 #include "parties/painel_parte.h"
+#include "core/ui/eventos.h"
 #include "core/ui/kit.h"
 
 #include "parties/sis_subfrmfilial.h"
@@ -31,6 +32,9 @@ PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao ex
     setObjectName(QStringLiteral("PAINEL"));
     // Both come from their lists: the code handed on always belongs to the name shown.
     CMBTIPORAZAO->setEditable(false);
+    // A typed letter would pick the first name it begins and look that party up at
+    // once; the name is chosen with the mouse or the arrow keys only.
+    ui::eventos::semDigitacao(CMBRAZAOSOCIAL);
     CMBRAZAOSOCIAL->setMinimumContentsLength(40);
     CMBRAZAOSOCIAL->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 

@@ -190,6 +190,50 @@ private Q_SLOTS:
         QVERIFY(p->FRARAZAO->isVisible() == (e == PainelParte::Exibicao::Conjunta || anterior.isEmpty()));
     }
 
+    // Keys at the name list: a typed letter picks no party and looks none up (the
+    // list shows no name, no codes, nothing chosen); the arrow keys still pick, as
+    // the mouse does.
+    void teclasNaListaDeNomes_data()
+    {
+        QTest::addColumn<QString>("letras");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("crs");
+        QTest::newRow("letter") << "P" << 0 << "" << "";
+        QTest::newRow("letters") << "pa" << 0 << "" << "";
+        QTest::newRow("letter of a head office") << "D" << 0 << "" << "";
+        QTest::newRow("arrow down") << "" << int(Qt::Key_Down) << "DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"
+                                    << "1001";
+    }
+    void teclasNaListaDeNomes()
+    {
+        QFETCH(QString, letras);
+        QFETCH(int, tecla);
+        QFETCH(QString, nome);
+        QFETCH(QString, crs);
+        auto p = painel(PainelParte::Exibicao::Conjunta);
+        // Wired as the screens wire it.
+        connect(p->CMBRAZAOSOCIAL, &QComboBox::activated, p.get(), [&p] { p->CMBRAZAOSOCIAL_Click(); });
+        escolher(p->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        p->CMBTIPORAZAO_Click();
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.get()));
+        p->CMBRAZAOSOCIAL->setFocus();
+        QSignalSpy escolhida(p.get(), &PainelParte::parteEscolhida);
+        if (!letras.isEmpty())
+            QTest::keyClicks(p->CMBRAZAOSOCIAL, letras);
+        if (tecla)
+            QTest::keyClick(p->CMBRAZAOSOCIAL, Qt::Key(tecla));
+        QCOMPARE(p->CMBRAZAOSOCIAL->currentText(), nome);
+        QCOMPARE(p->parte.CRSDoNome, crs);
+        QCOMPARE(p->LBLTIPORAZAO->text(), nome.isEmpty() ? QString() : QStringLiteral("CLIENTE"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), nome.isEmpty() ? 0 : 1);
+        if (nome.isEmpty()) {
+            QCOMPARE(escolhida.count(), 0);
+            QCOMPARE(p->LBLRAZAOSOCIAL->text(), QString());
+        }
+    }
+
     // A head office opens the branch picker, which reads the head office from the
     // panel; what comes back depends on the title the picker knows the screen by.
     void matrizAbreFiliais_data()

@@ -124,13 +124,12 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                                  .vencimento = MSKDT_VENCTO,
                                  .legenda = LBLMDESPREC,
                                  .nomeVencimento = QStringLiteral("MSKDT_VCTO"),
-                                 // Checked on the side the search works on.
+                                 // Checked on the side the search works on; a text that is no
+                                 // whole number names no title and is refused as one not found.
                                  .numeroAceito =
                                      [this] {
-                                         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_DUPLFAT->text());
-                                         return nr
-                                                && ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), *nr),
-                                                               this);
+                                         const qint64 nr = db::chaveNumerica(TXTNR_DUPLFAT->text()).value_or(-1);
+                                         return ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), nr), this);
                                      },
                                  .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                  .atualizarAoAceitar = true});

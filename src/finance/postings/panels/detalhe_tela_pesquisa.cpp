@@ -78,7 +78,12 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
         }
     }
     f.nrLancamento = numero(TXTNR_DESPREC, "NR DESPESA/RECEITA");
-    f.nrParcela = numero(TXTNR_DUPLFAT, "NR DUPLICATA/FATURA");
+    // The instalment number takes letters too: a text that is no whole number
+    // names no title, so it finds none rather than every one.
+    if (!TXTNR_DUPLFAT->text().trimmed().isEmpty() && !db::chaveNumerica(TXTNR_DUPLFAT->text()))
+        f.nrParcela = -1;
+    else
+        f.nrParcela = numero(TXTNR_DUPLFAT, "NR DUPLICATA/FATURA");
     const QString valor = TXTvDuplFat->text().trimmed();
     if (!valor.isEmpty()) {
         f.valor = texto::Dinheiro::doBrasil(valor);

@@ -348,12 +348,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
 
     // The action, due-window and date lists are only picked; so are the lists whose
     // pick sets a code, as a typed name would show a filter other than the one
-    // searched; a letter typed at the party list would pick and look up the first
-    // party it begins. The layout and the order are read as their text: typed in capitals
+    // searched. The layout and the order are read as their text: typed in capitals
     // and never completed, a typed word is taken as typed (no order it names, the
     // normal layout for a word that names none).
     for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBDESPESA, CMBTIPO_FAT,
-                         PAINEL->CMBTIPORAZAO, PAINEL->CMBRAZAOSOCIAL})
+                         PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
     for (QComboBox *c : {CMBGRID, CMBORDENAR}) {
         c->setCompleter(nullptr);
@@ -362,11 +361,13 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
         ui::filtros::maiusculas(c);
         ui::filtros::maiusculas(c->lineEdit());
     }
-    // Numbers take digits; letters become capitals.
-    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR}) {
+    // Numbers take digits; letters become capitals. The instalment number takes
+    // every key but the point: what it holds is checked when it is left.
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR})
         ui::filtros::somenteDigitos(t);
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR})
         t->setMaxLength(10);
-    }
+    ui::eventos::regraTecla(TXTNR_DUPLFAT, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == '.'; });
     ui::instalarFiltroValor(TXTvDuplFat);
     TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     ui::filtros::maiusculas(TXTOC);

@@ -96,9 +96,8 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     PAINEL->definirTituloFilial(LBLFORMULARIO);
     PAINEL->LBLTIPORAZAO->hide();
     PAINEL->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
-    // The party type and the party are picked from their lists, never typed.
+    // The party type is picked from its list, never typed (the panel's names too).
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
-    ui::eventos::semDigitacao(PAINEL->CMBRAZAOSOCIAL);
 
     // Date filter and ordering.
     // The single date and the period each have their own rows: a box shown for one kind

@@ -359,7 +359,6 @@ void FISCAL_FRMDETALHE_DOCFISCAL::esquecerParte()
 void FISCAL_FRMDETALHE_DOCFISCAL::ligarParte()
 {
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
-    ui::eventos::semDigitacao(PAINEL->CMBRAZAOSOCIAL);
     // The type choice has no tag of its own: the registry records it as untagged.
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
             [this] { guardar(QString(), QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); }); });

@@ -500,6 +500,75 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // The instalment number takes every key but the point. Left holding what is no
+    // whole number, it is refused as a number not found (the check's message, the
+    // box emptied, the focus back); searched with such a text it finds nothing.
+    void numeroDaParcelaDigitado_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aceito");   // the box after typing
+        QTest::addColumn<QString>("mensagem"); // on leaving: the start of the one message; empty: none
+        QTest::addColumn<QString>("fica");     // the box after leaving
+        QTest::addColumn<int>("achadas");      // titles the search finds with the typed text
+        const QString duplicata = u"DETALHAR DUPLICATA"_s;
+        const QString fatura = u"DETALHAR FATURA"_s;
+        const QString naoLocalizada = u"Numero Da Duplicata Informada Não Foi Localizada"_s;
+        QTest::newRow("bill") << duplicata << u"5001"_s << u"5001"_s << QString() << u"5001"_s << 1;
+        QTest::newRow("point refused") << duplicata << u"50.01"_s << u"5001"_s << QString() << u"5001"_s << 1;
+        QTest::newRow("letters") << duplicata << u"A1b"_s << u"A1b"_s << naoLocalizada << QString() << 0;
+        QTest::newRow("comma") << duplicata << u"5,1"_s << u"5,1"_s << naoLocalizada << QString() << 0;
+        QTest::newRow("sign and blank") << duplicata << u"-5 1"_s << u"-5 1"_s << naoLocalizada << QString() << 0;
+        QTest::newRow("no bill") << duplicata << u"987654"_s << u"987654"_s << naoLocalizada << QString() << 0;
+        QTest::newRow("invoice") << fatura << u"6001"_s << u"6001"_s << QString() << u"6001"_s << 1;
+        QTest::newRow("invoice letters") << fatura << u"x6"_s << u"x6"_s << u"*"_s << QString() << 0;
+    }
+    void numeroDaParcelaDigitado()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, digitado);
+        QFETCH(QString, aceito);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, fica);
+        QFETCH(int, achadas);
+        duplicataEFatura();
+        Tela *t = abrir(contexto);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        servicos().mensagens.limpar();
+        t->TXTNR_DUPLFAT->setFocus();
+        QTest::keyClicks(t->TXTNR_DUPLFAT, digitado);
+        QCOMPARE(t->TXTNR_DUPLFAT->text(), aceito);
+        QVERIFY(servicos().mensagens.vistas().empty());
+
+        // The search as it reads the box, before the box is left.
+        t->BTPESQUISAR->click();
+        if (achadas) {
+            QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u'\n')));
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(achadas));
+        } else {
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s});
+        }
+        servicos().mensagens.limpar();
+        t->TABGERAL->setCurrentIndex(t->TABGERAL->indexOf(t->PAGINA_PESQUISA));
+        t->TXTNR_DUPLFAT->setText(aceito);
+        t->TXTNR_DUPLFAT->setFocus();
+        QVERIFY(t->TXTNR_DUPLFAT->hasFocus());
+
+        t->TXTNR_DESPREC->setFocus();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        } else {
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+            const QString dito = servicos().mensagens.ultimoTexto();
+            QVERIFY2(mensagem == u"*" || dito.startsWith(mensagem), qPrintable(dito));
+        }
+        QCOMPARE(t->TXTNR_DUPLFAT->text(), fica);
+        QCOMPARE(t->TXTNR_DUPLFAT->hasFocus(), !mensagem.isEmpty());
+    }
+
     // Another billing type narrows the search another way: the result on show goes.
     void tipoDeFaturamentoOfereceBusca()
     {
