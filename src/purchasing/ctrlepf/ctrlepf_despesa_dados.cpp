@@ -159,10 +159,15 @@ db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f)
         q.add(QStringLiteral("AND E2.RMX = ?"), {*f.rmx});
     if (f.nrFiscal)
         q.add(QStringLiteral("AND FR.NR_FISCAL = ?"), {*f.nrFiscal});
-    if (f.nfe)
-        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_lfrelretorno AS X WHERE X.NR_OS = A.NR_OS "
-                             "AND X.NR_NFE = ?)"),
-              {*f.nfe});
+    // The entry note's number and date narrow together: both of one note.
+    if (f.nfe || f.dtNfe.isValid()) {
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_lfrelretorno AS X WHERE X.NR_OS = A.NR_OS"));
+        if (f.nfe)
+            q.add(QStringLiteral("AND X.NR_NFE = ?"), {*f.nfe});
+        if (f.dtNfe.isValid())
+            q.add(QStringLiteral("AND X.DT_NFE = ?"), {iso(f.dtNfe)});
+        q.add(QStringLiteral(")"));
+    }
     if (f.remessaDe.isValid())
         q.add(QStringLiteral("AND NR.DT_DF >= ?"), {iso(f.remessaDe)});
     if (f.remessaAte.isValid())

@@ -44,6 +44,7 @@ struct FiltroCtrlepf {
     Codigo rmx;                   // TXTRMX
     Codigo nrFiscal;              // TXTNR_FISCAL: the remittance's fiscal record
     Codigo nfe;                   // TXTNFE: the customer's entry note
+    QDate dtNfe;                  // MSKDT_NFE: that note's date
     // The date widget on the remittance NF-e date, both ends included.
     QDate remessaDe, remessaAte;
     // CMBORDENAR: "Nr NFe Saida", "Data Emissão", "Ordem Serviço"; else the control number.

@@ -621,6 +621,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFATTERZ()
     f.rmx = codigo(TXTRMX->text());
     f.nrFiscal = codigo(TXTNR_FISCAL->text());
     f.nfe = codigo(TXTNFE->text());
+    if (!MSKDT_NFE->vazia())
+        f.dtNfe = dataDaCaixa(MSKDT_NFE);
     const texto::PeriodoFiltro periodo = texto::periodoDoFiltro(entradasDatas());
     if (periodo.estado == texto::FiltroData::Aplicado) {
         f.remessaDe = periodo.inicio;

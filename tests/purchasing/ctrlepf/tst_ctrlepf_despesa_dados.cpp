@@ -109,6 +109,37 @@ private Q_SLOTS:
         QCOMPARE(pesquisarControlesFaturaveis(f)[0].celulas[13], QStringLiteral("000055501-10/05/2024"));
     }
 
+    // The entry note's date narrows the search as its number does, both of one note.
+    void notaDeEntrada_data()
+    {
+        QTest::addColumn<qint32>("numero"); // 0: no number
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QList<int>>("controles");
+        QTest::newRow("date") << 0 << QDate(2024, 5, 20) << QList<int>{101};
+        QTest::newRow("other date") << 0 << QDate(2024, 5, 2) << QList<int>{102};
+        QTest::newRow("no note of that date") << 0 << QDate(2024, 5, 21) << QList<int>{};
+        QTest::newRow("number and its date") << 700 << QDate(2024, 5, 20) << QList<int>{101};
+        QTest::newRow("number, another note's date") << 800 << QDate(2024, 5, 20) << QList<int>{};
+        QTest::newRow("number") << 800 << QDate() << QList<int>{102};
+    }
+    void notaDeEntrada()
+    {
+        QFETCH(qint32, numero);
+        QFETCH(QDate, data);
+        QFETCH(QList<int>, controles);
+        executar(QStringLiteral("INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_NFE, DT_NFE, SIT_REG) VALUES "
+                                "(61, 201, 700, '2024-05-20', 'E'), (62, 202, 800, '2024-05-02', 'E')"));
+        FiltroCtrlepf f;
+        f.fornecedor = kReparadora;
+        if (numero)
+            f.nfe = numero;
+        f.dtNfe = data;
+        QList<int> obtidos;
+        for (const ControleFaturavel &c : pesquisarControlesFaturaveis(f))
+            obtidos << c.NR_CTRLEPF;
+        QCOMPARE(obtidos, controles);
+    }
+
     // The detail lists every combination of the linked rows: two part numbers, two rows.
     void detalhe()
     {

@@ -294,6 +294,21 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The entry note's date on the search tab narrows the search.
+    void dataDaNotaDeEntrada()
+    {
+        executar(u"INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_NFE, DT_NFE, SIT_REG) VALUES "
+                 "(61, 201, 700, '2024-05-20', 'E')"_s);
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        t->MSKDT_NFE->setText(u"20/05/2024"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"101"_s);
+        t->close();
+    }
+
     // Search, ticks and the selected value as the money sum of the ticked rows.
     void pesquisaESelecao()
     {
