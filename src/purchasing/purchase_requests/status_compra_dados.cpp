@@ -5,6 +5,7 @@
 #include "core/text/decimal.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 
 #include <array>
@@ -97,18 +98,20 @@ int CARREGAR_GRIDESTOQUE_CCPRA(ui::Grade &grade, const QString &nrCcpra, const Q
         p[5] = l.nulo(u"CODPROD") ? QString() : l.texto(u"C_PECA");
         p[6] = l.texto(u"NOME_PECA");
         p[7] = l.texto(u"PARTNUMBER");
-        p[8] = l.texto(u"QTD_COTADA");
+        // Quantities read as the numbers they hold, the Brazilian way: the server's own
+        // text shows four units as "4.0000", which reads as four thousand.
+        p[8] = ui::formato::numero(l.campo(u"QTD_COTADA"));
         p[9] = quantia(l, u"vCOTACAO");
         p[10] = quantia(l, u"vTCOTACAO");
         p[11] = l.texto(u"MOEDA_ORIGINAL");
         if (const auto cfmo = l.taxa(u"CFMO"))
             p[12] = texto::Decimal::de(*cfmo).formatar(2);
         p[13] = l.texto(u"GARANTIA");
-        p[14] = l.texto(u"QTD_MIN");
-        p[15] = l.texto(u"QTD_MAX");
-        p[16] = l.texto(u"QTD_ATUAL");
-        p[17] = l.texto(u"QTD_PEDIDO");
-        p[18] = l.texto(u"QTD_SALDO");
+        p[14] = ui::formato::numero(l.campo(u"QTD_MIN"));
+        p[15] = ui::formato::numero(l.campo(u"QTD_MAX"));
+        p[16] = ui::formato::numero(l.campo(u"QTD_ATUAL"));
+        p[17] = ui::formato::numero(l.campo(u"QTD_PEDIDO"));
+        p[18] = ui::formato::numero(l.campo(u"QTD_SALDO"));
         p[19] = l.texto(u"NR_CLTP");
         p[20] = l.texto(u"ITEM_CLTP");
         p[21] = l.texto(u"QTFORCOT");

@@ -152,6 +152,23 @@ private Q_SLOTS:
         QCOMPARE(t.GRIDESTOQUE_CCPRA->linhasDados(), 1);
         QCOMPARE(t.GRIDESTOQUE_CCPRA->texto(1, coluna), esperado);
     }
+
+    // The quantities of a line read as the numbers they hold, the Brazilian way.
+    void quantidadesDaLinha_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("quoted, whole") << QString() << 8 << u"4"_s;
+        QTest::newRow("quoted, a half") << u"QTD_COTADA = 2.5"_s << 8 << u"2,5"_s;
+        QTest::newRow("minimum") << u"QTD_MIN = 1234.5"_s << 14 << u"1234,5"_s;
+        QTest::newRow("maximum") << u"QTD_MAX = 0.125"_s << 15 << u"0,125"_s;
+        QTest::newRow("in stock") << u"QTD_ATUAL = 10"_s << 16 << u"10"_s;
+        QTest::newRow("ordered") << u"QTD_PEDIDO = 3.75"_s << 17 << u"3,75"_s;
+        QTest::newRow("balance") << u"QTD_SALDO = 0.0001"_s << 18 << u"0,0001"_s;
+        QTest::newRow("no balance") << u"QTD_SALDO = NULL"_s << 18 << QString();
+    }
+    void quantidadesDaLinha() { datasDaLinha(); }
 };
 
 ARV_TEST_MAIN(tst_StatusCompra)
