@@ -395,6 +395,10 @@ private Q_SLOTS:
             << "('S9621', 'S', NULL, NULL, 70.00, 'PN-MON-A', 3, '2024-01-10', '2024-01-10', '10/01/2024-09:00:00', 'X')"
             << "S9621" << "||" << "60,00" << QStringList{semValor} << "S9621"
             << u"S/-/-/70.00/PN-MON-A/3/2024-01-10/2024-01-10/10/01/2024-09:00:00/X;S/-/-/60.00/PN-MON-A/"_s + novo;
+        // The box lets a third decimal through; the amount is rounded to the cent.
+        QTest::newRow("a third decimal rounded to the cent")
+            << kServico << "" << "S9621" << "||" << "150,005" << QStringList{semValor} << "S9621"
+            << u"S/-/-/150.01/PN-MON-A/"_s + novo;
         QTest::newRow("a product of the contract's list")
             << kVenda << "" << "grade:9623" << "||" << "30" << QStringList{semValor} << "E9623"
             << u"E/-/30.00/-/PN-MON-E/7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E"_s;

@@ -200,6 +200,13 @@ private Q_SLOTS:
         QTest::newRow("305 three decimals rounded to the cent")
             << 305 << "9611" << 9621 << "pn" << "PN-MON-B" << "100,555" << "60,555" << "40" << ""
             << u"100.56/60.56/40.00/PN-MON-B/7/"_s + novo;
+        // The rounded amounts are the ones that must add up.
+        QTest::newRow("305 third decimals that add up once rounded")
+            << 305 << "9611" << 9622 << "codigo" << "S9622" << "10,01" << "5,004" << "5,005" << ""
+            << u"10.01/5.00/5.01/-/7/"_s + novo;
+        QTest::newRow("305 third decimals that add up only unrounded: refused")
+            << 305 << "9611" << 9622 << "codigo" << "S9622" << "15,01" << "10,005" << "5,005"
+            << "POR FAVOR VERIFIQUE OS VALORES INFORMADO" << "NULL";
         QTest::newRow("305 on a product the contract prices: refused")
             << 305 << "9612" << 9621 << "pn" << "PN-MON-A" << "10,00" << "5,00" << "5,00"
             << compras::occ::mensagemPrecoCadastrado() << "1500.00/500.00/1000.00/PN-MON-B/3/2024-03-06/09:00:00";

@@ -490,6 +490,26 @@ private Q_SLOTS:
 
     // A cheque from the bank to another bank and cash from the bank into the safe: each
     // is posted, the screen starts again on the list, newest first, with the balances.
+    // The amount box lets a third decimal through: left, the amount shows rounded
+    // to the cent, and that is the amount transferred, not a box taken for empty.
+    void terceiraCasaArredondada()
+    {
+        auto t = transferir(u"SAQUE C.CORRENTE"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"DINHEIRO"_s, QString(), u"10/06/2024"_s);
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMTRCONTA::Favorecido);
+        t->MSKVALPAGO->setFocus();
+        QTest::keyClicks(t->MSKVALPAGO, u"1234,555"_s);
+        t->MSKDATAPAGO->setFocus();
+        QCOMPARE(t->MSKVALPAGO->text(), u"1.234,56"_s);
+        t->MSKVALPAGO->setText(u"100,005"_s);
+        t->BtConfirma->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|899.9900"_s);
+    }
+
     void confirmarEmChequeEEmDinheiro()
     {
         auto t = transferir(u"SAQUE C.CORRENTE"_s);
