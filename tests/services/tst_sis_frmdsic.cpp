@@ -438,6 +438,44 @@ private Q_SLOTS:
         QVERIFY(t->BTIMPRIMIR->isVisible());
     }
 
+    // A filter emptied or retyped after a search withdraws the result and offers
+    // the search again: the old rows would otherwise stay printable under a
+    // listing that names no module, and the new filter could not be searched.
+    void filtroMudadoRetiraOResultado_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::newRow("module caption") << u"modulo"_s;
+        QTest::newRow("form caption") << u"formulario"_s;
+        QTest::newRow("user caption") << u"usuario"_s;
+        QTest::newRow("eraser") << u"apagador"_s;
+        QTest::newRow("error name typed") << u"erro"_s;
+    }
+
+    void filtroMudadoRetiraOResultado()
+    {
+        QFETCH(QString, mudanca);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(SIS_FRMDSIC::ERROS));
+        QVERIFY(!t->BTPESQUISAR->isVisible() && t->BTIMPRIMIR->isVisible());
+        if (mudanca == u"modulo")
+            QTest::mouseClick(t->LBLMMODARVENTIS, Qt::LeftButton);
+        else if (mudanca == u"formulario")
+            QTest::mouseClick(t->LBLMFORMULARIOARVENTIS, Qt::LeftButton);
+        else if (mudanca == u"usuario")
+            QTest::mouseClick(t->LBLMUSSUARIO, Qt::LeftButton);
+        else if (mudanca == u"apagador")
+            t->BTAPAGADOR->click();
+        else
+            QTest::keyClicks(t->TXTCODIGOERRO, u"GRAVAR_RCFI"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::ERROS));
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
     // The user filter takes the live user of the chosen name, not a deleted namesake.
     void usuarioVivoDoNome()
     {

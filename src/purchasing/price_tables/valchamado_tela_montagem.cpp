@@ -105,7 +105,6 @@ QWidget *FINANCEIRO_FRMCADASTRO_VALCHAMADO::montarPaginaRazao()
     // The search (its options, the name frame and the matches) and, once a client
     // is chosen, the client in the same place. The party type is fixed.
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR OUTRO CLIENTE"));
     auto *v = new QVBoxLayout(FRARAZAOSOCIAL);
     v->addWidget(FRAOPCSTRAZAO);
     v->addWidget(PESQUISA, 1);

@@ -561,15 +561,22 @@ void SIS_FRMDSIC::ligarEventos()
              QStringLiteral("LBLMFORMULARIOARVENTIS_Click"), [this] {
                  CMBFORMULARIO->setCurrentIndex(-1);
                  LBLCODCFS->clear();
+                 ATUALIZAR_PESQUISA();
              });
+    // A filter emptied withdraws the rows found under it: printed, they would be
+    // headed as a listing without that filter, and the search would stay hidden.
     aoRotulo(LBLMMODARVENTIS, etiquetaDsic(LBLMMODARVENTIS_Click_), QStringLiteral("LBLMMODARVENTIS_Click"), [this] {
         CMBMODULOARVENTIS->setCurrentIndex(-1);
         LBLCODCMS->clear();
+        ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMUSSUARIO, etiquetaDsic(LBLMUSSUARIO_Click_), QStringLiteral("LBLMUSSUARIO_Click"), [this] {
         CMBUSUARIO->setCurrentIndex(-1);
         LBLCODUSUARIO->clear();
+        ATUALIZAR_PESQUISA();
     });
+    // The error name narrows the search as the lists do: a typed one asks for it again.
+    connect(TXTCODIGOERRO, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
     aoClicarBotao(BTAPAGADOR, etiquetaDsic(BTAPAGADOR_Click_), QStringLiteral("BTAPAGADOR_Click"),
                   [this] { BTAPAGADOR_Click(); });
     aoClicarBotao(BTPESQUISAR, etiquetaDsic(BTPESQUISAR_Click_), QStringLiteral("BTPESQUISAR_Click"),
@@ -661,6 +668,7 @@ void SIS_FRMDSIC::BTAPAGADOR_Click()
     for (QComboBox *c : {CMBMODULOARVENTIS, CMBFORMULARIO, CMBUSUARIO})
         c->setCurrentIndex(-1);
     TXTCODIGOERRO->clear();
+    ATUALIZAR_PESQUISA();
 }
 
 void SIS_FRMDSIC::ATUALIZAR_PESQUISA()

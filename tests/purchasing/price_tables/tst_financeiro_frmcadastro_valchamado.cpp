@@ -208,6 +208,8 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
         QVERIFY(!t->GRIDRAZAO->isVisible() && t->EXIBICAO->isVisible());
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE PRECO MATRIZ LTDA"_s);
+        // The client's name carries no hint: the screen has none for it.
+        QCOMPARE(t->LBLRAZAOSOCIAL->toolTip(), QString());
         QCOMPARE(t->EXIBICAO->LBLCNPJCPF->text(), u"11.222.333/0001-81"_s);
         teste::retratar(*t, u"valchamado_cliente"_s);
         QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
