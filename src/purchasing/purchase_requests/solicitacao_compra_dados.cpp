@@ -96,7 +96,8 @@ Veredito gravarItem(const db::Sessao &sessao, const EscritaItem &e)
     std::optional<texto::Taxa> qtde;
     const bool reprovar = e.modo == u"REPROVAR";
     if (!e.quantidade.isEmpty() && !reprovar) {
-        qtde = texto::Taxa::doBrasil(e.quantidade);
+        // Rounded to the four decimals the quantity columns keep.
+        qtde = texto::Taxa::doBrasil(e.quantidade, texto::Arredondamento::MetadeParaCima);
         if (!qtde)
             return recusa(QStringLiteral("Quantidade do Pedido"));
     }
@@ -205,7 +206,7 @@ void abortarSolicitacao(qint32 nrScpra)
 Veredito adicionarItem(const db::Sessao &sessao, qint32 nrScpra, qint32 codprod, const QString &quantidade,
                        const QString &urgencia)
 {
-    const auto qtde = texto::Taxa::doBrasil(quantidade);
+    const auto qtde = texto::Taxa::doBrasil(quantidade, texto::Arredondamento::MetadeParaCima);
     if (!qtde)
         return recusa(QStringLiteral("Quantidade do Pedido"));
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);

@@ -309,6 +309,51 @@ private Q_SLOTS:
                  u"1234.5000"_s);
     }
 
+    // A quantity typed with more decimals than the columns keep is stored rounded to
+    // their four, as the requester's change, the supervisor's approval and a new item
+    // write it, not refused as no quantity.
+    void quantidadeAlemDasCasas_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("alterar, acima") << u"ALTERAR"_s << u"6,12345"_s << u"6.1235|6.1235"_s;
+        QTest::newRow("alterar, abaixo") << u"ALTERAR"_s << u"6,12344"_s << u"6.1234|6.1234"_s;
+        QTest::newRow("aprovar") << u"APROVAR"_s << u"1,00005"_s << u"2.0000|1.0001"_s;
+        QTest::newRow("novo item") << u"INCLUIR"_s << u"3,123456"_s << u"3.1235|3.1235"_s;
+    }
+    void quantidadeAlemDasCasas()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, digitada);
+        QFETCH(QString, gravada);
+        const bool aprovar = modo == u"APROVAR";
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}});
+        if (modo == u"INCLUIR") {
+            QVERIFY(compras::adicionarItem(sessao_, n, 502, digitada, u"NORMAL"_s).ok);
+            QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA) FROM COMPRA_SCPRA_ARQPEDIDO "
+                           "WHERE NR_SCPRA = ? AND CODPROD = 502"_s,
+                           {n}),
+                     gravada);
+            return;
+        }
+        compras::EscritaItem e;
+        e.nrScpra = n;
+        e.item = 1;
+        e.codprod = 501;
+        e.pse = aprovar ? 706 : 705;
+        e.modo = modo;
+        e.quantidade = digitada;
+        e.urgencia = u"URGENTE"_s;
+        if (aprovar)
+            e.sps = 151;
+        QVERIFY(compras::gravarItem(sessao_, e).ok);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA) FROM COMPRA_SCPRA_ARQPEDIDO "
+                       "WHERE NR_SCPRA = ? AND ITEM = 1"_s,
+                       {n}),
+                 gravada);
+    }
+
     // On the screen: the only item cannot be deleted, its quantity change is written,
     // and "ABORTAR" marks the request and its item "X".
     void manutencaoPelaTela()
