@@ -976,6 +976,43 @@ private Q_SLOTS:
         QVERIFY(tela.BtConfirmar->isVisibleTo(&tela));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
+
+    // A stored account's company holder: its legal name, or a branch's own name,
+    // empty when the branch has none.
+    void nomeDoTitularGuardado_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("filial");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("matriz") << QStringLiteral("1") << QStringLiteral("'FILIAL CENTRO'")
+                                << QStringLiteral("VORNIX INDUSTRIA LTDA");
+        QTest::newRow("filial com nome") << QStringLiteral("4") << QStringLiteral("'FILIAL CENTRO'")
+                                         << QStringLiteral("FILIAL CENTRO");
+        QTest::newRow("filial sem nome") << QStringLiteral("4") << QStringLiteral("NULL") << QString();
+    }
+
+    void nomeDoTitularGuardado()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, filial);
+        QFETCH(QString, nome);
+        rodar(kPartes);
+        rodar(QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDcRS = %1, NOME_FILIAL = %2 WHERE CRS = 501").arg(cadastro, filial));
+        ContaMovimento c = novaConta(QStringLiteral("1"));
+        c.cRS = QStringLiteral("501");
+        c.cBCO = QStringLiteral("601");
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.LBLCRS, QStringLiteral("501"));
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(tela.LBLENDERECO->text(), QStringLiteral("PRACA DA SE"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimento)
