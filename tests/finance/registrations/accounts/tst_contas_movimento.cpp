@@ -1013,6 +1013,42 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLENDERECO->text(), QStringLiteral("PRACA DA SE"));
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
     }
+
+    // Back at the start, the holder shown with the last account goes: an account
+    // with no holder is not shown under the last one's.
+    void titularDaContaAnteriorNaoFica()
+    {
+        rodar(kPartes);
+        ContaMovimento a = novaConta(QStringLiteral("1"));
+        a.cRS = QStringLiteral("501");
+        a.cBCO = QStringLiteral("601");
+        const qint32 comTitular = GRAVAR_CONTA_MOVIMENTO(a).valor;
+        ContaMovimento b = novaConta(QStringLiteral("4"));
+        b.NOME_CONTA = QStringLiteral("SEM TITULAR");
+        b.IDtRS.clear();
+        b.cRS.clear();
+        b.cBCO.clear();
+        const qint32 semTitular = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(comTitular);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(semTitular);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM TITULAR"));
+        for (QLabel *l : {tela.LBLRAZAOSOCIAL, tela.LBLTIPORAZAO, tela.LBLENDERECO, tela.LBLNUMERO,
+                          tela.LBLCOMPLEMENTO, tela.LBLBAIRRO, tela.LBLCIDADE, tela.LBLUFDESTINO, tela.LBLCEP,
+                          tela.LBLddd, tela.LBLTELEFONE, tela.LBLEMAIL, tela.LBLCNPJCPF, tela.LBLIERG})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimento)
