@@ -112,6 +112,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_RAZAO()
         const QString tipo = LBLTIPORAZAO->text().isEmpty() ? CMBTIPORAZAO->currentText() : LBLTIPORAZAO->text();
         RotulosTitular r = RotulosTitular::daTela(this);
         r.legendaDocumento = r.legendaInscricao = nullptr; // fixed captions on this screen
+        // A stored account's holder may be a branch, which goes by its own name.
+        r.nomeDaFilial = true;
         if (const auto classe = MOSTRAR_TITULAR(tipo, LBLCRS, r, this))
             LBLCLASSE = *classe;
     });

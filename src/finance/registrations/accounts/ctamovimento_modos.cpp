@@ -77,6 +77,11 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     LBLcBCO.clear();
     for (QLabel *l : {LBLAGENCIA, LBLGERENTE, LBLTPMOEDA, LBLSIGLA, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLBANCO, LBLNR_BCO})
         l->clear();
+    // The holder shown with the last account: an account without a holder of its
+    // own would be shown under the last one's.
+    for (QLabel *l : {LBLRAZAOSOCIAL, LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                      LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLEMAIL, LBLCNPJCPF, LBLIERG})
+        l->clear();
     for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
         m->clear();
 }

@@ -987,6 +987,79 @@ private Q_SLOTS:
         QVERIFY(tela.BtConfirmar->isVisibleTo(&tela));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
+
+    // A stored account's company holder: its legal name, or a branch's own name,
+    // empty when the branch has none.
+    void nomeDoTitularGuardado_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("filial");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("matriz") << QStringLiteral("1") << QStringLiteral("'FILIAL CENTRO'")
+                                << QStringLiteral("VORNIX INDUSTRIA LTDA");
+        QTest::newRow("filial com nome") << QStringLiteral("4") << QStringLiteral("'FILIAL CENTRO'")
+                                         << QStringLiteral("FILIAL CENTRO");
+        QTest::newRow("filial sem nome") << QStringLiteral("4") << QStringLiteral("NULL") << QString();
+    }
+
+    void nomeDoTitularGuardado()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, filial);
+        QFETCH(QString, nome);
+        rodar(kPartes);
+        rodar(QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDcRS = %1, NOME_FILIAL = %2 WHERE CRS = 501").arg(cadastro, filial));
+        ContaMovimento c = novaConta(QStringLiteral("1"));
+        c.cRS = QStringLiteral("501");
+        c.cBCO = QStringLiteral("601");
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.LBLCRS, QStringLiteral("501"));
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(tela.LBLENDERECO->text(), QStringLiteral("PRACA DA SE"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+    }
+
+    // Back at the start, the holder shown with the last account goes: an account
+    // with no holder is not shown under the last one's.
+    void titularDaContaAnteriorNaoFica()
+    {
+        rodar(kPartes);
+        ContaMovimento a = novaConta(QStringLiteral("1"));
+        a.cRS = QStringLiteral("501");
+        a.cBCO = QStringLiteral("601");
+        const qint32 comTitular = GRAVAR_CONTA_MOVIMENTO(a).valor;
+        ContaMovimento b = novaConta(QStringLiteral("4"));
+        b.NOME_CONTA = QStringLiteral("SEM TITULAR");
+        b.IDtRS.clear();
+        b.cRS.clear();
+        b.cBCO.clear();
+        const qint32 semTitular = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(comTitular);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(semTitular);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM TITULAR"));
+        for (QLabel *l : {tela.LBLRAZAOSOCIAL, tela.LBLTIPORAZAO, tela.LBLENDERECO, tela.LBLNUMERO,
+                          tela.LBLCOMPLEMENTO, tela.LBLBAIRRO, tela.LBLCIDADE, tela.LBLUFDESTINO, tela.LBLCEP,
+                          tela.LBLddd, tela.LBLTELEFONE, tela.LBLEMAIL, tela.LBLCNPJCPF, tela.LBLIERG})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimento)
