@@ -42,6 +42,8 @@
 #include <QTabWidget>
 #include <QTime>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -58,6 +60,17 @@ namespace {
 const QString kReter = QStringLiteral("RETER IMPOSTO NA FONTE");
 const QString kNaoPagar = QStringLiteral("NÃO PAGAR IMPOSTO A PARTE");
 const QString kAtencao = QStringLiteral("ATENÇAO");
+
+// The service invoice's number as the posting stores it: digits only, within the
+// 32 bits of the control's invoice-number column.
+bool numeroDaNota(const QString &t)
+{
+    if (t.isEmpty() || !std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok && n <= std::numeric_limits<qint32>::max();
+}
 
 // A switch's state is its back colour: green (65280) on, red (255) off.
 const QColor kLigado(0, 255, 0);
@@ -492,7 +505,9 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
             ui::primeiroNaTabulacao(c);
             return atencao(texto, nullptr);
         };
-        if (TXTNR_DF->text().isEmpty())
+        // Only digits are typed, but a paste brings anything; the number is written
+        // into the control's whole-number column too, so it must be one.
+        if (!numeroDaNota(TXTNR_DF->text()))
             return atencao(QStringLiteral("FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"), TXTNR_DF);
         if (MSKDT_DF->vazia())
             return faltaData(QStringLiteral("FAVOR INFORMAR A DATA DA EMISSÃO DA NOTA DE SERVIÇO !"), MSKDT_DF);

@@ -1016,6 +1016,39 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A number the keys would not have let through (pasted) or one past what the
+    // control's invoice number holds is refused as the missing number is, before
+    // anything is written.
+    void numeroDaNotaInvalido_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("pasted letters") << u"12A"_s;
+        QTest::newRow("pasted blank") << u" 12"_s;
+        QTest::newRow("pasted sign") << u"-12"_s;
+        QTest::newRow("past 32 bits") << u"2147483648"_s;
+    }
+
+    void numeroDaNotaInvalido()
+    {
+        QFETCH(QString, numero);
+        auto *t = faturar(true);
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        t->TXTNR_DF->setText(numero);
+        servicos().mensagens.limpar();
+        t->BtConcluir->setFocus();
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"FATURAR"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"_s});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TXTNR_DF));
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM OS_CTRLEPF WHERE NR_DESPESA IS NOT NULL"_s), u"0"_s);
+        t->close();
+    }
+
     // The invoice's number and date take digits only; Enter goes from the number
     // to the date and from the date to the observation.
     void teclasDaNota_data()
