@@ -553,8 +553,8 @@ private Q_SLOTS:
         fechar(v);
     }
 
-    // Money in the Brazilian form, but the change and the instalment's value
-    // with a point and no thousands mark, and an empty discount or change "0.00".
+    // Money and the rate in the Brazilian form, but the change and the instalment's
+    // value with a point and no thousands mark, and an empty discount or change "0.00".
     void dinheiro_data()
     {
         QTest::addColumn<QString>("sql");
@@ -574,6 +574,13 @@ private Q_SLOTS:
                                    << u"GRIDFATURA"_s << u"1234.50"_s;
         QTest::newRow("VL.FATURA vazio") << u"UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 8300"_s
                                          << u"GRIDFATURA"_s << u"0,00"_s;
+        // The rate reads as the number it holds: the server's "5.2500" would read as thousands.
+        QTest::newRow("cotacao") << u"UPDATE fin_receita SET CFMO = 5.25 WHERE NR_RECEITA = 8300"_s
+                                 << u"LBLCFMO"_s << u"5,25"_s;
+        QTest::newRow("cotacao inteira") << u"UPDATE fin_receita SET CFMO = 1 WHERE NR_RECEITA = 8300"_s
+                                         << u"LBLCFMO"_s << u"1"_s;
+        QTest::newRow("sem cotacao") << u"UPDATE fin_receita SET CFMO = NULL WHERE NR_RECEITA = 8300"_s
+                                     << u"LBLCFMO"_s << QString();
     }
     void dinheiro()
     {

@@ -353,6 +353,13 @@ private Q_SLOTS:
                                  << u"LBLEMITENTE"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s;
         QTest::newRow("fornecedor sem cadastro") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 103 WHERE NR_DESPESA = 8310"_s
                                                  << u"LBLEMITENTE"_s << QString();
+        // The rate reads as the number it holds: the server's "5.2500" would read as thousands.
+        QTest::newRow("cotacao") << u"UPDATE fin_despesa SET CFMO = 5.25 WHERE NR_DESPESA = 8310"_s << u"LBLCFMO"_s
+                                 << u"5,25"_s;
+        QTest::newRow("cotacao inteira") << u"UPDATE fin_despesa SET CFMO = 1 WHERE NR_DESPESA = 8310"_s
+                                         << u"LBLCFMO"_s << u"1"_s;
+        QTest::newRow("sem cotacao") << u"UPDATE fin_despesa SET CFMO = NULL WHERE NR_DESPESA = 8310"_s
+                                     << u"LBLCFMO"_s << QString();
     }
     void dinheiroEPartes()
     {

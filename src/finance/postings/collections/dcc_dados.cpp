@@ -384,16 +384,19 @@ LinhasAntigas linhasAntigas(const db::Resultado &r, const QString &palavraLado, 
         c[7] = texto(u"DT_AR");
         c[9] = fmt::data(l.campo(u"DT_VCTO"));
         c[11] = texto(u"MOEDA_ORIGINAL");
-        c[12] = texto(u"CFMO");
         c[14] = moedaPadrao;
         c[15] = cotacaoPadrao;
         for (auto [coluna, nome] : std::initializer_list<std::pair<int, const char16_t *>>{
                  {22, u"DOCUMENTO"}, {26, u"CONTA_INTERNA"},
                  {27, u"SIT_CXA"}, {28, u"CONTA_CORRENTE"}, {29, u"NR_CHQ"}, {44, u"NR_ORPAG"}, {49, u"DT_PAGO"},
-                 {50, u"vPAGO"}, {52, u"MOEDA_PAGO"}, {53, u"CFMPAGO"}, {54, u"NR_PDCIA"}, {55, u"NR_AF"},
-                 {56, u"DT_AF"}, {57, u"NR_ACORDO"}, {58, u"DT_ACORDO"}, {61, u"POSICAO_FINANCEIRA"},
-                 {65, u"vACRE"}, {66, u"vDESC"}})
+                 {52, u"MOEDA_PAGO"}, {54, u"NR_PDCIA"}, {55, u"NR_AF"},
+                 {56, u"DT_AF"}, {57, u"NR_ACORDO"}, {58, u"DT_ACORDO"}, {61, u"POSICAO_FINANCEIRA"}})
             c[coluna] = texto(nome);
+        // Stored rates and amounts read as the numbers they hold, the Brazilian way: the
+        // server's own text shows a rate of 5,25 as "5.2500", which reads as thousands.
+        for (auto [coluna, nome] : std::initializer_list<std::pair<int, const char16_t *>>{
+                 {12, u"CFMO"}, {50, u"vPAGO"}, {53, u"CFMPAGO"}, {65, u"vACRE"}, {66, u"vDESC"}})
+            c[coluna] = fmt::numero(l.campo(QStringView(nome)));
         if (receita || despesa) {
             c[0] = texto(receita ? u"NR_FATURA" : u"NR_DUPLICATA");
             c[10] = fmt::dinheiro(l.campo(receita ? u"vFATURAMO" : u"vDUPLICATAMO"));

@@ -1,6 +1,7 @@
 #include "fiscal/screens/nfse_views/vista_nfse.h"
 
 #include "core/text/numero_texto.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/kit.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
@@ -225,7 +226,9 @@ void VistaNfse::mostrarPagamento(const RegistroDocumento &r, QStringView colunaL
     escrever(u"LBLDT_VCTO", vista::data(r[u"DT_VCTO"]));
     escrever(u"LBLcMO", vista::texto(r[u"cMO"]));
     escrever(u"LBLMOEDA_ORIGINAL", r[u"cMO"] ? vista::texto(r[u"MOEDA_ORIGINAL"]) : QString());
-    escrever(u"LBLCFMO", vista::texto(r[u"CFMO"]));
+    // The rate reads as the number it holds, the Brazilian way: the server's own
+    // text shows a rate of 5,25 as "5.2500", which reads as thousands.
+    escrever(u"LBLCFMO", ui::formato::numero(r[u"CFMO"]));
 }
 
 } // namespace arv::fiscal

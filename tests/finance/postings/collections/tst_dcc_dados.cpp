@@ -47,6 +47,28 @@ duplifat::FiltroData data(duplifat::ColunaData coluna, const char *tipo, const c
     return d;
 }
 
+// A title statement of the older layout: every column it reads, NULL but those given.
+QString tituloAntigo(bool receita, const QMap<QString, QString> &dados)
+{
+    QStringList nomes = {u"NR_PAR"_s, u"RAZAO_SOCIAL"_s, u"TIPO_RS"_s, u"CRS"_s, u"DT_EM"_s, u"DT_AR"_s,
+                         u"DT_VCTO"_s, u"MOEDA_ORIGINAL"_s, u"CFMO"_s, u"TIPO_OPFI"_s, u"FORMA_OPFI"_s,
+                         u"DOCUMENTO"_s, u"CONTA_INTERNA"_s, u"SIT_CXA"_s, u"CONTA_CORRENTE"_s, u"NR_CHQ"_s,
+                         u"NR_ORPAG"_s, u"DT_PAGO"_s, u"vPAGO"_s, u"MOEDA_PAGO"_s, u"CFMPAGO"_s, u"NR_PDCIA"_s,
+                         u"NR_AF"_s, u"DT_AF"_s, u"NR_ACORDO"_s, u"DT_ACORDO"_s, u"POSICAO_FINANCEIRA"_s,
+                         u"vACRE"_s, u"vDESC"_s, u"SIT_TITULO"_s, u"SIT_REG"_s, u"REGISTRO"_s};
+    nomes += receita ? QStringList{u"NR_FATURA"_s, u"vFATURAMO"_s, u"vFATURA"_s, u"OPFI"_s, u"PR_BOL"_s,
+                                   u"NR_BOLETO"_s, u"NR_AUTO"_s, u"CONTA_CONV"_s, u"NR_CONV"_s,
+                                   u"NR_DUPLICATA"_s, u"DT_DUPLICATA"_s}
+                     : QStringList{u"NR_DUPLICATA"_s, u"vDUPLICATAMO"_s, u"vDUPLICATA"_s,
+                                   u"OPERACAO_FINANCEIRA"_s, u"CF_CADE"_s, u"OPFI"_s, u"PGB"_s, u"NR_FATCC"_s,
+                                   u"NR_EMPRESTIMO"_s, u"NR_RSGT"_s, u"DT_RSGT"_s, u"NR_RECEITA"_s,
+                                   u"DT_RECEITA"_s, u"NR_PERMUTA"_s, u"SIT_DUPLI"_s};
+    QStringList campos;
+    for (const QString &n : nomes)
+        campos << dados.value(n, u"NULL"_s) + u" AS "_s + n;
+    return u"SELECT "_s + campos.join(u", "_s);
+}
+
 struct CasoFatura {
     const char *nome;
     std::function<void(dcc::FiltroFatura &)> ajuste;
@@ -425,26 +447,7 @@ private Q_SLOTS:
               "(901, NULL, 40.00, NULL, 'E'), (901, NULL, NULL, NULL, 'E'), (901, NULL, 10.05, NULL, 'E'),"
               "(NULL, 911, NULL, 3.00, 'E');"_s);
         const bool receita = lado == u"RECEITA";
-        // Every column the older layout reads, NULL but those the case gives.
-        auto titulo = [receita](const QMap<QString, QString> &dados) -> QString {
-            QStringList nomes = {u"NR_PAR"_s, u"RAZAO_SOCIAL"_s, u"TIPO_RS"_s, u"CRS"_s, u"DT_EM"_s, u"DT_AR"_s,
-                                 u"DT_VCTO"_s, u"MOEDA_ORIGINAL"_s, u"CFMO"_s, u"TIPO_OPFI"_s, u"FORMA_OPFI"_s,
-                                 u"DOCUMENTO"_s, u"CONTA_INTERNA"_s, u"SIT_CXA"_s, u"CONTA_CORRENTE"_s, u"NR_CHQ"_s,
-                                 u"NR_ORPAG"_s, u"DT_PAGO"_s, u"vPAGO"_s, u"MOEDA_PAGO"_s, u"CFMPAGO"_s, u"NR_PDCIA"_s,
-                                 u"NR_AF"_s, u"DT_AF"_s, u"NR_ACORDO"_s, u"DT_ACORDO"_s, u"POSICAO_FINANCEIRA"_s,
-                                 u"vACRE"_s, u"vDESC"_s, u"SIT_TITULO"_s, u"SIT_REG"_s, u"REGISTRO"_s};
-            nomes += receita ? QStringList{u"NR_FATURA"_s, u"vFATURAMO"_s, u"vFATURA"_s, u"OPFI"_s, u"PR_BOL"_s,
-                                           u"NR_BOLETO"_s, u"NR_AUTO"_s, u"CONTA_CONV"_s, u"NR_CONV"_s,
-                                           u"NR_DUPLICATA"_s, u"DT_DUPLICATA"_s}
-                             : QStringList{u"NR_DUPLICATA"_s, u"vDUPLICATAMO"_s, u"vDUPLICATA"_s,
-                                           u"OPERACAO_FINANCEIRA"_s, u"CF_CADE"_s, u"OPFI"_s, u"PGB"_s, u"NR_FATCC"_s,
-                                           u"NR_EMPRESTIMO"_s, u"NR_RSGT"_s, u"DT_RSGT"_s, u"NR_RECEITA"_s,
-                                           u"DT_RECEITA"_s, u"NR_PERMUTA"_s, u"SIT_DUPLI"_s};
-            QStringList campos;
-            for (const QString &n : nomes)
-                campos << dados.value(n, u"NULL"_s) + u" AS "_s + n;
-            return u"SELECT "_s + campos.join(u", "_s);
-        };
+        auto titulo = [receita](const QMap<QString, QString> &dados) { return tituloAntigo(receita, dados); };
         const QString sql = receita
             ? QString(titulo({{u"NR_FATURA"_s, u"901"_s}, {u"NR_PAR"_s, u"'1'"_s}, {u"DT_VCTO"_s, u"'2024-01-21'"_s},
                       {u"DT_EM"_s, u"DATE'2024-01-05'"_s}, {u"DT_PAGO"_s, u"DATE'2024-01-20'"_s},
@@ -499,6 +502,46 @@ private Q_SLOTS:
             QCOMPARE(c.at(70), QString());
             QCOMPARE(a.pago.formatar(), u"0,00"_s);
         }
+    }
+    // The older layout's stored numbers read the Brazilian way: a rate of 5,25
+    // stored as "5.2500" would read as fifty-two thousand five hundred.
+    void leiauteAntigoNumeros_data()
+    {
+        QTest::addColumn<QString>("lado");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("celula");
+        QTest::addColumn<QString>("esperado");
+        const QString taxa = u"CAST(5.25 AS DECIMAL(15,4))"_s;
+        const QString quantia = u"CAST(1234.5 AS DECIMAL(15,2))"_s;
+        for (const QString &lado : {u"RECEITA"_s, u"DESPESA"_s}) {
+            const QByteArray l = lado.toLatin1();
+            QTest::addRow("%s rate", l.constData()) << lado << u"CFMO"_s << taxa << 12 << u"5,25"_s;
+            QTest::addRow("%s whole rate", l.constData()) << lado << u"CFMO"_s << u"CAST(1 AS DECIMAL(15,4))"_s << 12 << u"1"_s;
+            QTest::addRow("%s no rate", l.constData()) << lado << u"CFMO"_s << u"NULL"_s << 12 << QString();
+            QTest::addRow("%s paid", l.constData()) << lado << u"vPAGO"_s << quantia << 50 << u"1234,5"_s;
+            QTest::addRow("%s paid rate", l.constData()) << lado << u"CFMPAGO"_s << taxa << 53 << u"5,25"_s;
+            QTest::addRow("%s surcharge", l.constData()) << lado << u"vACRE"_s << u"CAST(0.75 AS DECIMAL(15,2))"_s << 65
+                                            << u"0,75"_s;
+            QTest::addRow("%s discount", l.constData()) << lado << u"vDESC"_s << quantia << 66 << u"1234,5"_s;
+        }
+    }
+    void leiauteAntigoNumeros()
+    {
+        QFETCH(QString, lado);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(int, celula);
+        QFETCH(QString, esperado);
+        const bool receita = lado == u"RECEITA";
+        db::Resultado r;
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            r = c.consultar(tituloAntigo(receita, {{receita ? u"NR_FATURA"_s : u"NR_DUPLICATA"_s, u"901"_s},
+                                                    {coluna, valor}}));
+        }
+        const dcc::LinhasAntigas a = dcc::linhasAntigas(r, lado, u"REAL"_s, QString());
+        QCOMPARE(a.linhas.front().at(celula), esperado);
     }
 };
 
