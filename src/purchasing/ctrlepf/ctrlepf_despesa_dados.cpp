@@ -539,11 +539,17 @@ private:
     void GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV()
     {
         const db::NoPasso no(passo_, 61, "GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV");
-        c_.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET "
-                                   "vUtilizado = COALESCE(vUtilizado, 0) + ?, "
-                                   "vDisponivel = COALESCE(vDisponivel, vCredito) - ? "
+        // The supplier's first live row gives the figures; every live row takes them.
+        const db::Resultado r = c_.consultar(
+            QStringLiteral("SELECT COALESCE(vUtilizado, 0) + ? AS vUtilizado, COALESCE(vDisponivel, vCredito) - ? "
+                           "AS vDisponivel FROM sis_rs_fornecedor_fin_credserv WHERE cRS = ? AND SIT_REG = 'E' "
+                           "ORDER BY ARV_ID LIMIT 1 FOR UPDATE"),
+            {dinheiro(f_.impostos.base), dinheiro(f_.impostos.base), f_.fornecedor});
+        if (r.vazio())
+            return;
+        c_.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET vUtilizado = ?, vDisponivel = ? "
                                    "WHERE cRS = ? AND SIT_REG = 'E'"),
-                    {dinheiro(f_.impostos.base), dinheiro(f_.impostos.base), f_.fornecedor});
+                    {r.primeira().campo(u"vUtilizado"), r.primeira().campo(u"vDisponivel"), f_.fornecedor});
     }
 
     db::Conexao &c_;

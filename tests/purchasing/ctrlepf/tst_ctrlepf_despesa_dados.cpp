@@ -363,6 +363,22 @@ private Q_SLOTS:
                  QStringLiteral("903.50"));
     }
 
+    // A supplier with two live credit rows: the first row's figures, charged,
+    // go onto every live row; a deleted row and another supplier's stay.
+    void creditoDeVariasLinhas()
+    {
+        executar(QStringLiteral("INSERT INTO sis_rs_fornecedor_fin_credserv (cRS, vCredito, vDisponivel, vUtilizado, "
+                                "SIT_REG) VALUES (?, 2000, 1500, 500, 'E'), (?, 100, 100, 0, 'X'), "
+                                "(?, 800, 800, 0, 'E')"),
+                 {kReparadora, kReparadora, kOutroFornecedor});
+        QVERIFY(concluirFaturaCtrlepf(fatura(), sessao()).gravada);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', cRS, vCredito, vUtilizado, vDisponivel, "
+                                      "SIT_REG) ORDER BY cRS, vCredito SEPARATOR ';') "
+                                      "FROM sis_rs_fornecedor_fin_credserv")),
+                 QStringLiteral("7501|100.00|0.00|100.00|X;7501|2000.00|1000.00|4000.00|E;"
+                                "7501|5000.00|1000.00|4000.00|E;7502|800.00|0.00|800.00|E"));
+    }
+
     // A control billed meanwhile undoes the whole posting and says which.
     void jaFaturado()
     {
