@@ -339,6 +339,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
         mQTDE_PESQUISA = 0;
         const b::FiltroTitulos f = filtroDaTela(*this);
         if (const auto recusa = b::checarFiltro(f)) {
+            // The list is emptied: neither the last search's count and totals nor
+            // its conclusion stay beside it.
+            BtConcluir->hide();
+            for (QLabel *l : {LBLITENSELECIONADOS, LBLTOTAL, LBLPAGO, LBLABERTO})
+                l->clear();
             ui::mostrarAviso(*recusa, this);
             return;
         }

@@ -1042,6 +1042,42 @@ private Q_SLOTS:
         QVERIFY(tela->BtConcluir->isHidden());
     }
 
+    // A search refused for a value no title can hold (a third decimal, a lone comma)
+    // keeps neither the last search's count and totals nor its "Concluir" beside
+    // the emptied list.
+    void pesquisaRecusadaSemTotaisAnteriores_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("terceira casa") << u"300,255"_s;
+        QTest::newRow("so a virgula") << u","_s;
+    }
+
+    void pesquisaRecusadaSemTotaisAnteriores()
+    {
+        QFETCH(QString, valor);
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Receber, 503, 777, "300,25", QDate(2024, 1, 25)),
+                                                      sessao())
+                    .ok);
+        tela->show();
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        QVERIFY(tela->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!tela->LBLTOTAL->text().isEmpty());
+        QVERIFY(!tela->BtConcluir->isHidden());
+        tela->TXTvDuplFat->setText(valor);
+        tela->BTPESQUISAR->show();
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{u"O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"_s});
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{tela->LBLITENSELECIONADOS->text(), tela->LBLTOTAL->text(), tela->LBLPAGO->text(),
+                              tela->LBLABERTO->text()}),
+                 QStringList(4, QString()));
+        QVERIFY(tela->BtConcluir->isHidden());
+        arv::lancamentos::baixa::desmarcarTitulo(Lado::Receber, 503);
+    }
+
     // A list cut at its limit ends at the limit's message: the titles listed stay,
     // uncoloured, without a count, totals or "Concluir", and none of the last
     // search's figures stay beside them.
