@@ -189,6 +189,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     connect(LBLMPESQUISA_OC, &QLabel::linkActivated, this, [this] {
         guardar(etiqueta248(589), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
             TXTOC->clear();
+            // An emptied filter is searched again, as a changed one is.
+            ATUALIAR_PESQUISA();
             TXTOC->setFocus();
         });
     });
@@ -205,6 +207,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     aoLink(LBLMTIPO_OC, etiqueta248(588), QStringLiteral("LBLMTIPO_OCC_Click"), [this] {
         CMBTIPO_OC->setCurrentIndex(-1);
         LBLIDtOC.clear();
+        ATUALIAR_PESQUISA();
         CMBTIPO_OC->setFocus();
     });
     // The order item follows the order box's key rule; leaving it offers the search.
@@ -215,7 +218,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
         return ui::filtros::recusaTeclaPedido(codigo, OPTNR_OC->isChecked());
     });
     aoSair(TXTItemOC, etiqueta248(591), QStringLiteral("TXTItemOCC_LostFocus"), [this] { ATUALIAR_PESQUISA(); });
-    aoLink(LBLmItemOCC, etiqueta248(592), QStringLiteral("LBLmItemOCC_Click"), [this] { TXTItemOC->clear(); });
+    aoLink(LBLmItemOCC, etiqueta248(592), QStringLiteral("LBLmItemOCC_Click"), [this] {
+        TXTItemOC->clear();
+        ATUALIAR_PESQUISA();
+    });
 
     // Exit control and protocol.
     connect(CMBTIPO_CTRLS, &QComboBox::activated, this, [this] {
@@ -226,16 +232,23 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
             CMBTIPO_CTRLS->setCurrentIndex(-1);
             LBLIDtCTRLS.clear();
             guardar(etiqueta248(5039), QStringLiteral("LBLMNR_CTRLS_Click"), [this] { TXTNR_CTRLS->clear(); });
+            ATUALIAR_PESQUISA();
         });
     });
     connect(LBLMNRCTRLS, &QLabel::linkActivated, this, [this] {
         guardar(etiqueta248(5039), QStringLiteral("LBLMNR_CTRLS_Click"), [this] {
             TXTNR_CTRLS->clear();
+            ATUALIAR_PESQUISA();
             TXTNR_CTRLS->setFocus();
         });
     });
     connect(LBLMERM, &QLabel::linkActivated, this,
-            [this] { guardar(etiqueta248(5042), QStringLiteral("LBLMERM_Click"), [this] { TXTNR_ERM->clear(); }); });
+            [this] {
+                guardar(etiqueta248(5042), QStringLiteral("LBLMERM_Click"), [this] {
+                    TXTNR_ERM->clear();
+                    ATUALIAR_PESQUISA();
+                });
+            });
 
     // Ordering and the search itself.
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {

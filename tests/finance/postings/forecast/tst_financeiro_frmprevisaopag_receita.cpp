@@ -261,6 +261,26 @@ private Q_SLOTS:
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("AB"));
     }
 
+    // A caption that empties a filter of the order or the exit control, after a search,
+    // offers the search again, as a filter changed does.
+    void legendaQueEsvaziaOferecePesquisa_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        for (const char *l : {"LBLMPESQUISA_OC", "LBLmItemOCC", "LBLMTIPO_OC", "LBLMCTRLS", "LBLMNRCTRLS", "LBLMERM"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void legendaQueEsvaziaOferecePesquisa()
+    {
+        QFETCH(QString, legenda);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *l = t->findChild<QLabel *>(legenda);
+        QVERIFY(l);
+        Q_EMIT l->linkActivated(QStringLiteral("#"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
