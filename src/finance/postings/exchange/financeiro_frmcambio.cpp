@@ -571,12 +571,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
     const QString m = LBLPROCESSO;
     auto ja = [](QWidget *w) { return std::optional(ui::Inconsistencia::jaMostrada(w)); };
     if (m == modo::SEL) {
-        const std::optional<qint64> nr = db::chaveNumerica(TXTNUMERO->text().trimmed());
         if (TXTNUMERO->text().trimmed().isEmpty())
             return ja(nullptr);
-        if (!nr || !ui::aceitar(db::CONSISTIR_CAMBIO_EXISTE(0, *nr), this))
+        // Pasted text that is no number names no operation (no key is 0): told as a
+        // number not found.
+        const qint64 nr = db::chaveNumerica(TXTNUMERO->text().trimmed()).value_or(0);
+        if (!ui::aceitar(db::CONSISTIR_CAMBIO_EXISTE(0, nr), this))
             return ja(nullptr);
-        LBLnCambio = QString::number(*nr);
+        LBLnCambio = QString::number(nr);
         return std::nullopt;
     }
     if (m == modo::DESCONTAR || m == modo::AD_FATURA) {

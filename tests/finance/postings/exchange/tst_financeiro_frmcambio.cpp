@@ -911,6 +911,12 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"CAMBIO NÃO LOCALIZADO-O PROTOCOLO INFORMADO"_s));
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(abasVisiveis(*t), QStringList{u"Pesquisa"_s});
+        // Pasted text that is no number names no operation either: told the same.
+        servicos().mensagens.limpar();
+        t->TXTNUMERO->setText(u"43O1"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"CAMBIO NÃO LOCALIZADO-O PROTOCOLO INFORMADO"_s));
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Pesquisa"_s});
 
         t->TXTNUMERO->setText(u"4301"_s);
         enter(t->TXTNUMERO);
