@@ -193,11 +193,18 @@ void FINANCEIRO_FRMCAMBIO::CALCULAR_DIAS()
             MSKDTDEPOSITO->setText(LBLDATA_VENCTO->text());
         const std::optional<QDate> operacao = texto::lerDataBrasil(MSKDT_OPER->texto());
         const std::optional<QDate> deposito = texto::lerDataBrasil(MSKDTDEPOSITO->texto());
+        // A title without a clearing date of its own shows none: the labels would
+        // otherwise keep the previous title's, and the bordero row stores them.
+        const auto semCompensacao = [this] {
+            for (QLabel *l : {LBLDiasComp, LBLDiasPagto, LBLDT_COMPENSACAO})
+                l->clear();
+        };
         if (!operacao || !deposito) {
             // Nothing to count from: no days, no price over them.
             MSKDTDEPOSITO->setText(kDataVazia);
             LBLDIAS->clear();
             mDIAS_CORRIDOS.reset();
+            semCompensacao();
             return;
         }
         const db::ContagemDeposito c = db::contarDiasDeposito(*operacao, *deposito, db::leitorCalendario());
@@ -208,6 +215,8 @@ void FINANCEIRO_FRMCAMBIO::CALCULAR_DIAS()
         MSKDTDEPOSITO->setText(texto::FORMATAR_DATA(c.deposito));
         if (c.diasCorridos >= 0)
             calcularCompensacao();
+        else
+            semCompensacao();
     });
 }
 

@@ -506,6 +506,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDIAS->text(), u"-1"_s);
         QCOMPARE(t->MSKDTDEPOSITO->texto(), u"31/08/2020"_s);
         QCOMPARE(servicos().mensagens.textos(), QStringList());
+        // Nor is the cheque's clearing of the dates before left beside it.
+        QCOMPARE((QStringList{t->LBLDiasComp->text(), t->LBLDiasPagto->text(), t->LBLDT_COMPENSACAO->text()}),
+                 (QStringList{QString(), QString(), QString()}));
 
         // The purchase direction: the rate follows the purchase value.
         t->MSKDTDEPOSITO->setText(u"01/10/2020"_s);
