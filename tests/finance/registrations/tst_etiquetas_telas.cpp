@@ -3,6 +3,7 @@
 #include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/credit_analysis/financeiro_frmanalise_credito.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
@@ -71,6 +72,8 @@ class tst_EtiquetasTelas : public QObject {
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FIN>(sessao_);
         else if (tela == u"FORNECEDOR FIN")
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN>(sessao_);
+        else if (tela == u"CARTAO")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(VarianteCartao::Despesa, sessao_);
         else if (tela == u"ANALISE")
             t = std::make_unique<FINANCEIRO_FRMANALISE_CREDITO>(sessao_);
         else
@@ -209,6 +212,56 @@ private Q_SLOTS:
         QVERIFY(!t->findChild<QPushButton *>(u"BtCancelar"_s));
     }
 
+    // Every stock button a screen shows carries that screen's own name for it.
+    void nomesProprios_data()
+    {
+        using B = ui::Tela::Botao;
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("nome");
+        const struct {
+            const char *tela;
+            B botao;
+            const char *nome;
+        } linhas[] = {
+            {"CTAMOVIMENTO", B::BTSALVAR, "BtSalvar"},   {"CTAMOVIMENTO", B::BtCancelar, "BTCANCELAR"},
+            {"CTAMOVIMENTO", B::BTAJUDA, "BTAJUDA"},     {"CTAMOVIMENTO", B::BTSAIR, "BTSAIR"},
+            {"CAIXA", B::BTSALVAR, "BtSalvar"},          {"CAIXA", B::BtCancelar, "BTCANCELAR"},
+            {"CAIXA", B::BTAJUDA, "btajuda"},            {"CAIXA", B::BTSAIR, "BtSair"},
+            {"MOEDA", B::BTSALVAR, "BtSalvar"},          {"MOEDA", B::BtCancelar, "BTCANCELAR"},
+            {"MOEDA", B::BTAJUDA, "BTAJUDA"},            {"MOEDA", B::BTSAIR, "BTSAIR"},
+            {"BANCO", B::BtCancelar, "BTCANCELAR"},      {"BANCO", B::BTAJUDA, "BTAJUDA"},
+            {"BANCO", B::BTSAIR, "BTSAIR"},
+            {"OPERADORCAIXA", B::BTSALVAR, "BtSalvar"},  {"OPERADORCAIXA", B::BtCancelar, "BTCANCELAR"},
+            {"OPERADORCAIXA", B::BTAJUDA, "BTAJUDA"},    {"OPERADORCAIXA", B::BTSAIR, "BTSAIR"},
+            {"OPFI", B::BTSALVAR, "BtSalvar"},           {"OPFI", B::BtCancelar, "BTCANCELAR"},
+            {"OPFI", B::BTAJUDA, "btajuda"},             {"OPFI", B::BTSAIR, "BtSair"},
+            {"RESGATE", B::BTSALVAR, "BtSalvar"},        {"RESGATE", B::BtCancelar, "BTCANCELAR"},
+            {"RESGATE", B::BTAJUDA, "btajuda"},          {"RESGATE", B::BTSAIR, "BtSair"},
+            {"CONVENIO", B::BTSALVAR, "BtSalvar"},       {"CONVENIO", B::BtCancelar, "BTCANCELAR"},
+            {"CONVENIO", B::BTAJUDA, "btajuda"},         {"CONVENIO", B::BTSAIR, "BtSair"},
+            {"ACERTO", B::BTSALVAR, "BtSalvar"},         {"ACERTO", B::BtCancelar, "BTCancel"},
+            {"ACERTO", B::BTAJUDA, "btajuda"},           {"ACERTO", B::BTSAIR, "BtSair"},
+            {"PRAZOOPFI", B::BTSALVAR, "BtSalvar"},      {"PRAZOOPFI", B::BtCancelar, "BTCANCELAR"},
+            {"PRAZOOPFI", B::BTAJUDA, "btajuda"},        {"PRAZOOPFI", B::BTSAIR, "BtSair"},
+            {"CARTAO", B::BTSALVAR, "BtSalvar"},         {"CARTAO", B::BtCancelar, "BTCANCELAR"},
+            {"CARTAO", B::BTAJUDA, "BTAJUDA"},           {"CARTAO", B::BTSAIR, "BTSAIR"},
+        };
+        for (const auto &l : linhas)
+            QTest::newRow(qPrintable(QString::fromLatin1(l.tela) + u' ' + QString::fromLatin1(l.nome)))
+                << QString::fromLatin1(l.tela) << int(l.botao) << QString::fromLatin1(l.nome);
+    }
+    void nomesProprios()
+    {
+        QFETCH(QString, tela);
+        QFETCH(int, botao);
+        QFETCH(QString, nome);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        QPushButton *b = t->botao(static_cast<ui::Tela::Botao>(botao));
+        QCOMPARE(b->objectName(), nome);
+        QCOMPARE(t->findChild<QPushButton *>(nome), b);
+    }
+
     // Each screen's buttons carry its own captions, with their own shortcut letters.
     void legendasDosBotoes_data()
     {
@@ -241,8 +294,9 @@ private Q_SLOTS:
         QFETCH(QString, botao);
         QFETCH(QString, legenda);
         std::unique_ptr<ui::Tela> t = abrir(tela);
-        auto *b = t->findChild<QPushButton *>(botao);
-        QVERIFY(b);
+        using B = ui::Tela::Botao;
+        // Found by kind: each screen names these buttons its own way.
+        QPushButton *b = t->botao(botao == u"BTAJUDA" ? B::BTAJUDA : botao == u"BTSAIR" ? B::BTSAIR : B::BtCancelar);
         QCOMPARE(b->text(), legenda);
     }
 

@@ -244,6 +244,8 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
 
     ligarEventos();
 }

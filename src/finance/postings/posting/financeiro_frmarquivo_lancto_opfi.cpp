@@ -372,6 +372,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     raiz->addWidget(TABGERAL, 1);
     raiz->addLayout(botoes);
 
+    // The screen's own name for its cancel button, which the layout finds it by.
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BtCancelar)->setText(QStringLiteral("Cancelar"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());

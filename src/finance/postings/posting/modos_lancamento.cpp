@@ -140,7 +140,7 @@ std::optional<QString> processoDaAcao(qint32 codigo, qint32 pse)
 
 QStringList botoesDaTela()
 {
-    return {QStringLiteral("BtCancelar"),   QStringLiteral("BTSACADO"),     QStringLiteral("BtConfirmar"),
+    return {QStringLiteral("BTCANCELAR"),   QStringLiteral("BTSACADO"),     QStringLiteral("BtConfirmar"),
             QStringLiteral("BtConcluir"),   QStringLiteral("BTENCERRAR"),   QStringLiteral("BTPAGAR"),
             QStringLiteral("BTPESQUISAR"),  QStringLiteral("BTCARREGARRAZAO"), QStringLiteral("BTCONTABIL"),
             QStringLiteral("BTTRANSPORTE"), QStringLiteral("BTDESPESA_SERV"), QStringLiteral("BTESTORNAR")};
@@ -149,7 +149,7 @@ QStringList botoesDaTela()
 QStringList botoesDoProcesso(const QString &palavra, qint32 codigo)
 {
     if (palavra != palavra::INICIAR)
-        return {QStringLiteral("BtCancelar")};
+        return {QStringLiteral("BTCANCELAR")};
     switch (codigo) {
     case prc::COBRANCA: return {QStringLiteral("BTPAGAR")};
     case prc::DESPESA: return {QStringLiteral("BTCONTABIL"), QStringLiteral("BTTRANSPORTE")};

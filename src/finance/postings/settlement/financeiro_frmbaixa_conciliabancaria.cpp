@@ -610,6 +610,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
+    // This screen's own names for its stock buttons.
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
 
     // Letters are typed as capitals in every box that takes them; the file path is
     // left as typed, since the file system tells the cases apart.

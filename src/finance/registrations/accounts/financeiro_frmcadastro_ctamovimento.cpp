@@ -452,6 +452,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBotoes()
                     Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     botao(Botao::BtImp)->hide();
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BtImp)->setText(QStringLiteral("Im&primir"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());

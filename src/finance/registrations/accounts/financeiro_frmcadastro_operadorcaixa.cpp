@@ -166,6 +166,9 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
         botao(b);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     linhaAcao()->addWidget(BTBLOQUEAR);
     linhaAcao()->addWidget(BTLIBERAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {

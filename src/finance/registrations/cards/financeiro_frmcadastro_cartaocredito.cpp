@@ -255,6 +255,9 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("SAIR"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     // "FECHAR" stands with the other commands, before help and exit.
     linhaBotoes()->insertWidget(linhaBotoes()->indexOf(botao(Botao::BTAJUDA)), BTFECHAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,

@@ -137,6 +137,11 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     botao(Botao::BtCancelar);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
+    botao(Botao::BTSAIR)->setObjectName(QStringLiteral("BtSair"));
+    botao(Botao::BTAJUDA)->setObjectName(QStringLiteral("btajuda"));
     resize(900, 560);
 }
 

@@ -139,6 +139,11 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
+    botao(Botao::BTSAIR)->setObjectName(QStringLiteral("BtSair"));
+    botao(Botao::BTAJUDA)->setObjectName(QStringLiteral("btajuda"));
     resize(900, 600);
 }
 

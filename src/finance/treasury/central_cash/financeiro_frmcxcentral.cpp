@@ -348,6 +348,10 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("SAIR"));
+    // This screen's own names for its stock buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
+    botao(Botao::BTAJUDA)->setObjectName(QStringLiteral("btajuda"));
 }
 
 void FINANCEIRO_FRMCXCENTRAL::ligarEventos()

@@ -132,6 +132,25 @@ class tst_FinanceiroFrmajusteFinanceiro : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The stock buttons carry the screen's own names.
+    void nomesDosBotoes_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("BTCANCELAR") << int(ui::Tela::Botao::BtCancelar) << QStringLiteral("BTCANCELAR");
+        QTest::newRow("BTAJUDA") << int(ui::Tela::Botao::BTAJUDA) << QStringLiteral("BTAJUDA");
+        QTest::newRow("BTSAIR") << int(ui::Tela::Botao::BTSAIR) << QStringLiteral("BTSAIR");
+    }
+    void nomesDosBotoes()
+    {
+        QFETCH(int, botao);
+        QFETCH(QString, nome);
+        auto t = abrir();
+        QPushButton *b = t->botao(static_cast<ui::Tela::Botao>(botao));
+        QCOMPARE(b->objectName(), nome);
+        QCOMPARE(t->findChild<QPushButton *>(nome), b);
+    }
+
     void initTestCase()
     {
         rodar(QStringLiteral(

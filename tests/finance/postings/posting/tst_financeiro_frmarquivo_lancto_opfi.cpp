@@ -160,6 +160,25 @@ private Q_SLOTS:
         QCOMPARE(teste::tituloDaAjuda(ajuda, t->botao(Tela::Botao::BTAJUDA), ultimo), ultimo);
     }
 
+    // The stock buttons carry the screen's own names.
+    void nomesDosBotoes_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cancel") << int(Tela::Botao::BtCancelar) << QStringLiteral("BTCANCELAR");
+        QTest::newRow("help") << int(Tela::Botao::BTAJUDA) << QStringLiteral("BTAJUDA");
+        QTest::newRow("exit") << int(Tela::Botao::BTSAIR) << QStringLiteral("BTSAIR");
+    }
+    void nomesDosBotoes()
+    {
+        QFETCH(int, botao);
+        QFETCH(QString, nome);
+        auto t = abrir(Modo::Despesa);
+        QPushButton *b = t->botao(static_cast<Tela::Botao>(botao));
+        QCOMPARE(b->objectName(), nome);
+        QCOMPARE(t->findChild<QPushButton *>(nome), b);
+    }
+
     // The window opens at the top left at its drawn 12000 by 9000 twips, larger only
     // where its pages need more room.
     void tamanhoDaJanela()

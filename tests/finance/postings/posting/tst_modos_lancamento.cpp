@@ -115,8 +115,8 @@ private Q_SLOTS:
         QTest::newRow("start payables") << "INICIAR" << 35102 << QStringList{"BTCONTABIL", "BTTRANSPORTE"};
         QTest::newRow("start df") << "INICIAR" << 35109 << QStringList{"BTDESPESA_SERV"};
         QTest::newRow("start hr") << "INICIAR" << 35113 << QStringList{};
-        QTest::newRow("working") << "SEL_RAZAO" << 35113 << QStringList{"BtCancelar"};
-        QTest::newRow("concluding") << "CONCLUIR" << 35102 << QStringList{"BtCancelar"};
+        QTest::newRow("working") << "SEL_RAZAO" << 35113 << QStringList{"BTCANCELAR"};
+        QTest::newRow("concluding") << "CONCLUIR" << 35102 << QStringList{"BTCANCELAR"};
     }
     void botoes()
     {

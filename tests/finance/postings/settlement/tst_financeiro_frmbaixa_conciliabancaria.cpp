@@ -526,7 +526,7 @@ private Q_SLOTS:
         tela->TXTARQUIVO->setText(caminho);
         QVERIFY(!tela->BTIMPORTAR->isHidden());
 
-        auto *cancelar = tela->findChild<QPushButton *>(QStringLiteral("BtCancelar"));
+        auto *cancelar = tela->findChild<QPushButton *>(QStringLiteral("BTCANCELAR"));
         QVERIFY(cancelar && !cancelar->isHidden());
         cancelar->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));

@@ -223,7 +223,7 @@ private Q_SLOTS:
         for (QPushButton *b : t->findChildren<QPushButton *>())
             if (b->isVisible())
                 vistos << b->objectName();
-        QCOMPARE(vistos, QStringList{QStringLiteral("BTAJUDA")});
+        QCOMPARE(vistos, QStringList{QStringLiteral("btajuda")});
     }
 
     // The code comes from the insert: a workstation saving while another's save is

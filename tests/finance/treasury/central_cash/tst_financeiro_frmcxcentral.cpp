@@ -91,6 +91,26 @@ class tst_FinanceiroFrmcxcentral : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The stock buttons carry the screen's own names.
+    void nomesDosBotoes_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("BtSalvar") << int(ui::Tela::Botao::BTSALVAR) << QStringLiteral("BtSalvar");
+        QTest::newRow("BTCANCELAR") << int(ui::Tela::Botao::BtCancelar) << QStringLiteral("BTCANCELAR");
+        QTest::newRow("btajuda") << int(ui::Tela::Botao::BTAJUDA) << QStringLiteral("btajuda");
+        QTest::newRow("BTSAIR") << int(ui::Tela::Botao::BTSAIR) << QStringLiteral("BTSAIR");
+    }
+    void nomesDosBotoes()
+    {
+        QFETCH(int, botao);
+        QFETCH(QString, nome);
+        auto t = abrir();
+        QPushButton *b = t->botao(static_cast<ui::Tela::Botao>(botao));
+        QCOMPARE(b->objectName(), nome);
+        QCOMPARE(t->findChild<QPushButton *>(nome), b);
+    }
+
     // "AJUDA" hands the help window nothing of the screen: it gets the last title
     // handed over in the run, as from the main menu.
     void ajudaSemTituloProprio_data()

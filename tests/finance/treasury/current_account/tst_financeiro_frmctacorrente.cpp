@@ -1566,6 +1566,14 @@ private Q_SLOTS:
         for (QPushButton *b : {cartao->BtSalvar, cartao->BtImp, cartao->BTPAGAR, cartao->BTORPAG, cartao->BTCONSULTAR,
                                cartao->BTGDUPLICATA})
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        // The stock buttons carry the card screen's own names.
+        const std::pair<QPushButton *, const char *> nomes[] = {{cartao->BTAJUDA, "BTAJUDA"},
+                                                               {cartao->BTSAIR, "BTSAIR"},
+                                                               {cartao->BTCANCELAR, "BTCANCELAR"},
+                                                               {cartao->BtSalvar, "BtSalvar"},
+                                                               {cartao->BtImp, "BtImp"}};
+        for (const auto &[b, nome] : nomes)
+            QCOMPARE(b->objectName(), QString::fromLatin1(nome));
         QVERIFY(!cartao->TABGERAL->isVisible());
         QVERIFY(!cartao->CMBOPCAO->isVisible());
         teste::escolher(cartao->CMBSEL, QStringLiteral("EXTRATO"));
