@@ -296,8 +296,10 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
             return;
         CMBTIPO->setEditText(l->NOME_IDFONE);
         LBLcID = l->cIDFONE;
+        nomeDoTipo_ = l->NOME_IDFONE;
         CMBOPERADORA->setEditText(l->NOME_OPERADORA);
         LBLcIDFoneop = l->cIDFoneop;
+        nomeDaOperadora_ = l->NOME_OPERADORA;
         TXTDDD->setText(l->DDD);
         if (l->FONE) {
             const QString &fone = *l->FONE;
@@ -313,6 +315,7 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
             return;
         CMBTIPO->setEditText(l->NOME_IDCOM);
         LBLcID = l->cIDCOM;
+        nomeDoTipo_ = l->NOME_IDCOM;
         TXTCOMUNICA->setText(l->COMUNICACAO);
         TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     }
@@ -435,6 +438,7 @@ void SubCadastroFoneCom::CMBTIPO_Click()
                                                        QStringLiteral("NOME_IDFONE"), QStringLiteral("cIDFONE")))
                     : QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDCOM"), QStringLiteral("NOME_IDCOM"),
                                                        QStringLiteral("cIDCOM")));
+    nomeDoTipo_ = texto;
 }
 
 void SubCadastroFoneCom::CMBOPERADORA_Click()
@@ -444,6 +448,17 @@ void SubCadastroFoneCom::CMBOPERADORA_Click()
         return;
     LBLcIDFoneop = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDFONE_OPERADORA"),
                                                     QStringLiteral("NOME_OPERADORA"), QStringLiteral("cIDFoneop")));
+    nomeDaOperadora_ = texto;
+}
+
+void SubCadastroFoneCom::codigosDosNomes()
+{
+    // Otherwise the code of a record shown before, or of an earlier pick, would
+    // be saved under the name now shown.
+    if (CMBTIPO->currentText() != nomeDoTipo_)
+        CMBTIPO_Click();
+    if (fones_ && CMBOPERADORA->currentText() != nomeDaOperadora_)
+        CMBOPERADORA_Click();
 }
 
 // --- buttons --------------------------------------------------------------------
@@ -472,6 +487,7 @@ void SubCadastroFoneCom::BTSALVAR_Click()
     db::Verificacao gravado;
     guardar(n.gravar, fones_ ? QStringLiteral("GRAVAR_SIS_RS_IDFONE") : QStringLiteral("GRAVAR_SIS_RS_IDCOM"),
             [this, id, &gravado] {
+                codigosDosNomes();
                 if (fones_) {
                     DadosFone d;
                     d.cIdFone = LBLcID;

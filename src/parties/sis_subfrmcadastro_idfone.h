@@ -105,7 +105,13 @@ private:
     // The opener's list after a save (salvo) or a delete, by its title.
     void recarregarAbridor(bool salvo);
 
+    // The kind's and the carrier's codes follow what their lists show: a name
+    // typed rather than picked takes its own code at the save.
+    void codigosDosNomes();
+
     const bool fones_;
+    // The names the codes in LBLcID and LBLcIDFoneop were taken for.
+    QString nomeDoTipo_, nomeDaOperadora_;
     ListaFones *listaFones_ = nullptr;
     ListaComunicacoes *listaComunicacoes_ = nullptr;
 };

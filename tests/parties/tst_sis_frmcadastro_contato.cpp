@@ -518,6 +518,67 @@ private Q_SLOTS:
         delete s;
     }
 
+    // A kind typed into its list rather than picked is saved under its own code,
+    // not under the code a record shown before left behind; a name the list
+    // does not hold gives 0, as a pick of it does.
+    void tipoDigitado_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("channel, listed kind") << false << "SITE" << "2";
+        QTest::newRow("channel, unknown kind") << false << "FAX" << "0";
+        QTest::newRow("phone, listed kind") << true << "RESIDENCIAL" << "";
+        QTest::newRow("phone, unknown kind") << true << "RADIO" << "0";
+    }
+    void tipoDigitado()
+    {
+        QFETCH(bool, fones);
+        QFETCH(QString, tipo);
+        QFETCH(QString, codigo);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 1, '11', '3456.7890', '8', 'E');"
+            "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 'a@vale.com.br', 'E');"));
+        if (codigo.isEmpty())
+            codigo = valor(QStringLiteral("SELECT cIDFONE FROM ZTR_IDFONE WHERE NOME_IDFONE = '") + tipo
+                           + QStringLiteral("'"));
+        QVERIFY(!codigo.isEmpty() && codigo != u"1");
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        a.razaoSocial = QStringLiteral("BANCO DO VALE");
+        SubCadastroFoneCom *s = nullptr;
+        if (fones) {
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        } else {
+            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+        }
+        QVERIFY(s);
+        // The stored record is shown, changed no further, and left for a new one.
+        clicarLinha(s->GRID, 1);
+        s->botao(Botao::BtAlterar)->click();
+        s->botao(Botao::BtCancelar)->click();
+        s->BTINCLUIR->click();
+        QCOMPARE(s->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QTest::keyClicks(s->CMBTIPO->lineEdit(), tipo);
+        if (fones) {
+            escolher(s->CMBOPERADORA, QStringLiteral("VIVO"));
+            s->MSKFONE->setText(QStringLiteral("22223333"));
+        } else {
+            s->TXTCOMUNICA->setText(QStringLiteral("novo"));
+        }
+        s->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(valor(fones ? QStringLiteral("SELECT cIDFONE FROM SIS_RS_IDFONE WHERE IDFONE <> 5")
+                             : QStringLiteral("SELECT cIDCOM FROM SIS_RS_IDCOM WHERE IDCOM <> 5")),
+                 codigo);
+        delete s;
+    }
+
     // Party level: which registry's list follows a save and a delete, by its title.
     void subCadastroDaParte_data()
     {

@@ -93,7 +93,6 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     TXTOBSERVACAO->setMaxLength(255);
     for (QLineEdit *e : {TXTDESCRICAO, TXTTIPO_MOEDA, TXTNR_CAIXA, TXTOBSERVACAO})
         ui::filtros::maiusculas(e);
-    ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
     FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOME_Click"),
                                         proc::LBLLIMPARPESQUISA_Click});

@@ -237,6 +237,45 @@ private Q_SLOTS:
         QVERIFY(!bt->isVisibleTo(t.get()));
     }
 
+    // Every box takes what is typed, in capitals: the cash number is a text
+    // like the others, letters and signs included, and is stored as typed.
+    void digitadoEmMaiusculas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("visto");
+        QTest::newRow("name") << "TXTDESCRICAO" << "unimed 2" << "UNIMED 2";
+        QTest::newRow("currency") << "TXTTIPO_MOEDA" << "real" << "REAL";
+        QTest::newRow("cash number, digits") << "TXTNR_CAIXA" << "0712" << "0712";
+        QTest::newRow("cash number, letters") << "TXTNR_CAIXA" << "cx-01" << "CX-01";
+        QTest::newRow("note") << "TXTOBSERVACAO" << "ok, sem troco" << "OK, SEM TROCO";
+    }
+    void digitadoEmMaiusculas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, visto);
+        auto t = abrir(Tipo::Resgate, QStringLiteral("CADASTRAR RESGATE"));
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        QTest::keyClicks(box, digitado);
+        QCOMPARE(box->text(), visto);
+        if (caixa != u"TXTDESCRICAO")
+            t->TXTDESCRICAO->setText(QStringLiteral("CX1"));
+        if (caixa != u"TXTTIPO_MOEDA")
+            t->TXTTIPO_MOEDA->setText(QStringLiteral("REAL"));
+        if (caixa != u"TXTNR_CAIXA")
+            t->TXTNR_CAIXA->setText(QStringLiteral("1"));
+        Q_EMIT t->TXTDESCRICAO->editingFinished();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        const QString coluna = caixa == u"TXTDESCRICAO"    ? QStringLiteral("CONTA_INTERNA")
+                               : caixa == u"TXTTIPO_MOEDA" ? QStringLiteral("TIPO_MOEDA")
+                               : caixa == u"TXTNR_CAIXA"   ? QStringLiteral("NR_CAIXA")
+                                                           : QStringLiteral("OBSERVACAO");
+        QCOMPARE(valor(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM FIN_CTACXA_CADASTRO")), visto);
+    }
+
     void deleteGuardWhateverTheAnswer_data()
     {
         QTest::addColumn<bool>("emUso");
