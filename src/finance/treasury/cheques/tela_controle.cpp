@@ -418,7 +418,11 @@ void TelaControle::carregarLista()
 {
     guardar(etiquetasLista_.carregar.numero, etiquetasLista_.carregar.nome, [this] {
         guardar(etiquetasLista_.ajustar.numero, etiquetasLista_.ajustar.nome, [this] { ajustarLista(); });
-        const Listagem l = lerLista(db::chaveNumerica(numero_->text()));
+        // The box takes digits, but text pasted into it that reads as no number
+        // still narrows, to nothing, never to every sheet.
+        const QString numero = numero_->text().trimmed();
+        const std::optional<qint64> chave = db::chaveNumerica(numero);
+        const Listagem l = numero.isEmpty() || chave ? lerLista(chave) : Listagem{};
         if (l.linhas.empty()) {
             avisarSemDados();
         } else {

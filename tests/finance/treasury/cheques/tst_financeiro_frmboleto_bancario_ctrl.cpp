@@ -214,6 +214,18 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDBOLETO->linhasDados(), 0);
         QVERIFY(t->GRIDBOLETO->isVisible());
     }
+
+    // Text pasted into the number box that reads as no number lists no sheet.
+    void numeroColadoSemNumero()
+    {
+        auto t = abrir();
+        t->BTCONSULTAR->click();
+        t->TXTNRBOLETO->insert(QStringLiteral("10x2"));
+        QTest::keyClick(t->TXTNRBOLETO, Qt::Key_Return);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
+        QCOMPARE(t->GRIDBOLETO->linhasDados(), 0);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmboletoBancarioCtrl)

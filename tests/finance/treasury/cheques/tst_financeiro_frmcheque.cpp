@@ -649,6 +649,30 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible());
     }
 
+    // The number box takes digits only from the keyboard; text pasted into it that
+    // reads as no number narrows the list to nothing, not to every sheet.
+    void numeroColadoSemNumero_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::newRow("letter inside") << QStringLiteral("10a2");
+        QTest::newRow("blank inside") << QStringLiteral("10 02");
+        QTest::newRow("decimal") << QStringLiteral("1002,5");
+    }
+    void numeroColadoSemNumero()
+    {
+        QFETCH(QString, colado);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        t->TXTNRCHEQUE->insert(colado);
+        QCOMPARE(t->TXTNRCHEQUE->text(), colado);
+        QTest::keyClick(t->TXTNRCHEQUE, Qt::Key_Return);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 0);
+        QVERIFY(!t->BtImp->isVisible());
+    }
+
     // The party chosen narrows the list to the cheques whose settlement names it:
     // the same code under another party type is another party.
     void listaPorParte_data()
