@@ -704,6 +704,42 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"OC NÃO LOCALIZADA"_s);
     }
 
+    // A unit found, then another number refused: the first unit's order and values
+    // leave the screen with it, and Save with them.
+    void surchargeRecusadaDepoisDeOutra_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("nao localizada") << u"9"_s << u"OC NÃO LOCALIZADA"_s;
+        QTest::newRow("faturada") << u"7007"_s
+                                  << u"ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"_s;
+    }
+    void surchargeRecusadaDepoisDeOutra()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, mensagem);
+        ordem(8909, u"4500009"_s, 901, 736);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7006, SIT_FAT = 'E', SIT_OC = 'A', vOC = 70.00 "
+                 "WHERE NR_OCC = 8909 AND ITEM = 1 AND SUBITEM = 1;"
+                 "UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7007, SIT_FAT = 'F', SIT_OC = 'A' "
+                 "WHERE NR_OCC = 8909 AND ITEM = 1 AND SUBITEM = 2"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        QTest::keyClicks(t->TXTNUMERO, u"7006"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
+        QCOMPARE(x->LBLOS->text(), u"7006"_s);
+        t->TXTNUMERO->setText(numero);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->LBLPROCESSO, u"SURCHARGE"_s);
+        QVERIFY(!t->FRAORCA->isVisible());
+        QVERIFY(!t->BtSalvar->isVisible());
+        QCOMPARE(x->LBLOS->text() + x->LBLORDECPRA->text() + x->LBLVALORORDECPRA->text(), QString());
+        QCOMPARE(t->TXTNUMERO->text(), numero);
+    }
+
     // The order and part numbers a refused row is named by come from the sheet:
     // the message shows their printable text only.
     void linhaPuladaSemBytesDeControle()

@@ -556,8 +556,19 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     });
     if (!lida)
         return;
+    // A refused number takes the unit found before off the screen: its order and
+    // values would stand beside the new number, with Save offered for nothing.
+    const auto recusar = [this, &t](const QString &mensagem) {
+        ui::MSG(mensagem, QString(), &t);
+        limparSurcharge();
+        if (t.LBLPROCESSO == kLiberarSurcharge) {
+            t.LBLPROCESSO = kSurcharge;
+            t.FRAORCA->hide();
+            t.BtSalvar->hide();
+        }
+    };
     if (!u) {
-        ui::MSG(QStringLiteral("OC NÃO LOCALIZADA"), QString(), &t);
+        recusar(QStringLiteral("OC NÃO LOCALIZADA"));
         return;
     }
     LBLOS->setText(u->NR_OS ? QString::number(*u->NR_OS) : QString());
@@ -566,13 +577,12 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     LBLVALORVENDA->setText(valor(u->vVDA));
     LBLVALORSERVICO->setText(valor(u->vSERV));
     if (u->SIT_FAT != u"E") {
-        ui::MSG(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"), QString(), &t);
+        recusar(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"));
         return;
     }
     if (u->SIT_OC != u"A") {
-        ui::MSG(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇO SITUAÇÃO DA OC NÃO PERMITIDA -> ")
-                    + u->SIT_OC,
-                QString(), &t);
+        recusar(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇO SITUAÇÃO DA OC NÃO PERMITIDA -> ")
+                + u->SIT_OC);
         return;
     }
     unidade_ = u->IDOCC;
