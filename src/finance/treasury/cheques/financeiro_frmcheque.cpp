@@ -12,6 +12,8 @@
 #include "core/ui/preencher_combo.h"
 #include "parties/painel_parte.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -505,7 +507,11 @@ void FINANCEIRO_FRMCHEQUE::voltarEscolhaConta()
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCHEQUE::CONSISTE()
 {
     if (LBLPROCESSO == INCLUIR) {
-        if (TXTPRIMEIRO->text().isEmpty())
+        // Pasted text bypasses the key rule: a box holding anything but digits holds no number.
+        const QString primeiro = TXTPRIMEIRO->text();
+        if (primeiro.isEmpty() || !std::all_of(primeiro.cbegin(), primeiro.cend(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            }))
             return ui::Inconsistencia{
                 QStringLiteral("FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA"), TXTPRIMEIRO, {}};
         // The number of sheets is the whole number chosen or typed; none is no chequebook.

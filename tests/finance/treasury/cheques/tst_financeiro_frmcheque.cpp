@@ -386,6 +386,35 @@ private Q_SLOTS:
                  esperado);
     }
 
+    // A first number pasted past the key rule with anything but digits is no number:
+    // nothing is registered from it.
+    void primeiroColadoSemNumero_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("letter inside") << QStringLiteral("10a2");
+        QTest::newRow("decimal") << QStringLiteral("1001,5");
+        QTest::newRow("sign") << QStringLiteral("-5");
+    }
+    void primeiroColadoSemNumero()
+    {
+        QFETCH(QString, colado);
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        t->TXTPRIMEIRO->insert(colado);
+        QCOMPARE(t->TXTPRIMEIRO->text(), colado);
+        QTest::keyClick(t->TXTPRIMEIRO, Qt::Key_Return);
+        t->CMBQTDE->setCurrentText(QStringLiteral("4 FOLHAS"));
+        teste::escolher(t->CMBSITUACAOCHQ, QStringLiteral("LIBERADO"));
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA")});
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
     // The number of sheets typed over the list stays as typed, small letters too; its
     // leading number is the count registered.
     void folhasDigitadas_data()
