@@ -338,6 +338,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLRAZAOSOCIAL_Click()
     PAINEL->reiniciarEscolha();
     PAINEL->limpar();
     LBLKUV.clear();
+    // The customer narrows the list: giving it up asks for a new search.
+    ATUALIAR_PESQUISA();
 }
 
 // ---- Date filter ---------------------------------------------------------------------------

@@ -263,6 +263,32 @@ private Q_SLOTS:
 
     // A caption that empties a filter of the order or the exit control, after a search,
     // offers the search again, as a filter changed does.
+    // The customer given up after a search, by its name or by the type's caption,
+    // offers the search again: the customer narrowed the list shown.
+    void clienteLargadoOferecePesquisa_data()
+    {
+        QTest::addColumn<bool>("tipo");
+        QTest::newRow("name") << false;
+        QTest::newRow("type caption") << true;
+    }
+    void clienteLargadoOferecePesquisa()
+    {
+        QFETCH(bool, tipo);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        if (tipo) {
+            // Searched without the customer, then the type's caption clicked.
+            t->BTPESQUISAR->click();
+            QVERIFY(t->BTPESQUISAR->isHidden());
+            QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+            QVERIFY(!t->BTPESQUISAR->isHidden());
+        }
+    }
+
     void legendaQueEsvaziaOferecePesquisa_data()
     {
         QTest::addColumn<QString>("legenda");
