@@ -169,10 +169,13 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         guardar(g + QStringLiteral("05007"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [&] {
             if (TXTNR_DUPLFAT->text().isEmpty())
                 return;
-            if (!ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(TXTNR_DUPLFAT->text().toInt()), this)) {
-                TXTNR_DUPLFAT->clear();
-                TXTNR_DUPLFAT->setFocus();
+            // A bill accepted narrows the next search: it is offered again.
+            if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(TXTNR_DUPLFAT->text().toInt()), this)) {
+                ATUALIZAR_PESQUISA();
+                return;
             }
+            TXTNR_DUPLFAT->clear();
+            TXTNR_DUPLFAT->setFocus();
         });
     } else if (caixa == TXTvDuplFat) {
         guardar(g + QStringLiteral("05010"), QStringLiteral("TXTvDuplFat_LostFocus"), [&] {
@@ -181,7 +184,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == MSKDT_EM) {
         guardar(g + QStringLiteral("05012"), QStringLiteral("MSKDT_EM_LostFocus"), [&] {
-            if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+            if (MSKDT_EM->texto() == kDataVazia)
+                return;
+            if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+                ATUALIZAR_PESQUISA();
+            else
                 MSKDT_EM->setText(kDataVazia);
         });
     } else if (caixa == MSKDT_VENCTO) {

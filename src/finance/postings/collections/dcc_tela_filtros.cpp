@@ -126,9 +126,14 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
         return true;
     });
+    // An accepted date narrows the next search: the list on show goes.
     aoSair(MSKDT_EM, "F-518-00106", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+        if (MSKDT_EM->texto() == kDataVazia)
+            return;
+        if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
             MSKDT_EM->setText(kDataVazia);
+        else
+            ATUALIZAR_PESQUISA();
     });
 
     // A number, value or due date typed asks for a new search once the box is left.
@@ -176,8 +181,10 @@ void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()
     const db::Verificacao v = cabe ? CONSISTIR_NF_FATURA(modeloNota.value_or(kQualquerModelo), PSE.value_or(0),
                                                          static_cast<qint32>(*nr))
                                    : CONSISTIR_NF_FATURA(kQualquerModelo, PSE.value_or(0), -1);
-    if (ui::aceitar(v, this))
+    if (ui::aceitar(v, this)) {
+        ATUALIZAR_PESQUISA();
         return;
+    }
     TXTNR_NFFAT->clear();
     TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
 }

@@ -105,8 +105,11 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         // A number no note can carry is told as one not on file.
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         const qint32 modelo = static_cast<qint32>(LBLmDFat.value_or(kQualquerModelo));
-        if (ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), nr.value_or(-1)), this))
+        // A note accepted narrows the next search: the list on show goes.
+        if (ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), nr.value_or(-1)), this)) {
+            ATUALIZAR_PESQUISA();
             return;
+        }
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
     });
@@ -123,8 +126,12 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
                              [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
     aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+        if (MSKDT_EM->texto() == kDataVazia)
+            return;
+        if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
             MSKDT_EM->setText(kDataVazia);
+        else
+            ATUALIZAR_PESQUISA();
     });
 
     // Customer order: its kind, by code or by number, and the item.
@@ -177,6 +184,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
             if (!caixa->text().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
+    aoSair(MSKDT_VENCTO, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] {
+        if (MSKDT_VENCTO->texto() != kDataVazia)
+            ATUALIZAR_PESQUISA();
+    });
     aoEscolher(CMBORDENAR, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
 
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {

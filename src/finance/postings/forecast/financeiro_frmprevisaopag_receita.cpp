@@ -971,7 +971,12 @@ bool FINANCEIRO_FRMPREVISAOPAG_RECEITA::eventFilter(QObject *alvo, QEvent *e)
                     [this] { datasAoSair(MSKDATAFIM); });
         else if (alvo == MSKDT_EM)
             guardar(proc::MSKDT_EM_LostFocus, QStringLiteral("MSKDT_EM_LostFocus"), [this] {
-                if (!MSKDT_EM->vazia() && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+                if (MSKDT_EM->vazia())
+                    return;
+                // An accepted date narrows the next search: it is offered again.
+                if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+                    ATUALIAR_PESQUISA();
+                else
                     MSKDT_EM->setText(ui::mascara::DATA.toString());
             });
         else if (alvo == MSKDT_PPGTO)

@@ -675,6 +675,34 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
     }
 
+    // A bill number or issue date accepted after a search offers the search again:
+    // with the button hidden the new value could not be searched.
+    void filtroDeixadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
+        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("01012020");
+    }
+    void filtroDeixadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(digitado);
+        servicos().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(box->text().isEmpty(), false);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // The grid combo beside the ordering has no list and takes no typed key.
     void comboDaGradeRecusaTeclas()
     {

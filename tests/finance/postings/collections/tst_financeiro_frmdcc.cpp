@@ -278,6 +278,40 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 0), receita ? u"000000901"_s : u"000000911"_s);
     }
 
+    // A note number or issue date accepted after a search takes that list away and
+    // offers the search again: with the button hidden the new value could not be searched.
+    void filtroDeixadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7001"_s;
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01012020"_s;
+    }
+    void filtroDeixadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (9901, 7001, '2020-09-01', 1, 'E')"_s);
+        const auto limpar = qScopeGuard([] { rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901"_s); });
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBORDENAR, u"Data de Vencto"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(digitado);
+        servicos().limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+    }
+
     // The receivable list's header row by kind: 33 columns, or 54 for the detailed
     // kind; titles, widths in twips and alignments (1 left, 4 centred, 7 right).
     // Back to the normal kind, nothing of the detailed columns is left.

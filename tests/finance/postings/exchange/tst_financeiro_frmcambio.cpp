@@ -843,6 +843,42 @@ private Q_SLOTS:
         QTEST(box->texto(), "fica");
     }
 
+    // A note number, issue date or due date accepted after a search takes that list
+    // away and offers the search again: the hidden button would leave the new value
+    // unsearchable beside a list that no longer answers the filters shown.
+    void filtroDeixadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7001"_s;
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01092020"_s;
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"05012099"_s;
+    }
+    void filtroDeixadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (9901, 7001, '2020-09-01', 1, 'E')"_s);
+        const auto limpar = qScopeGuard([] { rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901"_s); });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->abaVisivel(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(digitado);
+        servicos().limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->abaVisivel(1));
+    }
+
     // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
     void ordemDoCliente()
     {

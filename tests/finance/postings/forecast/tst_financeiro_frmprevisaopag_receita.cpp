@@ -307,6 +307,21 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // An issue date accepted after a search offers the search again: with the button
+    // hidden the new date could not be searched.
+    void emissaoDeixadaOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->MSKDT_EM->setText(QStringLiteral("01012020"));
+        teste::Servicos::atual().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->MSKDT_EM, &saida);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
