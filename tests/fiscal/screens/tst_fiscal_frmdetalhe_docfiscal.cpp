@@ -815,6 +815,35 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), u"LBLRAZAOSOCIAL_Click"_s);
     }
 
+    // Giving up the party a search was narrowed by, by its name or by the type's
+    // caption, offers the search again: without it no list without the party
+    // could be asked for.
+    void parteLargadaOfereceBusca_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("name") << false;
+        QTest::newRow("type caption") << true;
+    }
+    void parteLargadaOfereceBusca()
+    {
+        QFETCH(bool, pelaLegenda);
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE AVULSO TESTE"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        if (pelaLegenda) {
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            QVERIFY(!t->BTPESQUISAR->isVisible());
+            QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        }
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // The head office with its branches lists the documents of all of them.
     void matrizEFiliais()
     {

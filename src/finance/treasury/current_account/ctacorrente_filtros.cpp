@@ -148,12 +148,15 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             ATUALIZAR_PESQUISA();
         });
     });
-    // The chosen party shows by its name alone; a click on it gives it up.
+    // The chosen party shows by its name alone; a click on it gives it up. The
+    // party narrows the list, so giving it up asks for a new search: the button
+    // hidden after the last one comes back and that list is no longer printed.
     PAINEL->LBLTIPORAZAO->hide();
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
         guarda("F-0052-00530", "LBLRAZAOSOCIAL_Click", [this] {
             LBLCRS.clear();
             PAINEL->reiniciarEscolha();
+            ATUALIZAR_PESQUISA();
         });
     });
     // The type's caption beside the lists gives the party up as a click on the name does.
@@ -164,6 +167,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
         guarda("F-0052-00528", "LBLTIPORS_Click", [this] {
             LBLCRS.clear();
             PAINEL->reiniciarEscolha();
+            ATUALIZAR_PESQUISA();
         });
     });
 

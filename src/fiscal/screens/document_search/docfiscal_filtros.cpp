@@ -370,9 +370,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarParte()
         BtCancelar->show();
         ATUALIZAR_PESQUISA();
     });
+    // A party given up asks for a new search: the button hidden after the last one
+    // comes back, or no list without the party could be asked for.
     const auto LBLRAZAOSOCIAL_Click = [this] {
-        guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { partes::reiniciarFiltroParte(*PAINEL); });
+        guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
+            partes::reiniciarFiltroParte(*PAINEL);
+            ATUALIZAR_PESQUISA();
+        });
     };
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [LBLRAZAOSOCIAL_Click](QLabel *) {
         LBLRAZAOSOCIAL_Click();

@@ -692,6 +692,45 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // Giving up the party a search was narrowed by, by its name or by the type's
+    // caption, asks for a new search: the button comes back, the party's list can
+    // no longer be printed or exported, and the next search lists every party.
+    void parteLargadaPedePesquisa_data()
+    {
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("nome") << QStringLiteral("LBLRAZAOSOCIAL");
+        QTest::newRow("legenda do tipo") << QStringLiteral("LBLTIPORS");
+    }
+
+    void parteLargadaPedePesquisa()
+    {
+        QFETCH(QString, rotulo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+
+        if (rotulo == u"LBLRAZAOSOCIAL") {
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        } else {
+            t->PAINEL->FRAMOSTRARRS->hide();
+            t->FRARAZAOSOCIAL->show();
+            auto *legendaTipo = t->findChild<QLabel *>(QStringLiteral("LBLTIPORS"));
+            QVERIFY(legendaTipo);
+            QTest::mouseClick(legendaTipo, Qt::LeftButton);
+        }
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
+    }
+
     // The type's caption beside the party lists gives the chosen party up: the code the
     // account's holder left is emptied and the names of the type shown come again.
     void legendaDoTipoDaParte()
