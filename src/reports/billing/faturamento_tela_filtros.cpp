@@ -456,6 +456,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     // A number typed, emptied or refused is a new filter at once.
     for (QLineEdit *c : {TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTNFE, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
         connect(c, &QLineEdit::textChanged, this, [this] { ATUALIZAR_PESQUISA(); });
+    // So is the document's date typed: the listing's subject line repeats it.
+    connect(MSKDTDOCFISCAL, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 } // namespace arv::relatorios

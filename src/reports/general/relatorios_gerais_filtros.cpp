@@ -262,7 +262,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
     aoRotulo(LBLMDOCUMENTO, QStringLiteral("D147060"), QStringLiteral("LBLMDOCUMENTO_Click"), [this] {
         TXTDOCFISCAL->clear();
         MSKDTDOCFISCAL->setText(ui::mascara::DATA.toString());
+        // The listing names the document of these boxes: one searched with another
+        // (or none) is withdrawn.
+        ATUALIZAR_PESQUISA();
     });
+    // A number or date typed over the one searched withdraws the result, as a date
+    // of the period does: the listing's subject line would name it over other rows.
+    for (QLineEdit *caixa : {static_cast<QLineEdit *>(TXTDOCFISCAL), static_cast<QLineEdit *>(MSKDTDOCFISCAL)})
+        connect(caixa, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
 
     // Product.
     for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})

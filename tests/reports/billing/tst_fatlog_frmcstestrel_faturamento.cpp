@@ -683,6 +683,25 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
     }
 
+    // The fiscal document's date typed after a search withdraws the result too: the
+    // listing's subject line would name that date over the documents found.
+    void dataDoDocumentoDigitadaDepoisDaPesquisa()
+    {
+        relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NFe Saida"_s);
+        tipoData(u"DIA/MES/ANO"_s, u"12032026"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        t->MSKDTDOCFISCAL->setFocus();
+        t->MSKDTDOCFISCAL->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDTDOCFISCAL, u"12"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+    }
+
     void legendaDaOrdemMantemResultado()
     {
         relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);

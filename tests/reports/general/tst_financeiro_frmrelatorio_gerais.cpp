@@ -833,6 +833,52 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
     }
 
+    // The fiscal document typed or given up after an items search withdraws the
+    // result: the listing's grouping and subject line read these boxes, and would
+    // name a document over the rows of another search.
+    void documentoMudadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("mudanca");
+        QTest::newRow("number typed") << QString() << u"numero"_s;
+        QTest::newRow("date typed") << QString() << u"data"_s;
+        QTest::newRow("caption clicked") << u"4521"_s << u"legenda"_s;
+    }
+
+    void documentoMudadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, mudanca);
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        if (!antes.isEmpty()) {
+            t->TXTDOCFISCAL->setFocus();
+            QTest::keyClicks(t->TXTDOCFISCAL, antes);
+            t->TXTRMR->setFocus();
+        }
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhas() > 1);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        if (mudanca == u"numero") {
+            t->TXTDOCFISCAL->setFocus();
+            QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+            t->TXTRMR->setFocus();
+            QCOMPARE(t->TXTDOCFISCAL->text(), u"4521"_s);
+        } else if (mudanca == u"data") {
+            t->MSKDTDOCFISCAL->setFocus();
+            t->MSKDTDOCFISCAL->setCursorPosition(0);
+            QTest::keyClicks(t->MSKDTDOCFISCAL, u"15"_s);
+        } else {
+            QTest::mouseClick(t->LBLMDOCUMENTO, Qt::LeftButton);
+            QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        }
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtImp->isVisible());
+    }
+
     // Another date column chosen after a search empties the kind: the documents found
     // by the old date are withdrawn, as the listing would print them with no date line.
     void colunaEscolhidaDepoisDaPesquisa()
