@@ -665,6 +665,12 @@ private Q_SLOTS:
         QCOMPARE(t->CMBOPERACAO_ESPECIFICA->count(), 1);
         escolher(t->CMBOPERACAO_ESPECIFICA, u"COMPRA"_s);
         QCOMPARE(t->LBLOFE, u"20"_s);
+        // A type chosen again refills the operations, none shown: the hidden code goes too.
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        QCOMPARE(t->CMBOPERACAO_ESPECIFICA->currentText(), QString());
+        QVERIFY(t->LBLOFE.isEmpty());
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"COMPRA"_s);
+        QCOMPARE(t->LBLOFE, u"20"_s);
         QTest::mouseClick(t->LBLMOFE, Qt::LeftButton);
         QVERIFY(t->LBLOFE.isEmpty());
         QCOMPARE(t->LBLIDtOFE, u"2"_s);

@@ -258,6 +258,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_OPFE_Click()
                                                  QStringLiteral("IDtOFE")));
     ui::PREENCHER_COMBO_FILTRO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),
                                QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("IDtOFE"), LBLIDtOFE);
+    // The refilled list shows no operation: the code behind it goes too, or the
+    // search would narrow by an operation no longer in sight.
+    LBLOFE.clear();
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
