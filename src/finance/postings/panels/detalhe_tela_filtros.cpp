@@ -50,9 +50,12 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 {
     // Handlers carry the error tags of the screens they were taken from.
     aoClicarBotao(BTPESQUISAR, "F-0258-00510", "BTPESQUISAR_Click", [this] {
-        if (consistir())
-            guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
-                    [this] { CARREGAR_GRIDDUPLFAT(); });
+        if (!consistir())
+            return;
+        nLDespPesquisado_ = TXTnLDesp->text();
+        ocPesquisada_ = TXTOC->text();
+        guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
+                [this] { CARREGAR_GRIDDUPLFAT(); });
     });
     aoClicarBotao(BTCANCELAR, "F-0258-00101", "BTCANCEL_Click", [this] { BtCancelar_Click(); });
     aoClicarBotao(BTSAIR, "F-0258-00102", "BtSair_Click", [this] { BTSAIR_Click(); });
@@ -197,7 +200,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     });
     // The order box narrows the search: leaving it changed asks for a new one.
     aoSair(TXTOC, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] {
-        if (!TXTOC->text().isEmpty())
+        // Emptied after a search run with an order, the list on show no longer answers it.
+        if (!TXTOC->text().isEmpty() || !ocPesquisada_.isEmpty())
             ATUALIZAR_PESQUISA();
     });
     // Emptying a box the search narrows by offers the search again: the list on

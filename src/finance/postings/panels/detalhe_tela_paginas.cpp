@@ -152,7 +152,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarComplementos()
         return true;
     });
     aoSair(TXTnLDesp, "F-0258-05144", "TXTnLDesp_LostFocus", [this] {
-        if (!TXTnLDesp->text().isEmpty())
+        // Emptied after a search run with a number, the list on show no longer answers it.
+        if (!TXTnLDesp->text().isEmpty() || !nLDespPesquisado_.isEmpty())
             ATUALIZAR_PESQUISA();
     });
     // The number narrows the search: emptied, it offers the search again.

@@ -224,6 +224,32 @@ private Q_SLOTS:
         QVERIFY(!t->TXTDOCUMENTO->isVisibleTo(t));
     }
 
+    // The expense-posting number and the order, emptied from the keyboard after a
+    // search run with them and left: the result found with them is withdrawn.
+    void filtroEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("expense posting") << u"TXTnLDesp"_s;
+        QTest::newRow("order") << u"TXTOC"_s;
+    }
+    void filtroEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(u"1"_s);
+        t->BTPESQUISAR->click();
+        t->BTPESQUISAR->hide();
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->text(), QString());
+        sair(c);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // The expense-posting number: emptied by the expense type and its captions,
     // digits only, Enter goes on, leaving it filled asks for a new search.
     void numeroDaDespesa()
