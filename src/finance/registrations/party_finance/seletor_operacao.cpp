@@ -442,6 +442,8 @@ void SeletorOperacao::operacaoEscolhidaPeloUsuario()
     escolha_.operacao = nome;
     escolha_.OPFI = chaveDoItem(CMBOPFI, i);
     if (recusarOperacao()) {
+        // The frames the earlier operation opened go with it.
+        Q_EMIT operacaoEscolhida(0);
         Q_EMIT escolhaMudou();
         return;
     }

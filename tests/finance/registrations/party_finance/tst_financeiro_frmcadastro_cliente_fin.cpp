@@ -742,6 +742,27 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 103")),
                  QStringLiteral("0"));
     }
+    // A refused operation picked after a bank-slip operation: the account and
+    // bank-slip frames of the earlier pick go, with the operation.
+    void operacaoRecusadaEscondeQuadros()
+    {
+        auto t = abrirComCliente(kIncluir, 103, QStringLiteral("CLI STATUS 823"));
+        escolherCodigo(t->CMBFATURAMENTO, 1);
+        escolherCodigo(t->COM.CMBFAT, 1);
+        escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->COM.seletor->CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+        QVERIFY(!t->COM.FRABOLETO->isHidden());
+        QVERIFY(!t->COM.FRACONTA_MOVIMENTO->isHidden());
+        escolher(t->COM.seletor->CMBOPFI, QStringLiteral("CARTA DE CREDITO"));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("ESTA OPERAÇÃO FINANCEIRA NÃO SE APLICA A DEFINIÇÃO DE FATURAMENTO")});
+        QCOMPARE(t->COM.seletor->CMBOPFI->currentText(), QString());
+        QCOMPARE(t->COM.seletor->escolha().OPFI, 0);
+        QVERIFY(t->COM.FRABOLETO->isHidden());
+        QVERIFY(t->COM.FRACONTA_MOVIMENTO->isHidden());
+        QVERIFY(t->COM.FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+    }
+
     // What the screen shows and where: its place and size, the step list and help
     // line in their frame, the checks of a missing operation and their focus, the
     // billing type opening the instalment frame without touching the bank slip and
