@@ -522,9 +522,14 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
         if (ligacao_.enterPeriodo)
             ligacao_.enterPeriodo();
     });
-    if (ligacao_.digitarAtualiza)
+    if (ligacao_.digitarAtualiza) {
         for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
             QObject::connect(c, &QLineEdit::textEdited, FRADATAS, [this] { atualizarPesquisaTempo(); });
+        // A column typed over changes the filter as much as one picked.
+        if (filtroDigitavel_ && CMBFILTRO->lineEdit())
+            QObject::connect(CMBFILTRO->lineEdit(), &QLineEdit::textEdited, FRADATAS,
+                             [this] { atualizarPesquisaTempo(); });
+    }
     saida(MSKDATA, Evento::MSKDATA_LostFocus, [this] { MSKDATA_LostFocus(); });
     saida(MSKDATAINICIO, Evento::MSKDATAINICIO_LostFocus, [this] { MSKDATAINICIO_LostFocus(); });
     saida(MSKDATAFIM, Evento::MSKDATAFIM_LostFocus, [this] { MSKDATAFIM_LostFocus(); });

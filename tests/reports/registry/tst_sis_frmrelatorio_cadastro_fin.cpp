@@ -149,6 +149,19 @@ class tst_SisFrmRelatorioCadastroFin : public QObject {
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
     }
 
+    // The contract price list of the head office and its branches searched on
+    // 10/03/2025: three rows.
+    void pesquisarContratosDoDia()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"10032025"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+    }
+
     // A client; for a head office, the choice the branch picker is given.
     void escolherCliente(const QString &nome, const char *opcao = "OPTMATRIZ")
     {
@@ -391,17 +404,26 @@ private Q_SLOTS:
     // under the old date are neither shown, printed nor exported under the new one.
     void dataDigitadaDepoisDaPesquisa()
     {
-        abrir();
-        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
-        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
-        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
-        digitar(t->MSKDATA, u"10032025"_s);
-        pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        pesquisarContratosDoDia();
         QVERIFY(abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
         QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         digitar(t->MSKDATA, u"11"_s);
         QCOMPARE(t->MSKDATA->text(), u"11/03/2025"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible() && !t->BtImp->isVisible());
+        QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+    }
+
+    // The date column typed over after a search, to another column or erased, asks
+    // for a new search as a typed date does: the rows found under the old filter go.
+    void colunaDigitadaDepoisDaPesquisa()
+    {
+        pesquisarContratosDoDia();
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->CMBFILTRO->setFocus();
+        t->CMBFILTRO->lineEdit()->selectAll();
+        QTest::keyClick(t->CMBFILTRO->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(t->CMBFILTRO->currentText(), QString());
         QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!t->BTEXCEL->isVisible() && !t->BtImp->isVisible());
         QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
