@@ -111,6 +111,13 @@ inline Dinheiro lerValor(const QString &texto)
     return Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima).value_or(Dinheiro());
 }
 
+// Whether a box holds an amount at all ("0" and "0,00" do); empty or pasted text
+// without one does not.
+inline bool contemValor(const QString &texto)
+{
+    return Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima).has_value();
+}
+
 inline QString textoCodigo(const std::optional<qint32> &c)
 {
     return c ? QString::number(*c) : QString();
