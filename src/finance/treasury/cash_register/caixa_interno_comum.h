@@ -111,11 +111,12 @@ inline Dinheiro lerValor(const QString &texto)
     return Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima).value_or(Dinheiro());
 }
 
-// Whether a box holds an amount at all ("0" and "0,00" do); empty or pasted text
-// without one does not.
+// Whether a box holds an amount that could be counted ("0" and "0,00" do); empty
+// or pasted text without one, or a pasted negative, does not.
 inline bool contemValor(const QString &texto)
 {
-    return Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima).has_value();
+    const std::optional<Dinheiro> d = Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima);
+    return d && *d >= Dinheiro();
 }
 
 inline QString textoCodigo(const std::optional<qint32> &c)

@@ -521,8 +521,8 @@ private Q_SLOTS:
         QCOMPARE(t->apuracao.contado, PorEspecie());
     }
 
-    // A count box given pasted text that holds no amount was not counted: the close
-    // is refused with that box's message, not closed as a count of zero.
+    // A count box given pasted text that holds no amount, or a negative one, was not
+    // counted: the close is refused with that box's message, not closed with it.
     void contagemColadaSemValor_data()
     {
         QTest::addColumn<int>("caixa");
@@ -532,6 +532,8 @@ private Q_SLOTS:
         QTest::newRow("cheque") << 1 << QStringLiteral("R$") << QStringLiteral("FAVOR INFORMAR O VALOR  DO CHEQUE");
         QTest::newRow("cartao") << 2 << QStringLiteral("x,y") << QStringLiteral("FAVOR INFORMAR O VALOR  DO CARTAO");
         QTest::newRow("vale") << 3 << QStringLiteral(" ") << QStringLiteral("FAVOR INFORMAR O VALOR  DE VALES");
+        QTest::newRow("dinheiro negativo") << 0 << QStringLiteral("-380,00")
+                                           << QStringLiteral("FAVOR INFORMAR O VALOR  DO DINHEIRO");
     }
 
     void contagemColadaSemValor()
