@@ -111,6 +111,14 @@ inline Dinheiro lerValor(const QString &texto)
     return Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima).value_or(Dinheiro());
 }
 
+// Whether a box holds an amount that could be counted ("0" and "0,00" do); empty
+// or pasted text without one, or a pasted negative, does not.
+inline bool contemValor(const QString &texto)
+{
+    const std::optional<Dinheiro> d = Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima);
+    return d && *d >= Dinheiro();
+}
+
 inline QString textoCodigo(const std::optional<qint32> &c)
 {
     return c ? QString::number(*c) : QString();

@@ -277,8 +277,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAIXA_INTERNO::CONSISTE()
             {TXTCHEQUE, "FAVOR INFORMAR O VALOR  DO CHEQUE"},
             {TXTCARTAO, "FAVOR INFORMAR O VALOR  DO CARTAO"},
             {TXTVALE, "FAVOR INFORMAR O VALOR  DE VALES"}};
+        // A pasted text that is no amount was never counted: it is refused as
+        // missing, not closed as a count of zero.
         for (const auto &[caixa, texto] : caixas)
-            if (caixa->text().isEmpty())
+            if (!contemValor(caixa->text()))
                 return ui::Inconsistencia{QString::fromUtf8(texto), caixa, QString()};
         if (!sessaoCaixa)
             return recusar(QStringLiteral("NÃO HA CAIXA ABERTO PARA ESTE OPERADOR !"), CMBSEL);

@@ -521,6 +521,47 @@ private Q_SLOTS:
         QCOMPARE(t->apuracao.contado, PorEspecie());
     }
 
+    // A count box given pasted text that holds no amount, or a negative one, was not
+    // counted: the close is refused with that box's message, not closed with it.
+    void contagemColadaSemValor_data()
+    {
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("dinheiro") << 0 << QStringLiteral("abc") << QStringLiteral("FAVOR INFORMAR O VALOR  DO DINHEIRO");
+        QTest::newRow("cheque") << 1 << QStringLiteral("R$") << QStringLiteral("FAVOR INFORMAR O VALOR  DO CHEQUE");
+        QTest::newRow("cartao") << 2 << QStringLiteral("x,y") << QStringLiteral("FAVOR INFORMAR O VALOR  DO CARTAO");
+        QTest::newRow("vale") << 3 << QStringLiteral(" ") << QStringLiteral("FAVOR INFORMAR O VALOR  DE VALES");
+        QTest::newRow("dinheiro negativo") << 0 << QStringLiteral("-380,00")
+                                           << QStringLiteral("FAVOR INFORMAR O VALOR  DO DINHEIRO");
+    }
+
+    void contagemColadaSemValor()
+    {
+        QFETCH(int, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        const qint32 nr = abrirSessao();
+        QVERIFY(nr > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        const std::array<QLineEdit *, 4> caixas{t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE};
+        for (QLineEdit *c : caixas)
+            digitar(c, QStringLiteral("0"));
+        QLineEdit *colada = caixas[static_cast<size_t>(caixa)];
+        colada->setFocus();
+        colada->selectAll();
+        colada->insert(texto);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("FECHAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = %1").arg(nr)),
+                 QStringLiteral("778"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE DOCUMENTO = 'F.DH.CAIXA'")),
+                 QStringLiteral("0"));
+    }
+
     // Only what was counted settles: before any count the close shows the balance
     // as the counted total and no difference; a kind not yet counted adds nothing.
     void tipoNaoContadoNaoSoma()
@@ -823,6 +864,13 @@ private Q_SLOTS:
         QVERIFY(t->TXTSANGRIA->isEnabled());
         t->BTOK->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR !"));
+        // Pasted text that holds no amount is no amount either.
+        t->TXTSANGRIA->setFocus();
+        t->TXTSANGRIA->insert(QStringLiteral("abc"));
+        servicos().mensagens.limpar();
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA WHERE OPFI = 14")), QStringLiteral("0"));
         digitar(t->TXTSANGRIA, QStringLiteral("250"));
         t->BTOK->click();
         QVERIFY(servicos().mensagens.textos().contains(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL !!!")));
