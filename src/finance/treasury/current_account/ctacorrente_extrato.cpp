@@ -79,12 +79,18 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
 {
     f.IDtMOVE = codigo(t.LBLIDtMove);
     f.NR_MOVE = codigo(t.TXTNR_MOVE->text());
-    f.IDeDEPO = codigo(t.LBLIDeDEPO);
-    f.IDtDEPO = codigo(t.LBLIDtDEPO);
-    f.nDEPO = codigo(t.TXTNR_DEPO->text());
-    f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
-    f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
-    f.nSAQUE = codigo(t.TXTNR_SAQUE->text());
+    // A kind's sub-frame keeps its choices, hidden, when another kind is chosen:
+    // those hidden choices do not narrow the list of the kind on show.
+    if (!f.IDtMOVE || *f.IDtMOVE == 1) {
+        f.IDeDEPO = codigo(t.LBLIDeDEPO);
+        f.IDtDEPO = codigo(t.LBLIDtDEPO);
+        f.nDEPO = codigo(t.TXTNR_DEPO->text());
+    }
+    if (!f.IDtMOVE || *f.IDtMOVE == 2) {
+        f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
+        f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
+        f.nSAQUE = codigo(t.TXTNR_SAQUE->text());
+    }
     f.documento = t.TXTDOCUMENTO->text().trimmed();
     f.dataMovimento = dataDa(t.MSKDT_PAGO);
     if (!t.TXTvPago->text().trimmed().isEmpty()) {
@@ -93,9 +99,11 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
     }
     f.IDtOPCX = codigo(t.LBLIDtOPCX);
     f.NR_OPCX = codigo(t.TXTNR_OPCX->text());
-    f.IDtBX = codigo(t.LBLIDtBX);
-    f.nBAIXA = codigo(t.TXTnBAIXA->text());
-    f.dataBaixa = dataDa(t.MSKDT_BAIXA);
+    if (!f.IDtOPCX || *f.IDtOPCX == 3) {
+        f.IDtBX = codigo(t.LBLIDtBX);
+        f.nBAIXA = codigo(t.TXTnBAIXA->text());
+        f.dataBaixa = dataDa(t.MSKDT_BAIXA);
+    }
     // The party chosen in the party filter, not the account's holder.
     f.CRS = codigo(t.PAINEL->parte.CRS);
     f.IDtRS = f.CRS ? codigo(t.PAINEL->parte.IDtRS) : std::nullopt;

@@ -1082,6 +1082,53 @@ private Q_SLOTS:
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
+    // A sub-frame's choices stay, hidden, when another kind is chosen; the list of
+    // the kind on show is then the same as without them.
+    void escolhasEscondidasDoOutroTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("escondida");
+        QTest::newRow("saque com especie de deposito") << "move:2" << "IDeDEPO";
+        QTest::newRow("saque com tipo de deposito") << "move:2" << "IDtDEPO";
+        QTest::newRow("saque com numero de deposito") << "move:2" << "nDEPO";
+        QTest::newRow("deposito com especie de saque") << "move:1" << "IDeSAQUE";
+        QTest::newRow("deposito com numero de saque") << "move:1" << "nSAQUE";
+        QTest::newRow("operacao 4 com tipo de baixa") << "opcx:4" << "IDtBX";
+        QTest::newRow("operacao 4 com numero da baixa") << "opcx:4" << "nBAIXA";
+    }
+    void escolhasEscondidasDoOutroTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, escondida);
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = IF(vSAQUE > 0, 2, 1) WHERE cCTA = 1"));
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        const QString codigo = tipo.section(u':', 1);
+        (tipo.startsWith(u"move") ? t->LBLIDtMove : t->LBLIDtOPCX) = codigo;
+        t->BTPESQUISAR->click();
+        const QString soOTipo = linhas(t->GRIDDADOS, {1, 2, 3, 11});
+        QVERIFY(!soOTipo.isEmpty());
+        if (escondida == u"IDeDEPO")
+            t->LBLIDeDEPO = QStringLiteral("9");
+        else if (escondida == u"IDtDEPO")
+            t->LBLIDtDEPO = QStringLiteral("9");
+        else if (escondida == u"nDEPO")
+            t->TXTNR_DEPO->setText(QStringLiteral("999999"));
+        else if (escondida == u"IDeSAQUE")
+            t->LBLIDeSAQUE = QStringLiteral("9");
+        else if (escondida == u"nSAQUE")
+            t->TXTNR_SAQUE->setText(QStringLiteral("999999"));
+        else if (escondida == u"IDtBX")
+            t->LBLIDtBX = QStringLiteral("3");
+        else if (escondida == u"nBAIXA")
+            t->TXTnBAIXA->setText(QString::number(baixaCheques_));
+        t->BTPESQUISAR->click();
+        const QString comEscondida = linhas(t->GRIDDADOS, {1, 2, 3, 11});
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = NULL WHERE cCTA = 1"));
+        QCOMPARE(comEscondida, soOTipo);
+    }
+
     // A model chosen narrows the note while it is shown; the step chosen again shows
     // the model list empty, and a number is then taken under any model.
     void modeloEsquecidoComALista()
