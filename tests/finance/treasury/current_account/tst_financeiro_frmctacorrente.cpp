@@ -1082,6 +1082,49 @@ private Q_SLOTS:
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
+    // A list filled again shows no choice, and the code of the choice it showed
+    // goes with it: the search would otherwise narrow by a choice out of sight.
+    void listaRefeitaEsqueceCodigo_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("especie de deposito, tipo escolhido de novo")
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|CMBTIPO_MOVE=DEPOSITO" << "CMBESPECIE_DEPO" << "IDeDEPO";
+        QTest::newRow("tipo de deposito, outra especie")
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|CMBTIPO_DEPO=DEPOSITO EM CHEQUE|CMBESPECIE_DEPO=DINHEIRO"
+            << "CMBTIPO_DEPO" << "IDtDEPO";
+        QTest::newRow("especie de saque, tipo escolhido de novo")
+            << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_MOVE=SAQUE" << "CMBESPECIE_SAQUE" << "IDeSAQUE";
+        QTest::newRow("tipo de saque, outra especie")
+            << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_SAQUE=CHEQUE COMPENSADO|CMBESPECIE_SAQUE=DINHEIRO"
+            << "CMBTIPO_SAQUE" << "IDtSAQUE";
+        QTest::newRow("tipo de baixa, operacao escolhida de novo")
+            << "CMBTIPO_OPCX=CTRL DE BAIXA|CMBTIPO_BAIXA=TRANSFERENCIA|CMBTIPO_OPCX=CTRL DE BAIXA" << "CMBTIPO_BAIXA"
+            << "IDtBX";
+    }
+    void listaRefeitaEsqueceCodigo()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, lista);
+        QFETCH(QString, codigo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        const QStringList todos = passos.split(u'|');
+        for (int i = 0; i < todos.size(); ++i) {
+            auto *c = t->findChild<QComboBox *>(todos[i].section(u'=', 0, 0));
+            QVERIFY(c);
+            teste::escolher(c, todos[i].section(u'=', 1));
+        }
+        const QString *rotulo = codigo == u"IDeDEPO"    ? &t->LBLIDeDEPO
+                              : codigo == u"IDtDEPO"    ? &t->LBLIDtDEPO
+                              : codigo == u"IDeSAQUE"   ? &t->LBLIDeSAQUE
+                              : codigo == u"IDtSAQUE"   ? &t->LBLIDtSAQUE
+                                                        : &t->LBLIDtBX;
+        QCOMPARE(t->findChild<QComboBox *>(lista)->currentText(), QString());
+        QCOMPARE(*rotulo, QString());
+    }
+
     // A sub-frame's choices stay, hidden, when another kind is chosen; the list of
     // the kind on show is then the same as without them.
     void escolhasEscondidasDoOutroTipo_data()
