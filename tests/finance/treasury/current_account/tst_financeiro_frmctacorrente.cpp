@@ -1035,6 +1035,11 @@ private Q_SLOTS:
         QTest::newRow("a mesma como fatura") << "duplicataComoFatura" << QString();
         QTest::newRow("nota fiscal") << "nota" << cheques;
         QTest::newRow("ordem de compra") << "ordem" << cheques;
+        // A pasted text that is no number is no movement's number: nothing is listed.
+        for (const char *caixa : {"TXTNR_MOVE", "TXTNR_DEPO", "TXTNR_SAQUE", "TXTNR_OPCX", "TXTnBAIXA", "TXTNR_NFFAT",
+                                  "TXTNR_DUPLFAT"})
+            QTest::newRow(qPrintable(QStringLiteral("colado em ") + QLatin1String(caixa)))
+                << QStringLiteral("colado:") + QLatin1String(caixa) << QString();
     }
     void filtrosDasPaginas()
     {
@@ -1072,6 +1077,10 @@ private Q_SLOTS:
         } else if (filtro == u"ordem") {
             t->OPTNR_OC->setChecked(true);
             t->TXTOC->setText(QStringLiteral("7789"));
+        } else if (filtro.startsWith(u"colado:")) {
+            auto *caixa = t->findChild<QLineEdit *>(filtro.section(u':', 1));
+            QVERIFY(caixa);
+            caixa->setText(QStringLiteral("12A"));
         }
         t->BTPESQUISAR->click();
         QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), esperado);
