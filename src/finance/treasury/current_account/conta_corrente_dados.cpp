@@ -142,6 +142,8 @@ void filtrosDetalhados(db::Consulta &q, const FiltroMovimentos &f)
         q.add(QStringLiteral("AND (A.vDEPO = ? OR A.vSAQUE = ?)"), {f.valor->paraBanco(), f.valor->paraBanco()});
     else if (f.valorIlegivel)
         q.add(QStringLiteral("AND 1 = 0"));
+    if (f.numeroIlegivel)
+        q.add(QStringLiteral("AND 1 = 0"));
     if (f.IDtOPCX)
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fin_conta_opcx X WHERE X.NR_OPCX = B.NR_OPCX "
                              "AND X.IDtOPCX = ?)"),

@@ -49,6 +49,7 @@ struct FiltroMovimentos {
     std::optional<QDate> dataMovimento;
     std::optional<texto::Dinheiro> valor; // its deposit or its withdrawal
     bool valorIlegivel = false;           // a value typed that no amount reads as: nothing matches
+    bool numeroIlegivel = false;          // a number box holding no whole number: nothing matches
     // Its settlement and the cash operation behind it.
     std::optional<qint32> IDtOPCX, NR_OPCX, IDtBX, nBAIXA;
     std::optional<QDate> dataBaixa;

@@ -77,14 +77,32 @@ std::optional<QDate> dataDa(const ui::CaixaMascara *c)
 // show movements the user asked to leave out.
 void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
 {
+    // A number box takes digits only, but a pasted text may be no number: it is
+    // no movement's number, so nothing matches, rather than the box being ignored.
+    const auto numero = [&f](const QLineEdit *caixa) -> std::optional<qint32> {
+        const QString t = caixa->text().trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const qint32 v = t.toInt(&ok);
+        if (!ok)
+            f.numeroIlegivel = true;
+        return ok ? std::optional<qint32>(v) : std::nullopt;
+    };
     f.IDtMOVE = codigo(t.LBLIDtMove);
-    f.NR_MOVE = codigo(t.TXTNR_MOVE->text());
-    f.IDeDEPO = codigo(t.LBLIDeDEPO);
-    f.IDtDEPO = codigo(t.LBLIDtDEPO);
-    f.nDEPO = codigo(t.TXTNR_DEPO->text());
-    f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
-    f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
-    f.nSAQUE = codigo(t.TXTNR_SAQUE->text());
+    f.NR_MOVE = numero(t.TXTNR_MOVE);
+    // A kind's sub-frame keeps its choices, hidden, when another kind is chosen:
+    // those hidden choices do not narrow the list of the kind on show.
+    if (!f.IDtMOVE || *f.IDtMOVE == 1) {
+        f.IDeDEPO = codigo(t.LBLIDeDEPO);
+        f.IDtDEPO = codigo(t.LBLIDtDEPO);
+        f.nDEPO = numero(t.TXTNR_DEPO);
+    }
+    if (!f.IDtMOVE || *f.IDtMOVE == 2) {
+        f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
+        f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
+        f.nSAQUE = numero(t.TXTNR_SAQUE);
+    }
     f.documento = t.TXTDOCUMENTO->text().trimmed();
     f.dataMovimento = dataDa(t.MSKDT_PAGO);
     if (!t.TXTvPago->text().trimmed().isEmpty()) {
@@ -92,14 +110,16 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
         f.valorIlegivel = !f.valor;
     }
     f.IDtOPCX = codigo(t.LBLIDtOPCX);
-    f.NR_OPCX = codigo(t.TXTNR_OPCX->text());
-    f.IDtBX = codigo(t.LBLIDtBX);
-    f.nBAIXA = codigo(t.TXTnBAIXA->text());
-    f.dataBaixa = dataDa(t.MSKDT_BAIXA);
+    f.NR_OPCX = numero(t.TXTNR_OPCX);
+    if (!f.IDtOPCX || *f.IDtOPCX == 3) {
+        f.IDtBX = codigo(t.LBLIDtBX);
+        f.nBAIXA = numero(t.TXTnBAIXA);
+        f.dataBaixa = dataDa(t.MSKDT_BAIXA);
+    }
     // The party chosen in the party filter, not the account's holder.
     f.CRS = codigo(t.PAINEL->parte.CRS);
     f.IDtRS = f.CRS ? codigo(t.PAINEL->parte.IDtRS) : std::nullopt;
-    f.nrNota = codigo(t.TXTNR_NFFAT->text());
+    f.nrNota = numero(t.TXTNR_NFFAT);
     f.modeloNota = f.nrNota ? codigo(t.LBLmDFat) : std::nullopt;
     f.dataNota = dataDa(t.MSKDT_NFFAT);
     f.ordemCompra = t.TXTOC->text().trimmed();
@@ -107,7 +127,7 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
     f.ladoTitulo = t.OPTNFDUPLICATA->isChecked() ? LadoTitulo::Duplicatas
                  : t.OPTNFFATURA->isChecked()    ? LadoTitulo::Faturas
                                                  : LadoTitulo::Ambos;
-    f.nrTitulo = codigo(t.TXTNR_DUPLFAT->text());
+    f.nrTitulo = numero(t.TXTNR_DUPLFAT);
     f.emissaoTitulo = dataDa(t.MSKDT_EM);
 }
 

@@ -32,18 +32,23 @@ void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_MOVE_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAMOVE_DEPOSITO, FRAMOVE_SAQUE, FRAMOVE_TRANSFERENCIA})
         w->hide();
     const int tipo = LBLIDtMove.toInt();
+    // A list filled again shows no choice: the code of the last one goes with it,
+    // or the search would narrow by a choice no longer in sight.
     if (tipo == 1) {
         FRAMOVE_DEPOSITO->show();
         ui::PREENCHER_COMBO(CMBESPECIE_DEPO, QStringLiteral("fin_conta_move_depo_idespecie"),
                             QStringLiteral("ESPECIE_DEPO"));
+        LBLIDeDEPO.clear();
     } else if (tipo == 2) {
         FRAMOVE_SAQUE->show();
         ui::PREENCHER_COMBO(CMBESPECIE_SAQUE, QStringLiteral("fin_conta_move_saque_idespecie"),
                             QStringLiteral("ESPECIE_SAQUE"));
+        LBLIDeSAQUE.clear();
     } else if (tipo == 3) {
         FRAMOVE_TRANSFERENCIA->show();
         ui::PREENCHER_COMBO(CMBESPECIE_TRANSF, QStringLiteral("fin_conta_move_transf_idespecie"),
                             QStringLiteral("ESPECIE_TRANSF"));
+        LBLIDeTransf.clear();
     }
     LBLLEGENDA_MOVE->setVisible(tipo < 1 || tipo > 3);
     ATUALIZAR_PESQUISA();
@@ -62,13 +67,16 @@ void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_OPCX_Click()
     if (tipo == 1) {
         FRAOPCX_CAIXA->show();
         ui::PREENCHER_COMBO(CMBTIPO_CX, QStringLiteral("fin_conta_opcx_caixa_idtipo"), QStringLiteral("TIPO_CAIXA"));
+        LBLIDtCaixa.clear();
     } else if (tipo == 2) {
         FRAOPCX_CONCILIACAO->show();
         ui::PREENCHER_COMBO(CMBTIPO_Cbca, QStringLiteral("fin_conta_opcx_conciliacao_idtipo"),
                             QStringLiteral("TIPO_Cbca"));
+        LBLIDtCbca.clear();
     } else if (tipo == 3) {
         FRAOPCX_BAIXA->show();
         ui::PREENCHER_COMBO(CMBTIPO_BAIXA, QStringLiteral("fin_conta_opcx_baixa_idtipo"), QStringLiteral("TIPO_BAIXA"));
+        LBLIDtBX.clear();
     }
     LBLLEGENDA_OPCX->setVisible(tipo < 1 || tipo > 3);
     ATUALIZAR_PESQUISA();
@@ -117,6 +125,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
                 ui::PREENCHER_COMBO_FILTRO(e.tipo, QString::fromLatin1(e.tabelaTipo),
                                            QString::fromLatin1(e.colunaTipo), QString::fromLatin1(e.chaveEspecie),
                                            *e.codigoEspecie);
+                e.codigoTipo->clear();
                 e.tipo->setFocus(Qt::OtherFocusReason);
             });
         });

@@ -1035,6 +1035,11 @@ private Q_SLOTS:
         QTest::newRow("a mesma como fatura") << "duplicataComoFatura" << QString();
         QTest::newRow("nota fiscal") << "nota" << cheques;
         QTest::newRow("ordem de compra") << "ordem" << cheques;
+        // A pasted text that is no number is no movement's number: nothing is listed.
+        for (const char *caixa : {"TXTNR_MOVE", "TXTNR_DEPO", "TXTNR_SAQUE", "TXTNR_OPCX", "TXTnBAIXA", "TXTNR_NFFAT",
+                                  "TXTNR_DUPLFAT"})
+            QTest::newRow(qPrintable(QStringLiteral("colado em ") + QLatin1String(caixa)))
+                << QStringLiteral("colado:") + QLatin1String(caixa) << QString();
     }
     void filtrosDasPaginas()
     {
@@ -1072,6 +1077,10 @@ private Q_SLOTS:
         } else if (filtro == u"ordem") {
             t->OPTNR_OC->setChecked(true);
             t->TXTOC->setText(QStringLiteral("7789"));
+        } else if (filtro.startsWith(u"colado:")) {
+            auto *caixa = t->findChild<QLineEdit *>(filtro.section(u':', 1));
+            QVERIFY(caixa);
+            caixa->setText(QStringLiteral("12A"));
         }
         t->BTPESQUISAR->click();
         QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), esperado);
@@ -1080,6 +1089,96 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
         fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
+    }
+
+    // A list filled again shows no choice, and the code of the choice it showed
+    // goes with it: the search would otherwise narrow by a choice out of sight.
+    void listaRefeitaEsqueceCodigo_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("especie de deposito, tipo escolhido de novo")
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|CMBTIPO_MOVE=DEPOSITO" << "CMBESPECIE_DEPO" << "IDeDEPO";
+        QTest::newRow("tipo de deposito, outra especie")
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|CMBTIPO_DEPO=DEPOSITO EM CHEQUE|CMBESPECIE_DEPO=DINHEIRO"
+            << "CMBTIPO_DEPO" << "IDtDEPO";
+        QTest::newRow("especie de saque, tipo escolhido de novo")
+            << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_MOVE=SAQUE" << "CMBESPECIE_SAQUE" << "IDeSAQUE";
+        QTest::newRow("tipo de saque, outra especie")
+            << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_SAQUE=CHEQUE COMPENSADO|CMBESPECIE_SAQUE=DINHEIRO"
+            << "CMBTIPO_SAQUE" << "IDtSAQUE";
+        QTest::newRow("tipo de baixa, operacao escolhida de novo")
+            << "CMBTIPO_OPCX=CTRL DE BAIXA|CMBTIPO_BAIXA=TRANSFERENCIA|CMBTIPO_OPCX=CTRL DE BAIXA" << "CMBTIPO_BAIXA"
+            << "IDtBX";
+    }
+    void listaRefeitaEsqueceCodigo()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, lista);
+        QFETCH(QString, codigo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        const QStringList todos = passos.split(u'|');
+        for (int i = 0; i < todos.size(); ++i) {
+            auto *c = t->findChild<QComboBox *>(todos[i].section(u'=', 0, 0));
+            QVERIFY(c);
+            teste::escolher(c, todos[i].section(u'=', 1));
+        }
+        const QString *rotulo = codigo == u"IDeDEPO"    ? &t->LBLIDeDEPO
+                              : codigo == u"IDtDEPO"    ? &t->LBLIDtDEPO
+                              : codigo == u"IDeSAQUE"   ? &t->LBLIDeSAQUE
+                              : codigo == u"IDtSAQUE"   ? &t->LBLIDtSAQUE
+                                                        : &t->LBLIDtBX;
+        QCOMPARE(t->findChild<QComboBox *>(lista)->currentText(), QString());
+        QCOMPARE(*rotulo, QString());
+    }
+
+    // A sub-frame's choices stay, hidden, when another kind is chosen; the list of
+    // the kind on show is then the same as without them.
+    void escolhasEscondidasDoOutroTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("escondida");
+        QTest::newRow("saque com especie de deposito") << "move:2" << "IDeDEPO";
+        QTest::newRow("saque com tipo de deposito") << "move:2" << "IDtDEPO";
+        QTest::newRow("saque com numero de deposito") << "move:2" << "nDEPO";
+        QTest::newRow("deposito com especie de saque") << "move:1" << "IDeSAQUE";
+        QTest::newRow("deposito com numero de saque") << "move:1" << "nSAQUE";
+        QTest::newRow("operacao 4 com tipo de baixa") << "opcx:4" << "IDtBX";
+        QTest::newRow("operacao 4 com numero da baixa") << "opcx:4" << "nBAIXA";
+    }
+    void escolhasEscondidasDoOutroTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, escondida);
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = IF(vSAQUE > 0, 2, 1) WHERE cCTA = 1"));
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        const QString codigo = tipo.section(u':', 1);
+        (tipo.startsWith(u"move") ? t->LBLIDtMove : t->LBLIDtOPCX) = codigo;
+        t->BTPESQUISAR->click();
+        const QString soOTipo = linhas(t->GRIDDADOS, {1, 2, 3, 11});
+        QVERIFY(!soOTipo.isEmpty());
+        if (escondida == u"IDeDEPO")
+            t->LBLIDeDEPO = QStringLiteral("9");
+        else if (escondida == u"IDtDEPO")
+            t->LBLIDtDEPO = QStringLiteral("9");
+        else if (escondida == u"nDEPO")
+            t->TXTNR_DEPO->setText(QStringLiteral("999999"));
+        else if (escondida == u"IDeSAQUE")
+            t->LBLIDeSAQUE = QStringLiteral("9");
+        else if (escondida == u"nSAQUE")
+            t->TXTNR_SAQUE->setText(QStringLiteral("999999"));
+        else if (escondida == u"IDtBX")
+            t->LBLIDtBX = QStringLiteral("3");
+        else if (escondida == u"nBAIXA")
+            t->TXTnBAIXA->setText(QString::number(baixaCheques_));
+        t->BTPESQUISAR->click();
+        const QString comEscondida = linhas(t->GRIDDADOS, {1, 2, 3, 11});
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = NULL WHERE cCTA = 1"));
+        QCOMPARE(comEscondida, soOTipo);
     }
 
     // A model chosen narrows the note while it is shown; the step chosen again shows
