@@ -498,6 +498,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
         CMBFILTRO->setCurrentIndex(1);
         CMBFILTRO_Click();
         preencher(CMBMODELO_NFFATURA, modelosNotaFatura());
+        // The refilled list shows no model: none narrows the note number's check unseen.
+        LBLmDFat.clear();
         if (l == LadoLancamento::Despesa) {
             const db::ComAviso<Itens> tipos = tiposRazaoDoLado(QStringLiteral("P_LD"));
             preencher(CMBTIPORAZAO, tipos.valor);

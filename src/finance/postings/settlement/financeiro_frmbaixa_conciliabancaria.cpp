@@ -805,7 +805,11 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
             LBLcMOPAGO = QString::number(db::OBTER_CODIGO(CMBMOEDAPAGO->currentText(), QStringLiteral("fin_moeda"),
                                                           QStringLiteral("MOEDA_ORIGINAL"), QStringLiteral("cMO")));
     });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        // No tag of its own: a failure of the user's own pick is recorded untagged
+        // under its name; run by the list loading, it is that procedure's.
+        guardar(QString(), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+    });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });

@@ -1025,6 +1025,20 @@ private Q_SLOTS:
         QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
     }
 
+    // The action chosen again refills the note models: no model shows, and none
+    // of the last choice stays behind to narrow the note number's check unseen.
+    void modeloDaNotaSegueALista()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL DE SERVIÇO - NFSe"));
+        QCOMPARE(t->LBLmDFat, QStringLiteral("2"));
+        QVERIFY(t->CMBSEL->isEnabled());
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentIndex(), -1);
+        QCOMPARE(t->LBLmDFat, QString());
+    }
+
     // Leaving the single box checks it as a date only under "DIA/MES/ANO": a year,
     // a month or a day and month is no date to refuse.
     void caixaUnicaDeixada_data()

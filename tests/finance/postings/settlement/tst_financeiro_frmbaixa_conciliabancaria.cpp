@@ -381,6 +381,29 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 0);
     }
 
+    // The party type picked by the user fails: the failure goes to the error
+    // registry under the pick's own name and the application ends, as any other
+    // handler's would.
+    void falhaDaEscolhaDoTipoDeParte()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE SIS_RS_CLIENTE TO tst_cliente_fora"));
+        const auto voltar = qScopeGuard([this] {
+            rodar(QStringLiteral("RENAME TABLE tst_cliente_fora TO SIS_RS_CLIENTE"));
+            Servicos::atual().limpar();
+        });
+        escolher(tela->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CMBTIPORAZAO_Click"));
+    }
+
     void extratoImportadoEConciliado()
     {
         importarExtrato("25/01/2024;DEPOSITO;200,50\r\n\n25/01/2024;PAGAMENTO;-9,99");
