@@ -32,18 +32,23 @@ void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_MOVE_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAMOVE_DEPOSITO, FRAMOVE_SAQUE, FRAMOVE_TRANSFERENCIA})
         w->hide();
     const int tipo = LBLIDtMove.toInt();
+    // A refilled species list shows none: its code goes with it, or the list would
+    // narrow by a species out of sight. The type beside it stays shown, and kept.
     if (tipo == 1) {
         FRAMOVE_DEPOSITO->show();
         ui::PREENCHER_COMBO(CMBESPECIE_DEPO, QStringLiteral("fin_conta_move_depo_idespecie"),
                             QStringLiteral("ESPECIE_DEPO"));
+        LBLIDeDEPO.clear();
     } else if (tipo == 2) {
         FRAMOVE_SAQUE->show();
         ui::PREENCHER_COMBO(CMBESPECIE_SAQUE, QStringLiteral("fin_conta_move_saque_idespecie"),
                             QStringLiteral("ESPECIE_SAQUE"));
+        LBLIDeSAQUE.clear();
     } else if (tipo == 3) {
         FRAMOVE_TRANSFERENCIA->show();
         ui::PREENCHER_COMBO(CMBESPECIE_TRANSF, QStringLiteral("fin_conta_move_transf_idespecie"),
                             QStringLiteral("ESPECIE_TRANSF"));
+        LBLIDeTransf.clear();
     }
     LBLLEGENDA_MOVE->setVisible(tipo < 1 || tipo > 3);
     ATUALIZAR_PESQUISA();
@@ -59,16 +64,20 @@ void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_OPCX_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCX_BAIXA, FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO})
         w->hide();
     const int tipo = LBLIDtOPCX.toInt();
+    // A refilled type list shows none: its code goes with it, as with the species.
     if (tipo == 1) {
         FRAOPCX_CAIXA->show();
         ui::PREENCHER_COMBO(CMBTIPO_CX, QStringLiteral("fin_conta_opcx_caixa_idtipo"), QStringLiteral("TIPO_CAIXA"));
+        LBLIDtCaixa.clear();
     } else if (tipo == 2) {
         FRAOPCX_CONCILIACAO->show();
         ui::PREENCHER_COMBO(CMBTIPO_Cbca, QStringLiteral("fin_conta_opcx_conciliacao_idtipo"),
                             QStringLiteral("TIPO_Cbca"));
+        LBLIDtCbca.clear();
     } else if (tipo == 3) {
         FRAOPCX_BAIXA->show();
         ui::PREENCHER_COMBO(CMBTIPO_BAIXA, QStringLiteral("fin_conta_opcx_baixa_idtipo"), QStringLiteral("TIPO_BAIXA"));
+        LBLIDtBX.clear();
     }
     LBLLEGENDA_OPCX->setVisible(tipo < 1 || tipo > 3);
     ATUALIZAR_PESQUISA();
@@ -117,6 +126,9 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
                 ui::PREENCHER_COMBO_FILTRO(e.tipo, QString::fromLatin1(e.tabelaTipo),
                                            QString::fromLatin1(e.colunaTipo), QString::fromLatin1(e.chaveEspecie),
                                            *e.codigoEspecie);
+                // The refilled list shows no type: the one picked under the last
+                // species goes too, or the list would narrow by a type out of sight.
+                e.codigoTipo->clear();
                 e.tipo->setFocus(Qt::OtherFocusReason);
             });
         });
