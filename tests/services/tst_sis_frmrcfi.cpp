@@ -825,6 +825,41 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // A position or solution chosen again refills the list under it, which then shows
+    // none: the codes of the answer picked before go with it, and "Concluir" waits for
+    // a justification again, so no solution or justification out of sight is stored.
+    void respostaEscolhidaDeNovo_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("position") << u"CMBPOSICAO_TEC"_s << u"ENCAMINHADO AO DESENVOLVIMENTO"_s << u"970|2|-|-"_s;
+        QTest::newRow("solution") << u"CMBSOLUCAO_TECNICA"_s << u"CONFIGURACAO AJUSTADA"_s << u"970|1|12|-"_s;
+    }
+    void respostaEscolhidaDeNovo()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, escolha);
+        QFETCH(QString, gravado);
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirPorNumero(t, u"9001"_s);
+        responder(t, u"RESOLVIDO PELO SUPORTE"_s, u"CORRECAO APLICADA"_s, u"ERRO CORRIGIDO NA ESTACAO"_s);
+        QVERIFY(t->BtConcluir->isVisible());
+        escolher(t->findChild<QComboBox *>(lista), escolha);
+        QCOMPARE(t->CMBJUSTIFICATIVA_RCFI->currentText(), QString());
+        QVERIFY(t->LBLjRCFI->text().isEmpty());
+        QVERIFY(!t->BtConcluir->isVisible());
+        if (lista == u"CMBPOSICAO_TEC") {
+            QCOMPARE(t->CMBSOLUCAO_TECNICA->currentText(), QString());
+            QVERIFY(t->LBLsTecSis->text().isEmpty());
+            QCOMPARE(t->CMBJUSTIFICATIVA_RCFI->count(), 0); // no solution shown, no justification of it
+        }
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        QCOMPARE(coluna(u"CONCAT_WS('|', SPS, IFNULL(pTecSis, '-'), IFNULL(sTecSis, '-'), IFNULL(jRCFI, '-'))"_s, 9001),
+                 gravado);
+    }
+
     // The support team's list: open tickets only, narrowed by the options.
     void listaDoSuporte_data()
     {

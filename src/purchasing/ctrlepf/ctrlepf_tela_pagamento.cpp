@@ -174,6 +174,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click()
         CMBPRAZO_OPFI->show();
         ui::PREENCHER_COMBO_FILTRO(CMBPRAZO_OPFI, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
                                    QStringLiteral("PRAZO_OPFI"), QStringLiteral("Tpar"), LBLTpar);
+        // The refilled terms show none: the one chosen for the last count goes too,
+        // or the payable would be stored with a term of another count.
+        LBLpOpfi.clear();
     }
 }
 

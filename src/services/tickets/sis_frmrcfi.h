@@ -206,6 +206,8 @@ private:
     void CMBPOSICAO_TEC_Click();
     void CMBSOLUCAO_TECNICA_Click();
     void CMBJUSTIFICATIVA_RCFI_Click();
+    // The justification list refilled or emptied: its code and "Concluir" go.
+    void esquecerJustificativa();
     void TXTNUMERO_Enter();
     void BtSair_Click();
 

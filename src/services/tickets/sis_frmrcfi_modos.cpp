@@ -480,6 +480,18 @@ void SIS_FRMRCFI::CMBPOSICAO_TEC_Click()
                                                          QStringLiteral("POSICAO_TECNICA"), QStringLiteral("pTecSis"))));
     ui::PREENCHER_COMBO_FILTRO(CMBSOLUCAO_TECNICA, QStringLiteral("arventis_rcfi_soltecsis"),
                                QStringLiteral("SOLUCAO_TECNICA"), QStringLiteral("pTecSis"), LBLpTecSis->text());
+    // The refilled list shows no solution: the answer picked under the last position
+    // goes with it, or it would be stored under a position it does not belong to.
+    LBLsTecSis->clear();
+    CMBJUSTIFICATIVA_RCFI->clear();
+    esquecerJustificativa();
+}
+
+void SIS_FRMRCFI::esquecerJustificativa()
+{
+    LBLjRCFI->clear();
+    // A conclusion carries a justification: the button waits for one to be chosen.
+    BtConcluir->hide();
 }
 
 void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
@@ -491,6 +503,7 @@ void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
                                                          QStringLiteral("SOLUCAO_TECNICA"), QStringLiteral("sTecSis"))));
     ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA_RCFI, QStringLiteral("arventis_rcfi_justificativa"),
                                QStringLiteral("JUSTIFICATIVA_RCFI"), QStringLiteral("sTecSis"), LBLsTecSis->text());
+    esquecerJustificativa();
 }
 
 void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()

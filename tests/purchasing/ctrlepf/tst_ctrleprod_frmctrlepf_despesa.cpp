@@ -894,6 +894,43 @@ private Q_SLOTS:
         t->close();
     }
 
+    // Another count refills the terms, which then show none: the term chosen for the
+    // last count goes with them and is not stored under a count it does not have.
+    void prazoEsquecidoComAContagem_data()
+    {
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("no term chosen again") << QString() << u"3|-|3"_s;
+        QTest::newRow("a term of the new count") << u"30/60/90 DIAS"_s << u"3|7603|3"_s;
+    }
+    void prazoEsquecidoComAContagem()
+    {
+        QFETCH(QString, prazo);
+        QFETCH(QString, gravado);
+        auto *t = faturar();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"PARCELADO"_s);
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        teste::escolher(t->CMBPRAZO_OPFI, u"30/60 DIAS"_s);
+        QCOMPARE(t->LBLpOpfi, u"7601"_s);
+        teste::escolher(t->CMBPARCELA, u"3 PARCELA"_s);
+        QCOMPARE(itens(t->CMBPRAZO_OPFI), QStringList{u"30/60/90 DIAS"_s});
+        QCOMPARE(t->CMBPRAZO_OPFI->currentText(), QString());
+        QCOMPARE(t->LBLpOpfi, QString());
+        if (!prazo.isEmpty())
+            teste::escolher(t->CMBPRAZO_OPFI, prazo);
+        t->MSKDT_VCTO->setText(u"20/06/2024"_s);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', TPAR, IFNULL(pOPFI, '-'), OPFI) FROM FIN_DESPESA "
+                              "WHERE NR_DESPESA = ?"_s,
+                              {t->LBLNR_DESPESA->text()}),
+                 gravado);
+        t->close();
+    }
+
     // A type outside the fixed codes offers the types marked for it, by name.
     void outroTipo()
     {

@@ -64,6 +64,7 @@ void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_OPCX_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCX_BAIXA, FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO})
         w->hide();
     const int tipo = LBLIDtOPCX.toInt();
+    // A refilled type list shows none: its code goes with it, as with the species.
     if (tipo == 1) {
         FRAOPCX_CAIXA->show();
         ui::PREENCHER_COMBO(CMBTIPO_CX, QStringLiteral("fin_conta_opcx_caixa_idtipo"), QStringLiteral("TIPO_CAIXA"));

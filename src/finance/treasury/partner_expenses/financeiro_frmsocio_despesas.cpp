@@ -503,6 +503,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CARREGAR_COMBO()
     LBLSIGLA->setText(QStringLiteral("R$"));
     ui::PREENCHER_COMBO_FILTRO(CMBCCSP, QStringLiteral("ADM_ESTATISTICA"), QStringLiteral("NOME_CCSP"),
                                QStringLiteral("PSE"), textoPSE());
+    // The refilled list shows no statistics code: the one chosen before goes too, or
+    // it would be saved with an expense that never chose it.
+    cCCSP_.reset();
     // The list names of the live months; the preset below is the date helper's name.
     ui::PREENCHER_COMBO(CMBMES, QStringLiteral("ZTR_MES"), QStringLiteral("MES_ES"));
     MSKDT_DESPESA->setText(sessao().data.toString(QStringLiteral("dd/MM/yyyy")));

@@ -45,6 +45,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <map>
 #include <memory>
 
 using arv::teste::retratar;
@@ -802,6 +803,76 @@ private Q_SLOTS:
             QVERIFY2(w && q->isAncestorOf(w), qPrintable(nome));
             QVERIFY2(w->isVisibleTo(q) == oferecidos, qPrintable(nome));
         }
+    }
+
+    // A species or kind chosen again refills the list under it, which then shows none:
+    // the code picked in that list goes too, or the list of movements would be narrowed
+    // by a species or type no longer in sight.
+    void codigoEsquecidoComALista_data()
+    {
+        QTest::addColumn<QString>("tipoCombo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("acima");     // the species picked first, if any
+        QTest::addColumn<QString>("acimaItem");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("deNovo");    // the list chosen again, and its item
+        QTest::addColumn<QString>("deNovoItem");
+        QTest::addColumn<QString>("outroItem"); // picked afterwards in the refilled list
+        QTest::addColumn<QString>("outroCodigo");
+        QTest::newRow("deposit type, species again")
+            << "CMBTIPO_MOVE" << "DEPOSITO" << "CMBESPECIE_DEPO" << "DINHEIRO" << "CMBTIPO_DEPO"
+            << "DEPOSITO EM DINHEIRO" << "1" << "CMBESPECIE_DEPO" << "CHEQUE" << "DEPOSITO EM CHEQUE" << "2";
+        QTest::newRow("withdrawal type, species again")
+            << "CMBTIPO_MOVE" << "SAQUE" << "CMBESPECIE_SAQUE" << "DINHEIRO" << "CMBTIPO_SAQUE" << "SAQUE EM DINHEIRO"
+            << "1" << "CMBESPECIE_SAQUE" << "CHEQUE" << "CHEQUE COMPENSADO" << "3";
+        QTest::newRow("deposit species, kind again") << "CMBTIPO_MOVE" << "DEPOSITO" << "" << "" << "CMBESPECIE_DEPO"
+                                                     << "CHEQUE" << "2" << "CMBTIPO_MOVE" << "DEPOSITO" << "CHEQUE"
+                                                     << "2";
+        QTest::newRow("withdrawal species, kind again") << "CMBTIPO_MOVE" << "SAQUE" << "" << "" << "CMBESPECIE_SAQUE"
+                                                        << "CHEQUE" << "3" << "CMBTIPO_MOVE" << "SAQUE" << "CHEQUE"
+                                                        << "3";
+        QTest::newRow("settlement type, kind again")
+            << "CMBTIPO_OPCX" << "CTRL DE BAIXA" << "" << "" << "CMBTIPO_BAIXA" << "DESPESA" << "2" << "CMBTIPO_OPCX"
+            << "CTRL DE BAIXA" << "DESPESA" << "2";
+    }
+    void codigoEsquecidoComALista()
+    {
+        QFETCH(QString, tipoCombo);
+        QFETCH(QString, tipo);
+        QFETCH(QString, acima);
+        QFETCH(QString, acimaItem);
+        QFETCH(QString, lista);
+        QFETCH(QString, item);
+        QFETCH(QString, esperado);
+        QFETCH(QString, deNovo);
+        QFETCH(QString, deNovoItem);
+        QFETCH(QString, outroItem);
+        QFETCH(QString, outroCodigo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        const std::map<QString, const QString *> codigos{
+            {QStringLiteral("CMBTIPO_DEPO"), &t->LBLIDtDEPO},     {QStringLiteral("CMBTIPO_SAQUE"), &t->LBLIDtSAQUE},
+            {QStringLiteral("CMBESPECIE_DEPO"), &t->LBLIDeDEPO},  {QStringLiteral("CMBESPECIE_SAQUE"), &t->LBLIDeSAQUE},
+            {QStringLiteral("CMBTIPO_BAIXA"), &t->LBLIDtBX}};
+        const QString &codigo = *codigos.at(lista);
+        const auto combo = [&t](const QString &nome) {
+            auto *c = t->findChild<QComboBox *>(nome);
+            if (!c)
+                qFatal("no list %s", qPrintable(nome));
+            return c;
+        };
+        teste::escolher(combo(tipoCombo), tipo);
+        if (!acima.isEmpty())
+            teste::escolher(combo(acima), acimaItem);
+        teste::escolher(combo(lista), item);
+        QCOMPARE(codigo, esperado);
+        teste::escolher(combo(deNovo), deNovoItem);
+        QCOMPARE(combo(lista)->currentText(), QString());
+        QVERIFY(codigo.isEmpty());
+        teste::escolher(combo(lista), outroItem);
+        QCOMPARE(codigo, outroCodigo);
     }
 
     // The settlement frame's date box stands under its caption.

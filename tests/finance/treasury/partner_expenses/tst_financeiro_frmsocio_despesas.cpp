@@ -485,6 +485,31 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, OPFI, CCSP) FROM FIN_DESPESA"_s), u"80.00|6|9801"_s);
     }
 
+    // The step chosen again on the payment page starts the partner's choice over and
+    // refills the statistics list, which then shows none: the statistics code chosen
+    // before goes with it, its light turns red, and the next expense is saved without it.
+    void estatisticaEsquecidaComALista()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBCCSP, u"RETIRADA DE SOCIO"_s);
+        QVERIFY(t->LBLSTATUSESTATISTICA->property("verde").toBool());
+        QTest::keyClicks(t->TXTvDESPESA, u"80,00"_s);
+        t->BTPAGAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"ENCERRAR"_s);
+        QVERIFY(t->CMBSEL->isVisible() && t->CMBSEL->isEnabled());
+        ateInclusao(*t);
+        QCOMPARE(t->CMBCCSP->currentText(), QString());
+        QVERIFY(!t->LBLSTATUSESTATISTICA->property("verde").toBool());
+        t->TXTvDESPESA->clear();
+        QTest::keyClicks(t->TXTvDESPESA, u"80,00"_s);
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos().join(u'#'), QString());
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, IFNULL(CCSP, '-')) FROM FIN_DESPESA"_s),
+                 u"80.00|-"_s);
+    }
+
     // A partner handed in by the opener is shown at once; a step chosen, it is taken as it is.
     void socioEntregue_data()
     {
