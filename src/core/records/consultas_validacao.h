@@ -58,9 +58,7 @@ Checagem checarSocioCliente(Conexao &c, const QString &tipoPessoa, const QString
 Checagem checarSocioEmpresa(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 ce);
 
 // ---- Postal codes (ZTR_CEP on "ARVENTIS") ----------------------------------
-Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
-                           const QString &endereco);
-Checagem checarCepExiste(const QString &cep, qint16 pse);
+// The registration and look-up checks are the postal-code screen's own (parties).
 Checagem checarExclusaoCep(qint32 idCep);
 // The same on the delete's connection, inside its transaction once the code's row
 // is locked.
