@@ -242,4 +242,16 @@ Checagem checarExclusaoCep(Conexao &c, qint32 idCep)
     return Checagem::aprovada();
 }
 
+bool cepAindaCadastrado(Conexao &c, const QString &idCep)
+{
+    if (idCep.trimmed().isEmpty())
+        return true;
+    bool ok = false;
+    const qint64 id = idCep.toLongLong(&ok);
+    return ok
+           && c.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? LOCK IN SHARE MODE"),
+                      {static_cast<long long>(id)})
+                  .has_value();
+}
+
 } // namespace arv::db

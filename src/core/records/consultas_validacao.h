@@ -63,5 +63,10 @@ Checagem checarExclusaoCep(qint32 idCep);
 // The same on the delete's connection, inside its transaction once the code's row
 // is locked.
 Checagem checarExclusaoCep(Conexao &c, qint32 idCep);
+// Inside a save's transaction: whether the postal code the save stores is still
+// registered, its row held in share mode until the commit, so that a delete of
+// the code waits for the save and then finds the address using it. An empty key
+// stores no address and passes.
+bool cepAindaCadastrado(Conexao &c, const QString &idCep);
 
 } // namespace arv::db
