@@ -389,6 +389,44 @@ private Q_SLOTS:
         }
     }
 
+    // A postal code another workstation deleted after it was chosen is not saved
+    // with a new partner: told as a code no register knows, nothing written.
+    void cepExcluidoPorOutro_data()
+    {
+        QTest::addColumn<bool>("cliente");
+        QTest::newRow("client file") << true;
+        QTest::newRow("company file") << false;
+    }
+    void cepExcluidoPorOutro()
+    {
+        QFETCH(bool, cliente);
+        const Ficha f = cliente ? Ficha::Cliente : Ficha::Empresa;
+        const auto sql = [](const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); };
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9188;"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                           "SELECT 9188, '04077-960', IDtCEP, CLG, 'DAS OBRAS', cBAIRRO, 'E' FROM ZTR_CEP "
+                           "WHERE CEP = '04077-950' LIMIT 1;"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(f));
+        auto t = novoSocio(f);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        preencherSocio(t.get(), QStringLiteral("10"), QStringLiteral("1.000,00"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+        t->ENDERECO->MSKCEP_Enter();
+        const QString naoLocalizado = Servicos::atual().mensagens.ultimoTexto();
+        QVERIFY(naoLocalizado.startsWith(QStringLiteral("CEP ,NÃO LOCALIZADO")));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04077960"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9188"));
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9188"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{naoLocalizado});
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(f)), antes);
+    }
+
     // Both files open at the desktop's corner, 12000 by 9000 twips.
     void janela_data()
     {
