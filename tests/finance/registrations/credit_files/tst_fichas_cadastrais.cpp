@@ -389,6 +389,37 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving the state-registration box tests the number only for a legal
+    // person with a state and city: a wrong one is told, the number kept.
+    void inscricaoAoSair_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("ie");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("legal person, wrong check digit") << "PESSOA JURIDICA" << "110.042.490.115" << true;
+        QTest::newRow("legal person, right number") << "PESSOA JURIDICA" << "110.042.490.114" << false;
+        QTest::newRow("natural person") << "PESSOA FISICA" << "110.042.490.115" << false;
+    }
+    void inscricaoAoSair()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, ie);
+        QFETCH(bool, avisa);
+        auto t = novoSocio(Ficha::Cliente);
+        preencherSocio(t.get(), QStringLiteral("10"), QStringLiteral("1.000,00"));
+        escolher(t->CMBCLASSE, classe);
+        QVERIFY(!t->ENDERECO->LBLUF->text().isEmpty());
+        QVERIFY(!t->ENDERECO->LBLCMUN->text().isEmpty());
+        t->TXTIE->setText(ie);
+        Servicos::atual().mensagens.limpar();
+        t->TXTIE_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 avisa ? QStringList{QStringLiteral("INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O "
+                                                    "NUMERO DIGITADO")}
+                       : QStringList());
+        QCOMPARE(t->TXTIE->text(), ie);
+    }
+
     // A postal code another workstation deleted after it was chosen is not saved
     // with a new partner: told as a code no register knows, nothing written.
     void cepExcluidoPorOutro_data()
