@@ -40,6 +40,8 @@ db::Resultado ler(const QString &sql, const db::Parametros &p = {})
     return c.consultar(sql, p);
 }
 
+void sql(const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); }
+
 // An opener with an address, as the party registries are.
 class AberturaTeste final : public ReceptorCep {
 public:
@@ -515,6 +517,81 @@ private Q_SLOTS:
         const db::Verificacao v =
             CONSISTIR_CEP_CADASTRO({16, tipo, QStringLiteral("3509502"), bairro, clg, cep, endereco});
         QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+    }
+
+    // The registration check by process step: a code already live is refused only
+    // while a new one is registered; the suffix rule holds in every step.
+    void cadastroPorPasso_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("mensagem");
+        const QString sufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
+        QTest::newRow("registered") << 16 << 2 << "01001-000" << "RUA A"
+                                    << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP 50";
+        QTest::newRow("registered, step 17") << 17 << 2 << "01001-000" << "RUA A" << "";
+        QTest::newRow("step 17, suffix rule") << 17 << 1 << "01001-901" << "RUA A" << sufixo;
+        QTest::newRow("type 4 same street") << 16 << 4 << "01001-000" << "RUA A"
+                                            << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP 50";
+        QTest::newRow("type 4 other street") << 16 << 4 << "01001-000" << "RUA B" << "";
+        // A code registered without a street is the same as one typed without it.
+        QTest::newRow("type 4 no street") << 16 << 4 << "02003-000" << ""
+                                          << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP 51";
+        QTest::newRow("type 1 900") << 16 << 1 << "02002-900" << "" << "";
+        QTest::newRow("type 1 901") << 16 << 1 << "02002-901" << "" << sufixo;
+        QTest::newRow("type 5 899") << 16 << 5 << "02002-899" << "" << sufixo;
+        QTest::newRow("type 5 900") << 16 << 5 << "02002-900" << "" << "";
+        QTest::newRow("type 5 999") << 16 << 5 << "02002-999" << "" << "";
+        QTest::newRow("type 3 any") << 16 << 3 << "02002-999" << "" << "";
+        QTest::newRow("suffix partly typed") << 16 << 1 << "02002-9__" << "" << sufixo;
+        QTest::newRow("suffix partly typed, type 3") << 16 << 3 << "02002-9__" << "" << sufixo;
+    }
+    void cadastroPorPasso()
+    {
+        QFETCH(int, pse);
+        QFETCH(int, tipo);
+        QFETCH(QString, cep);
+        QFETCH(QString, endereco);
+        QFETCH(QString, mensagem);
+        sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, ENDERECO, cBAIRRO, CLG, SIT_REG) VALUES "
+                           "(50, '01001-000', 2, 'RUA A', 1, 1, 'E'), (51, '02003-000', 4, NULL, 1, 1, 'E')"));
+        const db::Verificacao v = CONSISTIR_CEP_CADASTRO(
+            {pse, tipo, QStringLiteral("3550308"), QStringLiteral("1"), QStringLiteral("1"), cep, endereco});
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+        QCOMPARE(v.ok, mensagem.isEmpty());
+    }
+
+    // A typed code among the live rows: missing in the look-up steps, or already
+    // registered by a user while a new one is registered.
+    void existenciaPorPasso_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("mensagem");
+        const QString naoLocalizado = QStringLiteral(
+            "O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO.");
+        QTest::newRow("empty mask") << "_____-___" << 17 << "";
+        QTest::newRow("absent, step 17") << "09999-999" << 17 << naoLocalizado;
+        QTest::newRow("absent, step 18") << "09999-999" << 18 << naoLocalizado;
+        QTest::newRow("deleted, step 17") << "03003-000" << 17 << naoLocalizado;
+        QTest::newRow("absent, step 16") << "09999-999" << 16 << "";
+        QTest::newRow("type 1, step 16") << "01001-000" << 16
+                                         << "O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO";
+        QTest::newRow("type 2, step 16") << "02002-000" << 16 << "";
+        QTest::newRow("type 1, step 17") << "01001-000" << 17 << "";
+    }
+    void existenciaPorPasso()
+    {
+        QFETCH(QString, cep);
+        QFETCH(int, pse);
+        QFETCH(QString, mensagem);
+        sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (1, '01001-000', 1, 'E'), "
+                           "(2, '02002-000', 2, 'E'), (3, '03003-000', 2, 'X')"));
+        const db::Verificacao v = CONSISTIR_CEP_EXISTE(cep, pse);
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+        QCOMPARE(v.ok, mensagem.isEmpty());
     }
 
     // --- search ---

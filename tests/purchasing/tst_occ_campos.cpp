@@ -7,6 +7,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/titulo_entregue.h"
 #include "parties/pesquisa_partes.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
@@ -332,10 +333,12 @@ private Q_SLOTS:
         t->close();
     }
 
-    // The cheque operation opens the cheque capture; nothing comes back to the order.
+    // The cheque operation opens the cheque capture; nothing comes back to the order,
+    // and the order hands it no title: the last one handed over stays.
     void chequeAbreCaptura()
     {
         auto *t = noContrato();
+        ui::TituloEntregue::registrar(u"CTRLE RECEITA"_s);
         QString aberta;
         servicos().navegador.aoAbrir([&](QDialog *d) {
             aberta = QString::fromLatin1(d->metaObject()->className());
@@ -344,6 +347,7 @@ private Q_SLOTS:
         escolher(t->CMBTIPO_OPFI, u"CHEQUE"_s);
         QCOMPARE(t->LBLOPFI, u"6"_s);
         QCOMPARE(aberta, u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE"_s);
+        QCOMPARE(ui::TituloEntregue::ultimo(), u"CTRLE RECEITA"_s);
         QVERIFY(t->BtSalvar->isVisible());
         t->close();
     }

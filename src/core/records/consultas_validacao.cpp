@@ -199,56 +199,6 @@ Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32
     return Checagem::recusada(aberturaSocio + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
 }
 
-Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
-                           const QString &endereco)
-{
-    Q_UNUSED(cMun); // only the region test reads it, and nothing here feeds that test
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {cep});
-    if (idtCEP == 4 || idtCEP == 5)
-        q.add(QStringLiteral("AND C.cBAIRRO = ? AND EXISTS (SELECT 1 FROM ZTR_BAIRRO B WHERE B.cBAIRRO = C.cBAIRRO)"
-                             " AND C.CLG = ? AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO L WHERE L.CLG = C.CLG)"
-                             " AND C.ENDERECO <=> ?"),
-              {cBairro, static_cast<int>(clg), textoOuNulo(endereco)});
-    q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
-    const Resultado res = c.consultar(q);
-    if (!res.vazio() && pse == 16)
-        return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
-                                                 "UTILIZE MANUTENÇAO >> IDCEP ")
-                                  + res.primeira().texto(u"IDcep"));
-    // A suffix not fully typed makes no code of any type.
-    const QString sufixo = cep.mid(6, 3);
-    bool numerico = sufixo.size() == 3;
-    for (QChar ch : sufixo)
-        numerico = numerico && ch >= u'0' && ch <= u'9';
-    const int valor = sufixo.toInt();
-    const QString msgSufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
-    if (!numerico)
-        return Checagem::recusada(msgSufixo);
-    if ((idtCEP == 1 && valor > 900) || (idtCEP == 5 && valor < 900))
-        return Checagem::recusada(msgSufixo);
-    return Checagem::aprovada();
-}
-
-Checagem checarCepExiste(const QString &cep, qint16 pse)
-{
-    if (cep == u"_____-___")
-        return Checagem::aprovada();
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const Resultado res = c.consultar(
-        QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E' ORDER BY IDcep"), {cep});
-    if (res.vazio()) {
-        if (pse == 17 || pse == 18)
-            return Checagem::recusada(QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR "
-                                                     "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO."));
-        return Checagem::aprovada();
-    }
-    if (pse == 16 && res.primeira().inteiro(u"IDtCEP") == 1)
-        return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO "
-                                                 "SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO"));
-    return Checagem::aprovada();
-}
-
 Checagem checarExclusaoCep(qint32 idCep)
 {
     Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -290,6 +240,18 @@ Checagem checarExclusaoCep(Conexao &c, qint32 idCep)
                                                  "HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO BANCO DE DADOS ARVENTIS "
                                                  ",NÃO PERMITE A EXCLUSÃO"));
     return Checagem::aprovada();
+}
+
+bool cepAindaCadastrado(Conexao &c, const QString &idCep)
+{
+    if (idCep.trimmed().isEmpty())
+        return true;
+    bool ok = false;
+    const qint64 id = idCep.toLongLong(&ok);
+    return ok
+           && c.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? LOCK IN SHARE MODE"),
+                      {static_cast<long long>(id)})
+                  .has_value();
 }
 
 } // namespace arv::db

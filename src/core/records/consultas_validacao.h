@@ -58,12 +58,15 @@ Checagem checarSocioCliente(Conexao &c, const QString &tipoPessoa, const QString
 Checagem checarSocioEmpresa(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 ce);
 
 // ---- Postal codes (ZTR_CEP on "ARVENTIS") ----------------------------------
-Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
-                           const QString &endereco);
-Checagem checarCepExiste(const QString &cep, qint16 pse);
+// The registration and look-up checks are the postal-code screen's own (parties).
 Checagem checarExclusaoCep(qint32 idCep);
 // The same on the delete's connection, inside its transaction once the code's row
 // is locked.
 Checagem checarExclusaoCep(Conexao &c, qint32 idCep);
+// Inside a save's transaction: whether the postal code the save stores is still
+// registered, its row held in share mode until the commit, so that a delete of
+// the code waits for the save and then finds the address using it. An empty key
+// stores no address and passes.
+bool cepAindaCadastrado(Conexao &c, const QString &idCep);
 
 } // namespace arv::db

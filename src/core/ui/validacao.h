@@ -56,10 +56,4 @@ bool CONSISTIR_SOCIO(const QString &tipoPessoa, const QString &documento, qint32
 // The caller's IE is replaced by its unmasked text whatever the answer.
 bool CONSISTIR_INSCRICAO_ESTADUAL(const QString &uf, QString &ie, qint32 cMun);
 
-// ---- Postal codes -----------------------------------------------------------------
-bool CONSISTIR_CEP_CADASTRO(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
-                            const QString &endereco);
-bool CONSISTIR_CEP_EXISTE(const QString &cep, qint16 pse);
-bool CONSISTIR_EXCLUSAO_CEP(qint32 idCep);
-
 } // namespace arv::ui

@@ -47,14 +47,4 @@ bool CONSISTIR_INSCRICAO_ESTADUAL(const QString &uf, QString &ie, qint32 cMun)
     return c.ok;
 }
 
-bool CONSISTIR_CEP_CADASTRO(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
-                            const QString &endereco)
-{
-    return mostrar(db::checarCepCadastro(pse, idtCEP, cMun, cBairro, clg, cep, endereco));
-}
-
-bool CONSISTIR_CEP_EXISTE(const QString &cep, qint16 pse) { return mostrar(db::checarCepExiste(cep, pse)); }
-
-bool CONSISTIR_EXCLUSAO_CEP(qint32 idCep) { return mostrar(db::checarExclusaoCep(idCep)); }
-
 } // namespace arv::ui

@@ -223,6 +223,22 @@ void BlocoEndereco::mostrarEndereco(bool habilitado)
     FRAENDERECO_PRINCIPAL_CAD->setEnabled(habilitado);
 }
 
+void BlocoEndereco::avisarNaoLocalizado()
+{
+    LBLIDcep.clear();
+    ui::MSG(!naoLocalizado_.isEmpty()
+                ? naoLocalizado_
+                : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
+                                 "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
+            QString(), &tela_);
+}
+
+void BlocoEndereco::cepNaoLocalizado()
+{
+    avisarNaoLocalizado();
+    MSKCEP->setFocus();
+}
+
 void BlocoEndereco::MSKCEP_Enter()
 {
     // The lookup hands the screen's title over first, whether or not a picker opens.
@@ -231,14 +247,7 @@ void BlocoEndereco::MSKCEP_Enter()
     const QString cep = MSKCEP->text();
     LBLBUSCACEP = QStringLiteral("CEP");
     LBLCEP = cep;
-    const auto naoLocalizado = [this] {
-        LBLIDcep.clear();
-        ui::MSG(!naoLocalizado_.isEmpty()
-                    ? naoLocalizado_
-                    : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
-                                     "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
-                QString(), &tela_);
-    };
+    const auto naoLocalizado = [this] { avisarNaoLocalizado(); };
     // No digit typed: the address is left out, or, where the owner says so, the
     // empty code is told not registered like any other.
     if (MSKCEP->vazia()) {

@@ -93,6 +93,9 @@ public:
     void definirCepVazioNaoLocalizado(bool avisa) { cepVazioNaoLocalizado_ = avisa; }
     // The owner's own words for a code neither register knows (empty: the block's).
     void definirMensagemNaoLocalizado(const QString &texto) { naoLocalizado_ = texto; }
+    // The code chosen is registered no more: the key is dropped and the user told
+    // as for a code neither register knows, the focus back in the code box.
+    void cepNaoLocalizado();
     // Whether a city-wide code opens the street picker first (the default) or is
     // shown like any code.
     void definirSeletorRuas(bool abre) { seletorRuas_ = abre; }
@@ -132,6 +135,7 @@ private:
     std::function<bool()> emInclusao_;
     bool importa_ = true;
     bool cepVazioNaoLocalizado_ = false;
+    void avisarNaoLocalizado();
     QString naoLocalizado_;
     bool seletorRuas_ = true;
     std::optional<qint32> tipoDeRua_;

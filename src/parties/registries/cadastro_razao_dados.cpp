@@ -300,8 +300,10 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
 
 namespace {
 
-qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
+Insercao inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
 {
+    if (!db::cepAindaCadastrado(c, d.IDcep))
+        return Insercao{0, QString(), true};
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
     colunasDescritivas(r, d, colunas, valores, true);
@@ -322,7 +324,7 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
                    + u')',
                valores);
     // The code of this very row: another workstation's insert meanwhile takes its own.
-    return c.ultimoId();
+    return Insercao{c.ultimoId(), QString()};
 }
 
 // Whether the row is live, locked until the caller's transaction ends.
@@ -334,9 +336,21 @@ bool travarViva(db::Conexao &c, const RegistroRazao &r, const QString &crs)
                 .vazio();
 }
 
+// A postal code the row already holds stays as it is (a register that keeps its
+// own key keeps one whose row is gone); another must still be registered.
+bool cepGravavel(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
+{
+    const std::optional<QString> atual =
+        c.valor(QStringLiteral("SELECT IDcep FROM ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" WHERE CRS = ?"),
+                {codigoOuNulo(d.CRS)});
+    if (atual && !d.IDcep.isEmpty() && *atual == d.IDcep)
+        return true;
+    return db::cepAindaCadastrado(c, d.IDcep);
+}
+
 } // namespace
 
-qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
+Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) { return inserirLinha(cx, r, d, cus); });
 }
@@ -350,11 +364,11 @@ Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &
             db::checarCnpjCpfExistente(cx, 0, 0, documento.idtRS, documento.tipoPessoa, documento.numero);
         if (!ja.ok)
             return Insercao{0, ja.mensagem};
-        return Insercao{inserirLinha(cx, r, d, cus), QString()};
+        return inserirLinha(cx, r, d, cus);
     });
 }
 
-bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
+Atualizacao atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
 {
     QStringList colunas;
     db::Parametros valores;
@@ -365,11 +379,13 @@ bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
     valores.push_back(codigoOuNulo(d.CRS));
     return db::emTransacao(c, [&](db::Conexao &cx) {
         if (r.soLinhaViva && !travarViva(cx, r, d.CRS))
-            return false;
+            return Atualizacao::Perdida;
+        if (!cepGravavel(cx, r, d))
+            return Atualizacao::CepAusente;
         cx.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" SET ")
                         + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CRS = ?"),
                     valores);
-        return true;
+        return Atualizacao::Gravada;
     });
 }
 

@@ -102,9 +102,16 @@ std::vector<ItemCodigo> itensComCodigo(const QString &tabela, const QString &col
 // display reads live rows only).
 std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs);
 
+struct Insercao {
+    qint64 crs = 0;
+    QString recusa; // the duplicate message; empty when inserted
+    // The postal code chosen was deleted meanwhile: nothing is written.
+    bool cepAusente = false;
+};
 // A new party (SIT_REG "E", DT_EM / HR_EM now, CUS the user) in one transaction on
-// the given connection; returns the code the insert got.
-qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus);
+// the given connection; gives the code the insert got. A postal code is stored
+// only while it is registered, held until the commit.
+Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus);
 // The same when the register keeps one party per document: inside one
 // transaction the kind's type row is locked, the document looked up (any state)
 // and the row written only when no other holds it.
@@ -113,15 +120,13 @@ struct DocumentoUnico {
     QString tipoPessoa; // "PESSOA FISICA" (CPF) or "PESSOA JURIDICA" (CNPJ)
     QString numero;     // as shown, mask included
 };
-struct Insercao {
-    qint64 crs = 0;
-    QString recusa; // the duplicate message; empty when inserted
-};
 Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus,
                       const DocumentoUnico &documento);
-// Rewrites the descriptive columns of the party d.CRS; false when the register
-// keeps live rows only and the row is no longer live.
-bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d);
+// Rewrites the descriptive columns of the party d.CRS. Perdida when the register
+// keeps live rows only and the row is no longer live; CepAusente when a postal
+// code other than the row's own was deleted meanwhile (nothing is written).
+enum class Atualizacao { Gravada, Perdida, CepAusente };
+Atualizacao atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d);
 // Marks the party deleted (SIT_REG "X"); false as for the update.
 bool excluirRazao(const RegistroRazao &r, qint64 crs);
 

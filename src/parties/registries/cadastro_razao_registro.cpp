@@ -373,11 +373,13 @@ bool CadastroRazao::GRAVAR()
     const DadosRazao d = dadosDaTela();
     if (LBLPROCESSO == modo::INCLUIR) {
         const std::optional<DocumentoDaTela> unico = documentoUnico();
-        if (!unico) {
-            LBLCRS->setText(QString::number(inserirRazao(c, D.registro, d, sessao().CUS)));
-            return true;
+        const Insercao feita = unico ? inserirRazao(c, D.registro, d, sessao().CUS, unico->documento)
+                                     : inserirRazao(c, D.registro, d, sessao().CUS);
+        if (feita.cepAusente) {
+            // Another workstation deleted the postal code since it was chosen.
+            ENDERECO->cepNaoLocalizado();
+            return false;
         }
-        const Insercao feita = inserirRazao(c, D.registro, d, sessao().CUS, unico->documento);
         if (!feita.recusa.isEmpty()) {
             // Another workstation saved the document since the check.
             avisar(feita.recusa);
@@ -389,8 +391,15 @@ bool CadastroRazao::GRAVAR()
         LBLCRS->setText(QString::number(feita.crs));
         return true;
     }
-    if (atualizarRazao(c, D.registro, d))
+    switch (atualizarRazao(c, D.registro, d)) {
+    case Atualizacao::Gravada:
         return true;
+    case Atualizacao::CepAusente:
+        ENDERECO->cepNaoLocalizado();
+        return false;
+    case Atualizacao::Perdida:
+        break;
+    }
     registroPerdido();
     return false;
 }

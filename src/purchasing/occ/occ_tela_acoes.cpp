@@ -343,10 +343,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida(qint32 op)
         FRACONTA_MOVIMENTO_CORRENTE->hide();
         FRACONTA_MOVIMENTO->show();
     } else if (op == 6) {
-        // The cheque capture in its starting mode: nothing handed over, nothing read back.
+        // The cheque capture in its starting mode: nothing handed over, not even a
+        // title (the last one handed stays), nothing read back.
         tesouraria::PedidoCheque pedido;
         pedido.modo = tesouraria::ModoCheque::Iniciar;
-        pedido.origem = QStringLiteral("OCC-ORDEM DE COMPRA");
         aberturas::capturarCheque(sessao(), pedido, this);
     }
     // The bank-slip frame stays as the contract's display left it: the operation

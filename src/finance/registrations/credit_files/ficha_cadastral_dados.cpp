@@ -104,6 +104,8 @@ db::ComAviso<qint32> incluir(db::Conexao &c, Ficha f, const SocioFicha &s, qint3
                                        : db::checarSocioEmpresa(c, s.classe, documento, s.dono.toInt());
     if (!duplicado)
         return {0, db::Aviso{duplicado.mensagem, QString(), db::Aviso::Icone::Nenhum}};
+    if (!db::cepAindaCadastrado(c, s.IDcep))
+        return {0, std::nullopt};
 
     db::Parametros v;
     QString colunas;
@@ -142,6 +144,12 @@ db::ComAviso<qint32> alterar(db::Conexao &c, Ficha f, const SocioFicha &s)
     const QString colunaChave = f == Ficha::Cliente ? QStringLiteral("CRSocio") : QStringLiteral("CRS");
     if (const db::Verificacao vivo = db::travarRegistroVivo(c, tabela, colunaChave, chave); !vivo)
         return {0, vivo.aviso};
+    const std::optional<QString> cepAtual =
+        c.valor(QStringLiteral("SELECT IDcep FROM ") + tabela + QStringLiteral(" WHERE ") + colunaChave
+                    + QStringLiteral(" = ?"),
+                {chave});
+    if (!(cepAtual && !s.IDcep.isEmpty() && *cepAtual == s.IDcep) && !db::cepAindaCadastrado(c, s.IDcep))
+        return {0, std::nullopt};
     QString sets;
     for (const QString &col : colunasComuns(f).split(u','))
         sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + col.trimmed() + QStringLiteral(" = ?");

@@ -41,7 +41,9 @@ struct SocioFicha {
 // inserted, its key read from the insert, and a company partner is tied to its
 // company in the same transaction. A change: the live partner named by its key
 // is updated; its creator, dates, owner and state stay. The key written, or
-// the message of a refusal (nothing written).
+// the message of a refusal (nothing written). A postal code other than the
+// partner's own is stored only while registered, held until the commit; one
+// deleted meanwhile gives key 0 without a message (nothing written).
 db::ComAviso<qint32> gravarSocio(Ficha ficha, const SocioFicha &socio, bool inclusao, qint32 cus, QDate dataSessao);
 
 // Marks a client's partner deleted ("X"); its references keep their state.

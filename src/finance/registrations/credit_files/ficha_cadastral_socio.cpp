@@ -413,6 +413,11 @@ void FichaCadastral::BTSALVAR_Click()
                 ui::mostrarAviso(r.aviso, this);
                 return;
             }
+            if (r.valor == 0) {
+                // Another workstation deleted the postal code since it was chosen.
+                ENDERECO->cepNaoLocalizado();
+                return;
+            }
             LBLCRSocio = QString::number(r.valor);
             gravado = true;
         });

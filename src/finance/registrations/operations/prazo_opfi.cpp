@@ -293,16 +293,4 @@ std::optional<qint32> chavePrazoPorNome(const QString &nome)
     return v->toInt();
 }
 
-int OBTER_PRAZO_FATURA(db::Conexao &conexao, const QString &nome, int parcela)
-{
-    if (parcela < 1 || parcela > 6)
-        return 0;
-    const QString coluna = QStringLiteral("PRAZO_") + QString::number(parcela);
-    const auto v = conexao.valor(QStringLiteral("SELECT ") + coluna
-                                     + QStringLiteral(" FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? "
-                                                      "ORDER BY (SIT_REG = 'E') DESC, pOpfi DESC LIMIT 1"),
-                                 {nome});
-    return v ? v->toInt() : 0;
-}
-
 } // namespace arv::cadastros

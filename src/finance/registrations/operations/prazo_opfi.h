@@ -79,9 +79,8 @@ std::optional<Prazo> lerPrazo(qint32 pOpfi);
 db::Verificacao excluirPrazo(qint32 pOpfi);
 db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi);
 
-// Readers for the posting screens: the key of a name (the live row first, then
-// any row); the day of instalment k of a name, 0 when none.
+// Reader for the posting screens: the key of a name (the live row first, then
+// any row). The day of an instalment by name is the database core's.
 std::optional<qint32> chavePrazoPorNome(const QString &nome);
-int OBTER_PRAZO_FATURA(db::Conexao &conexao, const QString &nome, int parcela);
 
 } // namespace arv::cadastros

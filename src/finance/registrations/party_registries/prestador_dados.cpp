@@ -152,6 +152,9 @@ GravacaoPrestador inserirPrestador(db::Conexao &c, const DadosPrestador &d, qint
                 if (!recusa.isEmpty())
                     return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
             }
+            // The postal code stored is held until the commit; one deleted meanwhile is not stored.
+            if (!db::cepAindaCadastrado(cx, d.IDcep))
+                return GravacaoPrestador{GravacaoPrestador::Resultado::CepAusente, 0, QString()};
             cx.executar(insercao, col.valores);
             // The key of this very insert, never the table's last one.
             const qint64 crs = cx.ultimoId();
@@ -192,6 +195,11 @@ GravacaoPrestador atualizarPrestador(db::Conexao &c, const DadosPrestador &d, bo
             if (!recusa.isEmpty())
                 return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
         }
+        // A postal code other than the row's own must still be registered.
+        const std::optional<QString> atual =
+            cx.valor(QStringLiteral("SELECT IDcep FROM SIS_RS_PSSERVICO WHERE CRS = ?"), {codigoOuNulo(d.CRS)});
+        if (!(atual && !d.IDcep.isEmpty() && *atual == d.IDcep) && !db::cepAindaCadastrado(cx, d.IDcep))
+            return GravacaoPrestador{GravacaoPrestador::Resultado::CepAusente, 0, QString()};
         const qint64 n = cx.executar(atualizacao, valores);
         if (n == 0) {
             // Gone, or unchanged: only a row that is no longer live counts as gone.

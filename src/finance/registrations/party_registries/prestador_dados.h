@@ -45,10 +45,11 @@ struct DocumentoPrestador {
 std::optional<DocumentoPrestador> documentoDoPrestador(const DadosPrestador &d);
 
 // The outcome of a save: written (with the provider's code), refused because
-// another provider holds the document (with the message), or the row was no
-// longer live (another workstation deleted it).
+// another provider holds the document (with the message), the row was no
+// longer live (another workstation deleted it), or the postal code chosen was
+// deleted meanwhile (nothing written).
 struct GravacaoPrestador {
-    enum class Resultado { Gravado, Recusado, Perdido } resultado = Resultado::Gravado;
+    enum class Resultado { Gravado, Recusado, Perdido, CepAusente } resultado = Resultado::Gravado;
     qint64 crs = 0;
     QString mensagem;
 };

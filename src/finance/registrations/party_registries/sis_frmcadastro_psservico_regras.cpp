@@ -265,6 +265,10 @@ bool SIS_FRMCADASTRO_PSSERVICO::GRAVAR()
     case GravacaoPrestador::Resultado::Perdido:
         registroPerdido();
         return false;
+    case GravacaoPrestador::Resultado::CepAusente:
+        // Another workstation deleted the postal code since it was chosen.
+        ENDERECO->cepNaoLocalizado();
+        return false;
     case GravacaoPrestador::Resultado::Gravado:
         break;
     }

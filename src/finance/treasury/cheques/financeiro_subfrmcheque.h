@@ -35,6 +35,10 @@ public:
     // The cheque recorded by the last confirm; empty until one is.
     const std::optional<ChequeCapturado> &resultado() const { return resultado_; }
 
+    // The opener's title is the one handed over last: a screen opened next with
+    // nothing handed over finds it. An opener that hands none leaves the last one.
+    QString tituloRecebido() const override { return pedido_.origem; }
+
     QTabWidget *const TABGERAL;
 
     // "Receber Cheque"

@@ -389,6 +389,75 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving the state-registration box tests the number only for a legal
+    // person with a state and city: a wrong one is told, the number kept.
+    void inscricaoAoSair_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("ie");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("legal person, wrong check digit") << "PESSOA JURIDICA" << "110.042.490.115" << true;
+        QTest::newRow("legal person, right number") << "PESSOA JURIDICA" << "110.042.490.114" << false;
+        QTest::newRow("natural person") << "PESSOA FISICA" << "110.042.490.115" << false;
+    }
+    void inscricaoAoSair()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, ie);
+        QFETCH(bool, avisa);
+        auto t = novoSocio(Ficha::Cliente);
+        preencherSocio(t.get(), QStringLiteral("10"), QStringLiteral("1.000,00"));
+        escolher(t->CMBCLASSE, classe);
+        QVERIFY(!t->ENDERECO->LBLUF->text().isEmpty());
+        QVERIFY(!t->ENDERECO->LBLCMUN->text().isEmpty());
+        t->TXTIE->setText(ie);
+        Servicos::atual().mensagens.limpar();
+        t->TXTIE_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 avisa ? QStringList{QStringLiteral("INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O "
+                                                    "NUMERO DIGITADO")}
+                       : QStringList());
+        QCOMPARE(t->TXTIE->text(), ie);
+    }
+
+    // A postal code another workstation deleted after it was chosen is not saved
+    // with a new partner: told as a code no register knows, nothing written.
+    void cepExcluidoPorOutro_data()
+    {
+        QTest::addColumn<bool>("cliente");
+        QTest::newRow("client file") << true;
+        QTest::newRow("company file") << false;
+    }
+    void cepExcluidoPorOutro()
+    {
+        QFETCH(bool, cliente);
+        const Ficha f = cliente ? Ficha::Cliente : Ficha::Empresa;
+        const auto sql = [](const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); };
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9188;"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                           "SELECT 9188, '04077-960', IDtCEP, CLG, 'DAS OBRAS', cBAIRRO, 'E' FROM ZTR_CEP "
+                           "WHERE CEP = '04077-950' LIMIT 1;"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(f));
+        auto t = novoSocio(f);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        preencherSocio(t.get(), QStringLiteral("10"), QStringLiteral("1.000,00"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+        t->ENDERECO->MSKCEP_Enter();
+        const QString naoLocalizado = Servicos::atual().mensagens.ultimoTexto();
+        QVERIFY(naoLocalizado.startsWith(QStringLiteral("CEP ,NÃO LOCALIZADO")));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04077960"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9188"));
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9188"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{naoLocalizado});
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(f)), antes);
+    }
+
     // Both files open at the desktop's corner, 12000 by 9000 twips.
     void janela_data()
     {

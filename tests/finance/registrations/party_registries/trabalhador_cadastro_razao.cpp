@@ -75,7 +75,7 @@ int main(int argc, char **argv)
                 std::printf("RECUSADO ");
             continue;
         }
-        const qint64 crs = partes::inserirRazao(c, r, d, 100 + id.toInt());
+        const qint64 crs = partes::inserirRazao(c, r, d, 100 + id.toInt()).crs;
         std::printf("%lld:%s ", static_cast<long long>(crs), qPrintable(d.RAZAO_SOCIAL));
     }
     std::fflush(stdout);

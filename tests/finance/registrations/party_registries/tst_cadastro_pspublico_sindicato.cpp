@@ -860,6 +860,74 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLIDcep, QString());
     }
 
+    // A postal code another workstation deleted after it was chosen is not saved:
+    // the save tells the code is not registered, writes nothing and stays in its
+    // mode; a change that keeps the party's own code is saved as before.
+    void cepExcluidoPorOutro_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("inclusao");
+        QTest::addColumn<QString>("palavra");
+        QTest::newRow("provider, new party") << QStringLiteral("PS PUBLICO") << true << QStringLiteral("VERIFIQUE");
+        QTest::newRow("provider, change") << QStringLiteral("PS PUBLICO") << false << QStringLiteral("VERIFIQUE");
+        QTest::newRow("union, new party") << QStringLiteral("SINDICATO") << true << QStringLiteral("VERIQUE");
+        QTest::newRow("union, change") << QStringLiteral("SINDICATO") << false << QStringLiteral("VERIQUE");
+    }
+    void cepExcluidoPorOutro()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, inclusao);
+        QFETCH(QString, palavra);
+        const Tipo k = tipo(kind);
+        const auto sql = [](const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); };
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9262;"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9262, '04089-910', 1, 2, 'DAS OBRAS', 9261, 'E');"));
+        auto t = abrir(k);
+        QString crs;
+        if (inclusao) {
+            preencher(t.get(), k);
+        } else {
+            sql(QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, CNPJ, IE, TELEFONE, FAX, "
+                                 "SIT_REG) VALUES (43, 1, ")
+                + k.idtRS + QStringLiteral(", 'CEP TESTE', 'CEP', 9261, '5', '") + kCnpj
+                + QStringLiteral("', 'ISENTO', '____-____', '____-____', 'E')"));
+            crs = QStringLiteral("43");
+            escolher(t->CMBSEL, k.manter);
+            mostrar(t.get(), QStringLiteral("CEP TESTE"), crs);
+            t->BtAlterar->click();
+            // A change that keeps the party's own code is saved as before.
+            t->ENDERECO->TXTNUMERO->setText(QStringLiteral("6"));
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDcep, '|', NUMERO) FROM ") + k.tabela
+                           + QStringLiteral(" WHERE CRS = 43")),
+                     QStringLiteral("9261|6"));
+            escolher(t->CMBSEL, k.manter);
+            mostrar(t.get(), QStringLiteral("CEP TESTE"), crs);
+            t->BtAlterar->click();
+        }
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089910"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9262"));
+        const QString modo = t->LBLPROCESSO;
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9262"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,") + palavra
+                     + QStringLiteral(" O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO "
+                                      "TECLE O BOTAO CEP !"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->LBLPROCESSO, modo);
+        if (inclusao)
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela), QStringLiteral("0"));
+        else
+            QCOMPARE(valor(QStringLiteral("SELECT IFNULL(IDcep, 'NULL') FROM ") + k.tabela
+                           + QStringLiteral(" WHERE CRS = 43")),
+                     QStringLiteral("9261"));
+    }
+
     // A stored species code the species list lacks shows no species and no code.
     void especieForaDaLista_data() { tipos(); }
     void especieForaDaLista()

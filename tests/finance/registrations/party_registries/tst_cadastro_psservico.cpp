@@ -680,6 +680,52 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A postal code another workstation deleted after it was chosen is not saved:
+    // the save tells the code is not registered, writes nothing and keeps its mode.
+    void cepExcluidoPorOutro_data()
+    {
+        QTest::addColumn<bool>("inclusao");
+        QTest::newRow("new provider") << true;
+        QTest::newRow("change") << false;
+    }
+    void cepExcluidoPorOutro()
+    {
+        QFETCH(bool, inclusao);
+        const auto sql = [](const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); };
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9904;"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9904, '04099-910', 1, 2, 'DAS OBRAS', 9901, 'E');"));
+        auto t = abrir();
+        if (inclusao) {
+            preencherEmpresa(t.get());
+        } else {
+            inserirLinha(QStringLiteral("(43, 2, 26, 'CEP TESTE', 'CEP', 'CEP', 9901, '5', ") + semComplemento_
+                         + QStringLiteral(", 'J', '") + kCnpj
+                         + QStringLiteral("', NULL, 'ISENTO', NULL, 2, '____-____', '____-____', NULL, NULL, NULL, 'E')"));
+            mostrar(t.get(), kManutencao, QStringLiteral("CEP TESTE"), QStringLiteral("43"));
+            t->BtAlterar->click();
+        }
+        // The words of a code no register knows.
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+        t->ENDERECO->MSKCEP_Enter();
+        const QString naoLocalizado = Servicos::atual().mensagens.ultimoTexto();
+        QVERIFY(naoLocalizado.startsWith(QStringLiteral("CEP ,NÃO LOCALIZADO")));
+        Servicos::atual().mensagens.limpar();
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099910"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9904"));
+        const QString modo = t->LBLPROCESSO;
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9904"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{naoLocalizado});
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->LBLPROCESSO, modo);
+        if (inclusao)
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("0"));
+        else
+            QCOMPARE(valor(QStringLiteral("SELECT IDcep FROM SIS_RS_PSSERVICO WHERE CRS = 43")), QStringLiteral("9901"));
+    }
+
     // The criteria offered, and a search by each kind of value control.
     void pesquisa()
     {

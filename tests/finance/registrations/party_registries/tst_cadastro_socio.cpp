@@ -713,7 +713,7 @@ private Q_SLOTS:
         d.PartSoc = percentual;
         d.vCAPSOCIAL = capital;
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        QVERIFY(partes::atualizarRazao(c, r, d));
+        QCOMPARE(partes::atualizarRazao(c, r, d), partes::Atualizacao::Gravada);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PartSoc, vCAPSOCIAL) FROM SIS_RS_SOCIO WHERE CRS = 51")),
                  guardado);
     }

@@ -617,7 +617,7 @@ private Q_SLOTS:
         d.RAZAO_SOCIAL = QStringLiteral("DEPOIS");
         d.TELEFONE = d.FAX = QStringLiteral("____-____");
         d.CLASSE = QStringLiteral("J");
-        QVERIFY(partes::atualizarRazao(c, r, d));
+        QCOMPARE(partes::atualizarRazao(c, r, d), partes::Atualizacao::Gravada);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, '|', IDtRS) FROM ") + r.tabela
                        + QStringLiteral(" WHERE CRS = 41")),
                  QStringLiteral("DEPOIS|") + (regrava ? QString::number(t->D.idtRS) : QStringLiteral("77")));

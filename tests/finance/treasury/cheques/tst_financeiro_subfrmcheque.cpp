@@ -11,6 +11,7 @@
 #include "core/text/datas.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/titulo_entregue.h"
 #include "finance/ledger/cheque_captura.h"
 #include "finance/ledger/cheque_captura_dados.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
@@ -653,6 +654,33 @@ private Q_SLOTS:
         });
         QVERIFY(!capturarCheque(sessao(), pedidoCliente()));
         QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
+    }
+
+    // The opener's title becomes the last one handed over, as a screen opened next
+    // with nothing handed over reads it; an opener that hands none leaves the one
+    // handed before.
+    void tituloDoAbridorEntregue_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("ultimo");
+        QTest::newRow("cash register") << u"CAIXA"_s << u"CAIXA"_s;
+        QTest::newRow("account settlement") << u"ACERTO"_s << u"ACERTO"_s;
+        QTest::newRow("posting screen") << u"CONTAS A RECEBER PSE-4218"_s << u"CONTAS A RECEBER PSE-4218"_s;
+        QTest::newRow("nothing handed over") << QString() << u"CTRLE RECEITA"_s;
+    }
+    void tituloDoAbridorEntregue()
+    {
+        QFETCH(QString, origem);
+        QFETCH(QString, ultimo);
+        ui::TituloEntregue::registrar(u"CTRLE RECEITA"_s);
+        PedidoCheque p = pedidoCliente();
+        p.origem = origem;
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d)->BtSair->click();
+            return 0;
+        });
+        QVERIFY(!capturarCheque(sessao(), p));
+        QCOMPARE(ui::TituloEntregue::ultimo(), ultimo);
     }
 
     void valorFixoDoAbridor()
