@@ -530,6 +530,38 @@ private Q_SLOTS:
         QCOMPARE(c->text(), fica);
     }
 
+    // A box of the title row emptied by hand after a search takes that result away and
+    // offers the search again, as the result was narrowed by what the box held.
+    void linhaEsvaziadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s;
+    }
+    void linhaEsvaziadaDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, caixa == u"TXTvDuplFat" ? u"300,00"_s : QString::number(c.numero));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &saida);
+        t->BTPESQUISAR->click();
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QApplication::sendEvent(box, &saida);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+    }
+
     // The row's caption empties the row.
     void legendaEsvaziaLinhaDoTitulo()
     {
