@@ -130,7 +130,7 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     aoSair(MSKDT_EM, "F-518-00106", "MSKDT_EM_LostFocus", [this] {
         // Emptied by hand it narrows no more: the list on show goes too.
         if (MSKDT_EM->texto() == kDataVazia) {
-            if (MSKDT_EM->isModified())
+            if (ui::esvaziadaPeloUsuario(MSKDT_EM))
                 ATUALIZAR_PESQUISA();
             return;
         }
@@ -144,7 +144,7 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     // the box is left.
     for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
         aoSair(e, "F-0248-00503", "ATUALIZAR_PESQUISA", [this, e] {
-            if (!e->text().isEmpty() || e->isModified())
+            if (!e->text().isEmpty() || ui::esvaziadaPeloUsuario(e))
                 ATUALIZAR_PESQUISA();
         });
     ui::aoSairDataDaPesquisa(*this, MSKDT_VENCTO, "F-0248-00503", QStringLiteral("ATUALIZAR_PESQUISA"),
@@ -178,7 +178,7 @@ void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()
 {
     const QString texto = TXTNR_NFFAT->text();
     if (texto.isEmpty()) {
-        if (TXTNR_NFFAT->isModified())
+        if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
             ATUALIZAR_PESQUISA();
         return;
     }

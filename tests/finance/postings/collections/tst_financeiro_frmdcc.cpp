@@ -351,6 +351,13 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
         QVERIFY(!t->BTPESQUISAR->isHidden());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        // Searched without it, the box left empty again changes nothing.
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        box->setFocus();
+        sair(box);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
     }
 
     // The receivable list's header row by kind: 33 columns, or 54 for the detailed
