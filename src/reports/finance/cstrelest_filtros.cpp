@@ -183,8 +183,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
         return true;
     });
     aoSair(TXTNR_NFFAT, "F-0248-00560", QStringLiteral("TXTNR_NFFAT_LostFocus"), [this] {
-        if (TXTNR_NFFAT->text().isEmpty())
+        // Emptied by hand it narrows the search no more.
+        if (TXTNR_NFFAT->text().isEmpty()) {
+            if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         // The side's own notes, of the chosen model or of any.
         const std::optional<qint32> nr = numeroDe(TXTNR_NFFAT);
         const QVariant modelo = CMBMODELO_NFFATURA->currentData();
