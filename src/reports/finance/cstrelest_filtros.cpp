@@ -316,7 +316,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarArquivo()
         return false;
     });
     aoSair(TXTnFat, "F-0248-05039", QStringLiteral("TXTnFat_LostFocus"), [this] {
-        if (!TXTnFat->text().isEmpty())
+        if (!TXTnFat->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTnFat))
             ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMnFAT, "F-0248-05040", QStringLiteral("LBLMnFAT_Click"), [this] {

@@ -800,14 +800,17 @@ private Q_SLOTS:
         QTest::newRow("note date") << u"MSKDT_NFFAT"_s << u"06012024"_s;
         QTest::newRow("receivable") << u"TXTNR_DESPREC"_s << u"501"_s;
         QTest::newRow("value") << u"TXTvDuplFat"_s << u"200,00"_s;
+        QTest::newRow("billing") << u"TXTnFat"_s << u"301"_s;
     }
     void caixaEsvaziadaDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
-        // An open invoice of January with a note of its own.
+        // An open invoice of January with a note and a billing record of its own.
         teste::consulta::rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
-                               "VALUES (501, 89, '2024-01-06', 2, 'E')"_s);
+                               "VALUES (501, 89, '2024-01-06', 2, 'E');"
+                               "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) "
+                               "VALUES (301, 501, 1, 'E')"_s);
         Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
         teste::escolher(t->CMBDATA, u"MES/ANO"_s);
         QTest::keyClicks(t->MSKDATA, u"012024"_s);
