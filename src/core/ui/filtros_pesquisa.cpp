@@ -26,12 +26,24 @@ bool ehEnter(const QKeyEvent *k)
 
 } // namespace
 
+bool esvaziadaPeloUsuario(QLineEdit *caixa)
+{
+    if (!caixa->isModified())
+        return false;
+    caixa->setModified(false);
+    return true;
+}
+
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar)
 {
     tela.aoSair(caixa, etiqueta, nome, [caixa, atualizar = std::move(atualizar)] {
-        if (caixa->texto() == kDataVazia)
+        // A date emptied by hand narrows the search no more: a change as well.
+        if (caixa->texto() == kDataVazia) {
+            if (esvaziadaPeloUsuario(caixa))
+                atualizar();
             return;
+        }
         if (CONSISTIR_DATA(caixa->texto()))
             atualizar();
         else
@@ -59,8 +71,9 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
             atualizar();
         return false;
     });
+    // A box emptied by hand is a change too: it narrows the search no more.
     tela.aoSair(l.parcela, "F-0248-05005", QStringLiteral("TXTNR_DESPREC_LostFocus"), [l] {
-        if (!l.parcela->text().isEmpty())
+        if (!l.parcela->text().isEmpty() || esvaziadaPeloUsuario(l.parcela))
             l.atualizar();
     });
     tela.aoTecla(l.numero, "F-0248-05006", QStringLiteral("TXTNR_DUPLFAT_KeyPress"), [l](QKeyEvent *k) {
@@ -71,8 +84,11 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
         return true;
     });
     tela.aoSair(l.numero, "F-0248-05007", QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [l] {
-        if (l.numero->text().isEmpty())
+        if (l.numero->text().isEmpty()) {
+            if (l.atualizarAoAceitar && esvaziadaPeloUsuario(l.numero))
+                l.atualizar();
             return;
+        }
         if (l.numeroAceito()) {
             if (l.atualizarAoAceitar)
                 l.atualizar();
@@ -88,7 +104,7 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
         return true;
     });
     tela.aoSair(l.valor, "F-0248-05010", QStringLiteral("TXTvDuplFat_LostFocus"), [l] {
-        if (!l.valor->text().isEmpty())
+        if (!l.valor->text().isEmpty() || esvaziadaPeloUsuario(l.valor))
             l.atualizar();
     });
     tela.aoTecla(l.emissao, "F-0248-05011", QStringLiteral("MSKDT_EM_KeyPress"), [l](QKeyEvent *k) {
@@ -99,8 +115,11 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
     });
     Tela *const t = &tela;
     tela.aoSair(l.emissao, "F-0248-05012", QStringLiteral("MSKDT_EM_LostFocus"), [l, t] {
-        if (l.emissao->texto() == kDataVazia)
+        if (l.emissao->texto() == kDataVazia) {
+            if (l.atualizarAoAceitar && esvaziadaPeloUsuario(l.emissao))
+                l.atualizar();
             return;
+        }
         if (!CONSISTIR_DATA_PASSADA(l.emissao->texto(), t->sessao().data))
             l.emissao->setText(kDataVazia);
         else if (l.atualizarAoAceitar)

@@ -19,8 +19,14 @@ namespace arv::ui {
 
 class CaixaMascara;
 
-// A date box of a search's filters left: an empty one does nothing, a valid date
-// asks for a new search, a wrong one is emptied.
+// A filter box found empty on leaving: whether the user emptied it since the last
+// time it counted as a change. True once; the box then counts as untouched, so
+// passing through it again changes nothing.
+bool esvaziadaPeloUsuario(QLineEdit *caixa);
+
+// A date box of a search's filters left: an empty one does nothing unless it was
+// emptied by hand, which asks for a new search as a valid date does; a wrong one is
+// emptied.
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar);
 

@@ -183,8 +183,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
         return true;
     });
     aoSair(TXTNR_NFFAT, "F-0248-00560", QStringLiteral("TXTNR_NFFAT_LostFocus"), [this] {
-        if (TXTNR_NFFAT->text().isEmpty())
+        // Emptied by hand it narrows the search no more.
+        if (TXTNR_NFFAT->text().isEmpty()) {
+            if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         // The side's own notes, of the chosen model or of any.
         const std::optional<qint32> nr = numeroDe(TXTNR_NFFAT);
         const QVariant modelo = CMBMODELO_NFFATURA->currentData();
@@ -312,7 +316,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarArquivo()
         return false;
     });
     aoSair(TXTnFat, "F-0248-05039", QStringLiteral("TXTnFat_LostFocus"), [this] {
-        if (!TXTnFat->text().isEmpty())
+        if (!TXTnFat->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTnFat))
             ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMnFAT, "F-0248-05040", QStringLiteral("LBLMnFAT_Click"), [this] {

@@ -790,6 +790,56 @@ private Q_SLOTS:
         QVERIFY(!f->status && !f->opfi && !f->tipoOpfi && !f->formaOpfi && !f->modeloNota);
     }
 
+    // A filter box emptied by hand after a search withdraws the result and offers the
+    // search again; searched without it, passing through the empty box changes nothing.
+    void caixaEsvaziadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("invoice note") << u"TXTNR_NFFAT"_s << u"89"_s;
+        QTest::newRow("note date") << u"MSKDT_NFFAT"_s << u"06012024"_s;
+        QTest::newRow("receivable") << u"TXTNR_DESPREC"_s << u"501"_s;
+        QTest::newRow("value") << u"TXTvDuplFat"_s << u"200,00"_s;
+        QTest::newRow("billing") << u"TXTnFat"_s << u"301"_s;
+    }
+    void caixaEsvaziadaDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        // An open invoice of January with a note and a billing record of its own.
+        teste::consulta::rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                               "VALUES (501, 89, '2024-01-06', 2, 'E');"
+                               "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) "
+                               "VALUES (301, 501, 1, 'E')"_s);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setFocus();
+        c->setCursorPosition(0);
+        QTest::keyClicks(c, digitado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &saida);
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QCoreApplication::sendEvent(c, &saida);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        c->setFocus();
+        QCoreApplication::sendEvent(c, &saida);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
     // Text pasted into a number box that reads as no number narrows the search to
     // nothing, never to every title.
     void numeroColadoNaoListaTudo_data()

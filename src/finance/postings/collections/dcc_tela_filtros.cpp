@@ -128,19 +128,23 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     });
     // An accepted date narrows the next search: the list on show goes.
     aoSair(MSKDT_EM, "F-518-00106", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() == kDataVazia)
+        // Emptied by hand it narrows no more: the list on show goes too.
+        if (MSKDT_EM->texto() == kDataVazia) {
+            if (ui::esvaziadaPeloUsuario(MSKDT_EM))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
             MSKDT_EM->setText(kDataVazia);
         else
             ATUALIZAR_PESQUISA();
     });
 
-    // A number, value or due date typed asks for a new search once the box is left.
-    for (QWidget *w : {static_cast<QWidget *>(TXTNR_DESPREC), static_cast<QWidget *>(TXTNR_DUPLFAT),
-                       static_cast<QWidget *>(TXTvDuplFat)})
-        aoSair(w, "F-0248-00503", "ATUALIZAR_PESQUISA", [this, w] {
-            if (!static_cast<QLineEdit *>(w)->text().isEmpty())
+    // A number, value or due date typed, or emptied by hand, asks for a new search once
+    // the box is left.
+    for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+        aoSair(e, "F-0248-00503", "ATUALIZAR_PESQUISA", [this, e] {
+            if (!e->text().isEmpty() || ui::esvaziadaPeloUsuario(e))
                 ATUALIZAR_PESQUISA();
         });
     ui::aoSairDataDaPesquisa(*this, MSKDT_VENCTO, "F-0248-00503", QStringLiteral("ATUALIZAR_PESQUISA"),
@@ -173,8 +177,11 @@ void FINANCEIRO_FRMDCC::CMBOPCAO_PESQUISA_Click()
 void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()
 {
     const QString texto = TXTNR_NFFAT->text();
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+            ATUALIZAR_PESQUISA();
         return;
+    }
     // A number beyond 32 bits can name no note: it is refused as an unknown one.
     const std::optional<qint64> nr = db::chaveNumerica(texto);
     const bool cabe = nr && *nr >= 0 && *nr <= std::numeric_limits<qint32>::max();

@@ -54,6 +54,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
             return;
         nLDespPesquisado_ = TXTnLDesp->text();
         ocPesquisada_ = TXTOC->text();
+        nrFatPesquisado_ = TXTNR_FAT->text();
+        nFatPesquisado_ = TXTnFat->text();
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
                 [this] { CARREGAR_GRIDDUPLFAT(); });
     });
@@ -266,8 +268,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         TXTnFat->setFocus(Qt::OtherFocusReason);
         ATUALIZAR_PESQUISA();
     });
+    // Emptied after a search run with a billing number, the list on show no longer answers it.
     aoSair(TXTNR_FAT, "F-0248-05036", "TXTNR_FAT_LostFocus", [this] {
-        if (!TXTNR_FAT->text().isEmpty())
+        if (!TXTNR_FAT->text().isEmpty() || !nrFatPesquisado_.isEmpty())
             ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMNR_FAT, "F-0248-05037", "LBLMNR_FAT_Click", [this] {
@@ -279,7 +282,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         ATUALIZAR_PESQUISA();
     });
     aoSair(TXTnFat, "F-0248-05039", "TXTnFat_LostFocus", [this] {
-        if (!TXTnFat->text().isEmpty())
+        if (!TXTnFat->text().isEmpty() || !nFatPesquisado_.isEmpty())
             ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMnFAT, "F-0248-05040", "LBLMnFAT_Click", [this] {

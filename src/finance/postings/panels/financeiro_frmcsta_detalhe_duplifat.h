@@ -205,8 +205,9 @@ private:
     bool mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
 
     QString contexto_;
-    // The expense-posting number and the order the last search was run with.
-    QString nLDespPesquisado_, ocPesquisada_;
+    // The expense-posting number, the order and the billing numbers the last search
+    // was run with.
+    QString nLDespPesquisado_, ocPesquisada_, nrFatPesquisado_, nFatPesquisado_;
     duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show
     std::optional<qint32> empresa_;                    // LBLCE
     std::optional<qint32> modelo_;                     // LBLmDFat

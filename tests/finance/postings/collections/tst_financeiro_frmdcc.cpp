@@ -312,6 +312,54 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
     }
 
+    // A filter box emptied by hand after a search takes that list away and offers the
+    // search again: the titles on show were narrowed by what the box held, and with
+    // the button hidden the wider list could not be looked for.
+    void filtroEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"91"_s;
+        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"901"_s;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"100,10"_s;
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"21012024"_s;
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"20122023"_s;
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4521"_s;
+    }
+    void filtroEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitado);
+        sair(box);
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000901"_s);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        sair(box);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        // Searched without it, the box left empty again changes nothing.
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        box->setFocus();
+        sair(box);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+    }
+
     // The receivable list's header row by kind: 33 columns, or 54 for the detailed
     // kind; titles, widths in twips and alignments (1 left, 4 centred, 7 right).
     // Back to the normal kind, nothing of the detailed columns is left.

@@ -530,6 +530,67 @@ private Q_SLOTS:
         QCOMPARE(c->text(), fica);
     }
 
+    // A filter box emptied by hand after a search takes that result away and offers the
+    // search again, as the result was narrowed by what the box held; searched without
+    // it, passing through the empty box changes nothing. The title row on a payable,
+    // the billing numbers on an invoice of a billed document.
+    void caixaEsvaziadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado"); // empty: the posting's own number
+        QTest::addColumn<bool>("faturamento");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << QString() << false;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"300,00"_s << false;
+        QTest::newRow("billing number") << u"TXTNR_FAT"_s << u"8311"_s << true;
+        QTest::newRow("billing record") << u"TXTnFat"_s << u"8301"_s << true;
+    }
+    void caixaEsvaziadaDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, faturamento);
+        const Conclusao c = concluir(faturamento ? receita("80,00") : despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        const QString limpar = u"DELETE FROM fatlog_faturamento WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_faturamento_relfat WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_fatfiscal WHERE NR_Fat = 8311;"_s;
+        if (faturamento)
+            rodar(limpar
+                  + QStringLiteral(
+                        "UPDATE fin_receita SET nFAT = 8301 WHERE NR_RECEITA = %1;"
+                        "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) VALUES (8301, %1, 1, 'E');"
+                        "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8301, 8311, 'E');"
+                        "INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8311, 8321, 'E');")
+                        .arg(c.numero));
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(faturamento ? u"DETALHAR FATURA"_s : u"DETALHAR DUPLICATA"_s);
+        if (faturamento)
+            teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, digitado.isEmpty() ? QString::number(c.numero) : digitado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &saida);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QApplication::sendEvent(box, &saida);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        box->setFocus();
+        QApplication::sendEvent(box, &saida);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
     // The row's caption empties the row.
     void legendaEsvaziaLinhaDoTitulo()
     {
