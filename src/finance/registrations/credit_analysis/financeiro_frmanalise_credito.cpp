@@ -582,11 +582,16 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBPOSICAOANALISE_Click()
     FRACREDITO->hide();
     const RegraPosicao r = regraPosicao(LBLPAFCC.toInt());
     if (r.creditoAberto) {
-        // The amounts are typed again; the credit types stay as chosen (or as the
-        // former position fixed them) until the analyst picks another in a list.
+        // The amounts are typed again. A type a former position fixed would be saved
+        // behind a list showing another: a code already set becomes that of the type
+        // its list shows, or none where the list shows none, so the save asks for it.
         FRACREDITO->show();
         TXTvCREDITOCOM->clear();
         TXTvCREDITOSERV->clear();
+        if (!LBLCCFIN_COM.isEmpty())
+            LBLCCFIN_COM = codigoTipoCredito(CMBCREDITO_COM->currentText());
+        if (!LBLCCFIN_SERV.isEmpty())
+            LBLCCFIN_SERV = codigoTipoCredito(CMBCREDITO_SERV->currentText());
     } else if (r.tipoFixo) {
         LBLCCFIN_COM = LBLCCFIN_SERV = QString::number(*r.tipoFixo);
         TXTvCREDITOCOM->setText(QStringLiteral("0,00"));
@@ -595,20 +600,27 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBPOSICAOANALISE_Click()
     BtSalvar->show();
 }
 
+// The code of a credit type by the name its list shows; none for an empty list.
+QString FINANCEIRO_FRMANALISE_CREDITO::codigoTipoCredito(const QString &nome)
+{
+    if (nome.isEmpty())
+        return QString();
+    return QString::number(db::OBTER_CODIGO(nome, QStringLiteral("finztr_fat_tipocredito"),
+                                            QStringLiteral("NOME_CREDITO"), QStringLiteral("cCFIN")));
+}
+
 void FINANCEIRO_FRMANALISE_CREDITO::CMBCREDITO_COM_Click()
 {
     const QString texto = CMBCREDITO_COM->currentText();
     if (!texto.isEmpty())
-        LBLCCFIN_COM = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("finztr_fat_tipocredito"),
-                                                        QStringLiteral("NOME_CREDITO"), QStringLiteral("cCFIN")));
+        LBLCCFIN_COM = codigoTipoCredito(texto);
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::CMBCREDITO_SERV_Click()
 {
     const QString texto = CMBCREDITO_SERV->currentText();
     if (!texto.isEmpty())
-        LBLCCFIN_SERV = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("finztr_fat_tipocredito"),
-                                                         QStringLiteral("NOME_CREDITO"), QStringLiteral("cCFIN")));
+        LBLCCFIN_SERV = codigoTipoCredito(texto);
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMANALISE_CREDITO::falha(const QString &texto, QWidget *controle) const

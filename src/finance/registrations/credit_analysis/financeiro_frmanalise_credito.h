@@ -124,6 +124,7 @@ private:
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle) const;
     std::optional<ui::Inconsistencia> consistirHistorico() const;
     std::optional<ui::Inconsistencia> consistirAnalise() const;
+    static QString codigoTipoCredito(const QString &nome);
 
     // The lists: each lays its grid out afresh, then fills it.
     void AJUSTAR_GRIDREFCLI_HISTORICOEXT();

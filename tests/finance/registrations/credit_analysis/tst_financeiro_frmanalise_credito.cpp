@@ -333,40 +333,79 @@ private Q_SLOTS:
     }
 
     // A position that fixed the types, then position 1: the amounts are emptied and
-    // the fixed types stay until a type is chosen in a list; the lists keep their
-    // texts throughout. An amount left empty is the first thing the save asks for.
+    // each type code becomes that of the type its list shows, none where the list
+    // shows none, so the save asks for that type; the lists keep their texts throughout.
+    void posicaoFixaEntaoPosicaoUm_data()
+    {
+        QTest::addColumn<int>("tipoCom");
+        QTest::addColumn<int>("tipoServ");
+        QTest::addColumn<QList<int>>("antes");
+        QTest::addColumn<QString>("pedido");
+        const QString servico = QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE SERVIÇO !");
+        const QString comercio = QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE COMERCIO !");
+        QTest::newRow("comercio mostra, servico vazio") << 4 << 0 << QList<int>{2} << servico;
+        QTest::newRow("servico mostra, comercio vazio") << 0 << 5 << QList<int>{2} << comercio;
+        QTest::newRow("ambas mostram") << 4 << 5 << QList<int>{6} << QString();
+        QTest::newRow("ambas, por uma posicao sem regra") << 4 << 5 << QList<int>{2, 7} << QString();
+        QTest::newRow("nenhuma mostra") << 0 << 0 << QList<int>{4} << comercio;
+    }
     void posicaoFixaEntaoPosicaoUm()
     {
+        QFETCH(int, tipoCom);
+        QFETCH(int, tipoServ);
+        QFETCH(QList<int>, antes);
+        QFETCH(QString, pedido);
+        const auto codigo = [](int c) { return c ? QString::number(c) : QString(); };
+        const auto nome = [](int c) { return c ? nomeTipo(c) : QString(); };
         auto t = abrir();
         ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
         escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
-        escolher(t->CMBCREDITO_COM, nomeTipo(4));
-        escolher(t->CMBPOSICAOANALISE, nomePosicao(2));
-        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("3"));
-        QCOMPARE(t->LBLCCFIN_SERV, QStringLiteral("3"));
+        if (tipoCom)
+            escolher(t->CMBCREDITO_COM, nomeTipo(tipoCom));
+        if (tipoServ)
+            escolher(t->CMBCREDITO_SERV, nomeTipo(tipoServ));
+        for (int p : antes)
+            escolher(t->CMBPOSICAOANALISE, nomePosicao(p));
+        const QString fixo = QString::number(*cadastros::regraPosicao(antes.front()).tipoFixo);
+        QCOMPARE(t->LBLCCFIN_COM, fixo);
+        QCOMPARE(t->LBLCCFIN_SERV, fixo);
         QCOMPARE(t->TXTvCREDITOCOM->text(), QStringLiteral("0,00"));
         escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
-        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("3"));
-        QCOMPARE(t->LBLCCFIN_SERV, QStringLiteral("3"));
-        QCOMPARE(t->CMBCREDITO_COM->currentText(), nomeTipo(4));
+        QCOMPARE(t->LBLCCFIN_COM, codigo(tipoCom));
+        QCOMPARE(t->LBLCCFIN_SERV, codigo(tipoServ));
+        QCOMPARE(t->CMBCREDITO_COM->currentText(), nome(tipoCom));
+        QCOMPARE(t->CMBCREDITO_SERV->currentText(), nome(tipoServ));
         QCOMPARE(t->TXTvCREDITOCOM->text(), QString());
         QCOMPARE(t->TXTvCREDITOSERV->text(), QString());
-        t->BtSalvar->click();
-        QCOMPARE(Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("É Obrigatório Informar o VALOR DE CREDITO DE COMERCIO  !")});
-        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
-                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
-        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
-        QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO")), 0);
-        escolher(t->CMBCREDITO_COM, nomeTipo(4));
-        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("4"));
+        // An amount left empty is asked for like any other.
+        if (tipoCom) {
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("É Obrigatório Informar o VALOR DE CREDITO DE COMERCIO  !")});
+            QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+            Servicos::atual().mensagens.limpar();
+        }
         t->TXTvCREDITOCOM->setText(QStringLiteral("10,00"));
-        t->TXTvCREDITOSERV->setText(QStringLiteral("10,00"));
-        Servicos::atual().mensagens.limpar();
+        t->TXTvCREDITOSERV->setText(QStringLiteral("20,00"));
         t->BtSalvar->click();
+        if (!pedido.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{pedido});
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO")), 0);
+            if (!tipoCom)
+                escolher(t->CMBCREDITO_COM, nomeTipo(tipoCom = 4));
+            if (!tipoServ)
+                escolher(t->CMBCREDITO_SERV, nomeTipo(tipoServ = 5));
+            Servicos::atual().mensagens.limpar();
+            t->BtSalvar->click();
+        }
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
-        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), 9500), QStringLiteral("4|10.00|7"));
-        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500), QStringLiteral("3|10.00|7"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), 9500),
+                 QStringLiteral("%1|10.00|7").arg(tipoCom));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500),
+                 QStringLiteral("%1|20.00|7").arg(tipoServ));
     }
 
     // A client shown with an approved analysis: its types show in the lists, but
