@@ -146,10 +146,13 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
             if (TXTNR_NFFAT->text().isEmpty())
                 return;
             const qint32 modelo = LBLmDFat.isEmpty() ? kQualquerModelo : LBLmDFat.toInt();
-            if (!ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toInt()), this)) {
-                TXTNR_NFFAT->clear();
-                TXTNR_NFFAT->setFocus();
+            // A note accepted narrows the next search, as the bill number does: it is offered.
+            if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toInt()), this)) {
+                ATUALIZAR_PESQUISA();
+                return;
             }
+            TXTNR_NFFAT->clear();
+            TXTNR_NFFAT->setFocus();
         });
     } else if (caixa == MSKDT_NFFAT) {
         guardar(g + QStringLiteral("00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [&] {

@@ -488,6 +488,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         TXTNR_NFFAT->clear();
         LBLmDFat.clear();
         MSKDT_NFFAT->setText(kDataVazia);
+        // The note filters given up widen the next search: it is offered.
+        ATUALIZAR_PESQUISA();
     });
     connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {
         guardar(etq("F-0247-05002"), etq("CMBOPCAO_PESQUISA_Click"), [this] { OPTNFFATURA_Click(); });

@@ -629,8 +629,12 @@ previsao::FiltroFaturas FINANCEIRO_FRMPREVISAOPAG_RECEITA::filtro() const
     f.data.inicio = MSKDATAINICIO->texto();
     f.data.fim = MSKDATAFIM->texto();
     f.nrFatura = numeroDigitado(TXTNR_DUPLFAT->text());
-    if (!TXTvDuplFat->text().trimmed().isEmpty())
-        f.valor = texto::Dinheiro::doBrasil(TXTvDuplFat->text().trimmed(), texto::Arredondamento::MetadeParaCima);
+    // Read exactly: a third decimal names no invoice and narrows to nothing, rather
+    // than to the invoices of the value rounded.
+    if (const QString valor = TXTvDuplFat->text().trimmed(); !valor.isEmpty()) {
+        f.valor = texto::Dinheiro::doBrasil(valor);
+        f.valorSemFatura = !f.valor;
+    }
     f.emissao = dataDaCaixa(MSKDT_EM);
     f.vencimento = dataDaCaixa(MSKDT_VENCTO);
     f.tipoCtrls = numeroDigitado(LBLIDtCTRLS);

@@ -129,7 +129,9 @@ void adicionarCriteriosFatura(db::Consulta &q, const FiltroFaturas &f)
         q.add(condicaoCliente(*f.cliente, QStringLiteral("A")));
     if (f.nrFatura)
         q.add(QStringLiteral("AND A1.NR_FATURA = ?"), {*f.nrFatura});
-    if (f.valor)
+    if (f.valorSemFatura)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A1.vFATURA = ?"), {v::dinheiro(*f.valor)});
     if (f.emissao)
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {v::data(*f.emissao)});

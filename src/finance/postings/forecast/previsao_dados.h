@@ -91,6 +91,7 @@ struct FiltroFaturas {
     texto::EntradasFiltroData data;          // CMBFILTRO, CMBDATA, MSKDATA, MSKDATAINICIO, MSKDATAFIM
     std::optional<qint64> nrFatura;          // TXTNR_DUPLFAT
     std::optional<texto::Dinheiro> valor;    // TXTvDuplFat
+    bool valorSemFatura = false;             // TXTvDuplFat holds a value no invoice can (a third decimal)
     std::optional<QDate> emissao;            // MSKDT_EM
     std::optional<QDate> vencimento;         // MSKDT_VENCTO
     std::optional<qint64> tipoCtrls;         // LBLIDtCTRLS

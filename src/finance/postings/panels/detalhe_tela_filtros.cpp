@@ -111,14 +111,24 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                                      QString(), QStringLiteral("MSKDT_NFFAT_KeyPress"), // traps nothing
                                      [this] { ATUALIZAR_PESQUISA(); }});
 
-    // Side options.
-    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {
-        guardar(QStringLiteral("F-0247-05002"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
-                [this] { ladoEscolhido(duplifat::Lado::Receber); });
+    // Side options. The side chosen after a search withdraws its result and offers the
+    // search: the rows on show are of the other side, and the search button, hidden
+    // after the search, would leave the new side with no way to be searched.
+    const auto retirarResultado = [this] {
+        if (TABGERAL->isTabVisible(TABGERAL->indexOf(PAGINA_RESULTADO)))
+            ATUALIZAR_PESQUISA();
+    };
+    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this, retirarResultado] {
+        guardar(QStringLiteral("F-0247-05002"), QStringLiteral("CMBOPCAO_PESQUISA_Click"), [this, retirarResultado] {
+            ladoEscolhido(duplifat::Lado::Receber);
+            retirarResultado();
+        });
     });
-    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
-        guardar(QStringLiteral("F-0247-05003"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
-                [this] { ladoEscolhido(duplifat::Lado::Pagar); });
+    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this, retirarResultado] {
+        guardar(QStringLiteral("F-0247-05003"), QStringLiteral("CMBOPCAO_PESQUISA_Click"), [this, retirarResultado] {
+            ladoEscolhido(duplifat::Lado::Pagar);
+            retirarResultado();
+        });
     });
 
     // The instalment row.

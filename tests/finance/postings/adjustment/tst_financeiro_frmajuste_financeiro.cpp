@@ -683,6 +683,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
         QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("01012020");
+        QTest::newRow("nota") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711");
     }
     void filtroDeixadoDepoisDaPesquisa()
     {
@@ -701,6 +702,25 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList());
         QCOMPARE(box->text().isEmpty(), false);
         QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
+    // The invoice-note caption empties the note filters and offers the search, which
+    // then runs without them.
+    void legendaDaNotaOfereceAPesquisa()
+    {
+        auto t = abrirPesquisa();
+        t->TXTNR_NFFAT->setText(QStringLiteral("4711"));
+        t->MSKDT_NFFAT->setText(QStringLiteral("02/05/2024"));
+        t->BTPESQUISAR->click();
+        const int daNota = t->GRIDDADOS->linhasDados();
+        QVERIFY(daNota > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        Q_EMIT t->LBLMDOCFATURA->linkActivated(QString());
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        QCOMPARE(t->MSKDT_NFFAT->texto(), QStringLiteral("__/__/____"));
+        QVERIFY(t->LBLmDFat.isEmpty());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!servicos().encerramento.encerrada());
     }
 
     // The grid combo beside the ordering has no list and takes no typed key.

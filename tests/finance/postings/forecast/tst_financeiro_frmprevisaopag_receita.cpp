@@ -402,21 +402,25 @@ private Q_SLOTS:
     }
 
     // Text pasted into a number box that reads as no number narrows the search to
-    // nothing, never to every invoice.
+    // nothing, never to every invoice; so does a value with a third decimal, which no
+    // invoice holds, never to the invoices of the value rounded.
     void numeroColadoNaoListaTudo_data()
     {
         QTest::addColumn<QString>("caixa");
-        QTest::newRow("invoice number") << QStringLiteral("TXTNR_DUPLFAT");
-        QTest::newRow("control number") << QStringLiteral("TXTNR_CTRLS");
-        QTest::newRow("protocol number") << QStringLiteral("TXTNR_ERM");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("invoice number") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("7a1");
+        QTest::newRow("control number") << QStringLiteral("TXTNR_CTRLS") << QStringLiteral("7a1");
+        QTest::newRow("protocol number") << QStringLiteral("TXTNR_ERM") << QStringLiteral("7a1");
+        QTest::newRow("value, third decimal") << QStringLiteral("TXTvDuplFat") << QStringLiteral("1000,004");
     }
     void numeroColadoNaoListaTudo()
     {
         QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         auto *c = t->findChild<QLineEdit *>(caixa);
         QVERIFY(c);
-        c->setText(QStringLiteral("7a1"));
+        c->setText(digitado);
         t->BTPESQUISAR->show();
         auto &msg = teste::Servicos::atual().mensagens;
         msg.limpar();

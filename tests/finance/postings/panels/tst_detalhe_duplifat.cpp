@@ -1108,6 +1108,34 @@ private Q_SLOTS:
         QCOMPARE(vistas, duplicatas);
     }
 
+    // A side chosen after a search withdraws its result and offers the search: the
+    // rows on show are of the other side.
+    void ladoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("escolha");
+        QTest::newRow("fatura") << u"OPTNFFATURA"_s;
+        QTest::newRow("duplicata") << u"OPTNFDUPLICATA"_s;
+    }
+    void ladoDepoisDaPesquisa()
+    {
+        QFETCH(QString, escolha);
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(92, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_TITULO, "
+              "SIT_REG) VALUES (100001, 92, '2024-01-25', 1.00, 730, 'A', 'E'), "
+              "(100002, 92, '2024-01-26', 2.00, 733, 'A', 'E');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->findChild<QRadioButton *>(escolha)->click();
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     // A search cut at its 6000th row stops there: the message names the usual 2000
     // items, and the rows stay out of sight, uncoloured, with the count, the result
     // page and the search button as they were. Exactly 6000 rows left nothing out and,
