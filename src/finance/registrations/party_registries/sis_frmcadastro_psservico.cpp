@@ -423,6 +423,9 @@ void SIS_FRMCADASTRO_PSSERVICO::CMBATUACAO_Click()
         return;
     LBLcATUA = CMBATUACAO->currentIndex() >= 0 ? CMBATUACAO->currentData().toString() : QStringLiteral("0");
     preencherComCodigos(CMBATIVIDADE, atividades(LBLcATUA.toLongLong()));
+    // The refilled list shows no activity: the one chosen before, maybe another
+    // field's, would otherwise be saved behind the empty box.
+    LBLcATCOM.clear();
     FRAATIVIDADE->show();
 }
 

@@ -657,6 +657,24 @@ private Q_SLOTS:
         QCOMPARE(t->LBLcATCOM, QStringLiteral("9021"));
     }
 
+    // Another field after an activity: the refilled list shows none, and none is saved.
+    void campoTrocadoSemAtividade()
+    {
+        auto t = abrir();
+        preencherEmpresa(t.get());
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO DOIS"));
+        escolher(t->CMBATIVIDADE, QStringLiteral("SO DO DOIS"));
+        QCOMPARE(t->LBLcATCOM, QStringLiteral("9022"));
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO UM"));
+        QCOMPARE(t->CMBATIVIDADE->currentText(), QString());
+        QCOMPARE(t->LBLcATCOM, QString());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cATUA, 'NULL'), IFNULL(cATCOM, 'NULL')) "
+                                      "FROM SIS_RS_PSSERVICO")),
+                 QStringLiteral("901|NULL"));
+    }
+
     // A provider deleted by another workstation between the pick and the save:
     // the user is told and nothing is written.
     void registroExcluidoPorOutro()
