@@ -188,6 +188,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
         QCOMPARE(abas(t->TABGERAL), (QStringList{u"Liberar OCF"_s, u"Pesquisa"_s}));
         QCOMPARE(t->CMBTIPO_OCF->currentText(), u"1-COMPRA"_s);
+        // The preset order type offers the search at once, beside the exit and cancel.
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BTAPROVAR, t->BtReprovar, t->BtSalvar, t->BTOC, t->BTCANCELAR,
+                           t->BTAJUDA, t->BTSAIR}),
+                 (QStringList{u"&Pesquisar"_s, u"&Cancelar"_s, u"AJ&UDA"_s, u"&Sair"_s}));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
         QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(0, 7),
                  (QStringList{u"1"_s, u"9001"_s, u"OCF-A"_s, u"FORNECEDOR ALFA"_s, u"300"_s, u"01/04/2024"_s,

@@ -169,6 +169,7 @@ protected:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
+    void botoesDoModo();
     std::optional<ui::Inconsistencia> CONSISTE() override;
     QString modoDoPasso(qint32 pse) override;
     void BtCancelar_Click() override;

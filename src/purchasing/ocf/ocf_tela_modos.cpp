@@ -115,6 +115,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BOTOES()
 {
+    // Run by MOSTRAR_OBJETOS before the list's filters, which offer the search: run
+    // again after them, it would hide the search the preset order type offers.
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::botoesDoModo()
+{
     for (QPushButton *b : {BTPESQUISAR, BTSAIR, BtSalvar, BTCANCELAR, BTOC, BTRELATORIO, BTCONSULTA, BTAPROVAR,
                            BtReprovar, BTCTRL_VAL_OCF})
         b->hide();
@@ -132,7 +138,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BOTOES()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
 {
-    MOSTRAR_BOTOES();
+    botoesDoModo();
     FRAAJUDA->hide();
     FRASTATUS_ARVENTIS->hide();
     for (int i = TABGERAL->count() - 1; i >= 0; --i)

@@ -184,7 +184,8 @@ db::Consulta consultaDuplicatasDoLote(qint32 nLOG, const QString &ordem, int lim
                    + QStringLiteral(", ") + nota.arg(QStringLiteral("mDFat"))
                    + QStringLiteral(", (SELECT O.OCF FROM fin_despesa_ocf L LEFT JOIN fin_ocf O ON O.NR_OCF = L.NR_OCF "
                                     "WHERE L.NR_DESPESA = A.NR_DESPESA ORDER BY L.NR_OCF IS NULL, L.NR_OCF LIMIT 1) "
-                                    "AS OCF, AE.NOME_CCSP, D.NOME_DESPCOD, C.CENTRO_CUSTO"));
+                                    "AS OCF, AE.NOME_CCSP, D.NOME_DESPCOD, C.CENTRO_CUSTO, "
+                                    "A1.NR_CHQ, A1.NR_AF, A1.NR_ORPAG, A1.NR_ACORDO"));
     q.add(kJuncoesComuns);
     q.add(QStringLiteral("LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP "
                          "LEFT JOIN finztr_despesa_despcod D ON D.TPD = AE.TPD "
@@ -223,9 +224,14 @@ ListaLote duplicatasDoLote(qint32 nLOG, bool detalhada, const QString &ordem, in
         c[C::TIPO_DE_RECEITA] = l.texto(u"NOME_DESPCOD");
         c[C::MOEDA_PAGO] = l.texto(u"MOEDA_PAGA");
         c[C::PAGAMENTO] = l.texto(u"PAGAMENTO");
+        // The detailed columns the bill itself holds; the others have no column to come from.
         if (detalhada) {
+            c[C::NR_CHEQUE] = l.texto(u"NR_CHQ");
             c[C::DUPLICATA] = l.texto(u"DUPLICATA");
+            c[C::NR_AF] = l.texto(u"NR_AF");
             c[C::CONTA] = l.texto(u"CONTA");
+            c[C::CRPC_ORPAG] = l.texto(u"NR_ORPAG");
+            c[C::ACORDO] = l.texto(u"NR_ACORDO");
         }
         return r;
     });

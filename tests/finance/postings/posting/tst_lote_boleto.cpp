@@ -272,6 +272,22 @@ private Q_SLOTS:
         QCOMPARE(d.linhas[1].celulas.size(), int(C::TOTAL_DETALHADA));
         QCOMPARE(d.linhas[1].celulas[C::CONTA], QStringLiteral("BANCO TESTE"));
         QCOMPARE(d.linhas[3].celulas[C::CONTA], QString());
+
+        // The cheque, settlement, payment order and agreement numbers the bill holds.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET DUPLICATA = 'DP-602', NR_CHQ = '000123', NR_AF = 4410, "
+                             "NR_ORPAG = 'OP-9', NR_ACORDO = 55 WHERE NR_DUPLICATA = 602;"));
+        const lote::ListaLote e = lote::duplicatasDoLote(77, true, QStringLiteral("Nr Duplicata"));
+        const QStringList &x = e.linhas[1].celulas;
+        QCOMPARE(x[C::NR_CHEQUE], QStringLiteral("000123"));
+        QCOMPARE(x[C::DUPLICATA], QStringLiteral("DP-602"));
+        QCOMPARE(x[C::NR_AF], QStringLiteral("4410"));
+        QCOMPARE(x[C::CRPC_ORPAG], QStringLiteral("OP-9"));
+        QCOMPARE(x[C::ACORDO], QStringLiteral("55"));
+        for (int k : {int(C::NR_CHEQUE), int(C::NR_AF), int(C::CRPC_ORPAG), int(C::ACORDO)})
+            QCOMPARE(e.linhas[3].celulas[k], QString());
+        // The normal layout has none of them.
+        QCOMPARE(lote::duplicatasDoLote(77, false, QStringLiteral("Nr Duplicata")).linhas[1].celulas.size(),
+                 int(C::TOTAL_NORMAL));
     }
 
     // The fee text of the account panel: plain digits with a decimal comma.
