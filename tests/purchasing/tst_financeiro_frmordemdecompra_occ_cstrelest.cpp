@@ -964,6 +964,53 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget() == w, legenda == u"LBLMSERIALCLI");
     }
 
+    // The order field narrows every search: another order typed in it after a
+    // search, or the field emptied by hand or by its caption, withdraws the result
+    // found and offers the search again; passed through untouched, the result stays.
+    void ordemMudadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("pesquisada");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("retirada");
+        QTest::newRow("typed after a search without one") << QString() << u"PED-9"_s << true;
+        QTest::newRow("typed over the one searched") << u"PED-1"_s << u"PED-9"_s << true;
+        QTest::newRow("emptied by hand") << u"PED-1"_s << u"VAZIA"_s << true;
+        QTest::newRow("emptied by its caption") << u"PED-1"_s << u"LEGENDA"_s << true;
+        QTest::newRow("passed through") << u"PED-1"_s << QString() << false;
+        QTest::newRow("caption with none searched") << QString() << u"LEGENDA"_s << false;
+    }
+    void ordemMudadaDepoisDaPesquisa()
+    {
+        QFETCH(QString, pesquisada);
+        QFETCH(QString, acao);
+        QFETCH(bool, retirada);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, pesquisada);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTOCC->setFocus();
+        if (acao == u"LEGENDA") {
+            QTest::mouseClick(t->LBLMPESQUISA_OCC, Qt::LeftButton);
+            QVERIFY(t->TXTOCC->text().isEmpty());
+        } else if (!acao.isEmpty()) {
+            t->TXTOCC->selectAll();
+            QTest::keyClick(t->TXTOCC, Qt::Key_Backspace);
+            if (acao != u"VAZIA")
+                QTest::keyClicks(t->TXTOCC, acao);
+        }
+        t->CMBDATA->setFocus();
+        QCOMPARE(t->BTPESQUISAR->isVisible(), retirada);
+        QCOMPARE(t->BTEXCEL->isVisible(), !retirada);
+        QCOMPARE(t->TABGERAL->isTabVisible(Tela::RESULTADO), !retirada);
+    }
+
     // The statistics lists take their code when an entry is chosen; the collection
     // class also brings the search back, the revenue code does not.
     void listasEstatistica_data()

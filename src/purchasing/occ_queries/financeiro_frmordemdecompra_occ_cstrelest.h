@@ -249,6 +249,9 @@ private:
     bool carregarItens(ui::Grade *grade);
 
     QString contexto_;
+    // The order field's text the last search ran with: another order typed, or the
+    // field emptied, after the search withdraws the result the search found.
+    QString occPesquisada_;
 };
 
 // Opens the query and report screen modally with the word the customer-order

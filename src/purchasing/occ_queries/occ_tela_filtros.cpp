@@ -310,6 +310,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
             return OPTNR_OCC->isChecked();
         });
     aoDeixar(TXTOCC, g(63, "TXTOCC_LostFocus", [this] { TXTOCC_LostFocus(); }));
+    // Every search reads the order: another one typed over the one searched, or the
+    // field emptied, no longer answers the result on show, which is withdrawn and
+    // the search offered again, as a date typed after a search does.
+    connect(TXTOCC, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        if (texto != occPesquisada_)
+            ATUALIZAR_PESQUISA();
+    });
     // The order's number goes with the order field: an emptied field leaves none behind.
     connect(TXTOCC, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (texto.isEmpty())
@@ -320,6 +327,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
         TXTOCC->clear();
         LBLNR_OCC.clear();
         TXTOCC->setFocus();
+        if (!occPesquisada_.isEmpty())
+            ATUALIZAR_PESQUISA();
     });
     aoClicar(LBLmItemOCC, [this] { TXTItemOCC->clear(); });
     regraTecla(TXTNR_PEDIDO, [this](QKeyEvent *k) {

@@ -54,6 +54,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::LIMPAR_CAMPOS()
     CMBTIPO_OCC->setEditText(QString());
     LBLIDtOCC.clear();
     TXTOCC->clear();
+    occPesquisada_.clear();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::IDENTIFICAR_FORMULARIO()
@@ -218,6 +219,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTPESQUISAR_Click()
     LBLPROCESSO = kPesquisar;
     if (!consistir())
         return;
+    occPesquisada_ = TXTOCC->text();
     if (PRC == kPrcConsulta) {
         CARREGAR_GRIDDADOS();
     } else if (PRC == kPrcRelatorio) {

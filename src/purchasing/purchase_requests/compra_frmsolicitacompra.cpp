@@ -482,6 +482,10 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA::CONSISTE()
         if (auto f = exigir(TXTNUMERO, QStringLiteral("Numero da Solicitação de Compra")))
             return ui::Inconsistencia::jaMostrada(nullptr);
         LBLnScpra->setText(TXTNUMERO->text());
+        // The number now names no request on screen until its display: a refused one
+        // must not be printed as the request shown.
+        cabecalhoNaTela_ = false;
+        BTIMPRIMIR->hide();
         const db::Verificacao v = verificacoes::CONSISTIR_SOLICITACAO_COMPRA(
             LBLPSE.toInt(), LBLIDtSCPRA->text().toInt(), TXTNUMERO->text().toInt());
         if (!ui::aceitar(v, this))
@@ -542,8 +546,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES_TELA()
         mostrar = {BTCANCELAR, BTSAIR};
     for (QPushButton *b : mostrar)
         b->show();
-    // A saved request on screen can be printed.
-    if (cabecalhoNaTela_ && numeroNaTela() > 0)
+    // A saved request on screen can be printed; the number entry and the supervisor's
+    // list show none, whatever was looked up before.
+    if (cabecalhoNaTela_ && numeroNaTela() > 0 && m != ui::modo::INFORMAR && m != u"SUPERVISOR")
         BTIMPRIMIR->show();
 }
 

@@ -538,6 +538,36 @@ private Q_SLOTS:
         QCOMPARE(s->GRIDPEDIDO->linhasDados(), 0);
     }
 
+    // The print stages the request on screen: the number entry offers none, and a
+    // number refused on Enter, which names no request shown, cannot be printed.
+    void impressaoSoDaSolicitacaoMostrada()
+    {
+        const qint32 n = solicitacao(151, {{1, 501, u"2"_s, 151}});
+        executar(u"INSERT INTO COMPRA_SCPRA (IDtSCPRA, SPS, SIT_REG) VALUES (1, 150, 'E')"_s);
+        const QString outroTipo = valor(u"SELECT MAX(NR_SCPRA) FROM COMPRA_SCPRA"_s);
+        auto *t = abrir(QString());
+        escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLnScpra->text(), nr(n));
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        t->TXTNUMERO->setText(outroTipo);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"_s, {outroTipo}), u"0"_s);
+        // Looked up again, the request is on screen and prints.
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        t->BTIMPRIMIR->click();
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"_s, {n}), u"1"_s);
+        delete t;
+    }
+
     // A writer that fails is registered under its own tag and name, not its button's.
     void falhaDoGravador_data()
     {
