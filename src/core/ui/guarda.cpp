@@ -50,7 +50,7 @@ void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, 
             Mensagens::atual().mostrar(nullptr,
                                        QStringLiteral("ERRO ") + QString::number(original.numero)
                                            + QStringLiteral(" - ") + original.descricao,
-                                       tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+                                       tituloPadrao(), Mensagens::Icone::Nenhum, Mensagens::Botoes::Ok);
         Encerramento::atual().encerrar(1);
         return;
     }

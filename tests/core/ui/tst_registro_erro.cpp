@@ -221,6 +221,9 @@ private Q_SLOTS:
         // registry's own.
         QCOMPARE(v[0].texto, QStringLiteral("ERRO 0 - falha simulada"));
         QVERIFY(!v[0].titulo.startsWith(QStringLiteral("CIS->")));
+        // A plain box: no icon, the OK button only.
+        QCOMPARE(v[0].icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(v[0].botoes, ui::Mensagens::Botoes::Ok);
         QVERIFY(ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).vazio());
     }
 
