@@ -197,6 +197,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_BOTOES()
 {
+    // Run by MOSTRAR_OBJETOS before the layout of the mode: run again after it, it
+    // would undo "Concluir" as the open-title list read again leaves it.
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::botoesDoModo()
+{
     for (QPushButton *bt : {BTIMPORTAR, BTBAIXAR_DUPLICATA, BTBAIXAR_FATURA, BtConcluir, BTCONCBCO, BTRELATORIO,
                             BTPESQUISAR, BtBoleto, BtConfirmar, BTESTORNAR})
         bt->hide();
@@ -223,7 +229,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_BOTOES()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
 {
-    MOSTRAR_BOTOES();
+    botoesDoModo();
     for (int aba = 0; aba < TABGERAL->count(); ++aba)
         mostrarAba(aba, false);
     for (QWidget *w : std::initializer_list<QWidget *>{FRAMOSTRARRS, FRACONTROLE, FRANOTAFISCAL_FATURA, FRAESTORNAR,

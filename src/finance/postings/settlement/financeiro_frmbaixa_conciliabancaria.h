@@ -242,6 +242,7 @@ protected:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
+    void botoesDoModo();
     std::optional<ui::Inconsistencia> CONSISTE() override;
     QString modoDoPasso(qint32 pse) override;
     void BTSAIR_Click() override;

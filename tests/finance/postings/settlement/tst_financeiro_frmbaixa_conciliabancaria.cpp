@@ -297,6 +297,32 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // Back from a detail, "Concluir" follows the list read again: a marked title the
+    // new reading leaves out offers no settling, though it stays in the selection.
+    void concluirSegueAListaRelida()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000501")));
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
+        QCOMPARE(tela->mQTDE_RECEITA, 1);
+        QVERIFY(!tela->BtConcluir->isHidden());
+
+        // The click on another title leaves its due date in the search box.
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000502")));
+        tela->BTCANCELASEL->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("VOLTARITEM"));
+        QCOMPARE(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000501")), -1);
+        QCOMPARE(tela->mQTDE_RECEITA, 1);
+        QVERIFY(tela->BtConcluir->isHidden());
+        QVERIFY(!tela->findChild<QPushButton *>(QStringLiteral("BTSAIR"))->isHidden());
+        QVERIFY(!tela->findChild<QPushButton *>(QStringLiteral("BTCANCELAR"))->isHidden());
+    }
+
     // The account chosen shows as the account screens show it: its name with the
     // check digit, its branch and its bank, each under its caption.
     void contaEscolhidaComDigitoAgenciaEBanco()
@@ -557,6 +583,15 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
         QVERIFY(tela->TXTARQUIVO->text().isEmpty());
         QVERIFY(tela->BTIMPORTAR->isHidden());
+
+        // The step chosen again with a file typed: the file's choice, not the step,
+        // offers "&Importar".
+        tela->TXTARQUIVO->setText(caminho);
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+        QVERIFY(!cancelar->isHidden());
 
         // Closed and opened again: the same.
         tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
