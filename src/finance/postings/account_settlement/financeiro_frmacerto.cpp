@@ -462,6 +462,10 @@ QString FINANCEIRO_FRMACERTO::modoDoPasso(qint32 pse)
         aberturas::abrirCadastroAcerto(sessao(), this);
         return QString();
     }
+    // While settling, a step only redraws the settlement: going back to the options
+    // would empty the party list and leave the ticked items of a party no longer named.
+    if (LBLPROCESSO == modo::ACERTO)
+        return LBLPROCESSO;
     return modo::INFORMAR.toString();
 }
 

@@ -438,6 +438,21 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
     }
 
+    // A step chosen while settling redraws the settlement: the party whose items
+    // are ticked stays named in its list.
+    void passoDuranteOAcerto()
+    {
+        auto t = acertar();
+        clicarLinha(t->GRIDCREDITO, 1);
+        escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(t->parte);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QStringLiteral("CLIENTE UM LTDA"));
+        QVERIFY(t->CMBRAZAOSOCIAL->isEnabled());
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("SIM"));
+        QVERIFY(visivel(t->BtConcluir));
+    }
+
     // The party's open items, the ticks, the totals and the position.
     void listasEPosicao()
     {
