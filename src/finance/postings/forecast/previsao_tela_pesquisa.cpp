@@ -11,6 +11,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -450,8 +451,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MSKDT_NFFAT_LostFocus()
 {
-    if (MSKDT_NFFAT->vazia())
+    if (MSKDT_NFFAT->vazia()) {
+        if (ui::esvaziadaPeloUsuario(MSKDT_NFFAT))
+            ATUALIAR_PESQUISA();
         return;
+    }
     if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
         ATUALIAR_PESQUISA();
     else
@@ -470,8 +474,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPO_CTRLS_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
 {
-    if (TXTNR_CTRLS->text().isEmpty())
+    if (TXTNR_CTRLS->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_CTRLS))
+            ATUALIAR_PESQUISA();
         return;
+    }
     if (CMBTIPO_CTRLS->currentText().isEmpty()) {
         ui::MSG(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), QString(), this);
         CMBTIPO_CTRLS->setFocus();

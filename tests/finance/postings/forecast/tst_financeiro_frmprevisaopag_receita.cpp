@@ -322,6 +322,36 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A filter box emptied by hand after a search narrows the next search no more:
+    // the search is offered again, as for a value accepted there.
+    void filtroEsvaziadoOferecePesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01012020"_s;
+        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"01012020"_s;
+        QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"61"_s;
+    }
+    void filtroEsvaziadoOferecePesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitado);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        teste::Servicos::atual().mensagens.limpar();
+        sair(box);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
