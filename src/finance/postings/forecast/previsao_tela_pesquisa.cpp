@@ -438,13 +438,19 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBMODELO_NFFATURA_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
 {
-    if (TXTNR_NFFAT->text().isEmpty())
+    // A note emptied by hand, or accepted, narrows the next search otherwise: it is offered.
+    if (TXTNR_NFFAT->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+            ATUALIAR_PESQUISA();
         return;
+    }
     const qint32 modelo = LBLmDFat.isEmpty() ? lancamentos::kQualquerModelo : LBLmDFat.toInt();
     bool numero = false;
     const qint64 nr = TXTNR_NFFAT->text().toLongLong(&numero);
-    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero ? nr : -1), this))
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero ? nr : -1), this)) {
+        ATUALIAR_PESQUISA();
         return;
+    }
     TXTNR_NFFAT->clear();
     TXTNR_NFFAT->setFocus();
 }

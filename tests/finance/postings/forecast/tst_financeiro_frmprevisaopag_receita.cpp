@@ -322,6 +322,21 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A note accepted on leaving its box after a search offers the search again: with
+    // the button hidden the note could not be searched.
+    void notaDeixadaOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        teste::Servicos::atual().mensagens.limpar();
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // A filter box emptied by hand after a search narrows the next search no more:
     // the search is offered again, as for a value accepted there.
     void filtroEsvaziadoOferecePesquisa_data()
@@ -331,6 +346,7 @@ private Q_SLOTS:
         QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01012020"_s;
         QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"01012020"_s;
         QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"61"_s;
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4711"_s;
     }
     void filtroEsvaziadoOferecePesquisa()
     {
