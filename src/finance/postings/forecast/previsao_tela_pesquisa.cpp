@@ -502,10 +502,18 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
 {
-    if (TXTNR_CTRLS->text().isEmpty() || TXTNR_ERM->text().isEmpty())
+    // A protocol emptied by hand, or accepted, narrows the next search otherwise: it is offered.
+    if (TXTNR_ERM->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_ERM))
+            ATUALIAR_PESQUISA();
         return;
-    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this))
+    }
+    if (TXTNR_CTRLS->text().isEmpty())
         return;
+    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this)) {
+        ATUALIAR_PESQUISA();
+        return;
+    }
     TXTNR_ERM->clear();
     TXTNR_ERM->setFocus();
 }

@@ -347,6 +347,7 @@ private Q_SLOTS:
         QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"01012020"_s;
         QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"61"_s;
         QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4711"_s;
+        QTest::newRow("protocolo") << u"TXTNR_ERM"_s << u"77"_s;
     }
     void filtroEsvaziadoOferecePesquisa()
     {
@@ -751,10 +752,13 @@ private Q_SLOTS:
                      "SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ")});
         QCOMPARE(t->TXTNR_ERM->text(), QString());
         s.mensagens.limpar();
+        t->BTPESQUISAR->hide();
         t->TXTNR_ERM->setText(QStringLiteral("81"));
         sair(t->TXTNR_ERM);
         QCOMPARE(s.mensagens.textos(), QStringList());
         QCOMPARE(t->TXTNR_ERM->text(), QStringLiteral("81"));
+        // An accepted protocol narrows the next search: it is offered.
+        QVERIFY(!t->BTPESQUISAR->isHidden());
 
         // The type's caption empties the type and the number; the protocol's its box.
         Q_EMIT t->LBLMCTRLS->linkActivated(QStringLiteral("#"));
