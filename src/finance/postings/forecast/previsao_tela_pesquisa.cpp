@@ -187,6 +187,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
                         TXTOC->setFocus();
                     });
         });
+    // Every search reads the order: another one typed after a search, or the box
+    // emptied by hand, is searched again, as a changed date is; Enter is not needed.
+    connect(TXTOC, &QLineEdit::textEdited, this, [this] { ATUALIAR_PESQUISA(); });
     connect(LBLMPESQUISA_OC, &QLabel::linkActivated, this, [this] {
         guardar(etiqueta248(589), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
             TXTOC->clear();

@@ -322,6 +322,19 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // Another order typed after a search is offered for a search without Enter.
+    void pedidoDigitadoOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TXTOC->setFocus();
+        QTest::keyClicks(t->TXTOC, QStringLiteral("9"));
+        QCOMPARE(t->TXTOC->text(), QStringLiteral("9"));
+        sair(t->TXTOC);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // A note accepted on leaving its box after a search offers the search again: with
     // the button hidden the note could not be searched.
     void notaDeixadaOferecePesquisa()
@@ -348,6 +361,7 @@ private Q_SLOTS:
         QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"61"_s;
         QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4711"_s;
         QTest::newRow("protocolo") << u"TXTNR_ERM"_s << u"77"_s;
+        QTest::newRow("pedido") << u"TXTOC"_s << u"9"_s;
     }
     void filtroEsvaziadoOferecePesquisa()
     {
