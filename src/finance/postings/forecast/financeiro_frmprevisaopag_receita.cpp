@@ -6,6 +6,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -975,8 +976,12 @@ bool FINANCEIRO_FRMPREVISAOPAG_RECEITA::eventFilter(QObject *alvo, QEvent *e)
                     [this] { datasAoSair(MSKDATAFIM); });
         else if (alvo == MSKDT_EM)
             guardar(proc::MSKDT_EM_LostFocus, QStringLiteral("MSKDT_EM_LostFocus"), [this] {
-                if (MSKDT_EM->vazia())
+                // A date emptied by hand narrows the next search no more: a change too.
+                if (MSKDT_EM->vazia()) {
+                    if (ui::esvaziadaPeloUsuario(MSKDT_EM))
+                        ATUALIAR_PESQUISA();
                     return;
+                }
                 // An accepted date narrows the next search: it is offered again.
                 if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                     ATUALIAR_PESQUISA();

@@ -11,6 +11,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -186,6 +187,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
                         TXTOC->setFocus();
                     });
         });
+    // Every search reads the order: another one typed after a search, or the box
+    // emptied by hand, is searched again, as a changed date is; Enter is not needed.
+    connect(TXTOC, &QLineEdit::textEdited, this, [this] { ATUALIAR_PESQUISA(); });
     connect(LBLMPESQUISA_OC, &QLabel::linkActivated, this, [this] {
         guardar(etiqueta248(589), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
             TXTOC->clear();
@@ -437,21 +441,30 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBMODELO_NFFATURA_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
 {
-    if (TXTNR_NFFAT->text().isEmpty())
+    // A note emptied by hand, or accepted, narrows the next search otherwise: it is offered.
+    if (TXTNR_NFFAT->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+            ATUALIAR_PESQUISA();
         return;
+    }
     const qint32 modelo = LBLmDFat.isEmpty() ? lancamentos::kQualquerModelo : LBLmDFat.toInt();
     bool numero = false;
     const qint64 nr = TXTNR_NFFAT->text().toLongLong(&numero);
-    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero ? nr : -1), this))
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero ? nr : -1), this)) {
+        ATUALIAR_PESQUISA();
         return;
+    }
     TXTNR_NFFAT->clear();
     TXTNR_NFFAT->setFocus();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MSKDT_NFFAT_LostFocus()
 {
-    if (MSKDT_NFFAT->vazia())
+    if (MSKDT_NFFAT->vazia()) {
+        if (ui::esvaziadaPeloUsuario(MSKDT_NFFAT))
+            ATUALIAR_PESQUISA();
         return;
+    }
     if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
         ATUALIAR_PESQUISA();
     else
@@ -470,8 +483,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPO_CTRLS_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
 {
-    if (TXTNR_CTRLS->text().isEmpty())
+    if (TXTNR_CTRLS->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_CTRLS))
+            ATUALIAR_PESQUISA();
         return;
+    }
     if (CMBTIPO_CTRLS->currentText().isEmpty()) {
         ui::MSG(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), QString(), this);
         CMBTIPO_CTRLS->setFocus();
@@ -489,10 +505,18 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
 {
-    if (TXTNR_CTRLS->text().isEmpty() || TXTNR_ERM->text().isEmpty())
+    // A protocol emptied by hand, or accepted, narrows the next search otherwise: it is offered.
+    if (TXTNR_ERM->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_ERM))
+            ATUALIAR_PESQUISA();
         return;
-    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this))
+    }
+    if (TXTNR_CTRLS->text().isEmpty())
         return;
+    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this)) {
+        ATUALIAR_PESQUISA();
+        return;
+    }
     TXTNR_ERM->clear();
     TXTNR_ERM->setFocus();
 }

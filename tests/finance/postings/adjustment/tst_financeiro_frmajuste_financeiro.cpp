@@ -704,6 +704,41 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A filter box emptied by hand after a search narrows the next one no more: the
+    // search is offered again, as after a value accepted there.
+    void filtroEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("despesa") << QStringLiteral("TXTNR_DESPREC") << QStringLiteral("91");
+        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
+        QTest::newRow("valor") << QStringLiteral("TXTvDuplFat") << QStringLiteral("100,10");
+        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("01012020");
+        QTest::newRow("vencimento") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("01012020");
+        QTest::newRow("nota") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711");
+        QTest::newRow("data da nota") << QStringLiteral("MSKDT_NFFAT") << QStringLiteral("02052024");
+    }
+    void filtroEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitado);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        servicos().mensagens.limpar();
+        sair(box);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // The invoice-note caption empties the note filters and offers the search, which
     // then runs without them.
     void legendaDaNotaOfereceAPesquisa()

@@ -322,6 +322,67 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // Another order typed after a search is offered for a search without Enter.
+    void pedidoDigitadoOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TXTOC->setFocus();
+        QTest::keyClicks(t->TXTOC, QStringLiteral("9"));
+        QCOMPARE(t->TXTOC->text(), QStringLiteral("9"));
+        sair(t->TXTOC);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
+    // A note accepted on leaving its box after a search offers the search again: with
+    // the button hidden the note could not be searched.
+    void notaDeixadaOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        teste::Servicos::atual().mensagens.limpar();
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
+    // A filter box emptied by hand after a search narrows the next search no more:
+    // the search is offered again, as for a value accepted there.
+    void filtroEsvaziadoOferecePesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01012020"_s;
+        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"01012020"_s;
+        QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"61"_s;
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4711"_s;
+        QTest::newRow("protocolo") << u"TXTNR_ERM"_s << u"77"_s;
+        QTest::newRow("pedido") << u"TXTOC"_s << u"9"_s;
+    }
+    void filtroEsvaziadoOferecePesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, digitado);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        teste::Servicos::atual().mensagens.limpar();
+        sair(box);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
@@ -705,10 +766,13 @@ private Q_SLOTS:
                      "SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ")});
         QCOMPARE(t->TXTNR_ERM->text(), QString());
         s.mensagens.limpar();
+        t->BTPESQUISAR->hide();
         t->TXTNR_ERM->setText(QStringLiteral("81"));
         sair(t->TXTNR_ERM);
         QCOMPARE(s.mensagens.textos(), QStringList());
         QCOMPARE(t->TXTNR_ERM->text(), QStringLiteral("81"));
+        // An accepted protocol narrows the next search: it is offered.
+        QVERIFY(!t->BTPESQUISAR->isHidden());
 
         // The type's caption empties the type and the number; the protocol's its box.
         Q_EMIT t->LBLMCTRLS->linkActivated(QStringLiteral("#"));
