@@ -6,6 +6,7 @@
 #include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -137,14 +138,18 @@ bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)
     return ui::Tela::eventFilter(alvo, e);
 }
 
-// What leaving each box checks.
+// What leaving each box checks. A filter box emptied by hand narrows the search no
+// more: it is offered again, as for a value accepted.
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
 {
     const QString g = QStringLiteral("F-0248-");
     if (caixa == TXTNR_NFFAT) {
         guardar(g + QStringLiteral("00560"), QStringLiteral("TXTNR_NFFAT_LostFocus"), [&] {
-            if (TXTNR_NFFAT->text().isEmpty())
+            if (TXTNR_NFFAT->text().isEmpty()) {
+                if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+                    ATUALIZAR_PESQUISA();
                 return;
+            }
             const qint32 modelo = LBLmDFat.isEmpty() ? kQualquerModelo : LBLmDFat.toInt();
             // A note accepted narrows the next search, as the bill number does: it is offered.
             if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toInt()), this)) {
@@ -156,8 +161,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == MSKDT_NFFAT) {
         guardar(g + QStringLiteral("00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [&] {
-            if (MSKDT_NFFAT->texto() == kDataVazia)
+            if (MSKDT_NFFAT->texto() == kDataVazia) {
+                if (ui::esvaziadaPeloUsuario(MSKDT_NFFAT))
+                    ATUALIZAR_PESQUISA();
                 return;
+            }
             if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
                 ATUALIZAR_PESQUISA();
             else
@@ -165,13 +173,16 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == TXTNR_DESPREC) {
         guardar(g + QStringLiteral("05005"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [&] {
-            if (!TXTNR_DESPREC->text().isEmpty())
+            if (!TXTNR_DESPREC->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTNR_DESPREC))
                 ATUALIZAR_PESQUISA();
         });
     } else if (caixa == TXTNR_DUPLFAT) {
         guardar(g + QStringLiteral("05007"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [&] {
-            if (TXTNR_DUPLFAT->text().isEmpty())
+            if (TXTNR_DUPLFAT->text().isEmpty()) {
+                if (ui::esvaziadaPeloUsuario(TXTNR_DUPLFAT))
+                    ATUALIZAR_PESQUISA();
                 return;
+            }
             // A bill accepted narrows the next search: it is offered again.
             if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(TXTNR_DUPLFAT->text().toInt()), this)) {
                 ATUALIZAR_PESQUISA();
@@ -182,13 +193,16 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == TXTvDuplFat) {
         guardar(g + QStringLiteral("05010"), QStringLiteral("TXTvDuplFat_LostFocus"), [&] {
-            if (!TXTvDuplFat->text().isEmpty())
+            if (!TXTvDuplFat->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTvDuplFat))
                 ATUALIZAR_PESQUISA();
         });
     } else if (caixa == MSKDT_EM) {
         guardar(g + QStringLiteral("05012"), QStringLiteral("MSKDT_EM_LostFocus"), [&] {
-            if (MSKDT_EM->texto() == kDataVazia)
+            if (MSKDT_EM->texto() == kDataVazia) {
+                if (ui::esvaziadaPeloUsuario(MSKDT_EM))
+                    ATUALIZAR_PESQUISA();
                 return;
+            }
             if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                 ATUALIZAR_PESQUISA();
             else
@@ -196,8 +210,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == MSKDT_VENCTO) {
         guardar(g + QStringLiteral("05014"), QStringLiteral("MSKDT_VENCTO_LostFocus"), [&] {
-            if (MSKDT_VENCTO->texto() == kDataVazia)
+            if (MSKDT_VENCTO->texto() == kDataVazia) {
+                if (ui::esvaziadaPeloUsuario(MSKDT_VENCTO))
+                    ATUALIZAR_PESQUISA();
                 return;
+            }
             if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
                 ATUALIZAR_PESQUISA();
             else
