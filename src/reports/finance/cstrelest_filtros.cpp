@@ -402,8 +402,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
         return false;
     });
     aoSair(TXTNR_CTRLS, "F-0248-05058", QStringLiteral("TXTNR_CTRLS_LostFocus "), [this] {
-        if (TXTNR_CTRLS->text().isEmpty())
+        // Emptied by hand it narrows the search no more.
+        if (TXTNR_CTRLS->text().isEmpty()) {
+            if (ui::esvaziadaPeloUsuario(TXTNR_CTRLS))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         if (CMBTIPO_CTRLS->currentText().isEmpty()) {
             ui::MSG(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), QString(), this);
             CMBTIPO_CTRLS->setFocus(Qt::OtherFocusReason);
@@ -428,9 +432,17 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
         return false;
     });
     aoSair(TXTNR_ERM, "F-0248-05061", QStringLiteral("TXTNR_CTRLS_LostFocus "), [this] {
-        // A protocol is checked with its control only.
-        if (TXTNR_CTRLS->text().isEmpty() || TXTNR_ERM->text().isEmpty())
+        if (TXTNR_ERM->text().isEmpty()) {
+            if (ui::esvaziadaPeloUsuario(TXTNR_ERM))
+                ATUALIZAR_PESQUISA();
             return;
+        }
+        // A protocol is checked with its control only; unchecked, it still narrows
+        // the next search.
+        if (TXTNR_CTRLS->text().isEmpty()) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
         const std::optional<qint32> nr = numeroDe(TXTNR_ERM);
         if (nr && ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), *nr), this)) {
             ATUALIZAR_PESQUISA();

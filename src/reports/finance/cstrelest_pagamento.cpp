@@ -147,8 +147,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarPagamento()
     });
     aoTecla(TXTvPago, "F-518-05119", QStringLiteral("TXTvPago_KeyPress "),
             [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
+    // Typed, or emptied by hand, the paid value changes the next search.
     aoSair(TXTvPago, "F-518-05120", QStringLiteral("TXTvPago_LostFocus"), [this] {
-        if (!TXTvPago->text().isEmpty())
+        if (!TXTvPago->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTvPago))
             ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMVALORPAGO, "F-518-05121", QStringLiteral("LBLMVALORPAGO_Click "), [this] {

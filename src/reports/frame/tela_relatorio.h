@@ -238,8 +238,9 @@ protected:
     // The grid as a spreadsheet; the button withdrawn.
     void BTEXCEL_Click();
 
-    // A date box left: a whole date withdraws the result; anything else but the empty
-    // mask is emptied, and the cursor goes back to the box when asked.
+    // A date box left: a whole date, or one emptied by hand, withdraws the result;
+    // anything else but the empty mask is emptied, and the cursor goes back to the box
+    // when asked.
     void testarData(ui::CaixaMascara *caixa, bool voltarFoco = true);
     // The box of an order: any code, or digits only while `numero` is chosen; no ","
     // or "."; Enter withdraws the result.

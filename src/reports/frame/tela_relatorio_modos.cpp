@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/exportar_grade.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -169,8 +170,12 @@ void TelaRelatorio::imprimirRelatorio(const QString &chave,
 
 void TelaRelatorio::testarData(ui::CaixaMascara *caixa, bool voltarFoco)
 {
-    if (caixa->texto() == ui::mascara::DATA)
+    // Emptied by hand, the date narrows the next search no more: a change as well.
+    if (caixa->texto() == ui::mascara::DATA) {
+        if (ui::esvaziadaPeloUsuario(caixa))
+            ATUALIZAR_PESQUISA();
         return;
+    }
     if (ui::CONSISTIR_DATA(caixa->texto())) {
         ATUALIZAR_PESQUISA();
         return;

@@ -8,6 +8,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -151,11 +152,18 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CMBESTOQUE_Click()
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
 {
-    if (TXTRMR->text().trimmed().isEmpty())
+    // The entry reports narrow by the protocol: emptied by hand or accepted, the
+    // result shown no longer answers it.
+    if (TXTRMR->text().trimmed().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTRMR))
+            ATUALIZAR_PESQUISA();
         return;
+    }
     if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numeroOuZero(TXTRMR), sessao().data, sessao().cRSS),
-                    this))
+                    this)) {
+        ATUALIZAR_PESQUISA();
         return;
+    }
     // Refused: emptied, and first for Tab; the focus goes where the user sent it.
     TXTRMR->clear();
     ui::primeiroNaTabulacao(TXTRMR);

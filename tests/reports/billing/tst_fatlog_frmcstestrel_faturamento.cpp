@@ -597,6 +597,47 @@ private Q_SLOTS:
         QCOMPARE(c->text(), QString());
     }
 
+    // The other issuer's NF-e date, typed, searched and then emptied by hand, takes the
+    // list away and offers the search again; searched without it, passing through the
+    // empty box changes nothing.
+    void dataDaNfeEsvaziadaDepoisDaPesquisa()
+    {
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
+                t->TABGERAL->setCurrentIndex(i);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDT_NFE, u"01042026"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        const int comData = t->GRIDDADOS->linhasDados();
+        QVERIFY(comData > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->BTEXCEL->isHidden());
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
+                t->TABGERAL->setCurrentIndex(i);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->selectAll();
+        QTest::keyClick(t->MSKDT_NFE, Qt::Key_Backspace);
+        QCOMPARE(t->MSKDT_NFE->texto(), u"__/__/____"_s);
+        t->CMBSEL->setFocus();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(t->BTEXCEL->isHidden());
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > comData);
+        QVERIFY(!t->BTEXCEL->isHidden());
+        t->MSKDT_NFE->setFocus();
+        t->CMBSEL->setFocus();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->BTEXCEL->isHidden());
+    }
+
     // A pre-note that passes its check is kept and nothing more: leaving its box
     // again after the search leaves the list as it stands.
     void preNotaAceitaMantemLista()

@@ -840,6 +840,74 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisible());
     }
 
+    // The exit control, its protocol and the paid value, typed and searched at once and
+    // then emptied by hand, take that result away and offer the search again; searched
+    // without them, passing through the empty box changes nothing.
+    void controleEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("pagas");
+        QTest::newRow("control") << u"TXTNR_CTRLS"_s << u"77"_s << true;
+        QTest::newRow("protocol") << u"TXTNR_ERM"_s << u"66"_s << true;
+        QTest::newRow("paid value") << u"TXTvPago"_s << u"400,00"_s << true;
+    }
+    void controleEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, pagas);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        if (pagas)
+            t->CHKPAGO->click();
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        t->TABGERAL->setCurrentWidget(c->parentWidget());
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &saida);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        c->setFocus();
+        QCoreApplication::sendEvent(c, &saida);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
+    // A protocol typed with no control number is not checked, but it narrows the next
+    // search: left after a search, it withdraws the result and offers the search again.
+    void protocoloSemControleDepoisDaPesquisa()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 1);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        t->TXTNR_ERM->setFocus();
+        QTest::keyClicks(t->TXTNR_ERM, u"66"_s);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_ERM, &saida);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_ERM->text(), u"66"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // Text pasted into a number box that reads as no number narrows the search to
     // nothing, never to every title.
     void numeroColadoNaoListaTudo_data()

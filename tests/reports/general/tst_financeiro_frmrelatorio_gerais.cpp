@@ -707,6 +707,43 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), u"RELATORIO_AQVDAMOVE"_s);
     }
 
+    // The receiving protocol narrows the entry reports: emptied by hand after a search,
+    // or left holding a protocol the check accepts, it takes the result away and offers
+    // the search again, so nothing is printed that the list shown does not answer.
+    void protocoloDeixadoDepoisDaPesquisa()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        QTest::keyClicks(t->TXTCODPECA, u"86610"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        t->TXTRMR->setFocus();
+        QTest::keyClicks(t->TXTRMR, u"8661"_s);
+        pesquisar();
+        const int doProtocolo = t->GRIDDADOS->linhasDados();
+        QVERIFY(doProtocolo > 0);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        servicos().mensagens.limpar();
+        t->TXTRMR->setFocus();
+        t->TXTRMR->selectAll();
+        QTest::keyClick(t->TXTRMR, Qt::Key_Backspace);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= doProtocolo);
+        t->TXTRMR->setFocus();
+        t->CMBORDENAR->setFocus();
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->TXTRMR->setFocus();
+        QTest::keyClicks(t->TXTRMR, u"8661"_s);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTRMR->text(), u"8661"_s);
+        QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
+    }
+
     // "Cancelar" and a new report clear every filter; "all" stock narrows nothing; the
     // document number is checked against the chosen party.
     void limpeza()

@@ -138,7 +138,8 @@ bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)
     return ui::Tela::eventFilter(alvo, e);
 }
 
-// What leaving each box checks.
+// What leaving each box checks. A filter box emptied by hand narrows the search no
+// more: it is offered again, as for a value accepted.
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
 {
     const QString g = QStringLiteral("F-0248-");

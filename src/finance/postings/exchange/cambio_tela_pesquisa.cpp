@@ -100,8 +100,12 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     // Fiscal note of the invoice.
     aoEnter(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); });
     aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
-        if (TXTNR_NFFAT->text().isEmpty())
+        // Emptied by hand it narrows the search no more: a change as well.
+        if (TXTNR_NFFAT->text().isEmpty()) {
+            if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         // A number no note can carry is told as one not on file.
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         const qint32 modelo = static_cast<qint32>(LBLmDFat.value_or(kQualquerModelo));
@@ -126,8 +130,11 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
                              [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
     aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() == kDataVazia)
+        if (MSKDT_EM->texto() == kDataVazia) {
+            if (ui::esvaziadaPeloUsuario(MSKDT_EM))
+                ATUALIZAR_PESQUISA();
             return;
+        }
         if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
             MSKDT_EM->setText(kDataVazia);
         else
@@ -152,13 +159,17 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     connect(OPTNR_OC, &QRadioButton::clicked, this, [this] {
         guardar(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [this] { opcaoOrdem(true); });
     });
+    // The order's kind and the order emptied by their captions narrow the search no
+    // more: it is offered again.
     aoRotulo(LBLMTIPO_OC, "F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
         CMBTIPO_OC->setCurrentIndex(-1);
         LBLIDtOC.reset();
+        ATUALIZAR_PESQUISA();
         CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLMPESQUISA_OC, "F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
         TXTOC->clear();
+        ATUALIZAR_PESQUISA();
         TXTOC->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLmItemOCC, "F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); });
@@ -174,18 +185,19 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         });
     aoSair(TXTItemOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
     aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
-        if (!TXTOC->text().isEmpty())
+        if (!TXTOC->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTOC))
             ATUALIZAR_PESQUISA();
     });
 
-    // The instalment's own numbers, value and dates ask for a new search too.
+    // The instalment's own numbers, value and dates, typed or emptied by hand, ask for
+    // a new search too.
     for (QLineEdit *caixa : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
         aoSair(caixa, "F-0247-00503", "ATUALIZAR_PESQUISA", [this, caixa] {
-            if (!caixa->text().isEmpty())
+            if (!caixa->text().isEmpty() || ui::esvaziadaPeloUsuario(caixa))
                 ATUALIZAR_PESQUISA();
         });
     aoSair(MSKDT_VENCTO, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] {
-        if (MSKDT_VENCTO->texto() != kDataVazia)
+        if (MSKDT_VENCTO->texto() != kDataVazia || ui::esvaziadaPeloUsuario(MSKDT_VENCTO))
             ATUALIZAR_PESQUISA();
     });
     aoEscolher(CMBORDENAR, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });

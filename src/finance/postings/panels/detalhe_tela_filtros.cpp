@@ -56,6 +56,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         ocPesquisada_ = TXTOC->text();
         nrFatPesquisado_ = TXTNR_FAT->text();
         nFatPesquisado_ = TXTnFat->text();
+        nfPesquisada_ = TXTNR_NFFAT->text();
+        nrFiscalPesquisado_ = TXTNR_FISCAL->text();
+        rmxPesquisado_ = TXTRMX->text();
+        rmrPesquisado_ = TXTRMR->text();
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
                 [this] { CARREGAR_GRIDDUPLFAT(); });
     });
@@ -95,8 +99,12 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     // here narrows the next search, so the result on show goes.
     const auto notaDeixada = [this] {
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
-        if (TXTNR_NFFAT->text().isEmpty())
+        // Emptied after a search run with a note, the list on show no longer answers it.
+        if (TXTNR_NFFAT->text().isEmpty()) {
+            if (!nfPesquisada_.isEmpty())
+                ATUALIZAR_PESQUISA();
             return;
+        }
         if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
                                                                   LBLTIPO, *nr),
                               this)) {
@@ -241,7 +249,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 
 // The billing record (receivables) and the pre-note: digits only; a number left is
 // checked where a check is named; a refused one is emptied, an accepted one
-// withdraws the result, as it narrows the next search.
+// withdraws the result, as it narrows the next search; so does a box left empty
+// after a search run with a number in it.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
 {
     // Enter: the box's own step, the key then left to the box.
@@ -306,8 +315,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         BTPESQUISAR->click();
     });
     aoSair(TXTNR_FISCAL, "F-0248-05044", "TXTNR_FISCAL_LostFocus  ", [this, numero] {
-        if (TXTNR_FISCAL->text().isEmpty())
+        if (TXTNR_FISCAL->text().isEmpty()) {
+            if (!nrFiscalPesquisado_.isEmpty())
+                ATUALIZAR_PESQUISA();
             return;
+        }
         const std::optional<qint64> nr = numero(TXTNR_FISCAL);
         if (ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), nr.value_or(0), 1, 1, 55, sessao().data,
                                                   sessao().cRSS),
@@ -326,8 +338,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
     // The shipping protocol: a live one.
     enter(TXTRMX, "F-0248-05046", "TXTRMX_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
     aoSair(TXTRMX, "F-0248-05047", "TXTRMX_LostFocus ", [this, numero, cabe] {
-        if (TXTRMX->text().isEmpty())
+        if (TXTRMX->text().isEmpty()) {
+            if (!rmxPesquisado_.isEmpty())
+                ATUALIZAR_PESQUISA();
             return;
+        }
         const std::optional<qint64> nr = numero(TXTRMX);
         if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(cabe(nr) ? static_cast<qint32>(*nr) : 0), this)) {
             ATUALIZAR_PESQUISA();
@@ -348,8 +363,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         BTPESQUISAR->click();
     });
     aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this, numero, cabe] {
-        if (TXTRMR->text().isEmpty())
+        if (TXTRMR->text().isEmpty()) {
+            if (!rmrPesquisado_.isEmpty())
+                ATUALIZAR_PESQUISA();
             return;
+        }
         const std::optional<qint64> rmr = numero(TXTRMR);
         if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), cabe(rmr) ? static_cast<qint32>(*rmr) : 0,
                                                     sessao().data, sessao().cRSS),

@@ -205,9 +205,10 @@ private:
     bool mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
 
     QString contexto_;
-    // The expense-posting number, the order and the billing numbers the last search
-    // was run with.
+    // The expense-posting number, the order, the billing numbers, the invoice note,
+    // the pre-note and the two protocols the last search was run with.
     QString nLDespPesquisado_, ocPesquisada_, nrFatPesquisado_, nFatPesquisado_;
+    QString nfPesquisada_, nrFiscalPesquisado_, rmxPesquisado_, rmrPesquisado_;
     duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show
     std::optional<qint32> empresa_;                    // LBLCE
     std::optional<qint32> modelo_;                     // LBLmDFat

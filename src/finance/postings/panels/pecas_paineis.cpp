@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
 
@@ -53,8 +54,12 @@ void ligarFiltroNota(ui::Tela &tela, const FiltroNota &f)
     tela.aoTecla(f.data, f.etiquetaTeclaData, f.nomeTeclaData, enterPesquisa);
     tela.aoSair(f.data, QStringLiteral("F-0248-00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [f] {
         const QString vazia = QStringLiteral("__/__/____");
-        if (f.data->texto() == vazia)
+        // Emptied by hand, the date narrows the search no more: a change as well.
+        if (f.data->texto() == vazia) {
+            if (ui::esvaziadaPeloUsuario(f.data))
+                f.atualizar();
             return;
+        }
         if (ui::CONSISTIR_DATA(f.data->texto()))
             f.atualizar();
         else

@@ -73,8 +73,9 @@ const Lado *identificarLado(ui::Tela &tela, const Lado (&lados)[N])
 // The invoice-note filter of the title searches (FRANOTAFISCAL_FATURA), alike on
 // the collection desk and the detail query: Enter in the number or the date box
 // searches, a model chosen empties the number and keeps the model's code, a wrong
-// date left in its box is emptied. Leaving the number box runs the screen's own
-// check. The tags are the screens' own where they differ.
+// date left in its box is emptied, one emptied by hand asks for a new search.
+// Leaving the number box runs the screen's own check. The tags are the screens'
+// own where they differ.
 struct FiltroNota {
     QLineEdit *numero = nullptr;         // TXTNR_NFFAT
     QComboBox *modelo = nullptr;         // CMBMODELO_NFFATURA

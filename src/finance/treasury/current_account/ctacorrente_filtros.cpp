@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -78,8 +79,12 @@ void FINANCEIRO_FRMCTACORRENTE::CMBMODELO_NFFATURA_Click()
 
 void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
 {
-    if (TXTNR_NFFAT->text().isEmpty())
+    // Emptied by hand the note narrows the list no more: the search is offered again.
+    if (TXTNR_NFFAT->text().isEmpty()) {
+        if (ui::esvaziadaPeloUsuario(TXTNR_NFFAT))
+            ATUALIZAR_PESQUISA();
         return;
+    }
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
     if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this))
         return;
@@ -266,7 +271,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     });
     ui::eventos::aoDeixar(TXTNR_DUPLFAT, [this] {
         guarda("F-0248-05027", "TXTNR_DUPLFAT_LostFocus", [this] {
-            if (!TXTNR_DUPLFAT->text().isEmpty())
+            if (!TXTNR_DUPLFAT->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTNR_DUPLFAT))
                 ATUALIZAR_PESQUISA();
         });
     });

@@ -5,6 +5,7 @@
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
@@ -164,7 +165,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
             });
         });
 
-    // Number boxes: leaving one with digits changes the search.
+    // Number boxes: leaving one with digits, or emptied by hand, changes the search.
     const std::tuple<QLineEdit *, const char *, const char *> numeros[] = {
         {TXTNR_MOVE, "F-0248-05184", "TXTNR_MOVE_LostFocus"},   {TXTNR_DEPO, "F-0248-05192", "TXTNR_DEPO_LostFocus"},
         {TXTNR_SAQUE, "F-0248-05200", "TXTNR_SAQUE_LostFocus"}, {TXTNR_TRANSF, "F-0248-05208", "TXTNR_TRANSF_LostFocus"},
@@ -173,7 +174,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
     for (const auto &n : numeros)
         ui::eventos::aoDeixar(std::get<0>(n), [this, n] {
             guarda(std::get<1>(n), std::get<2>(n), [this, n] {
-                if (!std::get<0>(n)->text().isEmpty())
+                if (!std::get<0>(n)->text().isEmpty() || ui::esvaziadaPeloUsuario(std::get<0>(n)))
                     ATUALIZAR_PESQUISA();
             });
         });

@@ -704,19 +704,20 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
-    // A filter box emptied by hand after a search narrows the next one no more: the
-    // search is offered again, as after a value accepted there.
+    // A filter typed, searched and then emptied by hand offers the search again: with
+    // the button hidden the wider list could not be searched. Searched without it,
+    // passing through the empty box changes nothing.
     void filtroEsvaziadoDepoisDaPesquisa_data()
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
-        QTest::newRow("despesa") << QStringLiteral("TXTNR_DESPREC") << QStringLiteral("91");
-        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
-        QTest::newRow("valor") << QStringLiteral("TXTvDuplFat") << QStringLiteral("100,10");
-        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("01012020");
-        QTest::newRow("vencimento") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("01012020");
         QTest::newRow("nota") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711");
         QTest::newRow("data da nota") << QStringLiteral("MSKDT_NFFAT") << QStringLiteral("02052024");
+        QTest::newRow("lancamento") << QStringLiteral("TXTNR_DESPREC") << QStringLiteral("11");
+        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
+        QTest::newRow("valor") << QStringLiteral("TXTvDuplFat") << QStringLiteral("250,00");
+        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("20052024");
+        QTest::newRow("vencimento") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("20062024");
     }
     void filtroEsvaziadoDepoisDaPesquisa()
     {
@@ -724,19 +725,30 @@ private Q_SLOTS:
         QFETCH(QString, digitado);
         auto t = abrirPesquisa();
         t->BTPESQUISAR->click();
-        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
-        QVERIFY(t->BTPESQUISAR->isHidden());
+        const int todas = t->GRIDDADOS->linhasDados();
         auto *box = t->findChild<QLineEdit *>(caixa);
         QVERIFY(box);
         box->setFocus();
         box->setCursorPosition(0);
         QTest::keyClicks(box, digitado);
+        t->BTPESQUISAR->click();
+        const int narrowed = t->GRIDDADOS->linhasDados();
+        QVERIFY(narrowed > 0 && narrowed < todas);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        servicos().mensagens.limpar();
+        box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
-        servicos().mensagens.limpar();
-        sair(box);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
         QCOMPARE(servicos().mensagens.textos(), QStringList());
         QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        box->setFocus();
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(t->BTPESQUISAR->isHidden());
     }
 
     // The invoice-note caption empties the note filters and offers the search, which

@@ -325,6 +325,7 @@ private Q_SLOTS:
         QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"21012024"_s;
         QTest::newRow("emissao") << u"MSKDT_EM"_s << u"20122023"_s;
         QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4521"_s;
+        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"20122023"_s;
     }
     void filtroEsvaziadoDepoisDaPesquisa()
     {

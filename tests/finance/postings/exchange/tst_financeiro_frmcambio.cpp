@@ -879,6 +879,80 @@ private Q_SLOTS:
         QVERIFY(!t->abaVisivel(1));
     }
 
+    // A filter box typed, searched and then emptied by hand takes that list away and
+    // offers the search again; searched without it, passing through the empty box
+    // changes nothing. The order's captions, emptying a filter the search reads, do so too.
+    void filtroEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7003"_s;
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"03082020"_s;
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"01102020"_s;
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"1"_s;
+        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"11"_s;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"1000,00"_s;
+        QTest::newRow("ordem") << u"TXTOC"_s << QString();
+        QTest::newRow("legenda da ordem") << u"LBLMPESQUISA_OC"_s << QString();
+        QTest::newRow("legenda do tipo da ordem") << u"LBLMTIPO_OC"_s << QString();
+    }
+    void filtroEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 1;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (1, 7003, '2020-08-03', 1, 'E');"
+              "UPDATE fin_receita_fatura SET DT_EM = '2020-08-03' WHERE NR_FATURA = 11;"
+              "DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
+              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (1, 9);"_s);
+        const auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 1;"
+                  "UPDATE fin_receita_fatura SET DT_EM = NULL WHERE NR_FATURA = 11;"
+                  "DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"_s);
+        });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        if (box && caixa != u"TXTOC") {
+            QTest::keyClicks(box, digitado);
+        } else {
+            // Searched by the order's number.
+            t->OPTNR_OC->click();
+            QTest::keyClicks(t->TXTOC, u"9"_s);
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            QCOMPARE(t->GRIDDADOS->texto(r, ui::ColunaParcela::TIPO_RAZAO).left(7), u"0000000"_s);
+        QVERIFY(t->abaVisivel(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        servicos().limpar();
+        if (box) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCoreApplication::sendEvent(box, &saida);
+        } else {
+            auto *legenda = t->findChild<QLabel *>(caixa);
+            QVERIFY(legenda);
+            QTest::mouseClick(legenda, Qt::LeftButton);
+        }
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->abaVisivel(1));
+        if (!box)
+            return;
+        t->BTPESQUISAR->click();
+        QVERIFY(t->abaVisivel(1));
+        box->setFocus();
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(t->abaVisivel(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+    }
+
     // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
     void ordemDoCliente()
     {

@@ -1198,6 +1198,80 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
+    // The pre-note, the two protocols and the invoice note (number and date), emptied by
+    // hand after a search run with them, take that result away and offer the search
+    // again; searched without them, passing through the empty box changes nothing.
+    void prenotaEsvaziadaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("shipping protocol") << false << u"TXTRMX"_s << u"8331"_s;
+        QTest::newRow("pre-note") << false << u"TXTNR_FISCAL"_s << u"8321"_s;
+        QTest::newRow("invoice note") << false << u"TXTNR_NFFAT"_s << u"8341"_s;
+        QTest::newRow("invoice note date") << false << u"MSKDT_NFFAT"_s << u"05012024"_s;
+        QTest::newRow("receiving protocol") << true << u"TXTRMR"_s << u"8351"_s;
+        QTest::newRow("payable pre-note") << true << u"TXTNR_FISCAL"_s << u"8361"_s;
+    }
+    void prenotaEsvaziadaDepoisDaPesquisa()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, caixa);
+        QFETCH(QString, numero);
+        const Conclusao d = concluir(pagar ? despesa("300,00") : receita("80,00"), sessao_);
+        QVERIFY(d.gravada);
+        const QString limpar = u"DELETE FROM fatlog_faturamento WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_faturamento_relfat WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_fatfiscal WHERE NR_Fat = 8311;"
+                               "DELETE FROM fiscal_arqlf_arqsaida WHERE NR_FISCAL = 8321;"
+                               "DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 8341;"
+                               "DELETE FROM COMPRA WHERE RMR = 8351;"
+                               "DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 8351;"_s;
+        rodar(limpar);
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        if (pagar)
+            rodar(QStringLiteral("INSERT INTO COMPRA (NR_DESPESA, RMR, SIT_REG) VALUES (%1, 8351, 'E');"
+                                 "INSERT INTO fiscal_arqlf_arqentrada (NR_FISCAL, RMR) VALUES (8361, 8351);")
+                      .arg(d.numero));
+        else
+            rodar(QStringLiteral(
+                      "UPDATE fin_receita SET nFAT = 8301 WHERE NR_RECEITA = %1;"
+                      "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) VALUES (8301, %1, 1, 'E');"
+                      "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8301, 8311, 'E');"
+                      "INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8311, 8321, 'E');"
+                      "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX) VALUES (8321, 8331);"
+                      "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat) VALUES "
+                      "(%1, 8341, '2024-01-05', '1');")
+                      .arg(d.numero));
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(pagar ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        // Typed and searched at once, as Enter does where the box's check would want
+        // more rows than the search needs.
+        box->setFocus();
+        QTest::keyClicks(box, numero);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, C::NR_LANCAMENTO), QString::number(d.numero));
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &saida);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        box->setFocus();
+        QApplication::sendEvent(box, &saida);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
     // The invoices of the billed document that went out under a shipping protocol.
     void faturaPeloRmx()
     {

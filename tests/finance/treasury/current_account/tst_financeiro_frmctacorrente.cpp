@@ -1162,6 +1162,62 @@ private Q_SLOTS:
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
+    // A number the list narrows by, typed, searched and then emptied by hand, takes
+    // the statement away and offers the search again; searched without it, passing
+    // through the empty box changes nothing.
+    void numeroEsvaziadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("numero do movimento") << QStringLiteral("TXTNR_MOVE");
+        QTest::newRow("numero da baixa") << QStringLiteral("TXTnBAIXA");
+        QTest::newRow("duplicata paga") << QStringLiteral("TXTNR_DUPLFAT");
+        QTest::newRow("nota fiscal") << QStringLiteral("TXTNR_NFFAT");
+    }
+    void numeroEsvaziadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
+                                 "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "SELECT NR_DESPESA, 7788, '2024-03-01', 1, 'E' FROM fin_despesa_duplicata "
+                                 "WHERE NR_DUPLICATA = %1;")
+                      .arg(duplicataCheques_));
+        const auto limpar =
+            qScopeGuard([] { fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;")); });
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        const QString numero =
+            caixa == u"TXTNR_MOVE"    ? fx::um(QStringLiteral("SELECT NR_MOVE FROM FIN_CONTA_MOVE WHERE cCTA = 1 "
+                                                              "AND vDEPO = 50.00 AND SIT_REG = 'E'"))
+            : caixa == u"TXTnBAIXA"   ? QString::number(baixaCheques_)
+            : caixa == u"TXTNR_DUPLFAT" ? QString::number(duplicataCheques_)
+                                        : QStringLiteral("7788");
+        if (caixa == u"TXTNR_DUPLFAT")
+            t->OPTNFDUPLICATA->setChecked(true);
+        QTest::keyClicks(box, numero);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 1);
+        box->setFocus();
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+    }
+
     // A list filled again shows no choice, and the code of the choice it showed
     // goes with it: the search would otherwise narrow by a choice out of sight.
     void listaRefeitaEsqueceCodigo_data()
