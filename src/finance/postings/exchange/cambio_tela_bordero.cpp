@@ -362,14 +362,15 @@ db::Valor FINANCEIRO_FRMCAMBIO::codigoTipoJuros() const
     return c ? db::Valor(*c) : db::Valor::nulo();
 }
 
-// A title of the bordero under construction is shown for removal. A stored
-// operation keeps its titles (its reprint and reversal show them only), and so
-// does an operation being concluded: its revenue is posted on this bordero.
+// A title of the bordero under construction is shown for removal, also after an
+// addition its checks refused. A stored operation keeps its titles (its reprint
+// and reversal show them only), and so does an operation being concluded: its
+// revenue is posted on this bordero.
 void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
 {
     if (linha < 1 || linha >= GRIDFATURA->linhas())
         return;
-    if (LBLPROCESSO != modo::AD_FATURA && LBLPROCESSO != modo::REMOVER_BORDERO)
+    if (LBLPROCESSO != modo::AD_FATURA && LBLPROCESSO != modo::AD_BORDERO && LBLPROCESSO != modo::REMOVER_BORDERO)
         return;
     LBLnBordero = QString::number(GRIDFATURA->texto(linha, 0).toLongLong());
     LBLNR_FATURA->setText(GRIDFATURA->texto(linha, 1));

@@ -368,6 +368,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR})
         t->setMaxLength(10);
     ui::eventos::regraTecla(TXTNR_DUPLFAT, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == '.'; });
+    // The letters it lets through become capitals, as everywhere on the screen.
+    ui::filtros::maiusculas(TXTNR_DUPLFAT);
     ui::instalarFiltroValor(TXTvDuplFat);
     TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     ui::filtros::maiusculas(TXTOC);

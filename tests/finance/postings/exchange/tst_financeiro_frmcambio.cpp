@@ -1181,6 +1181,36 @@ private Q_SLOTS:
     }
 
     // Two titles staged from the screen, the revenue handed back, the closing.
+    // A title whose addition is refused leaves the bordero being built: a title of
+    // it still opens for removal.
+    void borderoAbertoAposAdicaoRecusada()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        t->TXTvFaceFatura->clear();
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY2(servicos().mensagens.ultimoTexto().contains(u"Valor de Face"_s),
+                 qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+
+        teste::clicarLinha(t->GRIDFATURA, 1);
+        QCOMPARE(t->LBLPROCESSO, u"REMOVER_BORDERO"_s);
+        QCOMPARE(t->LBLNR_FATURA->text(), t->GRIDFATURA->texto(1, 1));
+        QVERIFY(t->BTDESMARCAR->isVisibleTo(t));
+        t->BTDESMARCAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 0);
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+    }
+
     void borderoReceitaEEncerramento()
     {
         // The client's invoices come from NF-e 5102: the stored bordero keeps its number.

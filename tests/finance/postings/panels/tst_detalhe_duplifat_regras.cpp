@@ -542,12 +542,12 @@ private Q_SLOTS:
         const QString naoLocalizada = u"Numero Da Duplicata Informada Não Foi Localizada"_s;
         QTest::newRow("bill") << duplicata << u"5001"_s << u"5001"_s << QString() << u"5001"_s << 1;
         QTest::newRow("point refused") << duplicata << u"50.01"_s << u"5001"_s << QString() << u"5001"_s << 1;
-        QTest::newRow("letters") << duplicata << u"A1b"_s << u"A1b"_s << naoLocalizada << QString() << 0;
+        QTest::newRow("letters") << duplicata << u"A1b"_s << u"A1B"_s << naoLocalizada << QString() << 0;
         QTest::newRow("comma") << duplicata << u"5,1"_s << u"5,1"_s << naoLocalizada << QString() << 0;
         QTest::newRow("sign and blank") << duplicata << u"-5 1"_s << u"-5 1"_s << naoLocalizada << QString() << 0;
         QTest::newRow("no bill") << duplicata << u"987654"_s << u"987654"_s << naoLocalizada << QString() << 0;
         QTest::newRow("invoice") << fatura << u"6001"_s << u"6001"_s << QString() << u"6001"_s << 1;
-        QTest::newRow("invoice letters") << fatura << u"x6"_s << u"x6"_s << u"*"_s << QString() << 0;
+        QTest::newRow("invoice letters") << fatura << u"x6"_s << u"X6"_s << u"*"_s << QString() << 0;
     }
     void numeroDaParcelaDigitado()
     {

@@ -732,6 +732,45 @@ private Q_SLOTS:
         QVERIFY(janela_.mostrados.empty());
     }
 
+    // A value pasted into the expense box (the keys let only digits and a comma
+    // through): a text that holds no amount is refused as a missing value, not
+    // saved as 0,00; a third decimal is rounded to the cent.
+    void valorColadoNaDespesa_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("letras") << u"ABC"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
+        QTest::newRow("sinal sem numero") << u"R$"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
+        QTest::newRow("terceira casa") << u"35,905"_s << QString() << u"1|35.91"_s;
+        QTest::newRow("milhar") << u"1.234,5"_s << QString() << u"1|1234.50"_s;
+    }
+    void valorColadoNaDespesa()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"BANCARIA"_s);
+        escolher(t->CMBOPCAO, u"BB 2"_s);
+        escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"BETO TECNICO"_s);
+        t->TxtVlDespesa->setFocus();
+        t->TxtVlDespesa->insert(colado);
+        QCOMPARE(t->TxtVlDespesa->text(), colado);
+        escolher(t->CmbTpDespesa, u"COMISSAO"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"DEBITO AUTOMATICO"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(v(u"SELECT CONCAT(COUNT(*), '|', COALESCE(MAX(vDESPESA), '')) FROM FIN_DESPESA"_s), gravado);
+    }
+
     // A shortfall above the limit is refused and the amount paid not shown.
     void trocoAlemDoLimite()
     {
