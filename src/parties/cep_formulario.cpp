@@ -372,6 +372,12 @@ void FormularioCep::CMBESTADO_Click()
     if (const std::optional<UfLida> uf = ufPorNome(CMBESTADO->currentText())) {
         LBLCUF = uf->cUF;
         LBLUF->setText(uf->UF);
+    } else {
+        // A state gone since the list was read: no earlier state's code stays
+        // behind its name, and the save asks for the state again.
+        LBLCUF.clear();
+        LBLUF->clear();
+        CMBESTADO->setCurrentIndex(-1);
     }
     ui::PREENCHER_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"), QStringLiteral("cUF"),
                                LBLCUF);
@@ -395,6 +401,10 @@ void FormularioCep::CMBCIDADE_Click()
     if (const std::optional<CidadeLida> c = cidadePorNome(CMBCIDADE->currentText(), LBLCUF)) {
         LBLCMUN = c->cMun;
         LBLCUF = c->cUF;
+    } else {
+        // As for the state: the earlier city's code and districts do not stay.
+        LBLCMUN.clear();
+        CMBCIDADE->setCurrentIndex(-1);
     }
     LBLCODBAIRRO.clear();
     ui::PREENCHER_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
@@ -412,6 +422,11 @@ void FormularioCep::CMBBAIRRO_Click()
     if (const std::optional<BairroLido> b = bairroPorNome(CMBBAIRRO->currentText(), LBLCMUN)) {
         LBLCODBAIRRO = b->cBAIRRO;
         LBLREGIAOCID->setText(b->REGIAO);
+    } else {
+        // As for the state: the code would save the earlier district under this name.
+        LBLCODBAIRRO.clear();
+        LBLREGIAOCID->clear();
+        CMBBAIRRO->setCurrentIndex(-1);
     }
     LBLMREGIAO->show();
     LBLREGIAOCID->show();

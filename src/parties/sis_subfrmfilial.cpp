@@ -198,6 +198,10 @@ void SIS_SUBFRMFILIAL::CMBRAZAO_Click(int indice)
     const auto filial = localizarFilial(LBLIDtRS, LBLCMZ, CMBRAZAO->itemData(indice).toString());
     if (!filial) {
         ui::MSG(QStringLiteral("REGISTRO NÃO LOCALIZADO !"), QString(), this);
+        // An earlier pick's code must not go back under this name.
+        LBLCRS.clear();
+        LBLCNPJ.clear();
+        BtConfirma->hide();
         return;
     }
     LBLCRS = filial->CRS;

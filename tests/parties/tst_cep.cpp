@@ -980,6 +980,68 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
     }
 
+    // A state, city or district renamed at another workstation after its list was
+    // filled: its pick finds no row and leaves no code, not the one picked before,
+    // and the save asks for that level again.
+    void nivelQueSumiu_data()
+    {
+        QTest::addColumn<QString>("nivel");
+        QTest::addColumn<QString>("antes"); // picked first at that level, or empty
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("state after another") << "ESTADO" << "SAO PAULO" << "FAVOR INFORMAR O ESTADO!";
+        QTest::newRow("city after another") << "CIDADE" << "CAMPINAS" << "FAVOR INFORMAR A CIDADE!";
+        QTest::newRow("district after another") << "BAIRRO" << "CENTRO" << "FAVOR INFORMAR O BAIRRO!";
+        QTest::newRow("district first pick") << "BAIRRO" << QString() << "FAVOR INFORMAR O BAIRRO!";
+    }
+    void nivelQueSumiu()
+    {
+        QFETCH(QString, nivel);
+        QFETCH(QString, antes);
+        QFETCH(QString, mensagem);
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        FormularioCep *f = tela.FRACADASTRO;
+        f->MSKCEP->setText(QStringLiteral("13015-120"));
+        QComboBox *lista = nullptr;
+        QString nome, renomear, restaurar;
+        const QString *codigo = nullptr;
+        if (nivel == u"ESTADO") {
+            lista = f->CMBESTADO;
+            codigo = &f->LBLCUF;
+            nome = QStringLiteral("SANTA CATARINA");
+            renomear = QStringLiteral("UPDATE ZTR_UF SET ESTADO = 'SANTA CATARINA X' WHERE cUF = 42");
+            restaurar = QStringLiteral("UPDATE ZTR_UF SET ESTADO = 'SANTA CATARINA' WHERE cUF = 42");
+        } else {
+            escolher(f->CMBESTADO, QStringLiteral("SAO PAULO"));
+            if (nivel == u"CIDADE") {
+                lista = f->CMBCIDADE;
+                codigo = &f->LBLCMUN;
+                nome = QStringLiteral("SAO PAULO");
+                renomear = QStringLiteral("UPDATE ZTR_CIDADE SET CIDADE = 'SAO PAULO X' WHERE cMun = 3550308");
+            } else {
+                escolher(f->CMBCIDADE, QStringLiteral("SAO PAULO"));
+                lista = f->CMBBAIRRO;
+                codigo = &f->LBLCODBAIRRO;
+                nome = QStringLiteral("MOEMA");
+                renomear = QStringLiteral("UPDATE ZTR_BAIRRO SET BAIRRO = 'MOEMA X' WHERE cBAIRRO = 3");
+            }
+        }
+        if (!antes.isEmpty()) {
+            escolher(lista, antes);
+            QVERIFY(!codigo->isEmpty());
+        }
+        sql(renomear);
+        escolher(lista, nome);
+        if (!restaurar.isEmpty())
+            sql(restaurar);
+        QCOMPARE(*codigo, QString());
+        Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
+    }
+
     // The code box is checked when the user leaves it for another control, not
     // when a message box or another window takes the focus while the cursor is
     // in it (a second message would follow the first).

@@ -250,12 +250,26 @@ private Q_SLOTS:
                                                   QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 2900"));
     }
 
+    // A branch removed elsewhere after the list was loaded: the picker says so and
+    // offers nothing to confirm, also when another branch was picked before it.
+    void filialQueSumiu_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::newRow("first pick") << QString();
+        QTest::newRow("after another pick") << QStringLiteral("FILIAL CAMPINAS");
+    }
     void filialQueSumiu()
     {
+        QFETCH(QString, antes);
         AbridorTeste a;
         a.titulo = QStringLiteral("CSTA DUPLICATA");
         a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, QStringLiteral("1"));
         SIS_SUBFRMFILIAL *t = abrir(a);
+        if (!antes.isEmpty()) {
+            escolher(t->CMBRAZAO, antes);
+            QVERIFY(!t->LBLCRS.isEmpty());
+            QVERIFY(t->BtConfirma->isVisibleTo(t));
+        }
         auto &banco = teste::BancoTeste::atual();
         banco.executarScript(QStringLiteral("arventis"),
                              QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 9 WHERE CRS = 1003"));

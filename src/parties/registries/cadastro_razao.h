@@ -213,7 +213,8 @@ struct DescritorCadastro {
     // "&Pesquisar" runs the search of the option in CMBOPCAO, whatever its boxes
     // hold (an empty value adds no condition), and hides itself.
     bool pesquisarPelaOpcao = false;
-    // With it, a postal code typed and not looked up runs no search (else it adds no condition).
+    // With it, a postal code typed and not looked up is looked up when the search
+    // starts, and one not registered runs no search (else it adds no condition).
     bool cepSoComCodigo = false;
     // Enter on an empty postal-code box says the code is not registered (else
     // the address is left out without a word).
@@ -471,7 +472,7 @@ private:
     void renomearModelo();
 
     void DEFINIR_FORMULARIO();
-    void pesquisarPelaOpcao();
+    bool pesquisarPelaOpcao();
     QString valorDigitado(const QString &criterio) const;
     void AJUSTAR_GRIDDADOS();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);

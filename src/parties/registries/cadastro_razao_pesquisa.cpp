@@ -20,6 +20,15 @@ namespace arv::partes {
 
 // ---- Search panel -----------------------------------------------------------------
 
+namespace {
+
+QString cepNaoLocalizado()
+{
+    return QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !");
+}
+
+} // namespace
+
 void CadastroRazao::CMBOPCAO_Click()
 {
     const QString opcao = CMBOPCAO->currentText();
@@ -125,14 +134,14 @@ void CadastroRazao::MSKCEP_PESQUISA_Enter()
         return;
     }
     LBLCODPESQUISA.clear();
-    ui::MSG(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"), QString(), this);
+    ui::MSG(cepNaoLocalizado(), QString(), this);
 }
 
 void CadastroRazao::BTPESQUISAR_Click()
 {
     if (D.pesquisarPelaOpcao) {
-        pesquisarPelaOpcao();
-        BTPESQUISAR->hide();
+        if (pesquisarPelaOpcao())
+            BTPESQUISAR->hide();
         return;
     }
     // The criterion filled searches its column as the registry stores it.
@@ -146,17 +155,27 @@ void CadastroRazao::BTPESQUISAR_Click()
     PESQUISA->pesquisarPorCondicoes();
 }
 
-void CadastroRazao::pesquisarPelaOpcao()
+bool CadastroRazao::pesquisarPelaOpcao()
 {
     // The option shown decides: the name typed (an empty text finds every name
     // the column holds), or the criterion's value; a value left empty, or a
-    // postal code not looked up, adds no condition and every live row is listed.
+    // postal code not looked up where the registry does not look it up here,
+    // adds no condition and every live row is listed. False: nothing searched.
     db::Consulta condicao;
     const bool porNome = CMBOPCAO->currentText() == u"DIRETO GRID";
     if (CMBOPCAO->currentText() == u"OUTROS") {
         const QString criterio = CMBSELPESQUISA->currentText();
-        if (criterio == u"CEP" && D.cepSoComCodigo && !MSKCEP_PESQUISA->vazia() && LBLCODPESQUISA.isEmpty())
-            return;
+        if (criterio == u"CEP" && D.cepSoComCodigo && !MSKCEP_PESQUISA->vazia() && LBLCODPESQUISA.isEmpty()) {
+            // The code typed is the one searched: looked up now, as Enter would.
+            const qint32 id = idCepPorCodigo(MSKCEP_PESQUISA->text());
+            if (id == 0) {
+                // The list on screen is not this code's: it goes, the button stays.
+                AJUSTAR_GRIDDADOS();
+                ui::MSG(cepNaoLocalizado(), QString(), this);
+                return false;
+            }
+            LBLCODPESQUISA = QString::number(id);
+        }
         QString valor;
         if (criterio == u"CEP")
             valor = MSKCEP_PESQUISA->vazia() ? QString() : LBLCODPESQUISA;
@@ -170,6 +189,7 @@ void CadastroRazao::pesquisarPelaOpcao()
     PESQUISA->definirPorNome(porNome);
     PESQUISA->definirCondicoes(condicao);
     PESQUISA->pesquisarPorCondicoes();
+    return true;
 }
 
 // The value typed for a criterion of its own box; a mask left blank gives none.

@@ -620,7 +620,10 @@ private Q_SLOTS:
             const QString n = QString::fromLatin1(tipo);
             QTest::addRow("%s code", tipo) << n << "CODIGO" << "52" << "52";
             QTest::addRow("%s code not a number", tipo) << n << "CODIGO" << "5A" << "";
-            QTest::addRow("%s postal code without lookup", tipo) << n << "CEP" << "04088911" << "-";
+            // A postal code typed without Enter is looked up when the search starts.
+            QTest::addRow("%s postal code without lookup", tipo) << n << "CEP" << "04088911" << "51,52";
+            QTest::addRow("%s postal code of nobody without lookup", tipo) << n << "CEP" << "04088922" << "";
+            QTest::addRow("%s postal code not registered", tipo) << n << "CEP" << "99999999" << "-";
             QTest::addRow("%s street", tipo) << n << "ENDEREÇO_RUA" << "DOS ORGAOS" << "51,52";
             QTest::addRow("%s house number", tipo) << n << "ENDEREÇO_NR" << "5" << "51,52";
             QTest::addRow("%s state registration", tipo) << n << "INSCR.ESTADUAL" << "ISENTO" << "51,52";
@@ -659,12 +662,15 @@ private Q_SLOTS:
             QCOMPARE(t->TXTOPCAO->text(), QString());
             t->TXTOPCAO->setText(texto);
         }
+        const bool botaoOculto = t->BTPESQUISAR->isHidden();
         t->BTPESQUISAR_Click();
         if (achados == u"-") {
-            // The postal code was never looked up: no search ran.
+            // The postal code is not registered: no search ran, the button is as it was.
             QVERIFY(!t->PESQUISA->pesquisando());
-            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")});
             QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+            QCOMPARE(t->BTPESQUISAR->isHidden(), botaoOculto);
             return;
         }
         QVERIFY(t->PESQUISA->aguardarPesquisa());

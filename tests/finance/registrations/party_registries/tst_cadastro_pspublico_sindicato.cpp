@@ -620,6 +620,57 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // The search button still shown from another criterion, with a postal code
+    // typed but not looked up: the click looks the typed code up and searches by
+    // it; a code not registered says so, lists nothing and keeps the button.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QStringList>("codigos");
+        for (const char *k : {"PS PUBLICO", "SINDICATO"}) {
+            QTest::addRow("%s, registered", k) << QString::fromLatin1(k) << "04089900" << QStringList{"82"};
+            QTest::addRow("%s, not registered", k) << QString::fromLatin1(k) << "99999999" << QStringList{};
+        }
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cep);
+        QFETCH(QStringList, codigos);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, IDtRS, IDeRS, RAZAO_SOCIAL, CNPJ, IDcep, SIT_REG) VALUES (81, ") + k.idtRS
+                + QStringLiteral(", 1, 'SEM CEP', '") + kCnpj + QStringLiteral("', NULL, 'E'), (82, ") + k.idtRS
+                + QStringLiteral(", 1, 'COM CEP', NULL, 9261, 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        t->MSKCNPJ_PESQUISA->setText(kCnpj);
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("81"));
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CEP"));
+        QTest::keyClicks(t->MSKCEP_PESQUISA, cep);
+        QVERIFY(t->LBLCODPESQUISA.isEmpty());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList achados;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            achados << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(achados, codigos);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !codigos.isEmpty());
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 codigos.isEmpty() ? QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")}
+                                   : QStringList{});
+    }
+
     // A phone added in the sub-screen is in the list at once; the contact
     // screen opens under the kind's caption.
     void fonesEContatos_data() { tipos(); }
