@@ -211,6 +211,7 @@ private Q_SLOTS:
                 telas << w;
         qDeleteAll(telas);
         svc().limpar();
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"DELETE FROM ztr_status WHERE SPS = 960"_s);
         impressao::ListaImpressoras::instalar(nullptr);
         impressao::Saida::instalar(nullptr);
     }
@@ -965,6 +966,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("protocolos");
         QTest::newRow("nothing") << QString() << QStringList{u"9001"_s, u"9002"_s, u"9003"_s, u"9004"_s};
         QTest::newRow("status") << u"status"_s << QStringList{u"9002"_s};
+        // An older, deleted code with the same text must not take the chosen one's place.
+        QTest::newRow("status, text shared") << u"status partilhado"_s << QStringList{u"9002"_s};
         QTest::newRow("closing period") << u"periodo"_s << QStringList{u"9002"_s};
         QTest::newRow("filing year") << u"ano"_s << QStringList{u"9001"_s, u"9002"_s, u"9004"_s};
         QTest::newRow("subject") << u"assunto"_s << QStringList{u"9001"_s, u"9002"_s, u"9003"_s};
@@ -993,6 +996,9 @@ private Q_SLOTS:
         ticket(9003, 3, u"2020"_s, 971, u"2023-12-03"_s, u"2024-04-05"_s, u"E"_s, 9801);
         ticket(9004, 4, u"NULL"_s, 970, u"2024-03-04"_s, QString(), u"E"_s, 9802);
         ticket(9005, 1, u"9943"_s, 999, u"2024-03-05"_s, u"2024-03-06"_s, u"X"_s, 9801);
+        if (filtro == u"status partilhado")
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (960, 'PROCESSO ENCERRADO', 'X')"_s);
         auto *t = abrir();
         QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
@@ -1001,7 +1007,7 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDATA->count(), 6);
         QVERIFY(!t->BTPESQUISAR->isVisible());
         QCOMPARE(t->CMBSTATUS->count(), 4);
-        if (filtro == u"status") {
+        if (filtro == u"status" || filtro == u"status partilhado") {
             escolher(t->CMBSTATUS, u"PROCESSO ENCERRADO"_s);
             QCOMPARE(t->LBLSPS->text(), u"999"_s);
         } else if (filtro == u"periodo") {

@@ -83,8 +83,9 @@ void SIS_FRMRCFI::CMBSTATUS_Click()
 {
     if (CMBSTATUS->currentText().isEmpty())
         return;
-    LBLSPS->setText(QString::number(db::OBTER_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ztr_status"),
-                                                     QStringLiteral("STATUS"), QStringLiteral("SPS"))));
+    // Each entry carries its own code: a text another status shares (a deleted one
+    // included) would narrow the search by a status not on screen.
+    LBLSPS->setText(QString::number(CMBSTATUS->currentData().toInt()));
     guardar(QStringLiteral("D-0147-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); });
 }
 
