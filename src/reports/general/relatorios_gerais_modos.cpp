@@ -418,10 +418,15 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::AJUSTAR_GRIDAQVDAMOVE()
 void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDAQVDAMOVE()
 {
     guardar(69, QStringLiteral("CARREGAR_GRIDAQVDAMOVE"), [this] {
+        const QString escolhido = LBLTE;
         GRAVAR_RELATORIO_ESTOQUE();
+        const bool consumo = LBLTE == u"2";
+        // The stock type the document was bought under serves this listing only: the
+        // next search is checked against the type the list still shows.
+        LBLTE = escolhido;
         AJUSTAR_GRIDAQVDAMOVE();
         // A consumption note shows its message and nothing more.
-        if (LBLTE == u"2")
+        if (consumo)
             return;
         const std::vector<QStringList> linhas = std::move(linhasMovimento_);
         linhasMovimento_.clear();

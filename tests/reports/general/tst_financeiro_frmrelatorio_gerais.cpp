@@ -678,6 +678,40 @@ private Q_SLOTS:
         QCOMPARE(c.valor(daSessao), u"0"_s);
     }
 
+    // A document bought for consumption is told and lists nothing; the stock type it
+    // was bought under does not stay behind the one chosen: once the purchase is
+    // corrected, the document is searched under the sale stock the list still shows.
+    void movimentoDeNotaDeConsumo()
+    {
+        teste::movimento::carregar();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"UPDATE COMPRA SET TE = 2 WHERE RMR = 8661"_s);
+        const auto voltar =
+            qScopeGuard([&] { b.executarScript(u"arventis"_s, u"UPDATE COMPRA SET TE = 1 WHERE RMR = 8661"_s); });
+        abrir();
+        relatorio(u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s);
+        teste::escolher(t->CMBORDENAR, u"NR FISCAL"_s);
+        escolherMeridiano("OPTMATRIZ");
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+        t->TXTRMR->setFocus();
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE VENDA"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"ESTA NOTA FOI LANÇADA COMO CONSUMO - O RELATORIO QUE AQUISICAO E SAIDA - NÃO APRESENTARA RESULTADO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        b.executarScript(u"arventis"_s, u"UPDATE COMPRA SET TE = 1 WHERE RMR = 8661"_s);
+        // The document typed again offers the search again.
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClick(t->TXTDOCFISCAL, Qt::Key_Backspace);
+        QTest::keyClicks(t->TXTDOCFISCAL, u"1"_s);
+        t->TXTRMR->setFocus();
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhas(), 8);
+    }
+
     // A printer failing inside the stock-movement listing is registered under the
     // listing's own tag and name.
     void falhaNaListagemDoMovimento()

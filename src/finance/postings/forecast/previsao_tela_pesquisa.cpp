@@ -477,6 +477,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPO_CTRLS_Click()
         return;
     LBLIDtCTRLS = codigoPorTexto(QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
                                  QStringLiteral("IDtCTRLS"), CMBTIPO_CTRLS->currentText());
+    // The search reads the type: a new one is searched again, as a changed filter is.
+    ATUALIAR_PESQUISA();
     TXTNR_CTRLS->clear();
     TXTNR_CTRLS->setFocus();
 }

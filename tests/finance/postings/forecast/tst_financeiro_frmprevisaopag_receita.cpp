@@ -745,11 +745,14 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), naoLocalizado}));
         QCOMPARE(t->TXTNR_CTRLS->text(), QString());
 
-        // A type chosen: its code kept, the number emptied.
+        // A type chosen: its code kept, the number emptied, the search offered (the
+        // list reads the type).
         t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+        t->BTPESQUISAR->hide();
         teste::escolher(t->CMBTIPO_CTRLS, QStringLiteral("ENTREGA PREVISAO"));
         QCOMPARE(t->LBLIDtCTRLS, QStringLiteral("61"));
         QCOMPARE(t->TXTNR_CTRLS->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
 
         // A protocol without a control number is not checked; beside one it is.
         s.mensagens.limpar();
