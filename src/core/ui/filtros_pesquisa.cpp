@@ -34,6 +34,13 @@ bool esvaziadaPeloUsuario(QLineEdit *caixa)
     return true;
 }
 
+void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar)
+{
+    caixa->clear();
+    atualizar();
+    caixa->setFocus(Qt::OtherFocusReason);
+}
+
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar)
 {

@@ -24,6 +24,12 @@ class CaixaMascara;
 // passing through it again changes nothing.
 bool esvaziadaPeloUsuario(QLineEdit *caixa);
 
+// A number typed into a filter box and refused on leaving: the box is emptied and
+// takes the focus back. What it held before may have narrowed the result on show,
+// which the box no longer shows, so the search is asked for again, as for a box
+// emptied by hand.
+void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar);
+
 // A date box of a search's filters left: an empty one does nothing unless it was
 // emptied by hand, which asks for a new search as a valid date does; a wrong one is
 // emptied.
