@@ -58,7 +58,7 @@ void FINANCEIRO_FRMCTACORRENTE::sairDataValida(ui::CaixaMascara *caixa, bool con
         return;
     }
     if (!ui::CONSISTIR_DATA(caixa->texto())) {
-        caixa->setText(QString());
+        ui::recusarData(caixa, [this] { ATUALIZAR_PESQUISA(); });
         return;
     }
     if (confirma) {

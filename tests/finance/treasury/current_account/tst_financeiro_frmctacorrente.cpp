@@ -1039,7 +1039,8 @@ private Q_SLOTS:
         // Whether the box keeps what the search used, to be erased by hand.
         QTest::addColumn<bool>("apagar");
         QTest::newRow("data intocada") << "MSKDT_MOVE" << "" << 0 << "__/__/____" << false << false << 0 << false;
-        QTest::newRow("data recusada") << "MSKDT_MOVE" << "31022024" << 0 << "__/__/____" << false << false << 1
+        // Typed over the date searched and refused: emptied, it narrows no more.
+        QTest::newRow("data recusada") << "MSKDT_MOVE" << "31022024" << 0 << "__/__/____" << false << true << 1
                                        << false;
         // The date narrows the statement: another one offers the search as well.
         QTest::newRow("data valida") << "MSKDT_MOVE" << "25032024" << 0 << "25/03/2024" << true << true << 0 << false;
