@@ -19,6 +19,16 @@ namespace {
 
 const QString kDataVazia = QStringLiteral("__/__/____");
 
+// The property on a filter box: the last search read a value from it.
+const char *const kLidaNaPesquisa = "arvLidaNaPesquisa";
+
+bool temValor(const QLineEdit *caixa)
+{
+    if (const auto *m = qobject_cast<const CaixaMascara *>(caixa))
+        return !m->vazia();
+    return !caixa->text().isEmpty();
+}
+
 bool ehEnter(const QKeyEvent *k)
 {
     return eventos::codigoTecla(k) == 13;
@@ -34,6 +44,30 @@ bool esvaziadaPeloUsuario(QLineEdit *caixa)
     return true;
 }
 
+void lembrarFiltrosDaPesquisa(QWidget *tela)
+{
+    for (QLineEdit *caixa : tela->findChildren<QLineEdit *>())
+        caixa->setProperty(kLidaNaPesquisa, temValor(caixa));
+}
+
+// Dealt with here: leaving the box empty again changes nothing.
+void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar)
+{
+    caixa->clear();
+    caixa->setModified(false);
+    if (caixa->property(kLidaNaPesquisa).toBool())
+        atualizar();
+    caixa->setFocus(Qt::OtherFocusReason);
+}
+
+void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar)
+{
+    caixa->setText(kDataVazia);
+    caixa->setModified(false);
+    if (caixa->property(kLidaNaPesquisa).toBool())
+        atualizar();
+}
+
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar)
 {
@@ -47,7 +81,7 @@ void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqu
         if (CONSISTIR_DATA(caixa->texto()))
             atualizar();
         else
-            caixa->setText(kDataVazia);
+            recusarData(caixa, atualizar);
     });
 }
 
@@ -94,8 +128,7 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
                 l.atualizar();
             return;
         }
-        l.numero->clear();
-        l.numero->setFocus(Qt::OtherFocusReason);
+        recusarNumero(l.numero, l.atualizar);
     });
     tela.aoTecla(l.valor, "F-0248-05009", QStringLiteral("TXTvDuplFat_KeyPress"), [l](QKeyEvent *k) {
         if (!ehEnter(k))
@@ -121,7 +154,7 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
             return;
         }
         if (!CONSISTIR_DATA_PASSADA(l.emissao->texto(), t->sessao().data))
-            l.emissao->setText(kDataVazia);
+            recusarData(l.emissao, l.atualizar);
         else if (l.atualizarAoAceitar)
             l.atualizar();
     });

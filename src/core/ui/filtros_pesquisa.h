@@ -24,9 +24,22 @@ class CaixaMascara;
 // passing through it again changes nothing.
 bool esvaziadaPeloUsuario(QLineEdit *caixa);
 
+// A search run: notes, on every filter box of the screen, whether the search read a
+// value from it.
+void lembrarFiltrosDaPesquisa(QWidget *tela);
+
+// A number typed into a filter box and refused on leaving: the box is emptied and
+// takes the focus back. Where the last search read a value from the box, the result
+// on show was narrowed by what the box no longer shows, so the search is asked for
+// again, as for a box emptied by hand.
+void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar);
+
+// The same for a date refused on leaving.
+void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar);
+
 // A date box of a search's filters left: an empty one does nothing unless it was
 // emptied by hand, which asks for a new search as a valid date does; a wrong one is
-// emptied.
+// emptied, and asks for it too.
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar);
 

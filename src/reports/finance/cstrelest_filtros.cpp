@@ -198,8 +198,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
             ATUALIZAR_PESQUISA();
             return;
         }
-        TXTNR_NFFAT->clear();
-        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+        ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
     });
     aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", QStringLiteral("CMBMODELO_NFFATURA_Click"), [this] {
         if (CMBMODELO_NFFATURA->currentText().isEmpty())
@@ -419,8 +418,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
             ATUALIZAR_PESQUISA();
             return;
         }
-        TXTNR_CTRLS->clear();
-        TXTNR_CTRLS->setFocus(Qt::OtherFocusReason);
+        ui::recusarNumero(TXTNR_CTRLS, [this] { ATUALIZAR_PESQUISA(); });
     });
     aoRotulo(LBLMNR_CTRLS, "F-0248-05059", QStringLiteral("LBLMNR_CTRLS_Click"), [this] {
         TXTNR_CTRLS->clear();
@@ -448,8 +446,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
             ATUALIZAR_PESQUISA();
             return;
         }
-        TXTNR_ERM->clear();
-        TXTNR_ERM->setFocus(Qt::OtherFocusReason);
+        ui::recusarNumero(TXTNR_ERM, [this] { ATUALIZAR_PESQUISA(); });
     });
     aoRotulo(LBLMERM, "F-0248-05062", QStringLiteral("LBLMERM_Click"), [this] {
         TXTNR_ERM->clear();

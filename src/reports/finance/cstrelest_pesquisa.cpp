@@ -9,6 +9,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
@@ -149,6 +150,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     if (modoRelatorio())
         DEFINIR_RELATORIO();
     if (PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DESPESA)

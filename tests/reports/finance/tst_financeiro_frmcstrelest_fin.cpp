@@ -848,15 +848,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("pagas");
-        QTest::newRow("control") << u"TXTNR_CTRLS"_s << u"77"_s << true;
-        QTest::newRow("protocol") << u"TXTNR_ERM"_s << u"66"_s << true;
-        QTest::newRow("paid value") << u"TXTvPago"_s << u"400,00"_s << true;
+        // Typed over the searched number and refused on leaving, instead of erased.
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("control") << u"TXTNR_CTRLS"_s << u"77"_s << true << QString();
+        QTest::newRow("protocol") << u"TXTNR_ERM"_s << u"66"_s << true << QString();
+        QTest::newRow("paid value") << u"TXTvPago"_s << u"400,00"_s << true << QString();
+        QTest::newRow("control refused") << u"TXTNR_CTRLS"_s << u"77"_s << true << u"9999991"_s;
     }
     void controleEsvaziadoDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
         QFETCH(bool, pagas);
+        QFETCH(QString, recusado);
         Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
         if (pagas)
             t->CHKPAGO->click();
@@ -874,10 +878,14 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisible());
         c->setFocus();
         c->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
+        if (recusado.isEmpty())
+            QTest::keyClick(c, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(c, recusado);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(c, &saida);
-        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(servicos().mensagens.textos().isEmpty(), recusado.isEmpty());
+        QCOMPARE(c->text(), QString());
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
         QVERIFY(t->BTPESQUISAR->isVisible());
         t->BTPESQUISAR->click();

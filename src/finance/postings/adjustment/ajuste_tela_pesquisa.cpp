@@ -157,8 +157,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
                 ATUALIZAR_PESQUISA();
                 return;
             }
-            TXTNR_NFFAT->clear();
-            TXTNR_NFFAT->setFocus();
+            ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
         });
     } else if (caixa == MSKDT_NFFAT) {
         guardar(g + QStringLiteral("00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [&] {
@@ -170,7 +169,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
             if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
                 ATUALIZAR_PESQUISA();
             else
-                MSKDT_NFFAT->setText(kDataVazia);
+                ui::recusarData(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
         });
     } else if (caixa == TXTNR_DESPREC) {
         guardar(g + QStringLiteral("05005"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [&] {
@@ -189,8 +188,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
                 ATUALIZAR_PESQUISA();
                 return;
             }
-            TXTNR_DUPLFAT->clear();
-            TXTNR_DUPLFAT->setFocus();
+            ui::recusarNumero(TXTNR_DUPLFAT, [this] { ATUALIZAR_PESQUISA(); });
         });
     } else if (caixa == TXTvDuplFat) {
         guardar(g + QStringLiteral("05010"), QStringLiteral("TXTvDuplFat_LostFocus"), [&] {
@@ -207,7 +205,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
             if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                 ATUALIZAR_PESQUISA();
             else
-                MSKDT_EM->setText(kDataVazia);
+                ui::recusarData(MSKDT_EM, [this] { ATUALIZAR_PESQUISA(); });
         });
     } else if (caixa == MSKDT_VENCTO) {
         guardar(g + QStringLiteral("05014"), QStringLiteral("MSKDT_VENCTO_LostFocus"), [&] {
@@ -219,7 +217,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
             if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
                 ATUALIZAR_PESQUISA();
             else
-                MSKDT_VENCTO->setText(kDataVazia);
+                ui::recusarData(MSKDT_VENCTO, [this] { ATUALIZAR_PESQUISA(); });
         });
     } else if (caixa == MSKDT_PROROGAR) {
         guardar(proc::MSKDT_PROROGAR_LostFocus, QStringLiteral("MSKDT_PROROGAR_LostFocus"), [&] {
@@ -260,6 +258,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     if (PRC == kProcessoDuplicata)
         guardar(proc::CARREGAR_GRIDDUPLICATA, QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { CARREGAR_GRIDDUPLICATA(); });
 }

@@ -135,7 +135,7 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
             return;
         }
         if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            MSKDT_EM->setText(kDataVazia);
+            ui::recusarData(MSKDT_EM, [this] { ATUALIZAR_PESQUISA(); });
         else
             ATUALIZAR_PESQUISA();
     });
@@ -192,8 +192,7 @@ void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()
         ATUALIZAR_PESQUISA();
         return;
     }
-    TXTNR_NFFAT->clear();
-    TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+    ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 // ---- Before a search --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/db/aviso.h"
 #include "core/db/conexao.h"
 #include "core/ui/avisos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
@@ -34,6 +35,7 @@ void FINANCEIRO_FRMDCC::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     const std::optional<dcc::Lado> l = lado();
     if (l == dcc::Lado::Receber)
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDFATURA"), [this] { CARREGAR_GRIDFATURA(); });

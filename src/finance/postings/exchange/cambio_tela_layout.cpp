@@ -5,6 +5,7 @@
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -389,6 +390,7 @@ void FINANCEIRO_FRMCAMBIO::ligar()
     clique(BtConcluir, "F-0430-00006", "BtConcluir_Click", [this] { reiniciarEm(modo::CONCLUIR); });
     clique(BTPESQUISAR, "F-0430-00102", "BTSAIR_Click", [this] {
         LBLTIPO = QStringLiteral("CREDITO");
+        ui::lembrarFiltrosDaPesquisa(this);
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDFATURA"),
                 [this] { CARREGAR_GRIDFATURA_DISPONIVEL(); });
         // Whatever the search found, the result frame is shown after it.

@@ -114,8 +114,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
             ATUALIZAR_PESQUISA();
             return;
         }
-        TXTNR_NFFAT->clear();
-        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+        ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
     });
     aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
         if (CMBMODELO_NFFATURA->currentText().isEmpty())
@@ -136,7 +135,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
             return;
         }
         if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            MSKDT_EM->setText(kDataVazia);
+            ui::recusarData(MSKDT_EM, [this] { ATUALIZAR_PESQUISA(); });
         else
             ATUALIZAR_PESQUISA();
     });

@@ -52,6 +52,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoClicarBotao(BTPESQUISAR, "F-0258-00510", "BTPESQUISAR_Click", [this] {
         if (!consistir())
             return;
+        ui::lembrarFiltrosDaPesquisa(this);
         nLDespPesquisado_ = TXTnLDesp->text();
         ocPesquisada_ = TXTOC->text();
         nrFatPesquisado_ = TXTNR_FAT->text();

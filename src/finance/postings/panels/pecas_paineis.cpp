@@ -63,7 +63,7 @@ void ligarFiltroNota(ui::Tela &tela, const FiltroNota &f)
         if (ui::CONSISTIR_DATA(f.data->texto()))
             f.atualizar();
         else
-            f.data->setText(vazia);
+            ui::recusarData(f.data, f.atualizar);
     });
 }
 

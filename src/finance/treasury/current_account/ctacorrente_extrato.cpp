@@ -5,6 +5,7 @@
 
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -209,6 +210,7 @@ void FINANCEIRO_FRMCTACORRENTE::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     LBLHORA_PESQUISA->setText(LBLHORA->text());
     guarda("F-0052-00043", "CARREGAR_GRIDCONTA_CORRENTE", [this] { CARREGAR_GRIDCONTA_CORRENTE(); });
     guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });

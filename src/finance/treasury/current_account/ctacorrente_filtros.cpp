@@ -47,18 +47,27 @@ void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
 
 // ---- Filters: dates ------------------------------------------------------------------------------
 
+// Every date box here narrows the statement: one emptied by hand, or another date,
+// asks for a new search. The statement's own date, which the step puts in and the
+// search reads, asks for it only once typed over: leaving it as it was changes nothing.
 void FINANCEIRO_FRMCTACORRENTE::sairDataValida(ui::CaixaMascara *caixa, bool confirma)
 {
-    if (caixa->vazia())
-        return;
-    if (!ui::CONSISTIR_DATA(caixa->texto())) {
-        caixa->setText(QString());
+    if (caixa->vazia()) {
+        if (ui::esvaziadaPeloUsuario(caixa))
+            ATUALIZAR_PESQUISA();
         return;
     }
-    if (confirma)
+    if (!ui::CONSISTIR_DATA(caixa->texto())) {
+        ui::recusarData(caixa, [this] { ATUALIZAR_PESQUISA(); });
+        return;
+    }
+    if (confirma) {
         BtConfirmar->show();
-    else
-        ATUALIZAR_PESQUISA();
+        if (!caixa->isModified())
+            return;
+        caixa->setModified(false);
+    }
+    ATUALIZAR_PESQUISA();
 }
 
 // ---- Filters: party, invoice note, order, payment, bill ---------------------------------------
@@ -85,11 +94,14 @@ void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
             ATUALIZAR_PESQUISA();
         return;
     }
+    // A note accepted narrows the next search; one refused is emptied, and either way
+    // the statement on show no longer answers the box.
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
-    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this))
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this)) {
+        ATUALIZAR_PESQUISA();
         return;
-    TXTNR_NFFAT->clear();
-    TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+    }
+    ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMCTACORRENTE::OPTNFFATURA_Click()
@@ -299,7 +311,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     ui::instalarFiltroValor(TXTvPago);
     ui::eventos::aoDeixar(TXTvPago, [this] {
         guarda("F-518-05120", "TXTvPago_LostFocus", [this] {
-            if (!TXTvPago->text().isEmpty())
+            if (!TXTvPago->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTvPago))
                 ATUALIZAR_PESQUISA();
         });
     });

@@ -240,11 +240,23 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
     ui::filtros::enterExecuta(TXTDOCUMENTO, [this] {
         guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
     });
+    // The document narrows the statement: typed over without Enter, or emptied by
+    // hand, it asks for a new search too.
+    ui::eventos::aoDeixar(TXTDOCUMENTO, [this] {
+        guarda("999999", "TXTDOCUMENTO_LostFocus", [this] {
+            if (TXTDOCUMENTO->isModified()) {
+                TXTDOCUMENTO->setModified(false);
+                ATUALIZAR_PESQUISA();
+            }
+        });
+    });
+    // The kind chosen empties the document number the statement may be narrowed by.
     connect(CMBDOCUMENTO, &QComboBox::activated, this, [this] {
         guarda("F-518-05111", "CMBDOCUMENTO_Click( ", [this] {
             if (CMBDOCUMENTO->currentText().isEmpty())
                 return;
             TXTDOCUMENTO->clear();
+            ATUALIZAR_PESQUISA();
             TXTDOCUMENTO->setFocus(Qt::OtherFocusReason);
         });
     });

@@ -11,6 +11,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
@@ -329,7 +330,8 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
     ui::instalarFiltroValor(TXTVALOR, [this] { BtConfirmar->show(); });
     ui::eventos::aoDeixar(TXTVALOR, [this] {
         guarda("F-0248-05029", "TXTVALOR_LostFocus", [this] {
-            if (!TXTVALOR->text().isEmpty())
+            // Emptied by hand it narrows the statement no more: a change as well.
+            if (!TXTVALOR->text().isEmpty() || ui::esvaziadaPeloUsuario(TXTVALOR))
                 ATUALIZAR_PESQUISA();
         });
     });

@@ -711,18 +711,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
-        QTest::newRow("nota") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711");
-        QTest::newRow("data da nota") << QStringLiteral("MSKDT_NFFAT") << QStringLiteral("02052024");
-        QTest::newRow("lancamento") << QStringLiteral("TXTNR_DESPREC") << QStringLiteral("11");
-        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101");
-        QTest::newRow("valor") << QStringLiteral("TXTvDuplFat") << QStringLiteral("250,00");
-        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("20052024");
-        QTest::newRow("vencimento") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("20062024");
+        // Typed over the searched value and refused on leaving, instead of erased.
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("nota") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711") << QString();
+        QTest::newRow("data da nota") << QStringLiteral("MSKDT_NFFAT") << QStringLiteral("02052024") << QString();
+        QTest::newRow("lancamento") << QStringLiteral("TXTNR_DESPREC") << QStringLiteral("11") << QString();
+        QTest::newRow("duplicata") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101") << QString();
+        QTest::newRow("valor") << QStringLiteral("TXTvDuplFat") << QStringLiteral("250,00") << QString();
+        QTest::newRow("emissao") << QStringLiteral("MSKDT_EM") << QStringLiteral("20052024") << QString();
+        QTest::newRow("vencimento") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("20062024") << QString();
+        QTest::newRow("nota recusada") << QStringLiteral("TXTNR_NFFAT") << QStringLiteral("4711")
+                                       << QStringLiteral("9999991");
+        QTest::newRow("duplicata recusada") << QStringLiteral("TXTNR_DUPLFAT") << QStringLiteral("101")
+                                            << QStringLiteral("9999991");
+        QTest::newRow("data da nota recusada") << QStringLiteral("MSKDT_NFFAT") << QStringLiteral("02052024")
+                                               << QStringLiteral("31022024");
+        QTest::newRow("emissao recusada") << QStringLiteral("MSKDT_EM") << QStringLiteral("20052024")
+                                          << QStringLiteral("31022024");
+        QTest::newRow("vencimento recusado") << QStringLiteral("MSKDT_VENCTO") << QStringLiteral("20062024")
+                                             << QStringLiteral("31022024");
     }
     void filtroEsvaziadoDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
+        QFETCH(QString, recusado);
         auto t = abrirPesquisa();
         t->BTPESQUISAR->click();
         const int todas = t->GRIDDADOS->linhasDados();
@@ -738,10 +751,15 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         box->setFocus();
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
+        if (recusado.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, recusado);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &saida);
-        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(servicos().mensagens.textos().isEmpty(), recusado.isEmpty());
+        // A refused entry leaves the box empty.
+        QVERIFY(!box->text().contains(QRegularExpression(QStringLiteral("[0-9]"))));
         QVERIFY(!t->BTPESQUISAR->isHidden());
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), todas);

@@ -319,18 +319,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
-        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"91"_s;
-        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"901"_s;
-        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"100,10"_s;
-        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"21012024"_s;
-        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"20122023"_s;
-        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4521"_s;
-        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"20122023"_s;
+        // Typed over the searched value and refused on leaving, instead of erased.
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"91"_s << QString();
+        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"901"_s << QString();
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"100,10"_s << QString();
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"21012024"_s << QString();
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"20122023"_s << QString();
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"4521"_s << QString();
+        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"20122023"_s << QString();
+        QTest::newRow("nota recusada") << u"TXTNR_NFFAT"_s << u"4521"_s << u"9999991"_s;
+        QTest::newRow("emissao recusada") << u"MSKDT_EM"_s << u"20122023"_s << u"31022023"_s;
+        QTest::newRow("vencimento recusado") << u"MSKDT_VENCTO"_s << u"21012024"_s << u"31022024"_s;
+        QTest::newRow("data da nota recusada") << u"MSKDT_NFFAT"_s << u"20122023"_s << u"31022023"_s;
     }
     void filtroEsvaziadoDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
+        QFETCH(QString, recusado);
         teste::dcc::faturas();
         Tela *t = nosFiltros(true);
         auto *box = t->findChild<QLineEdit *>(caixa);
@@ -347,9 +354,14 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
         box->setFocus();
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
+        if (recusado.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, recusado);
         sair(box);
-        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(servicos().mensagens.textos().isEmpty(), recusado.isEmpty());
+        // A refused entry leaves the box empty.
+        QVERIFY(!box->text().contains(QRegularExpression(QStringLiteral("[0-9]"))));
         QVERIFY(!t->BTPESQUISAR->isHidden());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
         // Searched without it, the box left empty again changes nothing.

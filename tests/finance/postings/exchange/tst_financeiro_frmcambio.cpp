@@ -886,20 +886,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
-        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7003"_s;
-        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"03082020"_s;
-        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"01102020"_s;
-        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"1"_s;
-        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"11"_s;
-        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"1000,00"_s;
-        QTest::newRow("ordem") << u"TXTOC"_s << QString();
-        QTest::newRow("legenda da ordem") << u"LBLMPESQUISA_OC"_s << QString();
-        QTest::newRow("legenda do tipo da ordem") << u"LBLMTIPO_OC"_s << QString();
+        // Typed over the searched value and refused on leaving, instead of erased.
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7003"_s << QString();
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"03082020"_s << QString();
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"01102020"_s << QString();
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"1"_s << QString();
+        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"11"_s << QString();
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"1000,00"_s << QString();
+        QTest::newRow("ordem") << u"TXTOC"_s << QString() << QString();
+        QTest::newRow("legenda da ordem") << u"LBLMPESQUISA_OC"_s << QString() << QString();
+        QTest::newRow("legenda do tipo da ordem") << u"LBLMTIPO_OC"_s << QString() << QString();
+        QTest::newRow("nota recusada") << u"TXTNR_NFFAT"_s << u"7003"_s << u"9999991"_s;
+        QTest::newRow("emissao recusada") << u"MSKDT_EM"_s << u"03082020"_s << u"31022020"_s;
     }
     void filtroEsvaziadoDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
+        QFETCH(QString, recusado);
         rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 1;"
               "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
               "VALUES (1, 7003, '2020-08-03', 1, 'E');"
@@ -933,14 +938,19 @@ private Q_SLOTS:
         if (box) {
             box->setFocus();
             box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
+            if (recusado.isEmpty())
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(box, recusado);
             QCoreApplication::sendEvent(box, &saida);
         } else {
             auto *legenda = t->findChild<QLabel *>(caixa);
             QVERIFY(legenda);
             QTest::mouseClick(legenda, Qt::LeftButton);
         }
-        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(servicos().mensagens.textos().isEmpty(), recusado.isEmpty());
+        // A refused entry leaves the box empty.
+        QVERIFY(!box || !box->text().contains(QRegularExpression(QStringLiteral("[0-9]"))));
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
         QVERIFY(!t->abaVisivel(1));
         if (!box)

@@ -539,16 +539,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado"); // empty: the posting's own number
         QTest::addColumn<bool>("faturamento");
-        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << QString() << false;
-        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"300,00"_s << false;
-        QTest::newRow("billing number") << u"TXTNR_FAT"_s << u"8311"_s << true;
-        QTest::newRow("billing record") << u"TXTnFat"_s << u"8301"_s << true;
+        // Typed over the searched value and refused on leaving, instead of erased.
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << QString() << false << QString();
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"300,00"_s << false << QString();
+        QTest::newRow("billing number") << u"TXTNR_FAT"_s << u"8311"_s << true << QString();
+        QTest::newRow("billing record") << u"TXTnFat"_s << u"8301"_s << true << QString();
+        // "duplicata": the posting's bill number; "emissao": its issue date.
+        QTest::newRow("bill refused") << u"TXTNR_DUPLFAT"_s << u"duplicata"_s << false << u"987654"_s;
+        QTest::newRow("issue date refused") << u"MSKDT_EM"_s << u"emissao"_s << false << u"31022024"_s;
     }
     void caixaEsvaziadaDepoisDaPesquisa()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
         QFETCH(bool, faturamento);
+        QFETCH(QString, recusado);
         const Conclusao c = concluir(faturamento ? receita("80,00") : despesa("300,00"), sessao_);
         QVERIFY(c.gravada);
         const QString limpar = u"DELETE FROM fatlog_faturamento WHERE nFat = 8301;"
@@ -569,6 +575,14 @@ private Q_SLOTS:
         auto *box = t->findChild<QLineEdit *>(caixa);
         QVERIFY(box);
         box->setFocus();
+        if (digitado == u"duplicata")
+            digitado = um(u"SELECT NR_DUPLICATA FROM fin_despesa_duplicata WHERE NR_DESPESA = ?"_s, {c.numero});
+        else if (digitado == u"emissao") {
+            // An issue date before the working day, which the box accepts.
+            rodar(QStringLiteral("UPDATE fin_despesa_duplicata SET DT_EM = '2024-01-10' WHERE NR_DESPESA = %1")
+                      .arg(c.numero));
+            digitado = u"10012024"_s;
+        }
         QTest::keyClicks(box, digitado.isEmpty() ? QString::number(c.numero) : digitado);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &saida);
@@ -579,8 +593,13 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisible());
         box->setFocus();
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
+        if (recusado.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, recusado);
         QApplication::sendEvent(box, &saida);
+        if (!recusado.isEmpty())
+            QVERIFY2(box->text().remove(u'/').remove(u'_').isEmpty(), qPrintable(box->text()));
         QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
         t->BTPESQUISAR->click();

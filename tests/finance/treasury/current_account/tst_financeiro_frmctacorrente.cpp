@@ -1036,13 +1036,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirmar");
         QTest::addColumn<bool>("pesquisaDeNovo");
         QTest::addColumn<int>("mensagens");
-        QTest::newRow("data intocada") << "MSKDT_MOVE" << "" << 0 << "__/__/____" << false << false << 0;
-        QTest::newRow("data recusada") << "MSKDT_MOVE" << "31022024" << 0 << "__/__/____" << false << false << 1;
-        QTest::newRow("data valida") << "MSKDT_MOVE" << "25032024" << 0 << "25/03/2024" << true << false << 0;
-        QTest::newRow("valor: Enter") << "TXTVALOR" << "12,5" << int(Qt::Key_Return) << "12,5" << true << true << 0;
+        // Whether the box keeps what the search used, to be erased by hand.
+        QTest::addColumn<bool>("apagar");
+        QTest::newRow("data intocada") << "MSKDT_MOVE" << "" << 0 << "__/__/____" << false << false << 0 << false;
+        // Typed over the date searched and refused: emptied, it narrows no more.
+        QTest::newRow("data recusada") << "MSKDT_MOVE" << "31022024" << 0 << "__/__/____" << false << true << 1
+                                       << false;
+        // The date narrows the statement: another one offers the search as well.
+        QTest::newRow("data valida") << "MSKDT_MOVE" << "25032024" << 0 << "25/03/2024" << true << true << 0 << false;
+        QTest::newRow("data apagada") << "MSKDT_MOVE" << "" << 0 << "__/__/____" << false << true << 0 << true;
+        QTest::newRow("valor: Enter") << "TXTVALOR" << "12,5" << int(Qt::Key_Return) << "12,5" << true << true << 0
+                                      << false;
         QTest::newRow("valor: uma virgula, nenhum ponto")
-            << "TXTVALOR" << "1,2,3.4a" << 0 << "1,234" << false << true << 0;
-        QTest::newRow("valor vazio") << "TXTVALOR" << "" << 0 << "" << false << false << 0;
+            << "TXTVALOR" << "1,2,3.4a" << 0 << "1,234" << false << true << 0 << false;
+        // The value the statement was searched with, erased, narrows it no more.
+        QTest::newRow("valor vazio") << "TXTVALOR" << "" << 0 << "" << false << true << 0 << true;
+        QTest::newRow("valor intocado") << "TXTVALOR" << "" << 0 << "" << false << false << 0 << false;
     }
 
     void caixasDeDataEValorDaConta()
@@ -1054,6 +1063,7 @@ private Q_SLOTS:
         QFETCH(bool, confirmar);
         QFETCH(bool, pesquisaDeNovo);
         QFETCH(int, mensagens);
+        QFETCH(bool, apagar);
         auto t = abrir();
         QApplication::setActiveWindow(t.get());
         QVERIFY(QTest::qWaitForWindowActive(t.get()));
@@ -1065,14 +1075,21 @@ private Q_SLOTS:
         servicos().limpar();
         t->TABGERAL->setCurrentIndex(0); // "Conta"
         QVERIFY(t->FRAVALOR->isVisible());
-        if (caixa == u"MSKDT_MOVE")
-            t->MSKDT_MOVE->setText(QString());
-        else
-            t->TXTVALOR->clear();
-        auto *w = t->findChild<QWidget *>(caixa);
+        if (!apagar) {
+            // Emptied as the screen empties it, not by the user's hand.
+            if (caixa == u"MSKDT_MOVE")
+                t->MSKDT_MOVE->setText(QString());
+            else
+                t->TXTVALOR->setText(QString());
+        }
+        auto *w = t->findChild<QLineEdit *>(caixa);
         QVERIFY(w);
         w->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(w->hasFocus());
+        if (apagar) {
+            w->selectAll();
+            QTest::keyClick(w, Qt::Key_Backspace);
+        }
         // The date the step put in the box offered "Confirmar" when the focus left it.
         t->BtConfirmar->hide();
         servicos().limpar();
@@ -1172,6 +1189,9 @@ private Q_SLOTS:
         QTest::newRow("numero da baixa") << QStringLiteral("TXTnBAIXA");
         QTest::newRow("duplicata paga") << QStringLiteral("TXTNR_DUPLFAT");
         QTest::newRow("nota fiscal") << QStringLiteral("TXTNR_NFFAT");
+        QTest::newRow("documento") << QStringLiteral("TXTDOCUMENTO");
+        QTest::newRow("data do movimento") << QStringLiteral("MSKDT_PAGO");
+        QTest::newRow("valor do movimento") << QStringLiteral("TXTvPago");
     }
     void numeroEsvaziadoDepoisDaPesquisa()
     {
@@ -1193,6 +1213,9 @@ private Q_SLOTS:
                                                               "AND vDEPO = 50.00 AND SIT_REG = 'E'"))
             : caixa == u"TXTnBAIXA"   ? QString::number(baixaCheques_)
             : caixa == u"TXTNR_DUPLFAT" ? QString::number(duplicataCheques_)
+            : caixa == u"TXTDOCUMENTO"  ? QStringLiteral("TED 55")
+            : caixa == u"MSKDT_PAGO"    ? QStringLiteral("25032024")
+            : caixa == u"TXTvPago"      ? QStringLiteral("300,00")
                                         : QStringLiteral("7788");
         if (caixa == u"TXTNR_DUPLFAT")
             t->OPTNFDUPLICATA->setChecked(true);
@@ -1216,6 +1239,70 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(box, &saida);
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
         QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+    }
+
+    // After a search, a filter the statement was narrowed by changed on screen takes
+    // the statement away and offers the search again: a note accepted or refused
+    // over the searched one, a document typed over without Enter, a document kind.
+    void filtroMudadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("nota aceita") << QStringLiteral("nota aceita") << QStringLiteral("7791") << 0;
+        QTest::newRow("nota recusada") << QStringLiteral("nota recusada") << QString() << 1;
+        QTest::newRow("documento digitado") << QStringLiteral("documento") << QStringLiteral("TED 5") << 0;
+        QTest::newRow("tipo de documento") << QStringLiteral("tipo") << QString() << 0;
+    }
+    void filtroMudadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, fica);
+        QFETCH(int, mensagens);
+        fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
+                                 "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "SELECT NR_DESPESA, 7788, '2024-03-01', 1, 'E' FROM fin_despesa_duplicata "
+                                 "WHERE NR_DUPLICATA = %1;")
+                      .arg(duplicataCheques_));
+        fx::rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "VALUES (0, 7791, '2024-03-01', 1, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
+                                     "DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 7791;"));
+        });
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        QLineEdit *box = caso.startsWith(u"nota") ? t->TXTNR_NFFAT : t->TXTDOCUMENTO;
+        if (caso == u"nota recusada")
+            box->setText(QStringLiteral("7788"));
+        else if (caso != u"nota aceita")
+            box->setText(QStringLiteral("TED 55"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        if (caso == u"tipo") {
+            t->CMBDOCUMENTO->addItem(QStringLiteral("TED"));
+            teste::escolher(t->CMBDOCUMENTO, QStringLiteral("TED"));
+        } else {
+            box->setFocus();
+            if (caso == u"documento") {
+                box->setCursorPosition(box->text().size());
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else {
+                box->selectAll();
+                QTest::keyClicks(box, caso == u"nota aceita" ? QStringLiteral("7791") : QStringLiteral("7799"));
+            }
+            QCoreApplication::sendEvent(box, &saida);
+        }
+        QCOMPARE(box->text(), fica);
+        QCOMPARE(servicos().mensagens.textos().size(), mensagens);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTEXCEL->isVisibleTo(t.get()));
     }
 
     // A list filled again shows no choice, and the code of the choice it showed
