@@ -777,6 +777,36 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
     }
 
+    // The family narrows the item searches: emptied by its caption after a search
+    // that it narrowed, the result is withdrawn and the search offered again; with
+    // no family chosen the caption changes nothing and the result stays.
+    void familiaLimpaDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<bool>("retirada");
+        QTest::newRow("family searched") << u"FAMILIA SEIS"_s << true;
+        QTest::newRow("no family") << QString() << false;
+    }
+    void familiaLimpaDepoisDaPesquisa()
+    {
+        QFETCH(QString, familia);
+        QFETCH(bool, retirada);
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa("OPTMATRIZFILIAL");
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        if (!familia.isEmpty())
+            teste::escolher(t->CMBFAMILIA_PRODUTO, familia);
+        pesquisar();
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        QTest::mouseClick(t->LBLMFAMILIA, Qt::LeftButton);
+        QVERIFY(t->LBLcFamProd.isEmpty() && t->LBLFAMILIA->text().isEmpty());
+        QCOMPARE(t->BTPESQUISAR->isVisible(), retirada);
+        QCOMPARE(t->BTEXCEL->isVisible(), !retirada);
+        QCOMPARE(t->TABGERAL->isTabVisible(Tela::RESULTADO), !retirada);
+    }
+
     // A family chosen after a product: the searches no longer narrow to the product,
     // while the product found stays shown as it was.
     void familiaDepoisDoProduto()

@@ -375,10 +375,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
     connect(CMBFAMILIA_PRODUTO, &QComboBox::activated, this,
             g(80, "CMBFAMILIA_PRODUTO_Click", [this] { CMBFAMILIA_PRODUTO_Click(); }));
     aoClicar(LBLMFAMILIA, [this] {
+        // The item searches narrow to the family: a result found under it no longer
+        // answers the screen once the family is gone, and the search is offered again.
+        const bool filtrava = !LBLcFamProd.isEmpty();
         LBLFAMILIA->clear();
         LBLcFamProd.clear();
         CMBFAMILIA_PRODUTO->setCurrentIndex(-1);
         CMBFAMILIA_PRODUTO->setEditText(QString());
+        if (filtrava)
+            ATUALIZAR_PESQUISA();
     });
     connect(CMBPARTN, &QComboBox::activated, this, g(81, "CMBPARTN_Click", [this] { CMBPARTN_Click(); }));
     aoClicar(LBLMPartn, [this] {
