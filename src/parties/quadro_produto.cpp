@@ -193,8 +193,13 @@ bool QuadroProduto::localizarProdutoDigitado(QWidget *tela)
     const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
     const std::optional<ProdutoLocalizado> p = localizarProduto(busca, texto, OPTTIPO_COMERCIO->isChecked());
     if (!p) {
+        // The product found before no longer shows: kept, it would still narrow or be saved.
+        const bool tinha = !LBLCODPROD.isEmpty();
+        esvaziarRotulos();
         FRAPRODUTO->show();
         FRAPRODUTO_SELECIONADO->hide();
+        if (tinha)
+            produtoDescartado();
         ui::MSG(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
                 : busca == BuscaProduto::Nome ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
                                               : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"),
@@ -212,11 +217,16 @@ bool QuadroProduto::localizarProdutoDigitado(QWidget *tela)
     return true;
 }
 
-void QuadroProduto::limparProduto()
+void QuadroProduto::esvaziarRotulos()
 {
     LBLCODPROD.clear();
     for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
         l->clear();
+}
+
+void QuadroProduto::limparProduto()
+{
+    esvaziarRotulos();
     TXTCODPECA->clear();
     TXTPNCLIENTE->clear();
     FRAPRODUTO_SELECIONADO->hide();

@@ -74,12 +74,16 @@ protected:
     // The product in place of the search.
     void mostrarProduto(const ProdutoEscolhido &produto);
     // The typed product looked up directly and shown; false, with the message and the
-    // search shown again, when there is none.
+    // search shown again, when there is none: a product chosen before is then given
+    // up (the typed text stays), so none is kept out of sight.
     bool localizarProdutoDigitado(QWidget *tela);
+    // A product chosen before was given up by a search that found nothing.
+    virtual void produtoDescartado() {}
     // The chosen product given up: its values and the boxes emptied, its frame hidden.
     void limparProduto();
 
 private:
+    void esvaziarRotulos();
     void montarPadrao();
     void montarCompacta();
 

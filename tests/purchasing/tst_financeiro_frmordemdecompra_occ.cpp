@@ -749,6 +749,38 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
     }
 
+    // A part number not found after one found drops the product found: the item
+    // check then asks for a product instead of adding the one no longer shown.
+    void produtoNaoAchadoNaoViraItem()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-PERDIDO"_s);
+        if (QTest::currentTestFailed())
+            return;
+        item(t, {u"PN-A"_s, u"2"_s, QString()});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+        if (t->BTADICIONAR->isVisible())
+            QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QVERIFY(!t->LBLCODPROD.isEmpty());
+        t->TXTPNCLIENTE->clear();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-NENHUM"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        for (const QLabel *l : {t->LBLCODIGO, t->LBLPNCLIENTE, t->LBLPRODUTO})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->TXTPNCLIENTE->text(), u"PN-NENHUM"_s);
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QTest::keyClicks(t->TXTQTDE, u"1"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O CODIGO DO PRODUTO !"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+    }
+
     // "ABORTAR" after two items leaves nothing of the order; Cancel keeps it.
     void abortarApagaTudo()
     {

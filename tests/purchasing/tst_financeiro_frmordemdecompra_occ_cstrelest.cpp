@@ -357,6 +357,45 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
+    // A typed search that finds nothing drops the product found before: none of it
+    // stays behind the search frame to narrow the next search.
+    void produtoNaoAchadoDepoisDeAchado_data()
+    {
+        QTest::addColumn<bool>("porNome");
+        QTest::addColumn<QString>("achado");
+        QTest::addColumn<QString>("perdido");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("codigo") << false << u"p12"_s << u"P10"_s
+                                << u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s;
+        QTest::newRow("nome") << true << u"ARRUELA"_s << u"ARRUELA X"_s
+                              << u"NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"_s;
+    }
+    void produtoNaoAchadoDepoisDeAchado()
+    {
+        QFETCH(bool, porNome);
+        QFETCH(QString, achado);
+        QFETCH(QString, perdido);
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        (porNome ? t->OPTBUSCA_NOME : t->OPTBUSCA_CODIGO)->click();
+        QLineEdit *caixa = porNome ? t->TXTPNCLIENTE : t->TXTCODPECA;
+        QTest::keyClicks(caixa, achado);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"12"_s);
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+        caixa->clear();
+        QTest::keyClicks(caixa, perdido);
+        servicos().mensagens.limpar();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QTEST(servicos().mensagens.ultimoTexto(), "mensagem");
+        QCOMPARE(t->LBLCODPROD, QString());
+        QCOMPARE(t->LBLCODIGO->text() + t->LBLPRODUTO->text() + t->LBLPNCLIENTE->text(), QString());
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(caixa->text(), perdido);
+        // The product grouping comes back with no product chosen.
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+    }
+
     // A product found by its code in the chosen stock kind narrows the item reports.
     void produtoDireto()
     {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -441,6 +442,27 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDPEDIDO->linhasDados(), 1);
         QCOMPARE(v->GRIDPEDIDO->texto(1, 12), u"96441"_s);
         QCOMPARE(v->GRIDPEDIDO->texto(1, 3), u"PN-FIL-A"_s);
+    }
+
+    // An order removed between the list and the click: no count of the order shown
+    // before stands under it.
+    void ordemRemovidaAntesDoClique()
+    {
+        auto *v = visualizador();
+        QVERIFY(v);
+        procurar(v, u"NR OCC"_s, u"9641"_s);
+        QCOMPARE(v->LBLTOTALITEMS->text(), u"6"_s);
+        QTest::mouseClick(v->BtCancelar, Qt::LeftButton);
+        procurar(v, u"OCC"_s, u"OC-COMUM"_s);
+        QCOMPARE(v->GRIDDADOS->linhasDados(), 2);
+        executar(u"UPDATE FIN_OCC SET NR_OCC = 99643 WHERE NR_OCC = 9643"_s);
+        const auto devolver = qScopeGuard([] { executar(u"UPDATE FIN_OCC SET NR_OCC = 9643 WHERE NR_OCC = 99643"_s); });
+        teste::clicarLinha(v->GRIDDADOS, 2);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s);
+        QCOMPARE(v->GRIDPEDIDO->linhasDados(), 0);
+        QCOMPARE(v->LBLTOTALITEMS->text(), u"0"_s);
+        QCOMPARE(v->LBLTOTALSUBITEMS->text(), u"0"_s);
+        QCOMPARE(v->LBLQTD->text(), u"0"_s);
     }
 
     // What the number box takes, by search kind.

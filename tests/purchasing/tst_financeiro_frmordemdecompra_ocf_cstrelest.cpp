@@ -552,6 +552,29 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
     }
 
+    // A code not found after one found drops the product found: nothing of it narrows
+    // the next search, the product grouping is offered again and so is the search.
+    void produtoNaoAchadoDepoisDeAchado()
+    {
+        abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
+        digitar(t->TXTCODPECA, u"P43"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"43"_s);
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+        t->BTPESQUISAR->hide();
+        digitar(t->TXTCODPECA, u"P99"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        QCOMPARE(t->LBLCODPROD, QString());
+        QCOMPARE(t->LBLCODIGO->text() + t->LBLPRODUTO->text() + t->LBLPNCLIENTE->text(), QString());
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(t->TXTCODPECA->text(), u"P99"_s);
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // A product from the finder leaves the product grouping as it was; one found by
     // its code takes the grouping away.
     void produtoDoLocalizadorMantemAgrupamento()

@@ -561,6 +561,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CARREGAR_GRIDPEDIDO()
         AJUSTAR_GRIDPEDIDO();
         const occ::UnidadesOcc u = occ::listarUnidadesOcc(nrOcc_.value_or(0));
         if (!u.existe) {
+            // The order is gone: the counts of the order shown before do not stand under it.
+            LBLTOTALITEMS->setText(QStringLiteral("0"));
+            LBLTOTALSUBITEMS->setText(QStringLiteral("0"));
             ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
             return;
         }

@@ -421,6 +421,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
         LBLcPARTN.isEmpty() ? std::nullopt : std::optional<qint32>(LBLcPARTN.toInt());
     const std::optional<ProdutoAchado> p = buscarProduto(busca, texto, OPTTIPO_SERVICO->isChecked(), partn);
     if (!p) {
+        // The product found before no longer shows: kept, the item check would pass
+        // and the item would take it.
+        LBLCODPROD.clear();
+        for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
+            l->clear();
         FRAPRODUTO->show();
         FRAPRODUTO_SELECIONADO->hide();
         ui::MSG(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")

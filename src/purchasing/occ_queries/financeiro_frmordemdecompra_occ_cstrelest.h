@@ -219,6 +219,7 @@ private:
     void TXTOCC_LostFocus();
     // Product.
     void EXIBIR_TELA_PRODUTO();
+    void produtoDescartado() override;
     void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     // Family.

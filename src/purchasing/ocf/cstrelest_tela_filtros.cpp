@@ -474,6 +474,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
     const std::optional<cstrelest::ProdutoAchado> p =
         cstrelest::localizarProduto(busca, texto, OPTTIPO_COMERCIO->isChecked());
     if (!p) {
+        // The product found before no longer shows: kept, it would still narrow the search.
+        if (!LBLCODPROD.isEmpty()) {
+            LBLCODPROD.clear();
+            for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
+                l->clear();
+            CHKAGRP_PRODUTO->show();
+            ATUALIZAR_PESQUISA();
+        }
         FRAPRODUTO->show();
         FRAPRODUTO_SELECIONADO->hide();
         ui::MSG(busca == BuscaProduto::Codigo ? u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s

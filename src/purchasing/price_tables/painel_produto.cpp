@@ -215,7 +215,15 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
     const std::optional<occ::ProdutoAchado> p =
         occ::buscarProduto(busca, texto, OPTTIPO_SERVICO->isChecked(), std::nullopt);
     if (!p) {
+        // The product found before no longer shows: it goes with its values, as cleared.
+        const bool tinha = !LBLCODPROD.isEmpty();
+        LBLCODPROD.clear();
+        LBLCODIGO->clear();
+        LBLPNCLIENTE->clear();
+        LBLPRODUTO->clear();
         mostrarBusca();
+        if (tinha)
+            Q_EMIT produtoApagado();
         ui::MSG(QString::fromUtf8(naoAchado), QString(), window());
         return;
     }

@@ -94,7 +94,7 @@ public:
 Q_SIGNALS:
     // The lookup found a product (typed, or handed back by the finder) and shows it.
     void produtoAchado();
-    // The clear button took the product away.
+    // The clear button, or a search that found nothing, took the product away.
     void produtoApagado();
 
 private:

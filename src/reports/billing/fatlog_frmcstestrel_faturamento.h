@@ -205,6 +205,7 @@ private:
 
     // Product (faturamento_tela_produto.cpp).
     void produtoLocalizado() override;
+    void produtoDescartado() override;
     void BTAPAGADOR_Click();
     void OPTBUSCA_Click(QRadioButton *opcao);
 

@@ -38,6 +38,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::produtoLocalizado()
     CHKAGRP_PRODUTO->setChecked(false);
 }
 
+void FATLOG_FRMCSTESTREL_FATURAMENTO::produtoDescartado()
+{
+    // With no product the grouping by product is offered again; the result stands.
+    CHKAGRP_PRODUTO->show();
+}
+
 void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAPAGADOR_Click()
 {
     // The product narrows no list: the result on screen stands.

@@ -26,6 +26,8 @@ protected:
     // A product typed was found and is shown: the result on screen is withdrawn
     // (a screen whose product narrows no list keeps it).
     virtual void produtoLocalizado() { ATUALIZAR_PESQUISA(); }
+    // A product given up by a search that found nothing: withdrawn as a found one is.
+    void produtoDescartado() override { ATUALIZAR_PESQUISA(); }
     // The product finder opened.
     void BTCSTPRODUTO_Click();
 };

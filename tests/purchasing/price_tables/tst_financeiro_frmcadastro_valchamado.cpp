@@ -372,7 +372,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("antes");   // base-value rows of S9621 before
-        QTest::addColumn<QString>("produto"); // the code looked up; "grade:<key>" a click in the contract's list
+        QTest::addColumn<QString>("produto"); // the code looked up; "grade:<key>" a click in the contract's list;
+                                              // "<found>><missed>" one found, then one missed
         QTest::addColumn<QString>("mostrado"); // vOC|vSERV|vVDA shown
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QStringList>("mensagens");
@@ -392,6 +393,11 @@ private Q_SLOTS:
         QTest::newRow("a second store changes the row in place, its dates the store's")
             << kServico << servico << "S9621" << "10,00|80,00|" << "95,5" << QStringList{} << "S9621"
             << "S/10.00/-/95.50/PN-MON-A/7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E";
+        QTest::newRow("a code missed after one found: the product found is not stored")
+            << kServico << servico << "S9621>S9699" << "||" << "95,5"
+            << QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s,
+                           u"FAVOR INFORMAR O CODIGO DO PRODUTO !"_s}
+            << "S9621" << "S/10.00/-/80.00/PN-VELHO/3/2024-01-10/2024-01-10/10/01/2024-09:00:00/E";
         QTest::newRow("a deleted row is neither shown nor revived")
             << kServico
             << "('S9621', 'S', NULL, NULL, 70.00, 'PN-MON-A', 3, '2024-01-10', '2024-01-10', '10/01/2024-09:00:00', 'X')"
@@ -446,7 +452,13 @@ private Q_SLOTS:
         ateValores(t, acao);
         if (produto.startsWith(u"grade:"))
             teste::clicarLinha(t->GRIDPRODUTOS, linhaDe(t->GRIDPRODUTOS, 7, produto.mid(6)));
-        else if (!produto.isEmpty())
+        else if (produto.contains(u'>')) {
+            escolherProduto(t, produto.section(u'>', 0, 0));
+            QCOMPARE(t->LBLvOC->text() + u'|' + t->LBLvSERV->text(), u"10,00|80,00"_s);
+            t->PRODUTO->TXTCODPECA->clear();
+            QTest::keyClicks(t->PRODUTO->TXTCODPECA, produto.section(u'>', 1));
+            QTest::keyClick(t->PRODUTO->TXTCODPECA, Qt::Key_Return);
+        } else if (!produto.isEmpty())
             escolherProduto(t, produto);
         QCOMPARE(t->LBLvOC->text() + u'|' + t->LBLvSERV->text() + u'|' + t->LBLvVDA->text(), mostrado);
         QTest::keyClicks(t->TXTvSERV, caixa);

@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     // The product panel's lookup: by code, whole name or part number, among the kind
     // chosen; what it finds goes to the selected face, what it misses is told plainly
-    // and leaves the search face and the labels as they were.
+    // and leaves the search face with no product.
     void painelProduto_data()
     {
         QTest::addColumn<QString>("busca");   // OPTBUSCA_...
@@ -252,6 +252,46 @@ private Q_SLOTS:
             QCOMPARE(lido.join(u'|'), u"|||"_s);
             QVERIFY(p->FRAPRODUTO->isVisible() && !p->FRAPRODUTO_SELECIONADO->isVisible());
         }
+    }
+
+    // A search that misses after one that found drops the product found: no code of
+    // it stays behind the search face for the save to read.
+    void painelProdutoNaoAchadoDepoisDeAchado_data()
+    {
+        QTest::addColumn<QString>("busca"); // OPTBUSCA_...
+        QTest::addColumn<QString>("achado");
+        QTest::addColumn<QString>("perdido");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("code") << "CODIGO" << "S9621" << "S9699"
+                              << "NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS";
+        QTest::newRow("part number") << "PNCLIENTE" << "PN-MON-B" << "PN-NENHUM"
+                                     << "NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS";
+    }
+    void painelProdutoNaoAchadoDepoisDeAchado()
+    {
+        QFETCH(QString, busca);
+        QFETCH(QString, achado);
+        QFETCH(QString, perdido);
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        p->OPTTIPO_SERVICO->click();
+        QRadioButton *opcao = p->findChild<QRadioButton *>(u"OPTBUSCA_"_s + busca);
+        QVERIFY(opcao);
+        opcao->click();
+        QLineEdit *caixa = busca == u"CODIGO" ? p->TXTCODPECA : p->TXTPNCLIENTE;
+        QTest::keyClicks(caixa, achado);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QCOMPARE(p->LBLCODPROD, u"9621"_s);
+        caixa->clear();
+        QTest::keyClicks(caixa, perdido);
+        servicos().mensagens.limpar();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QTEST(servicos().mensagens.ultimoTexto(), "mensagem");
+        const QStringList lido{p->LBLCODPROD, p->LBLCODIGO->text(), p->LBLPNCLIENTE->text(), p->LBLPRODUTO->text()};
+        QCOMPARE(lido.join(u'|'), u"|||"_s);
+        QVERIFY(p->FRAPRODUTO->isVisible() && !p->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(caixa->text(), perdido);
     }
 
     // The search boxes take no comma and no full stop, other punctuation yes, and

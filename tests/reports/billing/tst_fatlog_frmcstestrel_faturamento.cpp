@@ -992,6 +992,36 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODPROD, QString());
     }
 
+    // A part number not found after one found drops the product found: its code and
+    // labels go, and the product grouping is offered again; the result on screen stands.
+    void produtoNaoAchadoDepoisDeAchado()
+    {
+        consultar();
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 0);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTPNCLIENTE->setFocus();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"pn-al900-b"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"8600"_s);
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+        t->TXTPNCLIENTE->clear();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-NENHUM"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QCOMPARE(t->LBLCODPROD, QString());
+        QCOMPARE(t->LBLCODIGO->text() + t->LBLPRODUTO->text() + t->LBLPNCLIENTE->text(), QString());
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(t->TXTPNCLIENTE->text(), u"PN-NENHUM"_s);
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+    }
+
     // A product lookup the database refuses reaches the error registry under the
     // lookup's own tag and name, not the key box's.
     void falhaNaBuscaDoProduto()

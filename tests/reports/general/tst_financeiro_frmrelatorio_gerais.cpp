@@ -778,6 +778,32 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
     }
 
+    // A code not found after one found drops the product found: it narrows no later
+    // search, and the result it narrowed is taken away with the search offered again.
+    void produtoNaoAchadoDepoisDeAchado()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        QTest::keyClicks(t->TXTCODPECA, u"86610"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"8661"_s);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->TXTCODPECA->clear();
+        QTest::keyClicks(t->TXTCODPECA, u"86699"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        QCOMPARE(t->LBLCODPROD, QString());
+        QCOMPARE(t->LBLCODIGO->text() + t->LBLPRODUTO->text() + t->LBLPNCLIENTE->text(), QString());
+        QCOMPARE(t->TXTCODPECA->text(), u"86699"_s);
+        QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
+    }
+
     // "Cancelar" and a new report clear every filter; "all" stock narrows nothing; the
     // document number is checked against the chosen party.
     void limpeza()
