@@ -591,6 +591,22 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The stored-order search sits in its own frame "Ordem de Compra": the number, its
+    // kind and the order type.
+    void quadroDaPesquisaDeOrdem()
+    {
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->iniciar();
+        auto *fra = t->FRAPESQUISA->findChild<QGroupBox *>(u"FRAOCC"_s);
+        QVERIFY(fra);
+        QCOMPARE(fra->title(), u"Ordem de Compra"_s);
+        for (const char *nome : {"TXTORDEMCPRA", "CMBTIPO_OCC", "OPTOCC", "OPTNR_OCC"}) {
+            auto *w = t->findChild<QWidget *>(QString::fromLatin1(nome));
+            QVERIFY2(w && fra->isAncestorOf(w), nome);
+        }
+        delete t;
+    }
+
     // An action named "SURCHARGE" asks the header for the service order and a
     // surcharge value that is not zero, in information boxes.
     void cabecalhoDoSurcharge()

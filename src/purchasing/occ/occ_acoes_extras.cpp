@@ -243,7 +243,8 @@ void AcoesExtrasOcc::MOSTRAR_BOTOES()
 void AcoesExtrasOcc::montarEstorno()
 {
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
-    auto *ps = qobject_cast<QFormLayout *>(t.FRAPESQUISA->layout());
+    auto *fraOcc = t.FRAPESQUISA->findChild<QGroupBox *>(QStringLiteral("FRAOCC"));
+    auto *ps = qobject_cast<QFormLayout *>(fraOcc->layout());
     auto *opcoes = new QHBoxLayout;
     opcoes->addWidget(OPTOCC);
     opcoes->addWidget(OPTNR_OCC);
@@ -260,9 +261,9 @@ void AcoesExtrasOcc::montarEstorno()
 
     // The order found, under the search, for every action of the maintenance.
     auto *achada = new QGridLayout;
-    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("OCC")), 0, 0);
+    achada->addWidget(kit::legenda(fraOcc, QStringLiteral("OCC")), 0, 0);
     achada->addWidget(LBLOCC, 0, 1);
-    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("NR OCC")), 0, 2);
+    achada->addWidget(kit::legenda(fraOcc, QStringLiteral("NR OCC")), 0, 2);
     achada->addWidget(LBLNR_OCC, 0, 3);
     achada->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
     achada->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);

@@ -600,7 +600,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginasFuturas(QWidget *pesquisa
 {
     // The stored-order search, the import, the surcharge and the reversal are laid
     // out and named, and stay locked until their work is built.
-    auto *ps = new QFormLayout(FRAPESQUISA);
+    // The stored-order search stands in its own frame inside the search frame.
+    auto *fraOcc = kit::quadro(FRAPESQUISA, "FRAOCC", QStringLiteral("Ordem de Compra"));
+    (new QVBoxLayout(FRAPESQUISA))->addWidget(fraOcc);
+    auto *ps = new QFormLayout(fraOcc);
     ps->addRow(QStringLiteral("OCC:"), TXTORDEMCPRA);
     ps->addRow(QStringLiteral("TIPO DE OCC .:"), CMBTIPO_OCC);
     ps->addRow(QStringLiteral("OS"), TXTNUMERO);

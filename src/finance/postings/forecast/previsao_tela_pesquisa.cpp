@@ -155,6 +155,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
             [this] { guardar(proc::LBLMSEL_Click, QStringLiteral("LBLMSEL_Click"), [this] { LBLMFILTRAR_Click(); }); });
     connect(LBLMDATA, &QLabel::linkActivated, this,
             [this] { guardar(proc::LBLMDATA_Click, QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); }); });
+    // A date typed after a search narrows the next one: the search is offered again,
+    // or the new date could not be searched with the button hidden.
+    for (ui::CaixaMascara *m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        connect(m, &QLineEdit::textEdited, this, [this] { ATUALIAR_PESQUISA(); });
     connect(LBLINICIO, &QLabel::linkActivated, this, [this] {
         guardar(proc::LBLINICIO_Click, QStringLiteral("LBLINICIO_Click "), [this] {
             MSKDATAINICIO->esvaziar();

@@ -111,7 +111,9 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
         q.add(QStringLiteral("AND A1.%1 = ?").arg(t.nrLancamento), {static_cast<qint64>(*f.nrLancamento)});
     if (f.nrParcela)
         q.add(QStringLiteral("AND A1.%1 = ?").arg(t.chave), {static_cast<qint64>(*f.nrParcela)});
-    if (f.valor)
+    if (f.valorSemTitulo)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A1.%1 = ?").arg(t.valor), {f.valor->paraBanco()});
     if (f.emissao)
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {dataSql(*f.emissao)});

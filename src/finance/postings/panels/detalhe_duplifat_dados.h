@@ -59,6 +59,7 @@ struct FiltroDetalhe {
     std::optional<qint64> nrLancamento; // NR_DESPESA / NR_RECEITA
     std::optional<qint64> nrParcela;    // NR_DUPLICATA / NR_FATURA
     std::optional<texto::Dinheiro> valor;
+    bool valorSemTitulo = false;        // a value with a third decimal, which no title holds
     std::optional<QDate> emissao;
     std::optional<QDate> vencimento;
     std::optional<qint32> empresa;      // the posting's company CE

@@ -58,6 +58,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::carregarDoLado(Lado lado)
     f.data = tela.data;
     f.nrParcela = tela.nrParcela;
     f.valor = tela.valor;
+    f.valorSemTitulo = tela.valorSemTitulo;
     f.emissao = tela.emissao;
     f.vencimento = tela.vencimento;
     f.buscaOrdem = tela.buscaOrdem;

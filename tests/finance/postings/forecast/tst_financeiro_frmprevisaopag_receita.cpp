@@ -322,6 +322,40 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A date typed into the date filter after a search is offered for a search: with the
+    // button hidden the new date could not be searched.
+    void dataDoFiltroDigitadaOferecePesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("mes e ano") << u"MES/ANO"_s << u"MSKDATA"_s << u"082024"_s;
+        QTest::newRow("inicio do periodo") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"02072024"_s;
+        QTest::newRow("fim do periodo") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"30072024"_s;
+    }
+    void dataDoFiltroDigitadaOferecePesquisa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO") {
+            t->MSKDATAINICIO->setText(u"01072024"_s);
+            t->MSKDATAFIM->setText(u"31072024"_s);
+        } else {
+            t->MSKDATA->setText(u"072024"_s);
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        auto *m = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(m);
+        m->setFocus();
+        m->selectAll();
+        QTest::keyClicks(m, digitado);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // Another order typed after a search is offered for a search without Enter.
     void pedidoDigitadoOferecePesquisa()
     {

@@ -1204,6 +1204,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->corFundo(1, 0) == QColor(0xC0, 0xFF, 0xFF), !noLimite);
     }
 
+    // The value box read as a number: a third decimal names a value no title holds and
+    // finds none, never every title; a text that reads as no number is told and
+    // narrows nothing.
+    void valorDaParcela_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("duplicatas");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("two decimals") << u"2,00"_s << QStringList{u"000100002"_s} << QStringList{};
+        QTest::newRow("third decimal") << u"2,001"_s << QStringList{}
+                                       << QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s};
+        QTest::newRow("third decimal zero") << u"2,000"_s << QStringList{u"000100002"_s} << QStringList{};
+        QTest::newRow("no number") << u"2x"_s << QStringList{u"000100001"_s, u"000100002"_s}
+                                   << QStringList{u"O VALOR INFORMADO NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA "
+                                                  "PESQUISA"_s};
+    }
+    void valorDaParcela()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QStringList, duplicatas);
+        QFETCH(QStringList, mensagens);
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(93, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_TITULO, "
+              "SIT_REG) VALUES (100001, 93, '2024-01-25', 1.00, 730, 'A', 'E'), "
+              "(100002, 93, '2024-01-26', 2.00, 733, 'A', 'E');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        // Pasted: the key rule never sees it.
+        t->TXTvDuplFat->setText(valor);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QStringList vistas;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+            vistas << t->GRIDDADOS->texto(i, C::FATURA);
+        vistas.sort();
+        QCOMPARE(vistas, duplicatas);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+    }
+
     // No row back: the user is told, the grid keeps its headings.
     void semResultado()
     {
