@@ -417,12 +417,16 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             return ui::Inconsistencia{QStringLiteral("A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA"),
                                       TXTCFMPAGO, QString()};
         if (CHKAJUSTE->isChecked()) {
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvMulta, QStringLiteral("Valor da Multa")))
-                return ja(TXTvMulta);
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvJuros, QStringLiteral("Valor do Juros")))
-                return ja(TXTvJuros);
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDesc, QStringLiteral("Valor de desconto")))
-                return ja(TXTvDesc);
+            // The keys let only an amount in; a pasted text that holds none is no
+            // value either, and is not marked as a charge of 0,00.
+            const std::pair<QLineEdit *, QString> exigidos[] = {{TXTvMulta, QStringLiteral("Valor da Multa")},
+                                                                {TXTvJuros, QStringLiteral("Valor do Juros")},
+                                                                {TXTvDesc, QStringLiteral("Valor de desconto")}};
+            for (const auto &[caixa, legenda] : exigidos) {
+                const QLabel lido(valorOpcional(caixa->text()) ? caixa->text() : QString());
+                if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(lido, legenda))
+                    return ja(caixa);
+            }
         }
     } else if (m == modo::SELDETALHE) {
         if (prc() == b::prc::Fatura && QStringList{QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("14")}.contains(LBLOPFI))

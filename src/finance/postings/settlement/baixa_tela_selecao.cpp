@@ -94,15 +94,17 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
         const Dinheiro desconto = valorDe(TXTvDesc->text());
         LBLvDUPLFAT->setText(a.ajustado.formatar());
         LBLvDesc->setText(desconto.formatar());
-        if (!TXTvDesc->text().isEmpty())
+        // A box whose text holds no amount keeps it: the check before marking names it.
+        const auto lido = [](const QLineEdit *caixa) { return valorOpcional(caixa->text()).has_value(); };
+        if (lido(TXTvDesc))
             TXTvDesc->setText(desconto.formatar());
         LBLvACRE->setText(a.acrescimo.formatar());
         LBLvAjuste->setText(a.ajuste.formatar());
         // Interest and fine show four decimal places.
         const auto quatroCasas = [](const Dinheiro &d) { return texto::Decimal::doBanco(d.paraBanco())->formatar(4); };
-        if (!TXTvJuros->text().isEmpty())
+        if (lido(TXTvJuros))
             TXTvJuros->setText(quatroCasas(valorDe(TXTvJuros->text())));
-        if (!TXTvMulta->text().isEmpty())
+        if (lido(TXTvMulta))
             TXTvMulta->setText(quatroCasas(valorDe(TXTvMulta->text())));
     });
 }

@@ -443,6 +443,43 @@ private Q_SLOTS:
                  (QStringList{QString(), QString(), QString(), QStringLiteral("1"), QStringLiteral("201,50")}));
     }
 
+    // An adjustment box pasted with a text that holds no amount (the keys let only
+    // an amount in) keeps it on leaving, and marking refuses it as the missing value
+    // it is, where it was shown and marked as a charge of 0,00.
+    void encargoColadoSemValor_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("multa") << "TXTvMulta" << "Valor da Multa";
+        QTest::newRow("juros") << "TXTvJuros" << "Valor do Juros";
+        QTest::newRow("desconto") << "TXTvDesc" << "Valor de desconto";
+    }
+    void encargoColadoSemValor()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, legenda);
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        tela->CHKAJUSTE->setChecked(true);
+        for (QLineEdit *c : {tela->TXTvMulta, tela->TXTvJuros, tela->TXTvDesc})
+            c->setText(QStringLiteral("1"));
+        auto *c = tela->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        c->setFocus();
+        c->insert(QStringLiteral("ABC"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &saida);
+        QCOMPARE(c->text(), QStringLiteral("ABC"));
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+                             + QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a "
+                                              "Informação Solicitada")});
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
     // The hint line of the input steps in cyan; the settlement's kinds fixed; a new
     // settlement chooses its account afresh; a bank-slip batch shows its account panel.
     void quadrosPorModo()

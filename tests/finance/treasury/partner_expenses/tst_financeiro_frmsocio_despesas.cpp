@@ -867,6 +867,41 @@ private Q_SLOTS:
                  u"10.00|2025-02-28|12"_s);
     }
 
+    // A value pasted into the expense box (the keys let only digits and a comma
+    // through): a text that holds no amount is refused as a missing value, not
+    // saved as 0,00; a third decimal is rounded to the cent.
+    void valorColadoNaDespesa_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("letras") << u"ABC"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
+        QTest::newRow("sinal sem numero") << u"R$"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
+        QTest::newRow("terceira casa") << u"10,005"_s << QString() << u"1|10.01"_s;
+    }
+    void valorColadoNaDespesa()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        auto t = abrir();
+        ateInclusao(*t);
+        t->TXTvDESPESA->setFocus();
+        t->TXTvDESPESA->insert(colado);
+        QCOMPARE(t->TXTvDESPESA->text(), colado);
+        escolher(t->CMBMOEDA_ORIGINAL, u"REAL"_s);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        t->MSKDT_VCTO->setText(u"28/02/2025"_s);
+        escolher(t->CMBCONTA_CORRENTE, u"BANCO TESTE"_s);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(teste::valor(u"SELECT CONCAT(COUNT(*), '|', COALESCE(MAX(vDESPESA), '')) FROM FIN_DESPESA"_s),
+                 gravado);
+    }
+
     // The XML panel's click checks against the payment entered.
     void conferenciaXml_data()
     {
