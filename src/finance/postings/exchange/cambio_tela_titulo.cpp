@@ -245,9 +245,11 @@ void FINANCEIRO_FRMCAMBIO::calcularCompensacao()
 cambio::EntradaTitulo FINANCEIRO_FRMCAMBIO::entradaTitulo() const
 {
     cambio::EntradaTitulo e;
+    // The face and the purchase at the cent, as the bordero stores them: a third
+    // decimal typed would price the title on a value it never keeps.
     if (!TXTvFaceFatura->text().isEmpty())
-        e.face = numero(TXTvFaceFatura);
-    e.compra = numero(TXTvCompraFatura);
+        e.face = dinheiro(TXTvFaceFatura);
+    e.compra = dinheiro(TXTvCompraFatura);
     e.taxaJuros = numero(TXTTxJr);
     e.tipoJuros = cambio::tipoJurosDoTexto(CMBTIPO_JUROS->currentText());
     e.dias = mDIAS_CORRIDOS.value_or(0);
@@ -305,8 +307,9 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO()
         e.iof = dinheiro(LBLvIOF);
         e.despesaServico = dinheiro(TXTvDespServ);
         e.outrasDespesas = dinheiro(TXTvOutrasDespesa);
-        e.credito = numero(TXTvAcerto_Credito);
-        e.debito = numero(TXTvAcerto_Debito);
+        // The settlement at the cent too, so the balance shown is the one taken off.
+        e.credito = dinheiro(TXTvAcerto_Credito);
+        e.debito = dinheiro(TXTvAcerto_Debito);
         const cambio::ValoresOperacao v = cambio::totaisOperacao(e);
         mostrarValores({{LBLvADValor, e.adValorem},
                         {LBLvISS, e.iss},

@@ -442,6 +442,68 @@ private Q_SLOTS:
 
     // ---- Search and pricing ----------------------------------------------------------------------
 
+    // A value box holding a third decimal is priced at the cent, as the bordero keeps
+    // it: face, purchase and interest, or the settlement and the net amount, add up.
+    void terceiraCasaNoPreco_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("controles");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList titulo{u"LBLvJurosFatura"_s, u"TXTvCompraFatura"_s, u"LBLvLiquidoFatura"_s};
+        const QStringList operacao{u"LBLvAcerto"_s, u"LBLvLIQUIDO"_s, u"LBLvReceita"_s};
+        QTest::newRow("face") << u"TXTvFaceFatura"_s << u"1000,005"_s << titulo
+                              << QStringList{u"30,00"_s, u"970,01"_s, u"921,21"_s};
+        QTest::newRow("compra") << u"TXTvCompraFatura"_s << u"970,005"_s << titulo
+                                << QStringList{u"29,99"_s, u"970,01"_s, u"921,21"_s};
+        QTest::newRow("credito") << u"TXTvAcerto_Credito"_s << u"100,005"_s << operacao
+                                 << QStringList{u"100,01"_s, u"821,19"_s, u"821,19"_s};
+        QTest::newRow("debito") << u"TXTvAcerto_Debito"_s << u"100,005"_s << operacao
+                                << QStringList{u"-100,01"_s, u"821,19"_s, u"821,19"_s};
+    }
+    void terceiraCasaNoPreco()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, controles);
+        QFETCH(QStringList, esperado);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->TXTvDespServFatura->setText(u"10,00"_s);
+        t->TXTvOutrasDespesaFatura->setText(u"5,00"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvLiquidoFatura->text(), u"921,20"_s);
+        // The operation's totals of that one title.
+        t->LBLvCompra->setText(u"970,00"_s);
+        t->LBLvADValor->setText(u"10,00"_s);
+        t->LBLvISS->setText(u"20,00"_s);
+        t->LBLvIOF->setText(u"3,80"_s);
+        t->TXTvDespServ->setText(u"10,00"_s);
+        t->TXTvOutrasDespesa->setText(u"5,00"_s);
+
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(digitado);
+        if (box == t->TXTvFaceFatura)
+            t->MOSTRAR_VALOR_TITULO();
+        else if (box == t->TXTvCompraFatura)
+            t->MOSTRAR_VALOR_COMPRA();
+        else
+            t->MOSTRAR_VALOR_OPERACAO();
+        QStringList textos;
+        for (const QString &nome : controles) {
+            if (auto *l = t->findChild<QLabel *>(nome))
+                textos << l->text();
+            else if (auto *e = t->findChild<QLineEdit *>(nome))
+                textos << e->text();
+        }
+        QCOMPARE(textos, esperado);
+    }
+
     void pesquisaEPreco()
     {
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
