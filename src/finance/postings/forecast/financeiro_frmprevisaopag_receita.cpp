@@ -697,6 +697,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
     // The refilled list shows no model: none narrows the search unseen.
     LBLmDFat.clear();
     ui::PREENCHER_COMBO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"));
+    // Nor a control type: the refilled list shows none.
+    LBLIDtCTRLS.clear();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::mostrarBotoes()
