@@ -883,7 +883,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::consistirEn
             return std::nullopt;
         if (semCliente())
             return falha(QStringLiteral("POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !"), CMBRAZAOSOCIAL);
-        if (TXTQTDE->text().isEmpty())
+        // A pasted count that is no number would read no line of the sheet, silently.
+        bool numero = false;
+        TXTQTDE->text().toInt(&numero);
+        if (!numero)
             return falha(QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"), TXTQTDE);
         return std::nullopt;
     }
