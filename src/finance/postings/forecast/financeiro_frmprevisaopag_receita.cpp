@@ -697,6 +697,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
     // The refilled list shows no model: none narrows the search unseen.
     LBLmDFat.clear();
     ui::PREENCHER_COMBO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"));
+    // Nor a control type: the refilled list shows none.
+    LBLIDtCTRLS.clear();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::mostrarBotoes()
@@ -881,7 +883,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::consistirEn
             return std::nullopt;
         if (semCliente())
             return falha(QStringLiteral("POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !"), CMBRAZAOSOCIAL);
-        if (TXTQTDE->text().isEmpty())
+        // A pasted count that is no number would read no line of the sheet, silently.
+        bool numero = false;
+        TXTQTDE->text().toInt(&numero);
+        if (!numero)
             return falha(QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"), TXTQTDE);
         return std::nullopt;
     }

@@ -1277,6 +1277,33 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
     }
 
+    // A control type chosen narrows the list while it is shown; the step chosen again
+    // shows the type list empty, and the list is no longer narrowed by it.
+    void tipoDeControleEsquecidoComALista()
+    {
+        const QString limpar = QStringLiteral("DELETE FROM derec_ctrls_idtipo WHERE IDtCTRLS = 61;");
+        rodar(limpar + QStringLiteral("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES "
+                                      "(61, 'ENTREGA PREVISAO', 'E');"));
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        const QStringList todas = coluna(t->GRIDDADOS, 1);
+        QVERIFY(!todas.isEmpty());
+        teste::escolher(t->CMBTIPO_CTRLS, QStringLiteral("ENTREGA PREVISAO"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0); // no note is of that control type
+        teste::Servicos::atual().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kPosicao);
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), QString());
+        QCOMPARE(t->LBLIDtCTRLS, QString());
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(coluna(t->GRIDDADOS, 1), todas);
+    }
+
     // The statement lists every combination of the rows behind an item: a fiscal record
     // under two shipping controls, a product with two customer part numbers.
     void extratoUmaLinhaPorCombinacao_data()

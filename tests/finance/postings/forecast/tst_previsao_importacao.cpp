@@ -182,6 +182,12 @@ private Q_SLOTS:
         QCOMPARE(msg.ultimoTexto(), QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"));
         QCOMPARE(msg.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
         QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
+        // A pasted count that is no number is no count either.
+        msg.limpar();
+        t->TXTQTDE->setText(QStringLiteral("9A"));
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!")});
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
 
         msg.limpar();
         t->TXTQTDE->setText(QStringLiteral("99"));
