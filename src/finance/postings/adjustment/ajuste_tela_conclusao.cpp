@@ -28,10 +28,20 @@ using texto::Dinheiro;
 
 namespace {
 
-// An amount box as money, to the cent; an empty or unreadable box counts as nothing.
+// An amount box's amount, a third decimal rounded to the cent; none when the box is
+// empty or its text holds no amount.
+std::optional<Dinheiro> valorLido(const QLineEdit *caixa)
+{
+    const QString t = caixa->text().trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
+// An amount box as money; an empty or unreadable box counts as nothing.
 Dinheiro lerValor(const QLineEdit *caixa)
 {
-    return Dinheiro::doBrasil(caixa->text().trimmed(), texto::Arredondamento::MetadeParaCima).value_or(Dinheiro());
+    return valorLido(caixa).value_or(Dinheiro());
 }
 
 } // namespace
@@ -80,8 +90,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click()
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CALCULAR_VALOR()
 {
     const Dinheiro multa = lerValor(TXTvMulta), juros = lerValor(TXTvJuros), outros = lerValor(TXTvOutros);
-    TXTvMulta->setText(multa.formatar());
-    TXTvJuros->setText(juros.formatar());
+    // The keys let only an amount in; a pasted fine or interest that holds none keeps
+    // its text, for the save to ask for the amount rather than take it as 0,00.
+    for (QLineEdit *caixa : {TXTvMulta, TXTvJuros})
+        if (caixa->text().trimmed().isEmpty() || valorLido(caixa))
+            caixa->setText(lerValor(caixa).formatar());
     TXTvOutros->setText(outros.formatar());
     // The bill's value is the one read when it was shown, not a label's text.
     const Dinheiro atual = exibida_ ? exibida_->vDUPLICATA.value_or(Dinheiro())
@@ -120,11 +133,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMAJUSTE_FINANCEIRO::CONSISTE()
         return ui::Inconsistencia::jaMostrada(MSKDT_PROROGAR);
     }
     if (LBLIDtAJUSTE->text() == u"1" || LBLIDtAJUSTE->text() == u"2") {
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvJuros, QStringLiteral("Valor do Juros Cobrado no Ajuste"))) {
+        // A box whose text holds no amount is as unfilled as an empty one.
+        const QLabel juros(valorLido(TXTvJuros) ? TXTvJuros->text() : QString());
+        const QLabel multa(valorLido(TXTvMulta) ? TXTvMulta->text() : QString());
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(juros, QStringLiteral("Valor do Juros Cobrado no Ajuste"))) {
             aba(Atualizar);
             return ui::Inconsistencia::jaMostrada(TXTvJuros);
         }
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvMulta, QStringLiteral("Valor de Multa Cobrado no Ajuste"))) {
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(multa, QStringLiteral("Valor de Multa Cobrado no Ajuste"))) {
             aba(Atualizar);
             return ui::Inconsistencia::jaMostrada(TXTvMulta);
         }

@@ -1116,6 +1116,67 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAJUSTAR->text(), ajustar);
     }
 
+    // A text pasted into an amount box (the keys let only an amount in). One that
+    // holds no amount stays as pasted on leaving, and the save refuses a fine or an
+    // interest without an amount as missing, where it became 0,00 and the
+    // adjustment was saved with no charge; a third decimal rounds to the cent.
+    void valorColadoNaCaixa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado");
+        const QString ausente = QStringLiteral("Informação Obrigatoria Ausente !! ");
+        const QString resto = QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a "
+                                             "Informação Solicitada");
+        QTest::newRow("multa sem valor") << "TXTvMulta" << "ABC" << "ABC"
+                                         << ausente + "Valor de Multa Cobrado no Ajuste" + resto << "";
+        QTest::newRow("juros sem valor") << "TXTvJuros" << "R$" << "R$"
+                                         << ausente + "Valor do Juros Cobrado no Ajuste" + resto << "";
+        QTest::newRow("multa terceira casa") << "TXTvMulta" << "20,005" << "20,01" << QString()
+                                             << "20.01|5.50|0.00|25.51|1025.51";
+        QTest::newRow("juros com milhar") << "TXTvJuros" << "1.234,5" << "1.234,50" << QString()
+                                          << "20.00|1234.50|0.00|1254.50|2254.50";
+        // Other charges ask no value: a text with none counts as nothing, as an empty box.
+        QTest::newRow("outros sem valor") << "TXTvOutros" << "ABC" << "0,00" << QString()
+                                          << "20.00|5.50|0.00|25.50|1025.50";
+    }
+    void valorColadoNaCaixa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, colado);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->TXTvMulta->setText(QStringLiteral("20,00"));
+        t->TXTvJuros->setText(QStringLiteral("5,50"));
+        t->TXTvOutros->setText(QStringLiteral("0,00"));
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        c->setFocus();
+        c->insert(colado);
+        QCOMPARE(c->text(), colado);
+        sair(c);
+        QCOMPARE(c->text(), mostrado);
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(lista(QStringLiteral("SELECT vMulta, vJuros, vOutros, vAJUSTAR, vAJUSTADO FROM FIN_AJUSTE")),
+                 gravado);
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Atualizar));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("AJUSTAR"));
+            QCOMPARE(c->text(), colado);
+        }
+    }
+
     void teclasDosValores()
     {
         auto t = abrirPesquisa();
