@@ -331,12 +331,4 @@ QString statusDevolucao(const std::optional<QString> &prnf)
     return u"OUTROS"_s;
 }
 
-qint32 OBTER_NR_OCC(const QString &occ)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const std::optional<QString> nr =
-        c.valor(u"SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND occ = ? ORDER BY NR_OCC LIMIT 1"_s, {occ});
-    return nr ? nr->toInt() : 0;
-}
-
 } // namespace arv::relatorios::faturamento

@@ -52,7 +52,4 @@ ResultadoLista listarFiscal(const FiltrosFaturamento &f);
 // kind: "GOOD-OK" (1, 6, 7), "DIV REPARADO" (4), "OUTROS"; empty without one.
 QString statusDevolucao(const std::optional<QString> &prnf);
 
-// The key of the live customer purchase order with that code; 0 when none.
-qint32 OBTER_NR_OCC(const QString &occ);
-
 } // namespace arv::relatorios::faturamento

@@ -5,6 +5,7 @@
 
 #include "checks/protocolos.h"
 #include "core/db/configuracao.h"
+#include "core/records/consultas_ordens.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -226,7 +227,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTOCC_LostFocus()
         return;
     // A code no live order has is the key 0, without a word: the search then
     // finds nothing for it.
-    const qint32 nr = faturamento::OBTER_NR_OCC(TXTOCC->text());
+    const qint32 nr = db::OBTER_NR_OCC(TXTOCC->text());
     if (LBLNR_OCC != QString::number(nr)) {
         LBLNR_OCC = QString::number(nr);
         ATUALIZAR_PESQUISA();

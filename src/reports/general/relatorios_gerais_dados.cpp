@@ -307,25 +307,6 @@ std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje)
 
 // ---- The screen's look-ups --------------------------------------------------------
 
-qint32 OBTER_NR_OCF(const QString &ocf)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    return c.valor(QStringLiteral("SELECT NR_OCF FROM fin_ocf WHERE OCF = ? AND SIT_REG = 'E' ORDER BY NR_OCF LIMIT 1"),
-                   {ocf})
-        .value_or(QStringLiteral("0"))
-        .toInt();
-}
-
-QString OBTER_OCF(qint32 nrOcf)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT OCF FROM fin_ocf WHERE NR_OCF = ? AND SIT_REG = 'E'"), {nrOcf});
-    if (r.vazio())
-        return QString();
-    return r.primeira().nulo(u"OCF") ? QStringLiteral("0") : r.primeira().texto(u"OCF");
-}
-
 QString modeloNfe(const QStringList &modelos)
 {
     const QString nome = QStringLiteral("Nota Fiscal Eletrônica-Nfe");

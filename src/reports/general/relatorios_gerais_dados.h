@@ -70,11 +70,6 @@ std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje);
 std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje);
 
 // ---- The screen's look-ups --------------------------------------------------------
-// The live supplier order by its code (OBTER_NR_OCF: 0 when none) and its code by
-// its number (OBTER_OCF: empty when none, "0" for a null code).
-qint32 OBTER_NR_OCF(const QString &ocf);
-QString OBTER_OCF(qint32 nrOcf);
-
 // The model row the fiscal-document box starts on: the NF-e's name as the model list
 // has it (the screen's own name for it when the list holds it).
 QString modeloNfe(const QStringList &modelos);

@@ -5,6 +5,7 @@
 #include "checks/pedidos.h"
 #include "checks/protocolos.h"
 #include "core/db/configuracao.h"
+#include "core/records/consultas_ordens.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -176,11 +177,11 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTOCF_LostFocus()
     if (TXTOCF->text().isEmpty())
         return;
     if (OPTOCF->isChecked()) {
-        LBLNR_OCF = QString::number(OBTER_NR_OCF(TXTOCF->text()));
+        LBLNR_OCF = QString::number(db::OBTER_NR_OCF(TXTOCF->text()));
         LBLOCF = TXTOCF->text();
     } else {
         LBLNR_OCF = QString::number(numeroOuZero(TXTOCF));
-        LBLOCF = OBTER_OCF(numeroOuZero(TXTOCF));
+        LBLOCF = db::OBTER_OCF(numeroOuZero(TXTOCF));
     }
     if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_OCF(LBLNR_OCF.toInt(), PSE.value_or(0)), this))
         LBLNR_OCF.clear();
