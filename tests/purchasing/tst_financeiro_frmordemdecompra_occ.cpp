@@ -1269,6 +1269,24 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOCC->text(), conferido ? QString() : u"OC-USADA"_s);
     }
 
+    // A save taken with the focus still in the order-number box (the button's
+    // shortcut) moves it on as item entry locks the box: the number just saved is
+    // not checked again against its own order, refused and emptied.
+    void numeroSalvoComFocoNaCaixa()
+    {
+        auto *t = abrir();
+        preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-FOCO"_s);
+        t->activateWindow();
+        t->TXTOCC->setFocus();
+        servicos().mensagens.limpar();
+        t->BtSalvar->animateClick();
+        QTRY_COMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QVERIFY(!t->TXTOCC->hasFocus());
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTOCC->text(), u"OC-FOCO"_s);
+        QVERIFY(!t->BtSalvar->isVisible());
+    }
+
     // Two workstations saving one number for one customer: one is refused.
     void duasEstacoesMesmoNumero()
     {

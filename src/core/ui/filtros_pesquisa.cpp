@@ -50,6 +50,11 @@ void lembrarFiltrosDaPesquisa(QWidget *tela)
         caixa->setProperty(kLidaNaPesquisa, temValor(caixa));
 }
 
+bool lidaNaUltimaPesquisa(const QLineEdit *caixa)
+{
+    return caixa->property(kLidaNaPesquisa).toBool();
+}
+
 // Dealt with here: leaving the box empty again changes nothing.
 void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar)
 {

@@ -34,6 +34,10 @@ void lembrarFiltrosDaPesquisa(QWidget *tela);
 // again, as for a box emptied by hand.
 void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar);
 
+// Whether the last search noted a value in the box, for a screen that refuses a
+// number in its own way.
+bool lidaNaUltimaPesquisa(const QLineEdit *caixa);
+
 // The same for a date refused on leaving.
 void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar);
 

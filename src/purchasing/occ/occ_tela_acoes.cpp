@@ -195,6 +195,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCONTRATO_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::TXTOCC_LostFocus()
 {
+    // The box takes typing only while a contract is chosen. Left in another mode, it
+    // was the screen that moved on, as item entry locks it after the save: the number
+    // is the saved order's own, and checked again it would be refused and emptied.
     if (LBLPROCESSO != ui::modo::SEL || TXTOCC->text().isEmpty())
         return;
     if (LBLCRS.isEmpty()) {

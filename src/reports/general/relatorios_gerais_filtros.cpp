@@ -166,7 +166,11 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
         return;
     }
     // Refused: emptied, and first for Tab; the focus goes where the user sent it.
+    // A protocol the last search read narrowed the result the box no longer shows.
     TXTRMR->clear();
+    TXTRMR->setModified(false);
+    if (ui::lidaNaUltimaPesquisa(TXTRMR))
+        ATUALIZAR_PESQUISA();
     ui::primeiroNaTabulacao(TXTRMR);
 }
 
@@ -203,8 +207,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_CTRLS_LostFocus()
         ATUALIZAR_PESQUISA();
         return;
     }
-    TXTNR_CTRLS->clear();
-    TXTNR_CTRLS->setFocus();
+    ui::recusarNumero(TXTNR_CTRLS, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_ERM_LostFocus()
@@ -213,8 +216,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_ERM_LostFocus()
         return;
     if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), numeroOuZero(TXTNR_ERM)), this))
         return;
-    TXTNR_ERM->clear();
-    TXTNR_ERM->setFocus();
+    ui::recusarNumero(TXTNR_ERM, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_NFFAT_LostFocus()
@@ -224,10 +226,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_NFFAT_LostFocus()
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
     const db::Verificacao v = lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numeroOuZero(TXTNR_NFFAT));
     ui::mostrarAviso(v.aviso, this);
-    if (!v.ok) {
-        TXTNR_NFFAT->clear();
-        TXTNR_NFFAT->setFocus();
-    }
+    if (!v.ok)
+        ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 // ---- Wiring -----------------------------------------------------------------------

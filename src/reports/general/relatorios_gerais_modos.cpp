@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/exportar_grade.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
@@ -342,6 +343,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     if (PSE == kPseEntradaFiscal) {
         if (LBLcREL == kDocumentosEntrada)
             CARREGAR_GRIDFISCAL_ENTRADA();

@@ -778,6 +778,52 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
     }
 
+    // A number typed over one the last search read and refused on leaving: the box
+    // is emptied, and the result it narrowed is taken away with the search offered
+    // again, as for a box emptied by hand.
+    void recusadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("recusado");
+        QTest::newRow("receiving protocol") << u"TXTRMR"_s << u"999999"_s;
+        QTest::newRow("fiscal document") << u"TXTDOCFISCAL"_s << u"4522"_s;
+        QTest::newRow("exit control") << u"TXTNR_CTRLS"_s << u"999999"_s;
+        QTest::newRow("exit control protocol") << u"TXTNR_ERM"_s << u"999999"_s;
+        QTest::newRow("invoice note") << u"TXTNR_NFFAT"_s << u"999999"_s;
+    }
+    void recusadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, recusado);
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        QTest::keyClicks(t->TXTCODPECA, u"86610"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+        t->TXTRMR->setFocus();
+        QTest::keyClicks(t->TXTRMR, u"8661"_s);
+        // The exit control's boxes set as the search finds them, their checks aside.
+        t->TXTNR_CTRLS->setText(u"8673"_s);
+        t->TXTNR_ERM->setText(u"8675"_s);
+        t->TXTNR_NFFAT->setText(u"8676"_s);
+        t->CMBORDENAR->setFocus();
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->selectAll();
+        QTest::keyClicks(c, recusado);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &e);
+        QCOMPARE(c->text(), QString());
+        QVERIFY(!t->BtImp->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // A code not found after one found drops the product found: it narrows no later
     // search, and the result it narrowed is taken away with the search offered again.
     void produtoNaoAchadoDepoisDeAchado()

@@ -69,6 +69,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCOMISSAOVDASERV::CONSISTE()
         return std::nullopt;
     if (LBLVLPAGO->text() == u"0" || LBLVLPAGO->text().isEmpty())
         return falha("FAVOR INFORMAR O VALOR DE PAGAMENTO !", TxtVLDADO, kLongo);
+    // A pasted text that holds no amount worked the change out as if nothing had
+    // been handed: it is no amount handed, and nothing is paid on it.
+    const QString dado = TxtVLDADO->text().trimmed();
+    if (!dado.isEmpty() && !comissao::Dinheiro::doBrasil(dado, texto::Arredondamento::MetadeParaCima))
+        return falha("FAVOR INFORMAR O VALOR DE PAGAMENTO !", TxtVLDADO, kLongo);
     if (CMBCONTA->currentText().isEmpty())
         return falha("FAVOR SELECIONAR A CONTA !", CMBCONTA, kLongo);
     if (MSKDATAPAGO->vazia())

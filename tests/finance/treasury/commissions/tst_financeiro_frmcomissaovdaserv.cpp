@@ -771,6 +771,48 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT CONCAT(COUNT(*), '|', COALESCE(MAX(vDESPESA), '')) FROM FIN_DESPESA"_s), gravado);
     }
 
+    // An amount handed pasted into its box (the keys let only digits and a comma
+    // through): a text that holds no amount is refused at the save as a missing
+    // payment, not worked out as if nothing had been handed and paid as 0,00.
+    void valorDadoColado_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("devolvido");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("letras") << u"ABC"_s << QString() << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s << u"0|"_s;
+        QTest::newRow("sinal sem numero") << u"R$"_s << QString() << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s
+                                          << u"0|"_s;
+        QTest::newRow("valor") << u"200,00"_s << u"0,50"_s << QString() << u"1|199.50"_s;
+    }
+    void valorDadoColado()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, devolvido);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        // A limit that lets the whole expense go short: only the pasted text stops the save.
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"UPDATE ARVENTIS_PARAMETROS SET TROCOMAXIMO = 1000"_s);
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        t->TxtVLDADO->setFocus();
+        t->TxtVLDADO->clear();
+        t->TxtVLDADO->insert(colado);
+        QCOMPARE(t->TxtVLDADO->text(), colado);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(devolvido);
+        deixar(t->TxtTroco);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(v(u"SELECT CONCAT(COUNT(*), '|', COALESCE(MAX(vPAGO), '')) FROM FIN_DESPESA"_s), gravado);
+    }
+
     // A shortfall above the limit is refused and the amount paid not shown.
     void trocoAlemDoLimite()
     {
