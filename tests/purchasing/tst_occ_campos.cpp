@@ -367,6 +367,39 @@ private Q_SLOTS:
         t->close();
     }
 
+    // Another account operation refills the account list: the account the order
+    // holds shows in it, and one the list no longer offers is held no more, so
+    // the save never stores an account the list does not show.
+    void contaAoTrocarOperacao_data()
+    {
+        QTest::addColumn<bool>("encerrada"); // the account closed between the two operations
+        QTest::addColumn<QString>("cCTA");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("still offered") << false << u"9741"_s << u"CC CAMPOS-3"_s;
+        QTest::newRow("closed meanwhile") << true << QString() << QString();
+    }
+    void contaAoTrocarOperacao()
+    {
+        QFETCH(bool, encerrada);
+        executar(u"INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                 "(9741, 'CC CAMPOS', '3', 1, 785, 'E')"_s);
+        const auto repor = qScopeGuard([] { executar(u"DELETE FROM FIN_CONTA WHERE cCTA = 9741"_s); });
+        auto *t = noContrato();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"CREDITO C.CORRENTE"_s);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isHidden());
+        escolher(t->CMBCTACORRENTE, u"CC CAMPOS-3"_s);
+        QCOMPARE(t->LBLcCTA, u"9741"_s);
+        if (encerrada)
+            executar(u"UPDATE FIN_CONTA SET SPS = 786 WHERE cCTA = 9741"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        QCOMPARE(t->LBLOPFI, u"12"_s);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isHidden());
+        QTEST(t->LBLcCTA, "cCTA");
+        QTEST(t->CMBCTACORRENTE->currentText(), "mostrada");
+    }
+
     // The right button offers the order's menu over the screen's own surface only:
     // not over the tab set, a frame or a label on it.
     void menuSoNaSuperficie()

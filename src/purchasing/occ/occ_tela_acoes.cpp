@@ -342,7 +342,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida(qint32 op)
         CMBCTACORRENTE->clear();
         for (const auto &[codigo, nome] : contasCorrentes())
             CMBCTACORRENTE->addItem(nome, codigo);
-        CMBCTACORRENTE->setCurrentIndex(-1);
+        // The refilled list shows the account the order holds; one it no longer
+        // offers is dropped, so that the save stores no account the list hides.
+        CMBCTACORRENTE->setCurrentIndex(LBLcCTA.isEmpty() ? -1 : CMBCTACORRENTE->findData(LBLcCTA.toInt()));
+        if (CMBCTACORRENTE->currentIndex() < 0)
+            LBLcCTA.clear();
         FRACONTA_MOVIMENTO_CORRENTE->hide();
         FRACONTA_MOVIMENTO->show();
     } else if (op == 6) {
