@@ -264,31 +264,35 @@ Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf)
                   nrCtrlepf, QStringLiteral("CTRLEPF "));
 }
 
-Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, qint32 nrErm)
+Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, std::optional<qint32> nrErm)
 {
     // The protocol's lowest-numbered control speaks for it.
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT B.IDtCTRLS, B.SPS, Z.STATUS FROM derec_ctrls_protocolo AS A "
-                                                       "LEFT JOIN derec_ctrls AS B ON B.NR_ERM = A.NR_ERM "
-                                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
-                                                       "WHERE A.NR_ERM = ? AND A.SIT_REG = 'E' "
-                                                       "ORDER BY B.NR_CTRLS LIMIT 1"),
-                                        {nrErm});
+    db::Resultado r;
+    if (nrErm) {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        r = c.consultar(QStringLiteral("SELECT B.IDtCTRLS, B.SPS, Z.STATUS FROM derec_ctrls_protocolo AS A "
+                                       "LEFT JOIN derec_ctrls AS B ON B.NR_ERM = A.NR_ERM "
+                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
+                                       "WHERE A.NR_ERM = ? AND A.SIT_REG = 'E' "
+                                       "ORDER BY B.NR_CTRLS LIMIT 1"),
+                        {*nrErm});
+    }
     Fatos f = fatosDoStatus(r);
     f.definir(Campo::TipoCtrls, r.vazio() ? std::nullopt : numero(r.primeira(), u"IDtCTRLS"));
     return aplicar(tabelaProtocoloCtrls(), pse, f);
 }
 
-Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs)
+Veredito CONSISTIR_CTRLS(std::optional<qint32> nrCtrls, qint32 idtRS, qint32 crs)
 {
-    db::Consulta q(QStringLiteral("SELECT IDtRS FROM derec_ctrls WHERE SIT_REG = 'E' AND NR_CTRLS = ?"), {nrCtrls});
-    if (idtRS != 0)
-        q.add(QStringLiteral("AND IDtRS = ?"), {idtRS});
-    if (crs != 0)
-        q.add(QStringLiteral("AND CRS = ?"), {crs});
-    q.add(QStringLiteral("LIMIT 1"));
     db::Resultado r;
-    {
+    if (nrCtrls) {
+        db::Consulta q(QStringLiteral("SELECT IDtRS FROM derec_ctrls WHERE SIT_REG = 'E' AND NR_CTRLS = ?"),
+                       {*nrCtrls});
+        if (idtRS != 0)
+            q.add(QStringLiteral("AND IDtRS = ?"), {idtRS});
+        if (crs != 0)
+            q.add(QStringLiteral("AND CRS = ?"), {crs});
+        q.add(QStringLiteral("LIMIT 1"));
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
         r = c.consultar(q);
     }
@@ -305,7 +309,7 @@ Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs)
         return Veredito::aceita();
     const QString escolhido = QString::number(idtRS);
     return Veredito::recusada({QStringLiteral("Por Favor Verifique O IDtRS SELECIONADO ") + escolhido
-                                   + QStringLiteral(" OU NR DO CTRLS DIGITADO ") + QString::number(nrCtrls)
+                                   + QStringLiteral(" OU NR DO CTRLS DIGITADO ") + QString::number(*nrCtrls)
                                    + QStringLiteral("  ,O Tipo de Ctrs Obtido Atraves do NR_CTRLS .: ")
                                    + QString::number(doControle) + QStringLiteral("   E Diferente do IDtRS  ")
                                    + escolhido + QStringLiteral("  Portanto o Confira os Dados Informados"),

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace arv::verificacoes {
 
 // Process step of the fiscal-document search; it only needs the protocol to exist.
@@ -27,13 +29,15 @@ Veredito CONSISTIR_RMX_EXISTE(qint32 rmx);
 Veredito CONSISTIR_RMT_EXISTE(qint32 nrRmt);
 Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf);
 
-// Whether the process step may go on with the live exit-control protocol.
-Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, qint32 nrErm);
+// Whether the process step may go on with the live exit-control protocol. No
+// number (text in the box that reads as none) names no protocol: not found.
+Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, std::optional<qint32> nrErm);
 
 // Whether the live exit control exists, for the chosen party when one is given
 // (party type and code each 0 when none was chosen), and belongs to the party
 // type chosen: with none chosen, a control of a party type is refused. The
-// process step does not change the answer, so it is not asked for.
-Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs);
+// process step does not change the answer, so it is not asked for. No number
+// names no control: not found.
+Veredito CONSISTIR_CTRLS(std::optional<qint32> nrCtrls, qint32 idtRS, qint32 crs);
 
 } // namespace arv::verificacoes

@@ -413,8 +413,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
         }
         // The control of the party chosen, or of any party while none is.
         const partes::ParteFiltro parte = partes::parteDoFiltro(*PAINEL, true);
-        const std::optional<qint32> nr = numeroDe(TXTNR_CTRLS);
-        if (nr && ui::aceitar(verificacoes::CONSISTIR_CTRLS(*nr, parte.idtRS.value_or(0), parte.crs.value_or(0)), this)) {
+        // Text that reads as no number names no control: told not found.
+        if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(numeroDe(TXTNR_CTRLS), parte.idtRS.value_or(0),
+                                                      parte.crs.value_or(0)),
+                        this)) {
             ATUALIZAR_PESQUISA();
             return;
         }
@@ -441,8 +443,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
             ATUALIZAR_PESQUISA();
             return;
         }
-        const std::optional<qint32> nr = numeroDe(TXTNR_ERM);
-        if (nr && ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), *nr), this)) {
+        if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), numeroDe(TXTNR_ERM)), this)) {
             ATUALIZAR_PESQUISA();
             return;
         }

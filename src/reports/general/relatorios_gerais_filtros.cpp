@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 
 namespace arv::relatorios::gerais {
 
@@ -40,6 +41,15 @@ qint32 numeroOuZero(const QLineEdit *c)
     bool ok = false;
     const qint32 n = c->text().trimmed().toInt(&ok);
     return ok ? n : 0;
+}
+
+// A control or protocol number as typed; none for text that reads as no 32-bit
+// number, which the checks refuse as not found without looking for a stand-in.
+std::optional<qint32> numeroLido(const QLineEdit *c)
+{
+    bool ok = false;
+    const qint32 n = c->text().trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
 void esvaziar(QComboBox *c)
@@ -203,7 +213,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_CTRLS_LostFocus()
     // the check alone, the party filter keeps its labels.
     const qint32 idtRS = PAINEL->parte.IDtRS.isEmpty() ? 0 : PAINEL->parte.IDtRS.toInt();
     const qint32 crs = PAINEL->parte.CRS.isEmpty() ? 0 : PAINEL->parte.CRS.toInt();
-    if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(numeroOuZero(TXTNR_CTRLS), idtRS, crs), this)) {
+    if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(numeroLido(TXTNR_CTRLS), idtRS, crs), this)) {
         ATUALIZAR_PESQUISA();
         return;
     }
@@ -214,7 +224,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_ERM_LostFocus()
 {
     if (TXTNR_CTRLS->text().isEmpty() || TXTNR_ERM->text().isEmpty())
         return;
-    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), numeroOuZero(TXTNR_ERM)), this))
+    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), numeroLido(TXTNR_ERM)), this))
         return;
     ui::recusarNumero(TXTNR_ERM, [this] { ATUALIZAR_PESQUISA(); });
 }

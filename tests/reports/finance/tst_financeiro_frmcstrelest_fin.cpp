@@ -1025,6 +1025,12 @@ private Q_SLOTS:
             << false << false << "8671" << "8689" << QStringList{protocoloNaoLocalizado} << "8671" << "";
         QTest::newRow("protocol without a control number")
             << false << false << "" << "8689" << QStringList{} << "" << "8689";
+        // Pasted text that reads as no number names nothing: told not found, as the
+        // number with no live row.
+        QTest::newRow("letters pasted in the control")
+            << false << false << "12A" << "" << QStringList{naoLocalizado} << "" << "";
+        QTest::newRow("letters pasted in the protocol")
+            << false << false << "8671" << "86A1" << QStringList{protocoloNaoLocalizado} << "8671" << "";
     }
     void controleDeSaidaAoSair()
     {

@@ -479,6 +479,55 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_CTRLS->text(), fica);
     }
 
+    // Text pasted into the exit control or its protocol that reads as no number names
+    // neither: told not found and emptied, even where a control and a protocol are
+    // numbered 0.
+    void controleDeSaidaColado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mensagem");
+        const QString controle = u"PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO "
+                                 ",POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO "
+                                 "FOI EXCLUIDO "_s;
+        const QString protocolo = u"PROTOCOLO CTRLS NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR "
+                                  "FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI "
+                                  "EXCLUIDO "_s;
+        QTest::newRow("letters in the control") << u"TXTNR_CTRLS"_s << u"12A"_s << controle;
+        QTest::newRow("letters in the protocol") << u"TXTNR_ERM"_s << u"66A"_s << protocolo;
+    }
+    void controleDeSaidaColado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, colado);
+        QFETCH(QString, mensagem);
+        const QString limpar = u"DELETE FROM derec_ctrls WHERE NR_CTRLS IN (0, 8673);"
+                               "DELETE FROM derec_ctrls_protocolo WHERE NR_ERM = 0;"_s;
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, limpar + u"INSERT INTO derec_ctrls_protocolo (NR_ERM, SIT_REG) VALUES (0, 'E');"
+                                                 "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, "
+                                                 "SIT_REG) VALUES (0, 0, 1, 4, 0, 597, 'E'), "
+                                                 "(8673, NULL, 1, 4, 8660, 597, 'E');"_s);
+        const auto volta = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        // The protocol is checked with a control number in its box.
+        t->TXTNR_CTRLS->setText(u"8673"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        servicos().mensagens.limpar();
+        c->setText(colado);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &e);
+        // No control kind is listed here: leaving the control asks for one first.
+        QStringList mensagens{mensagem};
+        if (c == t->TXTNR_CTRLS)
+            mensagens.prepend(u"Por Favor Informe O tipo do Controle de Saida"_s);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(c->text(), QString());
+    }
+
     void diaAnoVazio()
     {
         abrir();

@@ -52,6 +52,15 @@ QString codigoPorTexto(const QString &tabela, const QString &colunaTexto, const 
     return r.vazio() ? QStringLiteral("0") : QString::number(db::inteiroArredondado(r.primeira().campo(0)));
 }
 
+// A control or protocol number as typed; none for text that reads as no 32-bit
+// number, which the checks refuse as not found without looking for a stand-in.
+std::optional<qint32> numeroLido(const QLineEdit *c)
+{
+    bool ok = false;
+    const qint32 n = c->text().trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
 // The kinds of the date filter with the mask, the empty text and the caption of their box.
 struct TipoData {
     const char16_t *tipo;
@@ -501,7 +510,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
     // No customer chosen: the control is checked without one (0), the customer stays unchosen.
     const qint32 idtRS = PAINEL->parte.IDtRS.isEmpty() ? 0 : PAINEL->parte.IDtRS.toInt();
     const qint32 crs = PAINEL->parte.CRS.isEmpty() ? 0 : PAINEL->parte.CRS.toInt();
-    if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(TXTNR_CTRLS->text().toInt(), idtRS, crs), this)) {
+    if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(numeroLido(TXTNR_CTRLS), idtRS, crs), this)) {
         ATUALIAR_PESQUISA();
         return;
     }
@@ -519,7 +528,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
     }
     if (TXTNR_CTRLS->text().isEmpty())
         return;
-    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this)) {
+    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), numeroLido(TXTNR_ERM)), this)) {
         ATUALIAR_PESQUISA();
         return;
     }

@@ -821,6 +821,49 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_ERM->text(), QString());
     }
 
+    // Text pasted into the exit control or its protocol that reads as no number names
+    // neither: told not found and emptied, even where a control and a protocol are
+    // numbered 0.
+    void controleDeSaidaColado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("control") << QStringLiteral("TXTNR_CTRLS")
+                                 << QStringLiteral("PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI "
+                                                   "LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+                                                   "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+        QTest::newRow("protocol") << QStringLiteral("TXTNR_ERM")
+                                  << QStringLiteral("PROTOCOLO CTRLS NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI "
+                                                    "LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+                                                    "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+    }
+    void controleDeSaidaColado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, mensagem);
+        const QString limpar = QStringLiteral(
+            "DELETE FROM derec_ctrls WHERE NR_CTRLS IN (0, 71); DELETE FROM derec_ctrls_protocolo WHERE NR_ERM = 0;");
+        rodar(limpar + QStringLiteral("INSERT INTO derec_ctrls_protocolo (NR_ERM, SIT_REG) VALUES (0, 'E');"
+                                      "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, SIT_REG) "
+                                      "VALUES (0, 0, 1, NULL, NULL, 597, 'E'), (71, NULL, 1, NULL, NULL, 597, 'E');"));
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        auto t = abrirNoPasso(kPlanilha);
+        // The protocol is checked with a control number in its box.
+        t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        auto &s = teste::Servicos::atual();
+        s.mensagens.limpar();
+        c->setText(QStringLiteral("7a1"));
+        sair(c);
+        // No type chosen: leaving the control asks for one first.
+        QStringList mensagens{mensagem};
+        if (c == t->TXTNR_CTRLS)
+            mensagens.prepend(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"));
+        QCOMPARE(s.mensagens.textos(), mensagens);
+        QCOMPARE(c->text(), QString());
+    }
+
     // A failing check of the exit control or its protocol is recorded under its
     // box's tag and name, and the program ends.
     void controleDeSaidaFalha_data()
