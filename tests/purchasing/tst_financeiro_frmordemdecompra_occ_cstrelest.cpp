@@ -265,14 +265,12 @@ private Q_SLOTS:
         QCOMPARE(c->text(), esperado.chopped(1));
     }
 
-    // The search's lists take typing, and a letter typed there arrives as a capital,
-    // as everywhere on the screen: the key reaches the list itself.
+    // The search's lists that set no code take typing, and a letter typed there
+    // arrives as a capital, as everywhere on the screen: the key reaches the list itself.
     void listasDigitadasEmMaiusculas_data()
     {
         QTest::addColumn<QString>("lista");
-        for (const char *c : {"CMBTIPO_OCC", "CMBORDENAR", "CMBPAGAMENTO", "CMBPARTN", "CMBFABRICANTE",
-                              "CMBEQUIPAMENTO", "CMBFAMILIA_PRODUTO", "CMBMODELOFISCAL", "CMBSTATUS",
-                              "CMBCENTRO_CUSTO", "CMBNOME_ARRECADACAO", "CMBNOME_RECCOD"})
+        for (const char *c : {"CMBORDENAR", "CMBPAGAMENTO", "CMBFABRICANTE", "CMBEQUIPAMENTO"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void listasDigitadasEmMaiusculas()
@@ -288,6 +286,83 @@ private Q_SLOTS:
         c->setEditText(QString());
         QTest::keyClicks(c, u"zq"_s);
         QCOMPARE(c->currentText(), u"ZQ"_s);
+    }
+
+    // The lists whose pick sets a code take no typing: a name typed over the one
+    // picked would show one filter while the search used the other's code.
+    void listasSoEscolhidas_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("order type") << u"CMBTIPO_OCC"_s << u"LBLIDtOCC"_s;
+        QTest::newRow("status") << u"CMBSTATUS"_s << u"LBLSPS"_s;
+        QTest::newRow("family") << u"CMBFAMILIA_PRODUTO"_s << u"LBLcFamProd"_s;
+        QTest::newRow("part-number group") << u"CMBPARTN"_s << u"LBLcPARTN"_s;
+        QTest::newRow("fiscal model") << u"CMBMODELOFISCAL"_s << u"LBLMDF"_s;
+        QTest::newRow("cost centre") << u"CMBCENTRO_CUSTO"_s << u"LBLCCC"_s;
+        QTest::newRow("collection class") << u"CMBNOME_ARRECADACAO"_s << u"LBLCAR"_s;
+        QTest::newRow("revenue code") << u"CMBNOME_RECCOD"_s << u"LBLcCR"_s;
+    }
+    void listasSoEscolhidas()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, rotulo);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        const auto codigo = [this, &rotulo] {
+            const std::pair<const char *, const QString *> rotulos[] = {
+                {"LBLIDtOCC", &t->LBLIDtOCC}, {"LBLSPS", &t->LBLSPS}, {"LBLcFamProd", &t->LBLcFamProd},
+                {"LBLcPARTN", &t->LBLcPARTN}, {"LBLMDF", &t->LBLMDF},           {"LBLCCC", &t->LBLCCC},
+                {"LBLCAR", &t->LBLCAR},       {"LBLcCR", &t->LBLcCR}};
+            for (const auto &[nome, valor] : rotulos)
+                if (rotulo == QLatin1String(nome))
+                    return *valor;
+            return u"?"_s;
+        };
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        c->setEnabled(true);
+        // The lists nothing fills here stand with entries the suite would give.
+        if (c->count() < 2)
+            c->addItems({u"ALFA"_s, u"BRAVO"_s});
+        teste::escolher(c, c->itemText(0));
+        const QString escolhida = c->currentText();
+        const QString codigoEscolhido = codigo();
+        QVERIFY(!codigoEscolhido.isEmpty());
+        c->setFocus();
+        QTest::keyClicks(c, c->itemText(c->count() - 1).section(u' ', 0, 0));
+        QCOMPARE(c->currentText(), escolhida);
+        QCOMPARE(codigo(), codigoEscolhido);
+    }
+
+    // Another part-number group refills the family list; the family picked before
+    // still narrows the searches and stays shown.
+    void grupoTrocadoMantemFamilia()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                           "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 7;"
+                           "INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES "
+                           "(40, 'GRUPO QUARENTA', 'E'), (41, 'GRUPO QUARENTA E UM', 'E');"
+                           "INSERT INTO sis_produto_partn_familia (cFamProd, NOME_FAMILIA, FAMILIA, cPARTN, SIT_REG) "
+                           "VALUES (7, 'FAMILIA SETE', 'F7', 41, 'E');"_s);
+        const auto limpar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                               "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 7;"_s);
+        });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBPARTN, u"GRUPO QUARENTA"_s);
+        QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        teste::escolher(t->CMBPARTN, u"GRUPO QUARENTA E UM"_s);
+        QCOMPARE(t->LBLcPARTN, u"41"_s);
+        QVERIFY(itens(t->CMBFAMILIA_PRODUTO).contains(u"FAMILIA SETE"_s));
+        QCOMPARE(t->CMBFAMILIA_PRODUTO->currentText(), u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
     }
 
     // The order frame's captions: each empties its own field; clearing the type
@@ -1021,8 +1096,13 @@ private Q_SLOTS:
         auto *lista = qobject_cast<QComboBox *>(w);
         if (caixa)
             caixa->setText(u"77"_s);
-        else
+        else if (lista->isEditable())
             lista->setEditText(u"ALGO"_s);
+        else {
+            lista->addItem(u"ALGO"_s);
+            lista->setCurrentIndex(lista->count() - 1);
+        }
+        QVERIFY(!(caixa ? caixa->text() : lista->currentText()).isEmpty());
         t->TXTOCC->setFocus();
         QVERIFY(!t->BTPESQUISAR->isVisible());
         auto *l = t->findChild<QLabel *>(legenda);

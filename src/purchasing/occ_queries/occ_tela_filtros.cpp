@@ -194,7 +194,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBPARTN_Click()
     const QString escolhida = CMBFAMILIA_PRODUTO->currentText();
     ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
                                QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
-    CMBFAMILIA_PRODUTO->setEditText(escolhida);
+    // The family chosen still narrows the searches, so it stays shown.
+    if (!escolhida.isEmpty())
+        ui::mostrarNaLista(CMBFAMILIA_PRODUTO, escolhida);
 }
 
 // ---- Fiscal document and invoice --------------------------------------------------
@@ -286,11 +288,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
                                        .guarda = guarda()});
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
 
+    // The lists whose pick sets a code are only picked from: a name typed over the
+    // one picked would show one filter while the searches used the other's code.
+    for (QComboBox *c : {CMBTIPO_OCC, CMBSTATUS, CMBFAMILIA_PRODUTO, CMBPARTN, CMBMODELOFISCAL, CMBCENTRO_CUSTO,
+                         CMBNOME_ARRECADACAO, CMBNOME_RECCOD})
+        ui::eventos::semDigitacao(c);
+
     // Order.
     connect(CMBTIPO_OCC, &QComboBox::activated, this, g(60, "CMBTIPO_OCC_Click", [this] { CMBTIPO_OCC_Click(); }));
     aoClicar(LBLMTIPO_OCC, g(61, "LBLMTIPO_OCC_Click", [this] {
                  CMBTIPO_OCC->setCurrentIndex(-1);
-                 CMBTIPO_OCC->setEditText(QString());
                  LBLIDtOCC.clear();
                  CMBTIPO_OCC->setFocus();
              }));
@@ -355,7 +362,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
                 ATUALIZAR_PESQUISA();
             }));
     aoClicar(LBLMSPS, [this] {
-        CMBSTATUS->setEditText(QString());
+        CMBSTATUS->setCurrentIndex(-1);
         LBLSPS.clear();
         CMBSTATUS->setFocus();
     });
@@ -386,13 +393,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
         LBLFAMILIA->clear();
         LBLcFamProd.clear();
         CMBFAMILIA_PRODUTO->setCurrentIndex(-1);
-        CMBFAMILIA_PRODUTO->setEditText(QString());
         if (filtrava)
             ATUALIZAR_PESQUISA();
     });
     connect(CMBPARTN, &QComboBox::activated, this, g(81, "CMBPARTN_Click", [this] { CMBPARTN_Click(); }));
     aoClicar(LBLMPartn, [this] {
-        CMBPARTN->setEditText(QString());
+        CMBPARTN->setCurrentIndex(-1);
         LBLcPARTN.clear();
     });
 
@@ -406,7 +412,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
                 ATUALIZAR_PESQUISA();
             }));
     aoClicar(LBLMCCUSTO, [this] {
-        CMBCENTRO_CUSTO->setEditText(QString());
+        CMBCENTRO_CUSTO->setCurrentIndex(-1);
         LBLCCC.clear();
     });
     connect(CMBNOME_ARRECADACAO, &QComboBox::activated, this, g(83, "CMBNOME_ARRECADACAO_Click", [this] {
@@ -425,13 +431,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
                                                           QStringLiteral("NOME_RECCOD"), QStringLiteral("cCR")));
             }));
     aoClicar(LBLMARRECADACAO, [this] {
-        CMBNOME_ARRECADACAO->setEditText(QString());
+        CMBNOME_ARRECADACAO->setCurrentIndex(-1);
         LBLCAR.clear();
         ATUALIZAR_PESQUISA();
     });
     aoClicar(LBLMRECCOD, [this] {
         LBLcCR.clear();
-        CMBNOME_RECCOD->setEditText(QString());
+        CMBNOME_RECCOD->setCurrentIndex(-1);
     });
     aoClicar(LBLMPAGTO, [this] {
         CMBPAGAMENTO->setEditText(QString());

@@ -51,7 +51,6 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::relatorio() const
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::LIMPAR_CAMPOS()
 {
     CMBTIPO_OCC->setCurrentIndex(-1);
-    CMBTIPO_OCC->setEditText(QString());
     LBLIDtOCC.clear();
     TXTOCC->clear();
     occPesquisada_.clear();
@@ -107,8 +106,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_COMBO()
     // The type shown stays shown: it is what the searches read.
     const QString tipo = CMBTIPO_OCC->currentText();
     ui::PREENCHER_COMBO(CMBTIPO_OCC, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"));
-    CMBTIPO_OCC->setCurrentIndex(CMBTIPO_OCC->findText(tipo));
-    CMBTIPO_OCC->setEditText(tipo);
+    if (!tipo.isEmpty())
+        ui::mostrarNaLista(CMBTIPO_OCC, tipo);
     CMBDATA->clear();
     CMBDATA->addItems({QStringLiteral("MES ATUAL"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"),
                        QStringLiteral("ANO"), QStringLiteral("PERIODO")});
@@ -127,7 +126,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_COMBO()
     OPTANALITICO_Click();
     const QString partn = CMBPARTN->currentText();
     ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("sis_produto_partn"), QStringLiteral("PARTN"));
-    CMBPARTN->setEditText(partn);
+    if (!partn.isEmpty())
+        ui::mostrarNaLista(CMBPARTN, partn);
     ui::PREENCHER_COMBO(CMBFABRICANTE, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
     ui::PREENCHER_COMBO(CMBEQUIPAMENTO, QStringLiteral("SIS_PRODUTO_SERVICO_EQP"), QStringLiteral("NOME_EQP"));
     ui::PREENCHER_COMBO(CMBMODELOFISCAL, QStringLiteral("fiscalztr_modelodocfiscal"), QStringLiteral("MODELO_FISCAL"));
@@ -247,7 +247,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BtCancelar_Click()
     LBLcFamProd.clear();
     LBLFAMILIA->clear();
     CMBFAMILIA_PRODUTO->setCurrentIndex(-1);
-    CMBFAMILIA_PRODUTO->setEditText(QString());
     LBLNR_OCC.clear();
     reiniciarEm(ui::modo::INICIAR);
 }
