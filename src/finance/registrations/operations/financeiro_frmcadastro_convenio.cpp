@@ -275,8 +275,13 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_DADOS()
     if (!cCXA)
         return;
     const std::optional<ContaInterna> c = lerContaInterna(*cCXA);
-    if (!c)
+    // An account deleted since the list was read: nothing of the account shown
+    // before stays under its key.
+    if (!c) {
+        for (QLineEdit *t : {TXTDESCRICAO, TXTTIPO_MOEDA, TXTNR_CAIXA, TXTOBSERVACAO})
+            t->clear();
         return;
+    }
     TXTDESCRICAO->setText(c->nome);
     TXTTIPO_MOEDA->setText(c->tipoMoeda);
     TXTNR_CAIXA->setText(c->nrCaixa);

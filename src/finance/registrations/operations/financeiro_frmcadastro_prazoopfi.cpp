@@ -288,8 +288,16 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_DADOS()
     if (!LBLpOpfi)
         return;
     const std::optional<Prazo> p = lerPrazo(*LBLpOpfi);
-    if (!p)
+    // A term deleted since the list was read: nothing of the term shown before
+    // stays under its key.
+    if (!p) {
+        LBLPRAZO_OPFI->clear();
+        LBLTpar.clear();
+        CMBPARCELA->setCurrentIndex(-1);
+        for (QComboBox *c : CMBPRAZO)
+            c->setEditText(QString());
         return;
+    }
     LBLPRAZO_OPFI->setText(p->nome);
     LBLTpar = p->tparNulo ? QString() : QString::number(p->tpar);
     const QString item = textoDaContagem(p->tpar);

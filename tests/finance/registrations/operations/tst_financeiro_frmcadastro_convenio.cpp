@@ -309,6 +309,27 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CTACXA_CADASTRO")), situacao);
     }
 
+    // An account deleted elsewhere after the list was read: choosing it shows none
+    // of the account shown before.
+    void goneAccountShowsNothingOfTheLast()
+    {
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, OBSERVACAO, SIT_REG) "
+                                "VALUES ('CAIXA A', 'REAL', '1', 'PRIMEIRA', 'E'), ('CAIXA B', 'DOLAR', '2', NULL, 'E')"));
+        auto t = abrir(Tipo::Convenio, QStringLiteral("ALTERAR / EXCLUIR CONVENIO"));
+        escolherConta(*t, QStringLiteral("CAIXA A"));
+        QCOMPARE(t->TXTDESCRICAO->text(), QStringLiteral("CAIXA A"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONVENIO"));
+        t->TXTPESQUISA->setText(QStringLiteral("CAIXA B"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        executar(QStringLiteral("UPDATE FIN_CTACXA_CADASTRO SET SIT_REG = 'X' WHERE CONTA_INTERNA = 'CAIXA B'"));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        for (QLineEdit *c : {t->TXTDESCRICAO, t->TXTTIPO_MOEDA, t->TXTNR_CAIXA, t->TXTOBSERVACAO})
+            QCOMPARE(c->text(), QString());
+    }
+
     // A cash row another workstation opens on the account after the screen's
     // check and before the delete: found under the account's lock, the delete
     // is refused with the check's message and marks nothing.

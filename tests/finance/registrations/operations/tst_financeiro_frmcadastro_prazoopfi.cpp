@@ -205,6 +205,34 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPRAZO_OPFI->text(), QStringLiteral("SEM CONTAGEM"));
     }
 
+    // A term deleted elsewhere after the list was read: choosing it shows none of
+    // the term shown before.
+    void goneTermShowsNothingOfTheLast()
+    {
+        GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS"), 3, DiasPrazo{30, 60, 90});
+        const qint32 sumido =
+            GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-28/56 DIAS"), 2, DiasPrazo{28, 56}).valor;
+        auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPRAZO_OPFI->text(), QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("EXCLUIR PRAZO"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE FINZTR_OPFI_PRAZO_FATURA SET SIT_REG = 'X' WHERE pOpfi = ")
+                + QString::number(sumido));
+        clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLPRAZO_OPFI->text(), QString());
+        QCOMPARE(t->CMBPARCELA->currentText(), QString());
+        QCOMPARE(t->LBLTpar, QString());
+        for (QComboBox *c : t->CMBPRAZO)
+            QCOMPARE(c->currentText(), QString());
+    }
+
     void deleteWithInUseGuard_data()
     {
         QTest::addColumn<QString>("uso");
