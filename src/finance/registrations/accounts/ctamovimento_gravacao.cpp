@@ -78,8 +78,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
         if (!ok || dia < 1 || dia > 31)
             return parar(QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"), TXTDIAPOUPANCA);
     }
-    // Amounts and rates that can be read as numbers: at most one comma.
-    auto dinheiroRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !limiteDigitado(w->text()); };
+    // Amounts and rates that can be read as numbers: at most one comma. The keys
+    // let no sign in, so a pasted negative limit is no valid amount either.
+    auto dinheiroRuim = [](QLineEdit *w) {
+        if (w->text().isEmpty())
+            return false;
+        const std::optional<texto::Dinheiro> v = limiteDigitado(w->text());
+        return !v || *v < texto::Dinheiro();
+    };
     auto taxaRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Taxa::doBrasil(w->text()); };
     QList<QLineEdit *> dinheiros{TXTLIMITE};
     QList<QLineEdit *> taxas{TXTJUROS};

@@ -248,6 +248,8 @@ private Q_SLOTS:
         QTest::newRow("tudo vazio") << "" << "" << "" << "" << "" << QStringList{nr, dv, dt};
         QTest::newRow("so conta vazia") << "" << "1" << "01/02/2024" << "" << "" << QStringList{nr};
         QTest::newRow("duas virgulas") << "123" << "1" << "01/02/2024" << "1,2,3" << "" << QStringList{valor};
+        // A pasted minus sign (the keys let no sign in): no limit is negative.
+        QTest::newRow("limite negativo") << "123" << "1" << "01/02/2024" << "-1.500,00" << "" << QStringList{valor};
         QTest::newRow("valida") << "123" << "1" << "01/02/2024" << "1.500,25" << "" << QStringList{};
         QTest::newRow("tres casas e um valor") << "123" << "1" << "01/02/2024" << "1.500,255" << "" << QStringList{};
     }
