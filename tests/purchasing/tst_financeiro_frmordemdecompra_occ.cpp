@@ -1137,6 +1137,16 @@ private Q_SLOTS:
                  u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
                  "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->BtSalvar));
+        // A pasted minus sign (the keys let no sign in) is no price, even where the sum holds.
+        t->TXTvVDA->setText(u"-60,00"_s);
+        t->TXTvSERV->setText(u"230,00"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
+                 "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
+        t->TXTvVDA->setText(u"60,00"_s);
         t->TXTvSERV->clear();
         QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

@@ -724,9 +724,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirValo
     // A price is registered for one contract: the one chosen here.
     if (CMBCONTRATO->currentIndex() < 0)
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O CONTRATO"), CMBCONTRATO, QString()};
-    const auto oc = valorDigitado(TXTvOC->text());
-    const auto vda = valorDigitado(TXTvVDA->text());
-    const auto serv = valorDigitado(TXTvSERV->text());
+    // A pasted negative is no price (the keys let no sign in), as text with no amount.
+    const auto preco = [](const QLineEdit *caixa) {
+        const std::optional<texto::Dinheiro> v = valorDigitado(caixa->text());
+        return v && *v >= texto::Dinheiro() ? v : std::nullopt;
+    };
+    const auto oc = preco(TXTvOC);
+    const auto vda = preco(TXTvVDA);
+    const auto serv = preco(TXTvSERV);
     if (!oc || !vda || !serv || *vda + *serv != *oc)
         return ui::Inconsistencia{QStringLiteral("A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS "
                                                  "INFORMADOS ,O VALOR DA OC ,CORRESPONDE A SOMA DOS DOS VALORES DE "
