@@ -683,11 +683,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao, alerta};
     // A service order takes its amounts from the contract and asks only for the
     // quantity; every other step asks for the three amounts and no quantity. A
-    // text the money parser cannot read is refused as not given. A missing amount
-    // leaves the focus where it was.
+    // text the money parser cannot read, or a pasted negative (the keys let no sign
+    // in), is refused as not given. A missing amount leaves the focus where it was.
     const bool servico = passo() == kPseServico;
     const auto semValor = [servico](const QLineEdit *v) {
-        return v->text().isEmpty() ? !servico : !valorDigitado(v->text());
+        if (v->text().isEmpty())
+            return !servico;
+        const std::optional<texto::Dinheiro> d = valorDigitado(v->text());
+        return !d || *d < texto::Dinheiro();
     };
     if (semValor(TXTvOC))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), nullptr, atencao,
