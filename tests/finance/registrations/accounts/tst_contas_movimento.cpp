@@ -283,6 +283,29 @@ private Q_SLOTS:
         }
     }
 
+    // A rate pasted with a minus sign (the keys let no sign in) is refused as an
+    // invalid number, where the account was saved with a negative interest rate.
+    void taxaNegativaColada()
+    {
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.CMBMOEDA->addItem(QStringLiteral("REAL"));
+        tela.CMBMOEDA->setCurrentIndex(0);
+        tela.CMBBANCO_AGENCIA->addItem(QStringLiteral("BANCO"));
+        tela.CMBBANCO_AGENCIA->setCurrentIndex(0);
+        tela.TXTCONTA->setText(QStringLiteral("123"));
+        tela.TXTDV_CTA->setText(QStringLiteral("1"));
+        tela.MSKABERTURABANCARIA->setText(QStringLiteral("01/02/2024"));
+        tela.TXTJUROS->setText(QStringLiteral("-1,5"));
+        teste::Servicos::atual().mensagens.limpar();
+        QVERIFY(!tela.consistir());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral(
+                     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !")});
+    }
+
     void diaPoupanca_data()
     {
         QTest::addColumn<QString>("dia");
