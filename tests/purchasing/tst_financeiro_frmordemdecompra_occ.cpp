@@ -156,7 +156,11 @@ private:
         QVERIFY2(!t->LBLCODIGO->text().isEmpty(), qPrintable(servicos().mensagens.ultimoTexto()));
         if (!i.vOC.isEmpty()) {
             QVERIFY(t->FRAVALORES->isEnabled());
-            QTest::keyClicks(t->TXTvOC, i.vOC);
+            // A minus sign never comes from the keys: such a value is pasted.
+            if (i.vOC.startsWith(u'-'))
+                t->TXTvOC->insert(i.vOC);
+            else
+                QTest::keyClicks(t->TXTvOC, i.vOC);
             QTest::keyClick(t->TXTvOC, Qt::Key_Return);
         }
         QTest::keyClicks(t->TXTQTDE, i.qtde);
@@ -1079,6 +1083,9 @@ private Q_SLOTS:
         QTest::newRow("291 sem quantidade") << 291 << QString() << u"200,00"_s << QString() << u"200.00|N"_s;
         // A third decimal typed is rounded to the cent, not refused as no value.
         QTest::newRow("291 tres casas") << 291 << u"3"_s << u"200,555"_s << QString() << u"200.56|3"_s;
+        // A pasted minus sign (the keys let no sign in) is no value.
+        QTest::newRow("291 valor negativo colado") << 291 << u"3"_s << u"-200,00"_s
+                                                   << u"FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"_s << QString();
         QTest::newRow("290 sem quantidade") << 290 << QString() << QString() << u"FAVOR INFORMAR QTDE DA OC !"_s
                                             << QString();
     }
@@ -1137,6 +1144,16 @@ private Q_SLOTS:
                  u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
                  "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->BtSalvar));
+        // A pasted minus sign (the keys let no sign in) is no price, even where the sum holds.
+        t->TXTvVDA->setText(u"-60,00"_s);
+        t->TXTvSERV->setText(u"230,00"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
+                 "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
+        t->TXTvVDA->setText(u"60,00"_s);
         t->TXTvSERV->clear();
         QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

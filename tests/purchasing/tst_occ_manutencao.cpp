@@ -519,6 +519,14 @@ private Q_SLOTS:
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O ITEM DA SURCHARGE-OC"_s);
         QTest::keyClicks(x->TXTITEM, u"10"_s);
+        // A pasted minus sign (the keys let no sign in) is no surcharge value.
+        const QString digitado = x->TXTVLORCA->text();
+        servicos().mensagens.limpar();
+        x->TXTVLORCA->setText(u"-"_s + digitado);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O VALOR DA SURCHARGE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
+        x->TXTVLORCA->setText(digitado);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
 

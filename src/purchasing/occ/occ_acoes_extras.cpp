@@ -617,8 +617,9 @@ bool AcoesExtrasOcc::BtSalvar_Click()
         TXTITEM->setFocus();
         return true;
     }
+    // A pasted negative is no value (the keys let no sign in).
     const std::optional<texto::Dinheiro> orca = valorDigitado(TXTVLORCA->text());
-    if (!orca) {
+    if (!orca || *orca < texto::Dinheiro()) {
         ui::MSG(QStringLiteral("POR FAVOR INFORME O VALOR DA SURCHARGE"), QString(), &t);
         TXTVLORCA->setFocus();
         return true;

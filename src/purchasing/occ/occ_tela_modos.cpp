@@ -683,11 +683,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao, alerta};
     // A service order takes its amounts from the contract and asks only for the
     // quantity; every other step asks for the three amounts and no quantity. A
-    // text the money parser cannot read is refused as not given. A missing amount
-    // leaves the focus where it was.
+    // text the money parser cannot read, or a pasted negative (the keys let no sign
+    // in), is refused as not given. A missing amount leaves the focus where it was.
     const bool servico = passo() == kPseServico;
     const auto semValor = [servico](const QLineEdit *v) {
-        return v->text().isEmpty() ? !servico : !valorDigitado(v->text());
+        if (v->text().isEmpty())
+            return !servico;
+        const std::optional<texto::Dinheiro> d = valorDigitado(v->text());
+        return !d || *d < texto::Dinheiro();
     };
     if (semValor(TXTvOC))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), nullptr, atencao,
@@ -724,9 +727,14 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirValo
     // A price is registered for one contract: the one chosen here.
     if (CMBCONTRATO->currentIndex() < 0)
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O CONTRATO"), CMBCONTRATO, QString()};
-    const auto oc = valorDigitado(TXTvOC->text());
-    const auto vda = valorDigitado(TXTvVDA->text());
-    const auto serv = valorDigitado(TXTvSERV->text());
+    // A pasted negative is no price (the keys let no sign in), as text with no amount.
+    const auto preco = [](const QLineEdit *caixa) {
+        const std::optional<texto::Dinheiro> v = valorDigitado(caixa->text());
+        return v && *v >= texto::Dinheiro() ? v : std::nullopt;
+    };
+    const auto oc = preco(TXTvOC);
+    const auto vda = preco(TXTvVDA);
+    const auto serv = preco(TXTvSERV);
     if (!oc || !vda || !serv || *vda + *serv != *oc)
         return ui::Inconsistencia{QStringLiteral("A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS "
                                                  "INFORMADOS ,O VALOR DA OC ,CORRESPONDE A SOMA DOS DOS VALORES DE "

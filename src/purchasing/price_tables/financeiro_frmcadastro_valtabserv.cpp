@@ -213,8 +213,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALTABSERV::CONSISTE()
     };
     if (PRODUTO->LBLCODPROD.isEmpty())
         return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !", nullptr);
-    // A lone comma, or text that is no amount, is no value either.
-    if (!occ::valorDigitado(TXTvSERV->text()))
+    // A lone comma, text that is no amount, or a pasted negative (the keys let no
+    // sign in) is no value either.
+    if (const auto v = occ::valorDigitado(TXTvSERV->text()); !v || *v < texto::Dinheiro())
         return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !", TXTvSERV);
     return std::nullopt;
 }

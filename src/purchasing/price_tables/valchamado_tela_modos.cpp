@@ -226,8 +226,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCHAMADO::CONSISTE()
     if (PRODUTO->LBLPNCLIENTE->text().isEmpty())
         return produto(PRODUTO->LBLPNCLIENTE, "FAVOR INFORMAR O PARTNUMBER DO PRODUTO !");
     // One value box: the service value for 04, the part's sale value for 05. Text
-    // that does not read as an amount is as good as none.
-    if (!occ::valorDigitado(TXTvSERV->text()))
+    // that does not read as an amount is as good as none, and so is a pasted
+    // negative (the keys let no sign in).
+    if (const auto v = occ::valorDigitado(TXTvSERV->text()); !v || *v < texto::Dinheiro())
         return atencao(CMBSEL->currentText() == kAcaoValorVenda ? "FAVOR INFORMAR O VALOR DA PEÇA !"
                                                                  : "FAVOR INFORMAR O VALOR DO SERVIÇO !",
                        TXTvSERV);

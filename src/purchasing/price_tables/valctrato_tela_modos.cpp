@@ -251,14 +251,19 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCTRATO::consistirVal
     };
     if (PRODUTO->LBLCODPROD.isEmpty())
         return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !");
-    // A box that does not read as an amount is as good as empty.
-    const std::optional<texto::Dinheiro> vFAT = occ::valorDigitado(TXTvFAT->text());
+    // A box that does not read as an amount is as good as empty, and so is a pasted
+    // negative (the keys let no sign in).
+    const auto lido = [](const QLineEdit *caixa) {
+        const std::optional<texto::Dinheiro> v = occ::valorDigitado(caixa->text());
+        return v && *v >= texto::Dinheiro() ? v : std::nullopt;
+    };
+    const std::optional<texto::Dinheiro> vFAT = lido(TXTvFAT);
     if (!vFAT)
         return atencao("FAVOR INFORMAR O VALOR DO FATURAMENTO !");
-    const std::optional<texto::Dinheiro> vSERV = occ::valorDigitado(TXTvSERV->text());
+    const std::optional<texto::Dinheiro> vSERV = lido(TXTvSERV);
     if (!vSERV)
         return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !");
-    const std::optional<texto::Dinheiro> vVDA = occ::valorDigitado(TXTvVDA->text());
+    const std::optional<texto::Dinheiro> vVDA = lido(TXTvVDA);
     if (!vVDA)
         return atencao("FAVOR INFORMAR O VALOR DE VENDA !");
     const std::optional<texto::Dinheiro> soma = texto::somarVerificado(*vVDA, *vSERV);

@@ -428,6 +428,10 @@ private Q_SLOTS:
         QTest::newRow("05 with a lone comma")
             << kVenda << "" << "S9621" << "||" << "," << QStringList{semValor, u"FAVOR INFORMAR O VALOR DA PEÇA !"_s}
             << "S9621" << "NULL";
+        // A pasted minus sign (the keys let no sign in): no price is negative.
+        QTest::newRow("04 with a pasted negative")
+            << kServico << "" << "S9621" << "||" << "-150,00"
+            << QStringList{semValor, u"FAVOR INFORMAR O VALOR DO SERVIÇO !"_s} << "S9621" << "NULL";
     }
     void gravar()
     {
@@ -461,7 +465,11 @@ private Q_SLOTS:
         } else if (!produto.isEmpty())
             escolherProduto(t, produto);
         QCOMPARE(t->LBLvOC->text() + u'|' + t->LBLvSERV->text() + u'|' + t->LBLvVDA->text(), mostrado);
-        QTest::keyClicks(t->TXTvSERV, caixa);
+        // A minus sign never comes from the keys: such a value is pasted.
+        if (caixa.startsWith(u'-'))
+            t->TXTvSERV->insert(caixa);
+        else
+            QTest::keyClicks(t->TXTvSERV, caixa);
         QTest::keyClick(t->TXTvSERV, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), t->BtSalvar);
         teste::retratar(*t, u"valchamado_valores"_s);

@@ -229,6 +229,17 @@ private Q_SLOTS:
             << "NULL";
         QTest::newRow("an empty sale value") << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "3,00" << ""
                                              << "3,00" << "FAVOR INFORMAR O VALOR DE VENDA !" << "NULL";
+        // Pasted minus signs (the keys let no sign in): no value is negative, even
+        // where the three still add up.
+        QTest::newRow("a pasted negative service value")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "3,00" << "4,00" << "-1,00"
+            << "FAVOR INFORMAR O VALOR DO SERVIÇO !" << "NULL";
+        QTest::newRow("a pasted negative billing value")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "-3,00" << "-1,00" << "-2,00"
+            << "FAVOR INFORMAR O VALOR DO FATURAMENTO !" << "NULL";
+        QTest::newRow("a pasted negative sale value")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "3,00" << "-1,00" << "4,00"
+            << "FAVOR INFORMAR O VALOR DE VENDA !" << "NULL";
         QTest::newRow("no product") << 305 << "9611" << 9621 << "pn" << "PN-NENHUM" << "3,00" << "1,00" << "2,00"
                                     << "FAVOR INFORMAR O CODIGO DO PRODUTO !" << "NULL";
     }

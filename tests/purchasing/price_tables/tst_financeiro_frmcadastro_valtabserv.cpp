@@ -139,6 +139,10 @@ private Q_SLOTS:
             << "" << "S9621" << "12,555" << "" << "11/12.56/2024-03-15/-/7/2024-03-15/10:20:30/884/E" << "12,56";
         QTest::newRow("a lone comma refused") << antigo << "S9621" << "," << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
                                               << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
+        // A pasted minus sign (the keys let no sign in): no price is negative.
+        QTest::newRow("a pasted negative refused")
+            << antigo << "S9621" << "-75,00" << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
+            << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
         QTest::newRow("no product, no value: the product first")
             << "" << "" << "" << "FAVOR INFORMAR O CODIGO DO PRODUTO !" << "NULL" << "0,00";
     }
@@ -163,7 +167,11 @@ private Q_SLOTS:
             QTest::keyClick(p->TXTCODPECA, Qt::Key_Return);
             QCOMPARE(p->LBLCODPROD, u"9621"_s);
         }
-        QTest::keyClicks(t->TXTvSERV, caixa);
+        // A minus sign never comes from the keys: such a value is pasted.
+        if (caixa.startsWith(u'-'))
+            t->TXTvSERV->insert(caixa);
+        else
+            QTest::keyClicks(t->TXTvSERV, caixa);
         QVERIFY(!t->BtSalvar->isVisible());
         QTest::keyClick(t->TXTvSERV, Qt::Key_Return);
         QVERIFY(t->BtSalvar->isVisible());

@@ -29,13 +29,17 @@ using texto::Dinheiro;
 namespace {
 
 // An amount box's amount, a third decimal rounded to the cent; none when the box is
-// empty or its text holds no amount.
+// empty or its text holds no amount. The keys let no sign in, so a pasted negative
+// is no amount either: a charge never lowers the bill.
 std::optional<Dinheiro> valorLido(const QLineEdit *caixa)
 {
     const QString t = caixa->text().trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    return Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    const std::optional<Dinheiro> d = Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    if (d && *d < Dinheiro())
+        return std::nullopt;
+    return d;
 }
 
 // An amount box as money; an empty or unreadable box counts as nothing.

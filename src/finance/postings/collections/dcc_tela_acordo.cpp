@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 namespace kit = ui::kit;
@@ -60,6 +62,13 @@ QString textoSimples(qint64 unidades, int casas)
 texto::Dinheiro lido(const QString &t)
 {
     return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
+}
+
+// The charges as typed: the keys let no sign in, so pasted negative charges are
+// none, as text without digits.
+texto::Dinheiro encargoDigitado(const QString &t)
+{
+    return std::max(lido(t), texto::Dinheiro());
 }
 
 std::optional<qint32> inteiro(const QString &t)
@@ -191,7 +200,7 @@ void FINANCEIRO_FRMDCC::CMBTIPO_ACORDO_Click()
 
 void FINANCEIRO_FRMDCC::TXTENCARGO_LostFocus()
 {
-    const texto::Dinheiro valorAcordo = lido(LBLTOTDIVIDA->text()) + lido(TXTENCARGO->text());
+    const texto::Dinheiro valorAcordo = lido(LBLTOTDIVIDA->text()) + encargoDigitado(TXTENCARGO->text());
     LBLVLACORDO->setText(textoSimples(valorAcordo.centavos(), 2));
 }
 
@@ -215,7 +224,7 @@ dcc::Acordo FINANCEIRO_FRMDCC::acordoDaTela() const
     a.CMZ = inteiro(PAINEL->parte.CMZ);
     a.tipoRazao = PAINEL->CMBTIPORAZAO->currentText();
     a.tipoAcordo = CMBTIPO_ACORDO->currentText();
-    a.encargos = lido(TXTENCARGO->text());
+    a.encargos = encargoDigitado(TXTENCARGO->text());
     a.vencimento = MSKVENC->completa() ? QDate::fromString(MSKVENC->texto(), QStringLiteral("dd/MM/yyyy")) : QDate();
     a.parcelas = inteiro(CMBPARCELA->currentText()).value_or(0);
     for (int r = 1; r < GRIDDADOS->linhas(); ++r)

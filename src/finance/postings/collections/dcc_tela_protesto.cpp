@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 namespace kit = ui::kit;
@@ -67,10 +69,12 @@ bool comboPresente(const QComboBox *c, const QString &codigoEscolhido, const cha
 }
 
 // The costs as typed, by the one Brazilian reader ("150" is 150,00); a third
-// decimal is rounded to the cent, not taken for no costs at all.
+// decimal is rounded to the cent, not taken for no costs at all. The keys let no
+// sign in: pasted negative costs are none, as text without digits.
 texto::Dinheiro custasDigitadas(const QString &t)
 {
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
+    return std::max(texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro()),
+                    texto::Dinheiro());
 }
 
 std::optional<qint32> codigoDoTexto(const QString &t)

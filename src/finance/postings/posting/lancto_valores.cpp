@@ -59,8 +59,11 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
             return t.isEmpty() || t == u"0,00" ? texto::Dinheiro() : valorBrasil(t).value_or(texto::Dinheiro());
         };
         const texto::Dinheiro total = ler(LBLvTOTAL->text());
-        const texto::Dinheiro digitado = ler(TXTVALOR->text());
-        TXTvDADO->setText(TXTVALOR->text());
+        // The keys let no sign in: a pasted negative is no amount, as text without
+        // digits, and is not handed on as the amount given either.
+        const texto::Dinheiro lido = ler(TXTVALOR->text());
+        const texto::Dinheiro digitado = std::max(lido, texto::Dinheiro());
+        TXTvDADO->setText(lido < digitado ? digitado.formatar() : TXTVALOR->text());
         LBLvPago->setText(TXTvDADO->text());
         for (QLabel *l : {LBLvDesc, LBLvACRE, LBLvTroco})
             l->setText(QStringLiteral("0,00"));

@@ -71,6 +71,16 @@ inline std::optional<texto::Dinheiro> valorOpcional(const QString &t)
     return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
 }
 
+// An amount typed in a charge or discount box: the keys let no sign in, so a pasted
+// negative is no amount, as text without digits is.
+inline std::optional<texto::Dinheiro> valorDigitado(const QString &t)
+{
+    const std::optional<texto::Dinheiro> d = valorOpcional(t);
+    if (d && *d < texto::Dinheiro())
+        return std::nullopt;
+    return d;
+}
+
 inline QDate dataDe(const QString &t)
 {
     return texto::lerDataBrasil(t).value_or(QDate());

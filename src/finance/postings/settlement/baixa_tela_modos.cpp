@@ -417,13 +417,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             return ui::Inconsistencia{QStringLiteral("A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA"),
                                       TXTCFMPAGO, QString()};
         if (CHKAJUSTE->isChecked()) {
-            // The keys let only an amount in; a pasted text that holds none is no
-            // value either, and is not marked as a charge of 0,00.
+            // The keys let only an amount in; a pasted text that holds none, or a
+            // negative one, is no value either, and is not marked as a charge.
             const std::pair<QLineEdit *, QString> exigidos[] = {{TXTvMulta, QStringLiteral("Valor da Multa")},
                                                                 {TXTvJuros, QStringLiteral("Valor do Juros")},
                                                                 {TXTvDesc, QStringLiteral("Valor de desconto")}};
             for (const auto &[caixa, legenda] : exigidos) {
-                const QLabel lido(valorOpcional(caixa->text()) ? caixa->text() : QString());
+                const QLabel lido(valorDigitado(caixa->text()) ? caixa->text() : QString());
                 if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(lido, legenda))
                     return ja(caixa);
             }

@@ -89,13 +89,14 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
 {
     guardar(QStringLiteral("C-0165-00079"), QStringLiteral("MOSTRAR_VALOR"), [this] {
         // The adjusted amount stands on the title's current value.
-        const b::ValoresAjuste a = b::calcularAjuste(valorDoTitulo_, valorDe(TXTvJuros->text()), valorDe(TXTvMulta->text()),
-                                                     valorDe(TXTvOutros->text()), valorDe(TXTvDesc->text()));
-        const Dinheiro desconto = valorDe(TXTvDesc->text());
+        const auto caixa = [](const QLineEdit *c) { return valorDigitado(c->text()).value_or(Dinheiro()); };
+        const b::ValoresAjuste a = b::calcularAjuste(valorDoTitulo_, caixa(TXTvJuros), caixa(TXTvMulta),
+                                                     caixa(TXTvOutros), caixa(TXTvDesc));
+        const Dinheiro desconto = caixa(TXTvDesc);
         LBLvDUPLFAT->setText(a.ajustado.formatar());
         LBLvDesc->setText(desconto.formatar());
         // A box whose text holds no amount keeps it: the check before marking names it.
-        const auto lido = [](const QLineEdit *caixa) { return valorOpcional(caixa->text()).has_value(); };
+        const auto lido = [](const QLineEdit *c) { return valorDigitado(c->text()).has_value(); };
         if (lido(TXTvDesc))
             TXTvDesc->setText(desconto.formatar());
         LBLvACRE->setText(a.acrescimo.formatar());
@@ -103,9 +104,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
         // Interest and fine show four decimal places.
         const auto quatroCasas = [](const Dinheiro &d) { return texto::Decimal::doBanco(d.paraBanco())->formatar(4); };
         if (lido(TXTvJuros))
-            TXTvJuros->setText(quatroCasas(valorDe(TXTvJuros->text())));
+            TXTvJuros->setText(quatroCasas(caixa(TXTvJuros)));
         if (lido(TXTvMulta))
-            TXTvMulta->setText(quatroCasas(valorDe(TXTvMulta->text())));
+            TXTvMulta->setText(quatroCasas(caixa(TXTvMulta)));
     });
 }
 
@@ -146,10 +147,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
     m.pagamento = dataDe(MSKDT_PAGO->text());
     m.OPFI = numero(LBLOPFI);
     m.ajuste = CHKAJUSTE->isChecked();
-    m.vMulta = valorOpcional(TXTvMulta->text());
-    m.vJuros = valorOpcional(TXTvJuros->text());
-    m.vOutros = valorOpcional(TXTvOutros->text());
-    m.vDesc = valorOpcional(TXTvDesc->text());
+    m.vMulta = valorDigitado(TXTvMulta->text());
+    m.vJuros = valorDigitado(TXTvJuros->text());
+    m.vOutros = valorDigitado(TXTvOutros->text());
+    m.vDesc = valorDigitado(TXTvDesc->text());
     m.vAcre = valorOpcional(LBLvACRE->text());
     m.vAjuste = valorOpcional(LBLvAjuste->text());
     db::Verificacao marcado;

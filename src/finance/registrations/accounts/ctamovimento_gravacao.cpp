@@ -78,9 +78,20 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
         if (!ok || dia < 1 || dia > 31)
             return parar(QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"), TXTDIAPOUPANCA);
     }
-    // Amounts and rates that can be read as numbers: at most one comma.
-    auto dinheiroRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !limiteDigitado(w->text()); };
-    auto taxaRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Taxa::doBrasil(w->text()); };
+    // Amounts and rates that can be read as numbers: at most one comma. The keys
+    // let no sign in, so a pasted negative limit or rate is no valid number either.
+    auto dinheiroRuim = [](QLineEdit *w) {
+        if (w->text().isEmpty())
+            return false;
+        const std::optional<texto::Dinheiro> v = limiteDigitado(w->text());
+        return !v || *v < texto::Dinheiro();
+    };
+    auto taxaRuim = [](QLineEdit *w) {
+        if (w->text().isEmpty())
+            return false;
+        const std::optional<texto::Taxa> t = texto::Taxa::doBrasil(w->text());
+        return !t || t->dezMilesimos() < 0;
+    };
     QList<QLineEdit *> dinheiros{TXTLIMITE};
     QList<QLineEdit *> taxas{TXTJUROS};
     if (LBLIDtCTA == u"1") {

@@ -485,8 +485,10 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         ui::primeiroNaTabulacao(TXTPERCENTUAL);
         return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), nullptr, 1);
     }
-    // A capital typed past the cent is a capital: the save rounds it to the cent.
-    if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text(), texto::Arredondamento::MetadeParaCima)) {
+    // A capital typed past the cent is a capital: the save rounds it to the cent. A
+    // pasted negative is none (the keys let no sign in).
+    if (const auto capital = texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text(), texto::Arredondamento::MetadeParaCima);
+        !capital || *capital < texto::Dinheiro()) {
         ui::primeiroNaTabulacao(TXTvCAPSOCIAL);
         return falha(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
                      nullptr, 1);

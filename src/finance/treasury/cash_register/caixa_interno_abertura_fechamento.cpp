@@ -51,7 +51,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::somarAbertura()
 {
     Dinheiro total;
     for (QLineEdit *t : {TXTABERTURADH, TXTABERTURACH, TXTABERTURACC, TXTABERTURAVALE})
-        total += lerValor(t->text());
+        total += lerAbertura(t->text());
     LBLABERTURA->setText(valorTexto(total));
 }
 
@@ -61,8 +61,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::abrir()
     pedido.cCTA = conta->cCTA;
     pedido.IDcaixa = caixaEscolhido->IDcaixa;
     pedido.NR_CXA = caixaEscolhido->NR_CXA;
-    pedido.abertura = PorEspecie(lerValor(TXTABERTURADH->text()), lerValor(TXTABERTURACH->text()),
-                                 lerValor(TXTABERTURACC->text()), lerValor(TXTABERTURAVALE->text()));
+    pedido.abertura = PorEspecie(lerAbertura(TXTABERTURADH->text()), lerAbertura(TXTABERTURACH->text()),
+                                 lerAbertura(TXTABERTURACC->text()), lerAbertura(TXTABERTURAVALE->text()));
     db::ComAviso<qint32> r;
     try {
         r = abrirCaixa(pedido, sessao());

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -109,6 +110,13 @@ inline QString valorTexto(Dinheiro d)
 inline Dinheiro lerValor(const QString &texto)
 {
     return Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima).value_or(Dinheiro());
+}
+
+// An opening amount: the keys let no sign in, so a pasted negative is no amount,
+// as text without digits is; a drawer never opens with less than nothing.
+inline Dinheiro lerAbertura(const QString &texto)
+{
+    return std::max(lerValor(texto), Dinheiro());
 }
 
 // Whether a box holds an amount that could be counted ("0" and "0,00" do); empty

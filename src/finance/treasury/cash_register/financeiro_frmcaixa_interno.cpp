@@ -451,7 +451,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         connect(t, &QLineEdit::textChanged, this, [this] { somarAbertura(); });
         connect(t, &QLineEdit::editingFinished, this, [t] {
             if (!t->text().isEmpty())
-                t->setText(valorTexto(lerValor(t->text())));
+                t->setText(valorTexto(lerAbertura(t->text())));
         });
     }
     ui::instalarFiltroValor(TXTENTRADA);

@@ -43,10 +43,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCOMISSAOVDASERV::CONSISTE()
     const auto falha = [](const char *texto, QWidget *foco, const QString &titulo) {
         return ui::Inconsistencia{QString::fromUtf8(texto), foco, titulo, ui::Mensagens::Icone::Informacao};
     };
-    // The keys let only digits and a comma in; a pasted text that holds no amount
-    // is no value either, and is not saved as 0,00.
-    const QString valor = TxtVlDespesa->text().trimmed();
-    if (valor.isEmpty() || !comissao::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima))
+    // The keys let only digits and a comma in; a pasted text that holds no amount,
+    // or a negative one, is no value either, and is not saved.
+    const std::optional<comissao::Dinheiro> valor =
+        comissao::Dinheiro::doBrasil(TxtVlDespesa->text().trimmed(), texto::Arredondamento::MetadeParaCima);
+    if (!valor || *valor < comissao::Dinheiro())
         return falha("FAVOR INFORMAR O VALOR DA DESPESA !", TxtVlDespesa, kCurto);
     const QString nome = PAINEL->CMBRAZAOSOCIAL->currentText().trimmed();
     if ((tipo == u"DIRETORIA" || tipo == u"CONSUMO") && nome.isEmpty())

@@ -77,10 +77,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE()
         return std::optional<ui::Inconsistencia>(
             ui::Inconsistencia{texto, nullptr, kAtencao, ui::Mensagens::Icone::Informacao});
     };
-    // The keys let only digits and a comma in; a pasted text that holds no amount
-    // is no value either, and is told as the missing value it is.
-    const QString valor = TXTvDESPESA->text().trimmed();
-    if (valor.isEmpty() || !texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima))
+    // The keys let only digits and a comma in; a pasted text that holds no amount,
+    // or a negative one, is no value either, and is told as the missing value it is.
+    const std::optional<texto::Dinheiro> valor =
+        texto::Dinheiro::doBrasil(TXTvDESPESA->text().trimmed(), texto::Arredondamento::MetadeParaCima);
+    if (!valor || *valor < texto::Dinheiro())
         return primeiraParada(QStringLiteral("FAVOR INFORMAR O VALOR DA DESPESA !"), TXTvDESPESA);
     if (CMBMOEDA_ORIGINAL->currentText().isEmpty() || LBLCFMO->text().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A MOEDA ORIGINAL !"), CMBMOEDA_ORIGINAL, kAtencao);

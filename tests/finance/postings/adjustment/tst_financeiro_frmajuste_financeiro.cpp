@@ -1141,6 +1141,13 @@ private Q_SLOTS:
         // Other charges ask no value: a text with none counts as nothing, as an empty box.
         QTest::newRow("outros sem valor") << "TXTvOutros" << "ABC" << "0,00" << QString()
                                           << "20.00|5.50|0.00|25.50|1025.50";
+        // A pasted minus sign: no charge is negative (the keys let no sign in).
+        QTest::newRow("multa negativa") << "TXTvMulta" << "-5,00" << "-5,00"
+                                        << ausente + "Valor de Multa Cobrado no Ajuste" + resto << "";
+        QTest::newRow("juros negativos") << "TXTvJuros" << "-5,50" << "-5,50"
+                                         << ausente + "Valor do Juros Cobrado no Ajuste" + resto << "";
+        QTest::newRow("outros negativos") << "TXTvOutros" << "-5,00" << "0,00" << QString()
+                                          << "20.00|5.50|0.00|25.50|1025.50";
     }
     void valorColadoNaCaixa()
     {

@@ -158,6 +158,14 @@ private Q_SLOTS:
             << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
                "WHERE NR_DUPLICATA = 917|30.03|150.56|180.59|2024-02-15|733"_s
             << u"150,555"_s;
+        // Pasted costs with a minus sign (the keys let no sign in) are no costs, as
+        // text without digits: the bill's value is not lowered by them.
+        QTest::newRow("custas negativas coladas")
+            << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s << u"30,03"_s
+            << u"77|2|1|3|917|0|30.03|0.00|30.03|2024-02-15|733"_s
+            << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
+               "WHERE NR_DUPLICATA = 917|30.03|0.00|30.03|2024-02-15|733"_s
+            << u"-150,00"_s;
     }
     void protestoPelaTela()
     {
@@ -443,6 +451,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtACORDO, u"1"_s);
         QCOMPARE(t->CMBMOTIVO->count(), 2);
         QVERIFY(t->BtConcluir->isVisible());
+        // Pasted charges with a minus sign (the keys let no sign in) are no charges:
+        // the agreement is not worth less than the debt.
+        t->TXTENCARGO->setText(u"-150,00"_s);
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"343,34"_s);
+        QCOMPARE(t->acordoDaTela().encargos, texto::Dinheiro());
         // A third decimal in the charges is rounded to the cent, not taken for no charges.
         t->TXTENCARGO->setText(u"150,555"_s);
         sair(t->TXTENCARGO);

@@ -348,6 +348,23 @@ private Q_SLOTS:
         QVERIFY(t->LBLnPagCp.isEmpty());
     }
 
+    // A minus sign pasted into the part paid now (the keys let no sign in) is no
+    // amount, as text without digits: nothing is paid, where a negative part was
+    // added to what is open.
+    void parteNegativaColada()
+    {
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setFocus();
+        t->TXTVALOR->selectAll();
+        t->TXTVALOR->insert(QStringLiteral("-100,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->TXTvDADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->montarLancamento().valorDado, std::optional<texto::Dinheiro>(texto::Dinheiro()));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,0000"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
+    }
+
     // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
     // chosen, and the expense keeps its 300,00; the courtesy's bill is worth nothing.
     void compostoTerminaEmCortesia()

@@ -450,14 +450,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("legenda");
-        QTest::newRow("multa") << "TXTvMulta" << "Valor da Multa";
-        QTest::newRow("juros") << "TXTvJuros" << "Valor do Juros";
-        QTest::newRow("desconto") << "TXTvDesc" << "Valor de desconto";
+        QTest::addColumn<QString>("colado");
+        QTest::newRow("multa") << "TXTvMulta" << "Valor da Multa" << "ABC";
+        QTest::newRow("juros") << "TXTvJuros" << "Valor do Juros" << "ABC";
+        QTest::newRow("desconto") << "TXTvDesc" << "Valor de desconto" << "ABC";
+        // A pasted minus sign: no charge or discount is negative (the keys let no sign in).
+        QTest::newRow("multa negativa") << "TXTvMulta" << "Valor da Multa" << "-1,00";
+        QTest::newRow("juros negativos") << "TXTvJuros" << "Valor do Juros" << "-1";
+        QTest::newRow("desconto negativo") << "TXTvDesc" << "Valor de desconto" << "-1,00";
     }
     void encargoColadoSemValor()
     {
         QFETCH(QString, caixa);
         QFETCH(QString, legenda);
+        QFETCH(QString, colado);
         abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
         tela->CHKAJUSTE->setChecked(true);
         for (QLineEdit *c : {tela->TXTvMulta, tela->TXTvJuros, tela->TXTvDesc})
@@ -466,10 +472,10 @@ private Q_SLOTS:
         QVERIFY(c);
         c->clear();
         c->setFocus();
-        c->insert(QStringLiteral("ABC"));
+        c->insert(colado);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(c, &saida);
-        QCOMPARE(c->text(), QStringLiteral("ABC"));
+        QCOMPARE(c->text(), colado);
         Servicos::atual().mensagens.limpar();
         tela->BTMARCAR->click();
         QCOMPARE(Servicos::atual().mensagens.textos(),
@@ -478,6 +484,27 @@ private Q_SLOTS:
                                               "Informação Solicitada")});
         QCOMPARE(tela->mQTDE_RECEITA, 0);
         QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // Other charges, which marking asks for nothing, count a pasted negative as
+    // nothing, as text with no amount: the adjusted value stays as without them.
+    void outrosNegativosNaoContam()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        for (QLineEdit *c : {tela->TXTvMulta, tela->TXTvJuros, tela->TXTvDesc}) {
+            c->setFocus();
+            c->setText(QStringLiteral("1"));
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        const QString semOutros = tela->LBLvDUPLFAT->text();
+        const QString ajusteSemOutros = tela->LBLvAjuste->text();
+        tela->TXTvOutros->setFocus();
+        tela->TXTvOutros->insert(QStringLiteral("-5,00"));
+        QCoreApplication::sendEvent(tela->TXTvOutros, &saida);
+        QCOMPARE(tela->LBLvDUPLFAT->text(), semOutros);
+        QCOMPARE(tela->LBLvAjuste->text(), ajusteSemOutros);
     }
 
     // The hint line of the input steps in cyan; the settlement's kinds fixed; a new

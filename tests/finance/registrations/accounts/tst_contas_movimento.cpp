@@ -248,6 +248,8 @@ private Q_SLOTS:
         QTest::newRow("tudo vazio") << "" << "" << "" << "" << "" << QStringList{nr, dv, dt};
         QTest::newRow("so conta vazia") << "" << "1" << "01/02/2024" << "" << "" << QStringList{nr};
         QTest::newRow("duas virgulas") << "123" << "1" << "01/02/2024" << "1,2,3" << "" << QStringList{valor};
+        // A pasted minus sign (the keys let no sign in): no limit is negative.
+        QTest::newRow("limite negativo") << "123" << "1" << "01/02/2024" << "-1.500,00" << "" << QStringList{valor};
         QTest::newRow("valida") << "123" << "1" << "01/02/2024" << "1.500,25" << "" << QStringList{};
         QTest::newRow("tres casas e um valor") << "123" << "1" << "01/02/2024" << "1.500,255" << "" << QStringList{};
     }
@@ -279,6 +281,29 @@ private Q_SLOTS:
             QCOMPARE(v.titulo, QStringLiteral("ATENÇÂO"));
             QCOMPARE(v.icone, ui::Mensagens::Icone::Alerta);
         }
+    }
+
+    // A rate pasted with a minus sign (the keys let no sign in) is refused as an
+    // invalid number, where the account was saved with a negative interest rate.
+    void taxaNegativaColada()
+    {
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.CMBMOEDA->addItem(QStringLiteral("REAL"));
+        tela.CMBMOEDA->setCurrentIndex(0);
+        tela.CMBBANCO_AGENCIA->addItem(QStringLiteral("BANCO"));
+        tela.CMBBANCO_AGENCIA->setCurrentIndex(0);
+        tela.TXTCONTA->setText(QStringLiteral("123"));
+        tela.TXTDV_CTA->setText(QStringLiteral("1"));
+        tela.MSKABERTURABANCARIA->setText(QStringLiteral("01/02/2024"));
+        tela.TXTJUROS->setText(QStringLiteral("-1,5"));
+        teste::Servicos::atual().mensagens.limpar();
+        QVERIFY(!tela.consistir());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral(
+                     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !")});
     }
 
     void diaPoupanca_data()

@@ -325,6 +325,8 @@ private Q_SLOTS:
         QTest::newRow("capital empty") << "12,5" << "" << capital;
         QTest::newRow("capital of letters") << "12,5" << "ABC" << capital;
         QTest::newRow("capital of two commas") << "12,5" << "1,5,5" << capital;
+        // A pasted minus sign (the capital's keys let no sign in).
+        QTest::newRow("capital negative") << "12,5" << "-1,50" << capital;
     }
     void valoresRecusados()
     {

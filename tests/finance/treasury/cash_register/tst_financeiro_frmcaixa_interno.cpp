@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,46 @@ private Q_SLOTS:
         QVERIFY(t->FRAOPCAO->isVisible() && !t->FRACAIXA->isVisible());
         QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("CONSULTAR SALDO DO CAIXA"),
                                                 QStringLiteral("ENTRADA DE CAIXA"), QStringLiteral("FECHAMENTO DE CAIXA")}));
+    }
+
+    // Text pasted into an opening box (the keys let only digits and one comma in):
+    // on leaving, one without an amount, or a negative one, shows 0,00 and the
+    // session opens with nothing of that kind, not with a negative drawer.
+    void aberturaColada_data()
+    {
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("dinheiro negativo") << 0 << "-100,00" << "0,00" << "0.00|0.00|0.00|0.00|0.00";
+        QTest::newRow("vale negativo") << 3 << "-5" << "0,00" << "0.00|0.00|0.00|0.00|0.00";
+        QTest::newRow("dinheiro sem valor") << 0 << "abc" << "0,00" << "0.00|0.00|0.00|0.00|0.00";
+        QTest::newRow("cheque com milhar") << 1 << "1.234,5" << "1.234,50" << "1234.50|0.00|1234.50|0.00|0.00";
+    }
+    void aberturaColada()
+    {
+        QFETCH(int, caixa);
+        QFETCH(QString, colado);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, gravado);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ABERTURA DE CAIXA"));
+        teste::escolher(t->CMBNR_CXA, QStringLiteral("001"));
+        const std::array<QLineEdit *, 4> caixas{t->TXTABERTURADH, t->TXTABERTURACH, t->TXTABERTURACC,
+                                                t->TXTABERTURAVALE};
+        QLineEdit *c = caixas[static_cast<size_t>(caixa)];
+        c->setFocus();
+        c->selectAll();
+        c->insert(colado);
+        QCOMPARE(c->text(), colado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &saida);
+        QCOMPARE(c->text(), mostrado);
+        QCOMPARE(t->LBLABERTURA->text(), Dinheiro::doBanco(gravado.section(u'|', 0, 0))->formatar());
+        t->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', ABERTURA, ABERTURADH, ABERTURACH, ABERTURACC, "
+                                      "ABERTURAVALE) FROM FIN_CONTA_OPCX_CAIXA")),
+                 gravado);
     }
 
     // A failure of a writer of the opening, or of the reset of the sales tickets

@@ -744,6 +744,8 @@ private Q_SLOTS:
         QTest::newRow("sinal sem numero") << u"R$"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
         QTest::newRow("terceira casa") << u"35,905"_s << QString() << u"1|35.91"_s;
         QTest::newRow("milhar") << u"1.234,5"_s << QString() << u"1|1234.50"_s;
+        // A pasted minus sign: an expense is never negative (the keys let no sign in).
+        QTest::newRow("negativo") << u"-35,00"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
     }
     void valorColadoNaDespesa()
     {

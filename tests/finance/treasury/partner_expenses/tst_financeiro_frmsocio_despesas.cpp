@@ -878,6 +878,8 @@ private Q_SLOTS:
         QTest::newRow("letras") << u"ABC"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
         QTest::newRow("sinal sem numero") << u"R$"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
         QTest::newRow("terceira casa") << u"10,005"_s << QString() << u"1|10.01"_s;
+        // A pasted minus sign: an expense is never negative (the keys let no sign in).
+        QTest::newRow("negativo") << u"-10,00"_s << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"0|"_s;
     }
     void valorColadoNaDespesa()
     {
