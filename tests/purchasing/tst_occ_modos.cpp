@@ -457,6 +457,47 @@ private Q_SLOTS:
         QCOMPARE(!t->LBLMCCSP->isHidden(), mostrada);
     }
 
+    // After the contract list is loaded, with contracts or without, the statistics
+    // account is switched on in the order header; the header itself stays off until
+    // a contract is picked. Contracts found hide the detail tabs.
+    void contaAposListaDeContratos_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("contrato"); // kept out of progress while listed
+        QTest::addColumn<int>("listados");
+        QTest::newRow("service") << u"OCC - ORDEM DE CONSERTO"_s << QString() << 1;
+        QTest::newRow("sale") << u"OCC - ORDEM DE VENDA"_s << QString() << 1;
+        QTest::newRow("rma") << u"OCC - ORDEM RMA"_s << QString() << 1;
+        QTest::newRow("service, none running") << u"OCC - ORDEM DE CONSERTO"_s << u"9771"_s << 0;
+    }
+    void contaAposListaDeContratos()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, contrato);
+        QFETCH(int, listados);
+        if (!contrato.isEmpty())
+            executar(u"UPDATE adm_contrato SET SPS = 851 WHERE NR_CTRATO = "_s + contrato);
+        const auto repor = qScopeGuard([contrato] {
+            if (!contrato.isEmpty())
+                executar(u"UPDATE adm_contrato SET SPS = 850 WHERE NR_CTRATO = "_s + contrato);
+        });
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        escolher(t->CMBSEL, acao);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE FRETE MODOS"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listados);
+        if (!listados)
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"_s);
+        QCOMPARE(t->TABDETALHE->isHidden(), listados > 0);
+        QVERIFY(!t->CMBCONTA->isHidden() && !t->LBLMCCSP->isHidden());
+        QVERIFY(!t->FRADADOS_SEL->isVisible() && !t->CMBCONTA->isVisible());
+    }
+
     // The imported lines are shown alone; another import is the file step again,
     // from the action list the import left open, and it replaces the first.
     void segundaImportacao()

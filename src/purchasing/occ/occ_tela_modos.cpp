@@ -442,6 +442,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRAOPCSTRAZAO->hide();
         PESQUISA->hide();
         CARREGAR_GRIDCONTRATO();
+        // On with the list, found or not; its frame stays off until a contract is picked.
+        CMBCONTA->show();
+        LBLMCCSP->show();
         TABGERAL->setCurrentIndex(AbaResultado);
     } else if (m == ui::modo::SEL || m == u"SEL_OC") {
         // A stored order (SEL_OC) is shown locked.
