@@ -505,6 +505,47 @@ private Q_SLOTS:
         QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
     }
 
+    // The product narrows the item searches: a product found, or one given up,
+    // after a search withdraws the result and offers the search again; the eraser
+    // with no product chosen changes nothing and the result stays.
+    void produtoMudadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<bool>("comProduto");
+        QTest::addColumn<bool>("retirada");
+        QTest::newRow("eraser after a product search") << true << true;
+        QTest::newRow("eraser with no product") << false << false;
+        QTest::newRow("product found after a search") << false << true;
+    }
+    void produtoMudadoDepoisDaPesquisa()
+    {
+        QFETCH(bool, comProduto);
+        QFETCH(bool, retirada);
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        t->OPTBUSCA_CODIGO->click();
+        if (comProduto) {
+            QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+            QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+            QCOMPARE(t->LBLCODPROD, u"12"_s);
+        }
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        pesquisar();
+        QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        if (comProduto || !retirada) {
+            t->BTAPAGADOR->click();
+            QVERIFY(t->LBLCODPROD.isEmpty());
+        } else {
+            QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+            QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+            QCOMPARE(t->LBLCODPROD, u"12"_s);
+        }
+        QCOMPARE(t->BTPESQUISAR->isVisible(), retirada);
+        QCOMPARE(t->BTEXCEL->isVisible(), !retirada);
+        QCOMPARE(t->TABGERAL->isTabVisible(Tela::RESULTADO), !retirada);
+    }
+
     // Fiscal-document and invoice numbers are looked up when their box is left.
     void filtrosFiscais()
     {

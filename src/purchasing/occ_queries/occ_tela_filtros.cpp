@@ -111,15 +111,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::receberProduto(const partes::Pro
                                                               bool mostrarPesquisar)
 {
     mostrarProduto(produto);
+    // Another product narrows the item searches: a result found without it is withdrawn.
     if (mostrarPesquisar)
-        BTPESQUISAR->show();
+        ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::EXIBIR_TELA_PRODUTO()
 {
     if (!localizarProdutoDigitado(this))
         return;
-    BTPESQUISAR->show();
+    ATUALIZAR_PESQUISA();
     CHKAGRP_PRODUTO->setChecked(false);
     CHKAGRP_PRODUTO->hide();
 }
@@ -127,6 +128,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::EXIBIR_TELA_PRODUTO()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::produtoDescartado()
 {
     CHKAGRP_PRODUTO->show();
+    ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTCSTPRODUTO_Click()
@@ -136,9 +138,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTCSTPRODUTO_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTAPAGADOR_Click()
 {
+    // Rows found for the product given up no longer answer the screen.
+    const bool filtrava = !LBLCODPROD.isEmpty();
     limparProduto();
     FRAPRODUTO->show();
     CHKAGRP_PRODUTO->show();
+    if (filtrava)
+        ATUALIZAR_PESQUISA();
 }
 
 // ---- Order ------------------------------------------------------------------------
