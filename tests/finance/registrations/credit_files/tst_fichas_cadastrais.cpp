@@ -362,6 +362,9 @@ private Q_SLOTS:
         QTest::newRow("share empty") << "" << "10" << "É Obrigatório Informar a Participação Societaria Do Socio !" << "";
         QTest::newRow("capital letters") << "10" << "1O0" << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"
                                          << "";
+        // The box takes any text: a minus typed or pasted gives no capital.
+        QTest::newRow("capital negative") << "10" << "-1,50"
+                                          << "É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !" << "";
         QTest::newRow("capital past its column") << "10" << "99999999999999,00"
                                                  << texto::mensagemValorMaiorQuePermitido() << "";
     }
