@@ -346,11 +346,15 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
     const std::optional<texto::Taxa> parte = texto::Taxa::doBrasil(TXTPARTEP->text());
     if (!parte)
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !"), TXTPARTEP, 0);
+    // A pasted minus (the keys let no sign in) gives no share.
+    if (*parte < texto::Taxa())
+        return titulada(QStringLiteral("É Obrigatório Informar a Participação Societaria Do Socio !"), TXTPARTEP, 0);
     if (*parte > texto::Taxa::deInteiro(100))
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !"), TXTPARTEP, 0);
-    if (TXTCAPITAL->text().isEmpty())
-        return titulada(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !"), TXTCAPITAL, 0);
+    // A negative capital (a pasted or typed minus) is no capital given.
     const std::optional<texto::Dinheiro> capital = capitalDigitado(TXTCAPITAL->text());
+    if (TXTCAPITAL->text().isEmpty() || (capital && *capital < texto::Dinheiro()))
+        return titulada(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !"), TXTCAPITAL, 0);
     if (!capital)
         return titulada(QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"), TXTCAPITAL, 0);
     if (!texto::cabeNaColuna(*capital))

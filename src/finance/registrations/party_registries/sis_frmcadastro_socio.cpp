@@ -481,7 +481,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
     // Share and capital are numbers: a text that is none is refused as a missing one.
     // Both messages bring the address page to the front, as the old screen did,
     // and leave the focus where it was; the refused box is the first stop of Tab.
-    if (!texto::Taxa::doBrasil(TXTPERCENTUAL->text())) {
+    // A negative share is none either.
+    if (const auto parte = texto::Taxa::doBrasil(TXTPERCENTUAL->text()); !parte || *parte < texto::Taxa()) {
         ui::primeiroNaTabulacao(TXTPERCENTUAL);
         return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), nullptr, 1);
     }

@@ -356,12 +356,18 @@ private Q_SLOTS:
                                          << "";
         QTest::newRow("share two commas") << "1,2,5" << "10"
                                           << "A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !" << "";
+        // A pasted minus sign (the share's keys let no sign in).
+        QTest::newRow("share negative") << "-5" << "10" << "É Obrigatório Informar a Participação Societaria Do Socio !"
+                                        << "";
         QTest::newRow("share over 100") << "150" << "10" << "A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !" << "";
         QTest::newRow("capital no number") << "10" << "1,2,3"
                                            << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !" << "";
         QTest::newRow("share empty") << "" << "10" << "É Obrigatório Informar a Participação Societaria Do Socio !" << "";
         QTest::newRow("capital letters") << "10" << "1O0" << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"
                                          << "";
+        // The box takes any text: a minus typed or pasted gives no capital.
+        QTest::newRow("capital negative") << "10" << "-1,50"
+                                          << "É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !" << "";
         QTest::newRow("capital past its column") << "10" << "99999999999999,00"
                                                  << texto::mensagemValorMaiorQuePermitido() << "";
     }

@@ -322,6 +322,8 @@ private Q_SLOTS:
             QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !");
         QTest::newRow("share empty") << "" << "1,5" << parte;
         QTest::newRow("share of letters") << "ABC" << "1,5" << parte;
+        // A minus sign typed or pasted.
+        QTest::newRow("share negative") << "-5" << "1,5" << parte;
         QTest::newRow("capital empty") << "12,5" << "" << capital;
         QTest::newRow("capital of letters") << "12,5" << "ABC" << capital;
         QTest::newRow("capital of two commas") << "12,5" << "1,5,5" << capital;
