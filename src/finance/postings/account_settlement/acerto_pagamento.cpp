@@ -320,11 +320,10 @@ void FINANCEIRO_FRMACERTO::CMBADM_Click()
     if (CMBADM->currentText().isEmpty())
         return;
     contaCartao_ = acerto::contaCartao(CMBADM->currentText());
-    if (contaCartao_) {
-        LBLCODADM = contaCartao_->codigoAdm;
-        LBLCONTACARTAO = contaCartao_->cartao;
-        LBLCONTACORRENTE = contaCartao_->contaCorrente;
-    }
+    // An administrator no longer found keeps no card account of the one picked before.
+    LBLCODADM = contaCartao_ ? contaCartao_->codigoAdm : QString();
+    LBLCONTACARTAO = contaCartao_ ? contaCartao_->cartao : QString();
+    LBLCONTACORRENTE = contaCartao_ ? contaCartao_->contaCorrente : QString();
 }
 
 void FINANCEIRO_FRMACERTO::mostrarCredito(std::optional<bool> autoriza, std::optional<bool> parcelado,

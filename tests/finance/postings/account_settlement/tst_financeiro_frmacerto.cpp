@@ -938,6 +938,25 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
     }
 
+    // An administrator gone from the card accounts since the list was filled
+    // leaves no card account behind: never the one picked before it.
+    void administradoraSumidaNaoHerdaConta()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTACARTAO (CODIGO_ADM, NOME_ADMINISTRADORA, CARTAO_CREDITO, "
+                             "CONTA_CORRENTE, TX_CREDITO, TX_FIN, TX_DEBITO, SIT_REG) VALUES "
+                             "(2, 'REDECARD', 'REDE LOJA', 'CONTA BOLETO', 2.0000, 2.5000, 1.0000, 'E')"));
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BTCCREDITO->click();
+        escolher(t->CMBADM, QStringLiteral("CREDIPAG"));
+        QCOMPARE(t->LBLCONTACARTAO, QStringLiteral("CREDIPAG LOJA"));
+        rodar(QStringLiteral("UPDATE FIN_CONTACARTAO SET SIT_REG = 'X' WHERE CODIGO_ADM = 2"));
+        escolher(t->CMBADM, QStringLiteral("REDECARD"));
+        QCOMPARE(t->LBLCODADM, QString());
+        QCOMPARE(t->LBLCONTACARTAO, QString());
+        QCOMPARE(t->LBLCONTACORRENTE, QString());
+    }
+
     // A card sale in instalments: the counts up to six, who carries them, the account's administrator.
     void cartaoParcelado()
     {
