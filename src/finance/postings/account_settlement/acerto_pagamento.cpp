@@ -310,8 +310,8 @@ void FINANCEIRO_FRMACERTO::CMBCONTA_Click()
         return;
     if (o == op::BOLETO || o == op::CREDITO_CC || o == op::CARTAO_DEBITO || o == u"DEBITO CC" || o == op::CHEQUE
         || o == op::ANTECIPADO || o == op::ESPECIAL || o == op::DEBITO_CC || o == op::CARTAO_CREDITO) {
-        if (const std::optional<QString> banco = acerto::bancoDaConta(conta, o))
-            LBLBANCO->setText(*banco);
+        // An account whose bank is not found shows none: not the previous account's.
+        LBLBANCO->setText(acerto::bancoDaConta(conta, o).value_or(QString()));
     }
 }
 

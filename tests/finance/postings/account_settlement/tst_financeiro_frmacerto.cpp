@@ -781,6 +781,23 @@ private Q_SLOTS:
         QVERIFY(visivel(t->BtSalvar));
     }
 
+    // An account whose bank is not found shows no bank: never the bank of the
+    // account picked before it, which the payment line would carry.
+    void contaSemBancoNaoHerdaBanco()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) "
+                             "VALUES (9701, '12345', 1, 785, 'E'), (9702, 'SEM BANCO', 1, 785, 'E')"));
+        const auto semConta =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA IN (9701, 9702)")); });
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        escolher(t->CMBCONTA, QStringLiteral("12345"));
+        QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        escolher(t->CMBCONTA, QStringLiteral("SEM BANCO"));
+        QCOMPARE(t->LBLBANCO->text(), QString());
+    }
+
     // An own cheque paid carries its account and number in the payment row; the bank's
     // name column is kept for a cheque from the safe. The row's last column shows the
     // value the last save wrote last.
