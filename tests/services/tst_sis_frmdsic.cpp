@@ -580,6 +580,63 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDETALHE_ERRO->texto(2, 6), u"902-BRUNO CAIXA"_s);
     }
 
+    // The "EMITIDO POR" line names the error on show: another error whose issuer is
+    // no live user, or that names none, shows no issuer, never the previous one's.
+    void emissorDoErroMostrado_data()
+    {
+        QTest::addColumn<QString>("cus");
+        QTest::newRow("issuer no longer a user") << u"999"_s;
+        QTest::newRow("no issuer") << u"NULL"_s;
+    }
+
+    void emissorDoErroMostrado()
+    {
+        QFETCH(QString, cus);
+        auto *t = erroParaProtocolo();
+        QCOMPARE(t->LBLFCEMISSAO->text(), u"ANA SUPORTE-10/03/2024-09:15:00"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_ERRO SET CUS = %1, DT_EM = '2024-03-12' WHERE NR_ERRO = 11"_s.arg(cus));
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        int linha = 1;
+        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
+            ++linha;
+        teste::clicarLinha(t->GRIDERRO, linha);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->MSKDATAEMISSAO->texto(), u"12/03/2024"_s);
+        QCOMPARE(t->LBLFCEMISSAO->text(), QString());
+    }
+
+    // The protocol's "EMITIDO POR" line, likewise: a protocol whose writer is no
+    // live user, or that names none, shows no writer, never the previous one's.
+    void emissorDoProtocoloMostrado_data()
+    {
+        QTest::addColumn<QString>("cus");
+        QTest::newRow("writer no longer a user") << u"999"_s;
+        QTest::newRow("no writer") << u"NULL"_s;
+    }
+
+    void emissorDoProtocoloMostrado()
+    {
+        QFETCH(QString, cus);
+        const QString primeiro = criar(servicos::dsic::kPds);
+        const QString segundo = criar(servicos::dsic::kCes);
+        QVERIFY(segundo != primeiro);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_DSIC SET CUS = %1 WHERE NR_DSIC = %2"_s.arg(cus, segundo));
+        auto *t = abrir();
+        for (const QString &nr : {primeiro, segundo}) {
+            escolher(t->CMBSEL, u"POSICIONAR PROTOCOLO DSIC"_s);
+            QTest::keyClicks(t->TXTNUMERO, nr);
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            QCOMPARE(t->LBLNR_DSIC->text(), nr);
+            QCOMPARE(t->LBLFCEMDTHR_DSIC->text(), nr == primeiro ? u"ANA SUPORTE-15/03/2024-16:30:00"_s : QString());
+            t->BTCANCELAR->click();
+        }
+    }
+
     // A failure reading the issuer's name ends the run, but what was shown
     // before it, from the error or the protocol, stays on the screen.
     void nomeQueFalhaDeixaOPainel_data()

@@ -226,6 +226,9 @@ void SIS_FRMDSIC::MOSTRAR_ERRO()
         else
             LBLFCEMISSAO->setText(*nome + u'-' + MSKDATAEMISSAO->texto()
                                   + (LBLHREMISSAO.isEmpty() ? QString() : u'-' + LBLHREMISSAO));
+    } else if (d) {
+        // An error without a live issuer names none: never the previous error's.
+        LBLFCEMISSAO->clear();
     }
     CARREGAR_GRIDDETALHE_ERRO();
 }

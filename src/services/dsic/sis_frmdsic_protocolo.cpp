@@ -164,6 +164,9 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
         else
             LBLFCEMDTHR_DSIC->setText(*nome + u'-' + MSKDATAEMISSAO->texto()
                                       + (LBLHREMISSAO.isEmpty() ? QString() : u'-' + LBLHREMISSAO));
+    } else {
+        // A protocol without a live writer names none: never the previous protocol's.
+        LBLFCEMDTHR_DSIC->clear();
     }
     if (LBLIDtDSIC == QString::number(dsic::kCes))
         guardarDsic(MOSTRAR_ERRO_, QStringLiteral("MOSTRAR_ERRO"), [this] { MOSTRAR_ERRO(); });

@@ -310,8 +310,8 @@ void FINANCEIRO_FRMACERTO::CMBCONTA_Click()
         return;
     if (o == op::BOLETO || o == op::CREDITO_CC || o == op::CARTAO_DEBITO || o == u"DEBITO CC" || o == op::CHEQUE
         || o == op::ANTECIPADO || o == op::ESPECIAL || o == op::DEBITO_CC || o == op::CARTAO_CREDITO) {
-        if (const std::optional<QString> banco = acerto::bancoDaConta(conta, o))
-            LBLBANCO->setText(*banco);
+        // An account whose bank is not found shows none: not the previous account's.
+        LBLBANCO->setText(acerto::bancoDaConta(conta, o).value_or(QString()));
     }
 }
 
@@ -320,11 +320,10 @@ void FINANCEIRO_FRMACERTO::CMBADM_Click()
     if (CMBADM->currentText().isEmpty())
         return;
     contaCartao_ = acerto::contaCartao(CMBADM->currentText());
-    if (contaCartao_) {
-        LBLCODADM = contaCartao_->codigoAdm;
-        LBLCONTACARTAO = contaCartao_->cartao;
-        LBLCONTACORRENTE = contaCartao_->contaCorrente;
-    }
+    // An administrator no longer found keeps no card account of the one picked before.
+    LBLCODADM = contaCartao_ ? contaCartao_->codigoAdm : QString();
+    LBLCONTACARTAO = contaCartao_ ? contaCartao_->cartao : QString();
+    LBLCONTACORRENTE = contaCartao_ ? contaCartao_->contaCorrente : QString();
 }
 
 void FINANCEIRO_FRMACERTO::mostrarCredito(std::optional<bool> autoriza, std::optional<bool> parcelado,

@@ -781,6 +781,23 @@ private Q_SLOTS:
         QVERIFY(visivel(t->BtSalvar));
     }
 
+    // An account whose bank is not found shows no bank: never the bank of the
+    // account picked before it, which the payment line would carry.
+    void contaSemBancoNaoHerdaBanco()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) "
+                             "VALUES (9701, '12345', 1, 785, 'E'), (9702, 'SEM BANCO', 1, 785, 'E')"));
+        const auto semConta =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA IN (9701, 9702)")); });
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        escolher(t->CMBCONTA, QStringLiteral("12345"));
+        QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        escolher(t->CMBCONTA, QStringLiteral("SEM BANCO"));
+        QCOMPARE(t->LBLBANCO->text(), QString());
+    }
+
     // An own cheque paid carries its account and number in the payment row; the bank's
     // name column is kept for a cheque from the safe. The row's last column shows the
     // value the last save wrote last.
@@ -936,6 +953,25 @@ private Q_SLOTS:
                                       "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
                  QStringLiteral("850001|700.00|A|12345-6|700.00|850001|PEDRO ALVES|1"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
+    }
+
+    // An administrator gone from the card accounts since the list was filled
+    // leaves no card account behind: never the one picked before it.
+    void administradoraSumidaNaoHerdaConta()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTACARTAO (CODIGO_ADM, NOME_ADMINISTRADORA, CARTAO_CREDITO, "
+                             "CONTA_CORRENTE, TX_CREDITO, TX_FIN, TX_DEBITO, SIT_REG) VALUES "
+                             "(2, 'REDECARD', 'REDE LOJA', 'CONTA BOLETO', 2.0000, 2.5000, 1.0000, 'E')"));
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BTCCREDITO->click();
+        escolher(t->CMBADM, QStringLiteral("CREDIPAG"));
+        QCOMPARE(t->LBLCONTACARTAO, QStringLiteral("CREDIPAG LOJA"));
+        rodar(QStringLiteral("UPDATE FIN_CONTACARTAO SET SIT_REG = 'X' WHERE CODIGO_ADM = 2"));
+        escolher(t->CMBADM, QStringLiteral("REDECARD"));
+        QCOMPARE(t->LBLCODADM, QString());
+        QCOMPARE(t->LBLCONTACARTAO, QString());
+        QCOMPARE(t->LBLCONTACORRENTE, QString());
     }
 
     // A card sale in instalments: the counts up to six, who carries them, the account's administrator.
