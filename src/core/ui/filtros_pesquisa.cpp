@@ -74,16 +74,16 @@ void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar)
 }
 
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
-                          std::function<void()> atualizar)
+                          std::function<void()> atualizar, std::function<bool(const QString &)> aceita)
 {
-    tela.aoSair(caixa, etiqueta, nome, [caixa, atualizar = std::move(atualizar)] {
+    tela.aoSair(caixa, etiqueta, nome, [caixa, atualizar = std::move(atualizar), aceita = std::move(aceita)] {
         // A date emptied by hand narrows the search no more: a change as well.
         if (caixa->texto() == kDataVazia) {
             if (esvaziadaPeloUsuario(caixa))
                 atualizar();
             return;
         }
-        if (CONSISTIR_DATA(caixa->texto()))
+        if (aceita ? aceita(caixa->texto()) : CONSISTIR_DATA(caixa->texto()))
             atualizar();
         else
             recusarData(caixa, atualizar);

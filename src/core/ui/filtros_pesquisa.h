@@ -43,9 +43,11 @@ void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar);
 
 // A date box of a search's filters left: an empty one does nothing unless it was
 // emptied by hand, which asks for a new search as a valid date does; a wrong one is
-// emptied, and asks for it too.
+// emptied, and asks for it too. A box with a rule of its own (a date not in the
+// future) hands its check; it shows its own message as the date check does.
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
-                          std::function<void()> atualizar);
+                          std::function<void()> atualizar,
+                          std::function<bool(const QString &)> aceita = {});
 
 // The paid and the pending status boxes: one of them stays checked; the one just
 // cleared comes back, with the message.

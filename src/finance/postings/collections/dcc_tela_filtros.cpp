@@ -127,18 +127,9 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         return true;
     });
     // An accepted date narrows the next search: the list on show goes.
-    aoSair(MSKDT_EM, "F-518-00106", "MSKDT_EM_LostFocus", [this] {
-        // Emptied by hand it narrows no more: the list on show goes too.
-        if (MSKDT_EM->texto() == kDataVazia) {
-            if (ui::esvaziadaPeloUsuario(MSKDT_EM))
-                ATUALIZAR_PESQUISA();
-            return;
-        }
-        if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            ui::recusarData(MSKDT_EM, [this] { ATUALIZAR_PESQUISA(); });
-        else
-            ATUALIZAR_PESQUISA();
-    });
+    ui::aoSairDataDaPesquisa(
+        *this, MSKDT_EM, "F-518-00106", QStringLiteral("MSKDT_EM_LostFocus"), [this] { ATUALIZAR_PESQUISA(); },
+        [this](const QString &data) { return ui::CONSISTIR_DATA_PASSADA(data, sessao().data); });
 
     // A number, value or due date typed, or emptied by hand, asks for a new search once
     // the box is left.

@@ -128,17 +128,9 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
                              [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
-    aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() == kDataVazia) {
-            if (ui::esvaziadaPeloUsuario(MSKDT_EM))
-                ATUALIZAR_PESQUISA();
-            return;
-        }
-        if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            ui::recusarData(MSKDT_EM, [this] { ATUALIZAR_PESQUISA(); });
-        else
-            ATUALIZAR_PESQUISA();
-    });
+    ui::aoSairDataDaPesquisa(
+        *this, MSKDT_EM, "F-0248-05017", QStringLiteral("MSKDT_EM_LostFocus"), [this] { ATUALIZAR_PESQUISA(); },
+        [this](const QString &data) { return ui::CONSISTIR_DATA_PASSADA(data, sessao().data); });
 
     // Customer order: its kind, by code or by number, and the item.
     aoEscolher(CMBTIPO_OC, "F-0248-00583", "CMBTIPOOCC_Click ", [this] {
