@@ -29,6 +29,10 @@ namespace {
 
 const QString kInformar = QStringLiteral("INFORMAR");
 const QString kRelatorio = QStringLiteral("RELATORIO");
+// Steps whose reports bring lists or checks of their own.
+constexpr qint32 kPassoPrenota = 2801;
+constexpr qint32 kPassoProdutoSaida = 2804;
+const QString kRelatorioSaida = QStringLiteral("48");
 
 std::optional<qint32> numero(const QString &texto)
 {
@@ -166,6 +170,20 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_OBJETOS()
     OPTANALITICO_Click();
     mostrarPagina(SINTETICO, true);
     TABGERAL->setCurrentIndex(PESQUISA);
+    CMBFILTRO->setEnabled(true);
+    // The issued pre-notes, and the packing step's RME control, are dated by their
+    // emission alone: the date kinds are offered at once.
+    const QString opcao = CMBOPCAO->currentText();
+    if (PSE == kPassoPrenota ? opcao == u"A05-PRENOTAS EMITIDAS-ANALITICO"
+                             : CMBSEL->currentText() == u"B-EMBALAGEM" && opcao == u"B05-CONTROLE DE RME") {
+        CMBFILTRO->clear();
+        CMBFILTRO->addItem(QStringLiteral("DATA EMISSÃO"));
+        CMBFILTRO->setCurrentIndex(0);
+        CMBFILTRO->show();
+        CMBFILTRO->setEnabled(false);
+        CMBFILTRO_Click();
+        return;
+    }
     if (PSE == kPseTabelaContrato) {
         // The contract list filters by the contract's emission date only: the price
         // rows keep no entry-note date.
@@ -194,6 +212,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::OPTANALITICO_Click()
     OPTSINTETICO->setChecked(false);
     OPTANALITICO->setChecked(true);
     FRAAGRUPAMENTO->hide();
+    if (PSE == kPassoProdutoSaida) {
+        listasDaApresentacao({kEmissao.toString(), kNfEntrada.toString()}, LBLcREL.toInt());
+        return;
+    }
     if (!pendencias())
         return;
     listasDaApresentacao({kEmissao.toString(), kNfEntrada.toString()}, true, false);
@@ -208,7 +230,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::OPTSINTETICO_Click()
     FRAAGRUPAMENTO->show();
     // A grouping the search already fixes would give a single group.
     CHKAGRP_RAZAO->setVisible(PAINEL->parte.CRS.isEmpty());
-    if (pendencias())
+    if (pendencias() || PSE == kPassoProdutoSaida)
         TABGERAL->setCurrentIndex(SINTETICO);
 }
 
@@ -234,6 +256,25 @@ std::optional<ui::Inconsistencia> SIS_FRMRELATORIO_CADASTRO_FIN::CONSISTE()
             return ui::Inconsistencia::jaMostrada(nullptr);
         if (i)
             return i;
+    }
+    if (PSE == kPassoProdutoSaida && LBLcREL == kRelatorioSaida) {
+        // The exit layout lists one note of one party; the others need a party, a
+        // product or a note, and with a party a period, a product or a note.
+        const bool saida = CMBRELATORIO->currentText() == u"SAIDA";
+        const bool semParte = PAINEL->parte.CRS.isEmpty();
+        const bool semNota = TXTNOTA->text().isEmpty();
+        const bool semProduto = LBLCODPROD.isEmpty();
+        if (semParte && semNota && semProduto)
+            return ui::Inconsistencia{
+                QStringLiteral("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"), nullptr, QString()};
+        if (!semParte && saida && semNota)
+            return ui::Inconsistencia{QStringLiteral("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO "
+                                                     "SOCIAL E A NOTA FISCAL , PARA REALIZAR A PESQUISA"),
+                                      nullptr, QString()};
+        if (!semParte && !saida && semNota && semProduto && CMBDATA->currentText().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL "
+                                                     "PARA REALIZAR A PESQUISA"),
+                                      nullptr, QString()};
     }
     if (OPTSINTETICO->isChecked() && codigoSintetico(agrupamento()).isEmpty())
         return ui::Inconsistencia{

@@ -177,6 +177,16 @@ class tst_SisFrmRelatorioCadastroFin : public QObject {
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
     }
 
+    // The expense report's step offered under this screen's procedure while a test runs.
+    [[nodiscard]] auto oferecerPassoDespesa()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET PRC = 72001 WHERE PSE = 2804"_s);
+        return qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET PRC = 91001 WHERE PSE = 2804"_s);
+        });
+    }
+
 private Q_SLOTS:
     // "AJUDA" hands the help window nothing of the screen: it gets the last title
     // handed over in the run, as from the main menu.
@@ -605,6 +615,120 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"COD_ERRO"), u"S720168"_s);
         QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s);
         QCOMPARE(linhasDaSessao(t->nLOG), 3);
+    }
+
+    // The expense report step, offered here, gives its reports their own presentation
+    // lists in both forms.
+    void passoProdutoSaida_data()
+    {
+        QTest::addColumn<QString>("relatorioNome");
+        QTest::addColumn<bool>("sintetico");
+        QTest::addColumn<QStringList>("relatorios");
+        QTest::addColumn<int>("ordens");
+        QTest::newRow("exit report, analytic")
+            << u"DESPESAS POR ENTRADA E SAIDA"_s << false << QStringList{u"PADRÃO"_s, u"SAIDA"_s} << 6;
+        QTest::newRow("exit report, synthetic")
+            << u"DESPESAS POR ENTRADA E SAIDA"_s << true << QStringList{u"PADRÃO"_s, u"SAIDA"_s} << 6;
+        QTest::newRow("product report, synthetic")
+            << u"DESPESAS POR ENTRADA"_s << true << QStringList{u"PADRÃO"_s} << 6;
+    }
+    void passoProdutoSaida()
+    {
+        QFETCH(QString, relatorioNome);
+        QFETCH(bool, sintetico);
+        QFETCH(QStringList, relatorios);
+        QFETCH(int, ordens);
+        const auto voltar = oferecerPassoDespesa();
+        abrir();
+        relatorio(u"RELATORIO DESPESA"_s, relatorioNome);
+        QCOMPARE(t->PSE.value_or(0), 2804);
+        if (sintetico)
+            QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        QCOMPARE(itens(t->CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+        QCOMPARE(t->CMBFILTRO->currentText(), u"EMISSÃO"_s);
+        QCOMPARE(itens(t->CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+        QCOMPARE(itens(t->CMBGRID), QStringList{u"NORMAL"_s});
+        QCOMPARE(itens(t->CMBRELATORIO), relatorios);
+        QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        QCOMPARE(itens(t->CMBORDENAR).size(), ordens);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(sintetico ? Tela::SINTETICO : Tela::PESQUISA));
+    }
+
+    // The exit report's checks, in their order, by layout, party, note and period.
+    void checagemDoRelatorioDeSaida_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("comParte");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("mensagem");
+        const QString semNada = u"SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s;
+        const QString semPeriodo =
+            u"SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s;
+        const QString saidaSemNota = u"NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A "
+                                     "NOTA FISCAL , PARA REALIZAR A PESQUISA"_s;
+        QTest::newRow("standard, nothing") << u"PADRÃO"_s << false << QString() << QString() << semNada;
+        QTest::newRow("standard, a note") << u"PADRÃO"_s << false << u"1234"_s << QString() << QString();
+        QTest::newRow("standard, a party") << u"PADRÃO"_s << true << QString() << QString() << semPeriodo;
+        QTest::newRow("standard, a party and a month")
+            << u"PADRÃO"_s << true << QString() << u"082025"_s << QString();
+        QTest::newRow("exit, nothing") << u"SAIDA"_s << false << QString() << QString() << semNada;
+        QTest::newRow("exit, a party") << u"SAIDA"_s << true << QString() << QString() << saidaSemNota;
+        QTest::newRow("exit, a party and a note") << u"SAIDA"_s << true << u"1234"_s << QString() << QString();
+    }
+    void checagemDoRelatorioDeSaida()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, comParte);
+        QFETCH(QString, nota);
+        QFETCH(QString, periodo);
+        QFETCH(QString, mensagem);
+        const auto voltar = oferecerPassoDespesa();
+        abrir();
+        relatorio(u"RELATORIO DESPESA"_s, u"DESPESAS POR ENTRADA E SAIDA"_s);
+        teste::escolher(t->CMBRELATORIO, layout);
+        if (comParte)
+            escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
+        t->TXTNOTA->setText(nota);
+        if (!periodo.isEmpty()) {
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+            digitar(t->MSKDATA, periodo);
+        }
+        teste::escolher(t->CMBORDENAR, u"PRODUTO"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        // A passed check has no search of its own here: only the button goes.
+        QCOMPARE(t->BTPESQUISAR->isVisible(), !mensagem.isEmpty());
+    }
+
+    // The issued pre-notes of their step read the emission date alone; another report
+    // afterwards has the list to choose from again.
+    void prenotasEmitidas()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis_doc"_s,
+                         u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES "
+                         "(2801, 'A-PRENOTA', 72001, 'PRENOTAS', 'E'); "
+                         "INSERT INTO arventis_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
+                         "(9905, 'A05-PRENOTAS EMITIDAS-ANALITICO', 'E'), (9901, 'A01-EMISSÃO DE PRENOTA', 'E'); "
+                         "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
+                         "(2801, 9905, 'E'), (2801, 9901, 'E')"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis_doc"_s,
+                             u"DELETE FROM arventis_doc_relatorio_pse WHERE PSE = 2801; "
+                             "DELETE FROM arventis_doc_relatorio WHERE cREL IN (9901, 9905); "
+                             "DELETE FROM arventis_doc_pse_processo WHERE PSE = 2801"_s);
+        });
+        abrir();
+        relatorio(u"A-PRENOTA"_s, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s);
+        QCOMPARE(itens(t->CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+        QCOMPARE(t->CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+        QVERIFY(t->CMBFILTRO->isVisible() && !t->CMBFILTRO->isEnabled());
+        QCOMPARE(itens(t->CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+        teste::escolher(t->CMBOPCAO, u"A01-EMISSÃO DE PRENOTA"_s);
+        QVERIFY(t->CMBFILTRO->isEnabled());
     }
 
     // "Cancelar" clears every filter and hidden label.
