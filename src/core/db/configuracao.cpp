@@ -5,7 +5,10 @@
 #include "core/db/leitura.h"
 #include "core/text/arredondamento.h"
 
+#include <QHash>
+
 #include <limits>
+#include <mutex>
 
 namespace arv::db {
 
@@ -74,14 +77,47 @@ texto::Taxa taxa(const Campo &valor, const QString &coluna)
     return texto::Taxa::deDezMilesimos(*v);
 }
 
+// Whether a table of the company's database keeps the row state: read from the
+// catalogue once per run and table; a table the catalogue does not show is asked
+// again next time.
+bool guardaSituacao(const QString &tabela)
+{
+    static std::mutex mutex;
+    static QHash<QString, bool> conhecidas;
+    const QString nome = tabela.toLower();
+    {
+        std::lock_guard trava(mutex);
+        const auto it = conhecidas.constFind(nome);
+        if (it != conhecidas.cend())
+            return *it;
+    }
+    const Resultado r = lerEm(kArventis,
+                              QStringLiteral("SELECT COUNT(*) AS COLUNAS, COALESCE(SUM(COLUMN_NAME = 'SIT_REG'), 0) "
+                                             "AS SITUACAO FROM information_schema.COLUMNS "
+                                             "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                              {nome});
+    if (r.vazio() || r.primeira().inteiro(u"COLUNAS") == 0)
+        return false;
+    const bool guarda = r.primeira().inteiro(u"SITUACAO") > 0;
+    std::lock_guard trava(mutex);
+    conhecidas.insert(nome, guarda);
+    return guarda;
+}
+
 } // namespace
 
 qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
                     const QString &colunaResultado)
 {
+    // A live row first: a deleted one sharing the text would give a code no list
+    // shows, which a save stores and a search narrows by.
+    const QString ordem = guardaSituacao(tabela)
+                              ? QStringLiteral(" ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END")
+                              : QString();
     const Resultado r = lerEm(kArventis,
                               selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
-                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ? LIMIT 1"),
+                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ?") + ordem
+                                  + QStringLiteral(" LIMIT 1"),
                               {valor});
     return codigoDaPrimeira(r, colunaResultado);
 }

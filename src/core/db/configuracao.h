@@ -13,8 +13,9 @@ class Conexao;
 // Single-value lookups. None shows a message; a missing row gives the fixed
 // answer named at each.
 
-// Code of the row whose match column equals the text (a combo box's entry);
-// 0 when none or NULL. Table and column names are checked identifiers.
+// Code of the row whose match column equals the text (a combo box's entry), a
+// live row before any other; 0 when none or NULL. Table and column names are
+// checked identifiers.
 qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
                     const QString &colunaResultado);
 

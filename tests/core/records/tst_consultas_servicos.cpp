@@ -8,6 +8,7 @@
 #include "core/records/status.h"
 
 #include "teste_main.h"
+#include <QScopeGuard>
 
 using namespace arv;
 using namespace arv::db;
@@ -332,6 +333,25 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CODIGO(QStringLiteral("EM COBRANCA"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
                               QStringLiteral("OUT_PSE")),
                  4040);
+        // A deleted row sharing the text, stored first, does not give its code; alone,
+        // it still does (a list filled before it was deleted).
+        banco().executarScript(QStringLiteral("arventis"),
+                               QStringLiteral("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+                                              "(711, 'EM COBRANCA', 'X'), (712, 'SO APAGADO', 'X')"));
+        const auto semApagados = qScopeGuard([] {
+            banco().executarScript(QStringLiteral("arventis"),
+                                   QStringLiteral("DELETE FROM ztr_status WHERE SPS IN (711, 712)"));
+        });
+        QCOMPARE(OBTER_CODIGO(QStringLiteral("EM COBRANCA"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
+                              QStringLiteral("SPS")),
+                 732);
+        QCOMPARE(OBTER_CODIGO(QStringLiteral("SO APAGADO"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
+                              QStringLiteral("SPS")),
+                 712);
+        // A table without the row state is read as before.
+        QCOMPARE(OBTER_CODIGO(QStringLiteral("30 DD"), QStringLiteral("ztr_prazodias"), QStringLiteral("PRAZO"),
+                              QStringLiteral("DIAS")),
+                 30);
         // A code column whose value is no number fails the caller's step rather than
         // answering the code 0 of a missing row.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, OBTER_CODIGO(QStringLiteral("732"), QStringLiteral("ztr_status"),
