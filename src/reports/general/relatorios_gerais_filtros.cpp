@@ -259,10 +259,20 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
                                        .guarda = guarda()});
 
     // Fiscal document.
-    aoClicarBotao(OPTPROPRIO, QStringLiteral("D147051"), QStringLiteral("OPTPROPRIO_Click"),
-                  [this] { OPTPROPRIO_Click(); });
-    aoClicarBotao(OPTTERCEIROS, QStringLiteral("D147052"), QStringLiteral("OPTTERCEIROS_Click"),
-                  [this] { OPTTERCEIROS_Click(); });
+    // The issuer picks the NF-e table the entry reports read: another one withdraws
+    // the result. The caption names the issuer in force.
+    aoClicarBotao(OPTPROPRIO, QStringLiteral("D147051"), QStringLiteral("OPTPROPRIO_Click"), [this] {
+        const QString antes = LBLMDOCUMENTO->text();
+        OPTPROPRIO_Click();
+        if (LBLMDOCUMENTO->text() != antes)
+            ATUALIZAR_PESQUISA();
+    });
+    aoClicarBotao(OPTTERCEIROS, QStringLiteral("D147052"), QStringLiteral("OPTTERCEIROS_Click"), [this] {
+        const QString antes = LBLMDOCUMENTO->text();
+        OPTTERCEIROS_Click();
+        if (LBLMDOCUMENTO->text() != antes)
+            ATUALIZAR_PESQUISA();
+    });
     aoClicarBotao(OPTDF_ENTRADA, QStringLiteral("D147053"), QStringLiteral("OPTDF_ENTRADA_Click"),
                   [this] { LBLMODARQFISCAL = QStringLiteral("ENTRADA"); });
     aoClicarBotao(OPTDF_SAIDA, QStringLiteral("D147054"), QStringLiteral("OPTDF_SAIDA_Click"),

@@ -1035,6 +1035,9 @@ private Q_SLOTS:
         QTest::newRow("number typed") << QString() << u"numero"_s;
         QTest::newRow("date typed") << QString() << u"data"_s;
         QTest::newRow("caption clicked") << u"4521"_s << u"legenda"_s;
+        // The issuer picks the NF-e table the items are read through.
+        QTest::newRow("own issue chosen") << QString() << u"proprio"_s;
+        QTest::newRow("other party's issue chosen") << QString() << u"terceiros"_s;
     }
 
     void documentoMudadoDepoisDaPesquisa()
@@ -1043,18 +1046,35 @@ private Q_SLOTS:
         QFETCH(QString, mudanca);
         abrir();
         relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
-        escolherMeridiano("OPTMATRIZ");
+        // Own-issued NF-e: the record of two access keys, under head office and branches.
+        escolherMeridiano(mudanca == u"terceiros" ? "OPTMATRIZFILIAL" : "OPTMATRIZ");
         teste::escolher(t->CMBDATA, u"ANO"_s);
         QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        if (mudanca == u"terceiros")
+            QTest::keyClicks(t->TXTRMR, u"8662"_s);
         if (!antes.isEmpty()) {
             t->TXTDOCFISCAL->setFocus();
             QTest::keyClicks(t->TXTDOCFISCAL, antes);
             t->TXTRMR->setFocus();
         }
+        if (mudanca == u"terceiros")
+            QTest::mouseClick(t->OPTPROPRIO, Qt::LeftButton);
         pesquisar();
         QVERIFY(t->GRIDDADOS->linhas() > 1);
         QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
-        if (mudanca == u"numero") {
+        if (mudanca == u"proprio" || mudanca == u"terceiros") {
+            // The issuer already chosen, clicked again, changes nothing.
+            QRadioButton *mesma = mudanca == u"proprio" ? t->OPTTERCEIROS : t->OPTPROPRIO;
+            QTest::mouseClick(mesma, Qt::LeftButton);
+            QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        }
+        if (mudanca == u"proprio") {
+            QTest::mouseClick(t->OPTPROPRIO, Qt::LeftButton);
+            QCOMPARE(t->LBLMDOCUMENTO->text(), u"DOCUMENTO FISCAL - PROPRIO"_s);
+        } else if (mudanca == u"terceiros") {
+            QTest::mouseClick(t->OPTTERCEIROS, Qt::LeftButton);
+            QCOMPARE(t->LBLMDOCUMENTO->text(), u"DOCUMENTO FISCAL - TERCEIROS"_s);
+        } else if (mudanca == u"numero") {
             t->TXTDOCFISCAL->setFocus();
             QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
             t->TXTRMR->setFocus();

@@ -991,7 +991,7 @@ bool FINANCEIRO_FRMPREVISAOPAG_RECEITA::eventFilter(QObject *alvo, QEvent *e)
                 if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                     ATUALIAR_PESQUISA();
                 else
-                    MSKDT_EM->setText(ui::mascara::DATA.toString());
+                    ui::recusarData(MSKDT_EM, [this] { ATUALIAR_PESQUISA(); });
             });
         else if (alvo == MSKDT_PPGTO)
             guardar(proc::MSKDT_PPGTO_LostFocus, QStringLiteral("MSKDT_PPGTO_LostFocus"), [this] {

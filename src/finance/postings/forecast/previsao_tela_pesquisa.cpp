@@ -467,8 +467,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
         ATUALIAR_PESQUISA();
         return;
     }
-    TXTNR_NFFAT->clear();
-    TXTNR_NFFAT->setFocus();
+    ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MSKDT_NFFAT_LostFocus()
@@ -481,7 +480,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MSKDT_NFFAT_LostFocus()
     if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
         ATUALIAR_PESQUISA();
     else
-        MSKDT_NFFAT->setText(ui::mascara::DATA.toString());
+        ui::recusarData(MSKDT_NFFAT, [this] { ATUALIAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPO_CTRLS_Click()
@@ -514,8 +513,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
         ATUALIAR_PESQUISA();
         return;
     }
-    TXTNR_CTRLS->clear();
-    TXTNR_CTRLS->setFocus();
+    ui::recusarNumero(TXTNR_CTRLS, [this] { ATUALIAR_PESQUISA(); });
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
@@ -532,8 +530,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
         ATUALIAR_PESQUISA();
         return;
     }
-    TXTNR_ERM->clear();
-    TXTNR_ERM->setFocus();
+    ui::recusarNumero(TXTNR_ERM, [this] { ATUALIAR_PESQUISA(); });
 }
 
 // ---- Invoice selection ----------------------------------------------------------------------
@@ -543,6 +540,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTPESQUISAR_Click()
     LBLPROCESSO = modo::PESQUISAR.toString();
     if (!consistir())
         return;
+    // What the search reads: an entry refused later in a box it read offers it again.
+    ui::lembrarFiltrosDaPesquisa(this);
     GRIDDADOS->show();
     if (PSE == pv::PASSO_EXTRATO)
         guardar(etiqueta(proc::CARREGAR_GRIDEXTRATO), QStringLiteral("CARREGAR_GRIDEXTRATO"),

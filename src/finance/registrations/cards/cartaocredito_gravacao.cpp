@@ -75,12 +75,19 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE
                                        : static_cast<QLineEdit *>(t.controle)->text();
         if (valor.isEmpty() && (!t.codigo || t.codigo->isEmpty()))
             return falha(QString::fromUtf16(t.mensagem), t.controle);
-        // A rate must read as a number to be stored as one.
-        if (t.taxa && !texto::Taxa::doBrasil(valor))
-            return falha(kValorInvalido, t.controle);
+        // A rate must read as a number to be stored as one. The keys let no sign in,
+        // so a pasted negative rate is no valid number either.
+        if (t.taxa) {
+            const std::optional<texto::Taxa> taxa = texto::Taxa::doBrasil(valor);
+            if (!taxa || *taxa < texto::Taxa())
+                return falha(kValorInvalido, t.controle);
+        }
     }
-    if (TXTLIMITE_CREDITO && !limiteDigitado(TXTLIMITE_CREDITO->text()))
-        return falha(kValorInvalido, TXTLIMITE_CREDITO);
+    if (TXTLIMITE_CREDITO) {
+        const std::optional<texto::Dinheiro> limite = limiteDigitado(TXTLIMITE_CREDITO->text());
+        if (!limite || *limite < texto::Dinheiro())
+            return falha(kValorInvalido, TXTLIMITE_CREDITO);
+    }
     return std::nullopt;
 }
 

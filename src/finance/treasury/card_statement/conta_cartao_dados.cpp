@@ -392,11 +392,16 @@ Dinheiro juros(Dinheiro valor, Taxa taxa, Dinheiro tac)
     return valor.percentual(taxa, texto::Arredondamento::MetadeParaCima) + tac;
 }
 
+// A negative rate or fee is no charge: it would take the amount charged to the card
+// below the bill's value, so it is refused as a text that is no number.
 std::optional<Taxa> lerTaxa(const QString &t)
 {
     if (t.trimmed().isEmpty())
         return Taxa();
-    return Taxa::doBrasil(t.trimmed());
+    const std::optional<Taxa> taxa = Taxa::doBrasil(t.trimmed());
+    if (taxa && *taxa < Taxa())
+        return std::nullopt;
+    return taxa;
 }
 
 std::optional<Dinheiro> lerTac(const QString &t)
@@ -404,7 +409,10 @@ std::optional<Dinheiro> lerTac(const QString &t)
     if (t.trimmed().isEmpty())
         return Dinheiro();
     // A fee typed past the cent is rounded to the cent, as the instalments hold it.
-    return Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
+    const std::optional<Dinheiro> tac = Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
+    if (tac && *tac < Dinheiro())
+        return std::nullopt;
+    return tac;
 }
 
 QStringList cartoesPagar()

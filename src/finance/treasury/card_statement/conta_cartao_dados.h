@@ -43,7 +43,7 @@ QString mesAno(const QDate &vencimento);
 // up to the cent, plus the fee.
 texto::Dinheiro juros(texto::Dinheiro valor, texto::Taxa taxa, texto::Dinheiro tac);
 
-// A rate or fee box: empty counts 0; nullopt when the text is no number.
+// A rate or fee box: empty counts 0; nullopt when the text is no number or a negative one.
 std::optional<texto::Taxa> lerTaxa(const QString &texto);
 std::optional<texto::Dinheiro> lerTac(const QString &texto);
 

@@ -106,12 +106,20 @@ void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
 
 void FINANCEIRO_FRMCTACORRENTE::OPTNFFATURA_Click()
 {
-    TXTOC->clear();
+    esvaziarOrdem();
     TXTOC->show();
     TXTNR_NFFAT->clear();
+    TXTNR_NFFAT->setModified(false);
     LBLNR_OC.clear();
     if (TXTNR_NFFAT->isVisible())
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+// Emptied by the screen, not typed over: leaving the box afterwards changes nothing.
+void FINANCEIRO_FRMCTACORRENTE::esvaziarOrdem()
+{
+    TXTOC->clear();
+    TXTOC->setModified(false);
 }
 
 void FINANCEIRO_FRMCTACORRENTE::CMBPAGAMENTO_Click()
@@ -209,7 +217,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             if (CMBTIPO_OC->currentText().isEmpty())
                 return;
             ATUALIZAR_PESQUISA();
-            TXTOC->clear();
+            esvaziarOrdem();
             TXTOC->setFocus(Qt::OtherFocusReason);
         });
     });
@@ -221,7 +229,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
         connect(std::get<0>(o), &QRadioButton::clicked, this, [this, tag, nome] {
             guarda(tag, nome, [this] {
                 ATUALIZAR_PESQUISA();
-                TXTOC->clear();
+                esvaziarOrdem();
                 TXTOC->setFocus(Qt::OtherFocusReason);
             });
         });
@@ -236,7 +244,9 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     });
     ui::eventos::aoClicar(LBLMPESQUISA_OC, [this] {
         guarda("F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
-            TXTOC->clear();
+            // The statement is narrowed by the order: emptied, it is searched again.
+            esvaziarOrdem();
+            ATUALIZAR_PESQUISA();
             TXTOC->setFocus(Qt::OtherFocusReason);
         });
     });
@@ -247,6 +257,15 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     teclasOrdem(TXTItemOC, OPTNR_OC);
     ui::filtros::enterExecuta(TXTOC, [this] {
         guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    // Typed over or emptied without Enter, the order asks for a new search too.
+    ui::eventos::aoDeixar(TXTOC, [this] {
+        guarda("999999", "TXTOC_LostFocus", [this] {
+            if (TXTOC->isModified()) {
+                TXTOC->setModified(false);
+                ATUALIZAR_PESQUISA();
+            }
+        });
     });
     ui::filtros::enterExecuta(TXTItemOC, [this] {
         guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
@@ -266,12 +285,19 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
         });
     });
 
-    // Bill or invoice.
-    connect(OPTNFFATURA, &QRadioButton::clicked, this,
-            [this] { guarda("F-0248-05023", "OPTNFFATURA_Click", [this] { OPTNFFATURA_Click(); }); });
+    // Bill or invoice: either choice empties boxes the statement is narrowed by, and
+    // names the side the bill's number and date are looked for on.
+    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {
+        guarda("F-0248-05023", "OPTNFFATURA_Click", [this] {
+            OPTNFFATURA_Click();
+            ATUALIZAR_PESQUISA();
+        });
+    });
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
         guarda("F-0248-05022", "OPTNFDUPLICATA_Click", [this] {
             TXTNR_DUPLFAT->clear();
+            TXTNR_DUPLFAT->setModified(false);
+            ATUALIZAR_PESQUISA();
             TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
         });
     });

@@ -256,6 +256,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
             if (CMBDOCUMENTO->currentText().isEmpty())
                 return;
             TXTDOCUMENTO->clear();
+            TXTDOCUMENTO->setModified(false);
             ATUALIZAR_PESQUISA();
             TXTDOCUMENTO->setFocus(Qt::OtherFocusReason);
         });

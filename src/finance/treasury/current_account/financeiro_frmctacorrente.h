@@ -336,6 +336,7 @@ private:
     void CMBMODELO_NFFATURA_Click();
     void TXTNR_NFFAT_LostFocus();
     void OPTNFFATURA_Click();
+    void esvaziarOrdem();
     void CMBPAGAMENTO_Click();
     void CMBTIPO_MOVE_Click();
     void CMBTIPO_OPCX_Click();

@@ -417,6 +417,54 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // An entry refused on leaving empties its box: where the last search read a value
+    // there, the invoices on show were narrowed by what the box no longer holds, and
+    // the search is offered again; a box the search found empty keeps it hidden.
+    void entradaRecusadaOferecePesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("pesquisado");
+        QTest::addColumn<QString>("recusado");
+        QTest::addColumn<bool>("oferece");
+        QTest::newRow("nota") << u"TXTNR_NFFAT"_s << u"7001"_s << u"4444"_s << true;
+        QTest::newRow("data da nota") << u"MSKDT_NFFAT"_s << u"01062024"_s << u"31022024"_s << true;
+        QTest::newRow("emissao") << u"MSKDT_EM"_s << u"01062024"_s << u"31022024"_s << true;
+        QTest::newRow("controle de saida") << u"TXTNR_CTRLS"_s << u"71"_s << u"72"_s << true;
+        QTest::newRow("protocolo") << u"TXTNR_ERM"_s << u"77"_s << u"78"_s << true;
+        QTest::newRow("nota que a pesquisa nao leu") << u"TXTNR_NFFAT"_s << QString() << u"4444"_s << false;
+        QTest::newRow("data que a pesquisa nao leu") << u"MSKDT_NFFAT"_s << QString() << u"31022024"_s << false;
+    }
+    void entradaRecusadaOferecePesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, pesquisado);
+        QFETCH(QString, recusado);
+        QFETCH(bool, oferece);
+        rodar(u"UPDATE fin_receita_nffatura SET NR_CTRLS = 71, NR_ERM = 77 WHERE NR_RECEITA = 100"_s);
+        const auto volta = qScopeGuard(
+            [] { rodar(u"UPDATE fin_receita_nffatura SET NR_CTRLS = NULL, NR_ERM = NULL WHERE NR_RECEITA = 100"_s); });
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        if (caixa == u"TXTNR_ERM")
+            t->TXTNR_CTRLS->setText(u"71"_s);
+        box->setText(pesquisado);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, recusado);
+        teste::Servicos::atual().mensagens.limpar();
+        sair(box);
+        QVERIFY(!teste::Servicos::atual().mensagens.textos().isEmpty());
+        if (auto *m = qobject_cast<ui::CaixaMascara *>(box))
+            QVERIFY(m->vazia());
+        else
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(!t->BTPESQUISAR->isHidden(), oferece);
+    }
+
     void marcasETotais()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));

@@ -713,6 +713,11 @@ private Q_SLOTS:
         QTest::newRow("financiamento") << R << "TXTTX_FIN" << ""
                                        << "FAVOR INFORMAR A TAXA DE FINANCIAMENTO DO CARTAO  !";
         QTest::newRow("credito virgula") << R << "TXTTX_CREDITO" << "," << invalido;
+        // The keys let no minus in: a pasted negative rate or limit is no valid number.
+        QTest::newRow("juros negativo colado") << D << "TXTTXJR_ROT" << "-1,5" << invalido;
+        QTest::newRow("limite negativo colado") << D << "TXTLIMITE_CREDITO" << "-500" << invalido;
+        QTest::newRow("debito negativo colado") << R << "TXTTX_DEBITO" << "-2" << invalido;
+        QTest::newRow("juros zero passa") << D << "TXTTXJR_ROT" << "0" << "";
         QTest::newRow("maquina") << R << "TXTNR_MAQUINA" << "" << "FAVOR INFORMAR O NUMERO DA MAQUINA DO CARTAO  !";
         QTest::newRow("prazo debito") << R << "TXTPRAZO_DEBITO" << ""
                                       << "FAVOR INFORMAR O PRAZPO DO RECEBIVEIS A DEBITO DO CARTAO  !";

@@ -107,6 +107,11 @@ private Q_SLOTS:
     {
         QVERIFY(!lerTaxa(u"abc"_s));
         QVERIFY(!lerTac(u"5,0x"_s));
+        // A negative charge is refused as well; a zero one stands.
+        QVERIFY(!lerTaxa(u"-1,5"_s));
+        QVERIFY(!lerTac(u"-5,00"_s));
+        QVERIFY(lerTaxa(u"0,00"_s) == Taxa());
+        QVERIFY(lerTac(u"0,00"_s) == Dinheiro());
     }
 
     // One save per row: the card bills, their expenses and links, the invoices with the

@@ -402,12 +402,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("taxa");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("tac");
         QTest::newRow("sem data") << u"__/__/____"_s << u"2"_s << u"1,5"_s
-                                  << u"FAVOR INFORMAR A DATA DO PAGAMENTO DO C.CREDITO!"_s << u"MSKVENCIMENTO"_s;
+                                  << u"FAVOR INFORMAR A DATA DO PAGAMENTO DO C.CREDITO!"_s << u"MSKVENCIMENTO"_s
+                                  << QString();
         QTest::newRow("sem parcelas") << u"10/05/2021"_s << QString() << u"1,5"_s
-                                      << u"FAVOR INFORMAR A QUANTIDADE DE PARCELAS!"_s << u"CMBPARCELA"_s;
+                                      << u"FAVOR INFORMAR A QUANTIDADE DE PARCELAS!"_s << u"CMBPARCELA"_s << QString();
         QTest::newRow("taxa que não é número") << u"10/05/2021"_s << u"2"_s << u"abc"_s
-                                               << u"FAVOR INFORMAR A TAXA EM NÚMERO!"_s << u"TXTTAXA"_s;
+                                               << u"FAVOR INFORMAR A TAXA EM NÚMERO!"_s << u"TXTTAXA"_s << QString();
+        // A negative rate or fee would charge the card less than the bill's value.
+        QTest::newRow("taxa negativa") << u"10/05/2021"_s << u"2"_s << u"-50"_s
+                                       << u"FAVOR INFORMAR A TAXA EM NÚMERO!"_s << u"TXTTAXA"_s << QString();
+        QTest::newRow("tac negativa") << u"10/05/2021"_s << u"2"_s << u"1,5"_s
+                                      << u"FAVOR INFORMAR A TAC EM NÚMERO!"_s << u"TXTTAC"_s << u"-5,00"_s;
     }
     void consiste()
     {
@@ -416,12 +423,14 @@ private Q_SLOTS:
         QFETCH(QString, taxa);
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
+        QFETCH(QString, tac);
         pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
         auto t = pendencias(u"VISA EMPRESA"_s);
         teste::clicarLinha(t->GRIDDADOS, 1);
         t->BTPAGAR->click();
         escolher(t->CMBJUROS, u"COM JUROS"_s);
         t->TXTTAXA->setText(taxa);
+        t->TXTTAC->setText(tac);
         if (!parcelas.isEmpty())
             escolher(t->CMBPARCELA, parcelas);
         t->MSKVENCIMENTO->setText(data);

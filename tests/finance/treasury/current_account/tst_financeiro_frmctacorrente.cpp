@@ -1253,6 +1253,13 @@ private Q_SLOTS:
         QTest::newRow("nota recusada") << QStringLiteral("nota recusada") << QString() << 1;
         QTest::newRow("documento digitado") << QStringLiteral("documento") << QStringLiteral("TED 5") << 0;
         QTest::newRow("tipo de documento") << QStringLiteral("tipo") << QString() << 0;
+        // The purchase order narrows the statement as well: typed over without Enter,
+        // emptied by its caption or by the "Fatura" choice; and "Duplicata" empties the
+        // paid bill's number and names the side it is looked for on.
+        QTest::newRow("ordem digitada") << QStringLiteral("ordem") << QStringLiteral("778") << 0;
+        QTest::newRow("legenda da ordem") << QStringLiteral("legendaOrdem") << QString() << 0;
+        QTest::newRow("fatura escolhida") << QStringLiteral("fatura") << QString() << 0;
+        QTest::newRow("duplicata escolhida") << QStringLiteral("duplicata") << QString() << 0;
     }
     void filtroMudadoDepoisDaPesquisa()
     {
@@ -1265,19 +1272,35 @@ private Q_SLOTS:
                                  "WHERE NR_DUPLICATA = %1;")
                       .arg(duplicataCheques_));
         fx::rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
-                                 "VALUES (0, 7791, '2024-03-01', 1, 'E');"));
+                                 "VALUES (0, 7791, '2024-03-01', 1, 'E');"
+                                 "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"
+                                 "INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) SELECT NR_DESPESA, 7789 "
+                                 "FROM fin_despesa_duplicata WHERE NR_DUPLICATA = %1;")
+                      .arg(duplicataCheques_));
         const auto limpar = qScopeGuard([] {
             fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
-                                     "DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 7791;"));
+                                     "DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 7791;"
+                                     "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
         });
         auto t = abrir();
         conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
-        QLineEdit *box = caso.startsWith(u"nota") ? t->TXTNR_NFFAT : t->TXTDOCUMENTO;
-        if (caso == u"nota recusada")
+        const bool ordem = caso == u"ordem" || caso == u"legendaOrdem" || caso == u"fatura";
+        QLineEdit *box = caso.startsWith(u"nota") ? t->TXTNR_NFFAT
+                         : ordem                  ? t->TXTOC
+                         : caso == u"duplicata"   ? t->TXTNR_DUPLFAT
+                                                  : t->TXTDOCUMENTO;
+        if (caso == u"nota recusada") {
             box->setText(QStringLiteral("7788"));
-        else if (caso != u"nota aceita")
+        } else if (ordem) {
+            t->OPTNR_OC->setChecked(true);
+            box->setText(QStringLiteral("7789"));
+        } else if (caso == u"duplicata") {
+            t->OPTNFDUPLICATA->setChecked(true);
+            box->setText(QString::number(duplicataCheques_));
+        } else if (caso != u"nota aceita") {
             box->setText(QStringLiteral("TED 55"));
+        }
         t->BTPESQUISAR->click();
         QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
@@ -1287,9 +1310,15 @@ private Q_SLOTS:
         if (caso == u"tipo") {
             t->CMBDOCUMENTO->addItem(QStringLiteral("TED"));
             teste::escolher(t->CMBDOCUMENTO, QStringLiteral("TED"));
+        } else if (caso == u"legendaOrdem") {
+            QTest::mouseClick(t->LBLMPESQUISA_OC, Qt::LeftButton);
+        } else if (caso == u"fatura") {
+            t->OPTNFFATURA->click();
+        } else if (caso == u"duplicata") {
+            t->OPTNFDUPLICATA->click();
         } else {
             box->setFocus();
-            if (caso == u"documento") {
+            if (caso == u"documento" || caso == u"ordem") {
                 box->setCursorPosition(box->text().size());
                 QTest::keyClick(box, Qt::Key_Backspace);
             } else {
@@ -1303,6 +1332,17 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
         QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t.get()));
         QVERIFY(!t->BTEXCEL->isVisibleTo(t.get()));
+        if (caso != u"tipo" && caso != u"legendaOrdem" && caso != u"fatura" && caso != u"duplicata")
+            return;
+        // The box the screen emptied is no change of the user's: searched again, passing
+        // through it keeps the statement.
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+        box->setFocus();
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
     }
 
     // A list filled again shows no choice, and the code of the choice it showed
