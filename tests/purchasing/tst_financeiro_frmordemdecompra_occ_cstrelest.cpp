@@ -599,6 +599,33 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_NFFAT->text(), u"7791"_s);
     }
 
+    // The document model picked looks the number up while it is shown; the step chosen
+    // again shows the model list empty, and a number with no model and no customer
+    // is then taken without a lookup.
+    void modeloDocumentoEsquecidoComALista()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        teste::escolher(t->CMBMODELOFISCAL, u"NOTA FISCAL MODELO 1/1A"_s);
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"48213"_s);
+        t->MSKDTDOCFISCAL->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s);
+        QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        servicos().mensagens.limpar();
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        QCOMPARE(t->CMBMODELOFISCAL->currentText(), QString());
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"48213"_s);
+        t->MSKDTDOCFISCAL->setFocus();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTDOCFISCAL->text(), u"48213"_s);
+    }
+
     // After a search, which of the fiscal boxes offers it again when left or clicked,
     // what the box holds then, and where the cursor stays.
     void filtrosFiscaisEPesquisa_data()

@@ -476,6 +476,31 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // Another search step chosen refills the module and user lists: the filters
+    // chosen under the earlier step stay shown in them with their codes, and the
+    // search narrows by what the screen shows.
+    void outroPassoMantemOsFiltros()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"PESQUISAR ERROS DO SISTEMA"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        escolher(t->CMBUSUARIO, u"ANA SUPORTE"_s);
+        const QString modulo = t->LBLCODCMS->text();
+        QVERIFY(!modulo.isEmpty());
+        QCOMPARE(t->LBLCODUSUARIO->text(), u"901"_s);
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        QCOMPARE(t->CMBMODULOARVENTIS->currentText(), u"FINANCEIRO"_s);
+        QCOMPARE(t->LBLCODCMS->text(), modulo);
+        QCOMPARE(t->CMBUSUARIO->currentText(), u"ANA SUPORTE"_s);
+        QCOMPARE(t->LBLCODUSUARIO->text(), u"901"_s);
+        // Back at the start the codes are emptied, and the lists show no filter.
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        QCOMPARE(t->CMBMODULOARVENTIS->currentText(), QString());
+        QCOMPARE(t->CMBUSUARIO->currentText(), QString());
+        QCOMPARE(t->LBLCODUSUARIO->text(), QString());
+    }
+
     // The user filter takes the live user of the chosen name, not a deleted namesake.
     void usuarioVivoDoNome()
     {

@@ -133,7 +133,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBMODELOFISCAL, QStringLiteral("fiscalztr_modelodocfiscal"), QStringLiteral("MODELO_FISCAL"));
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
-    // The refilled list shows no model: none narrows the note's number unseen.
+    // The refilled lists show no model: none looks a document or a note's number
+    // up unseen.
+    LBLMDF.clear();
+    LBLIDmDF.clear();
     LBLmDFat.clear();
 }
 

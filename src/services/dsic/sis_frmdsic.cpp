@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace arv::servicos {
 
 namespace kit = ui::kit;
@@ -400,8 +402,18 @@ void SIS_FRMDSIC::CARREGAR_COMBO()
         CMBORDENAR->addItems({QStringLiteral("DATA EMISSAO"), QStringLiteral("COMPUTADOR"), QStringLiteral("ERRO"),
                               QStringLiteral("USUARIO"), QStringLiteral("FORMULARIO")});
         CMBORDENAR->setCurrentIndex(0);
+        // The module and user chosen under another search step keep narrowing the
+        // search: they stay shown in their refilled lists, or go with their codes.
+        const QString modulo = CMBMODULOARVENTIS->currentText();
+        const QString usuario = CMBUSUARIO->currentText();
         ui::PREENCHER_COMBO_MODULO(CMBMODULOARVENTIS);
         ui::PREENCHER_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        for (const auto &[lista, nome, codigo] : {std::tuple{CMBMODULOARVENTIS, modulo, LBLCODCMS},
+                                                  std::tuple{CMBUSUARIO, usuario, LBLCODUSUARIO}}) {
+            lista->setCurrentIndex(nome.isEmpty() || codigo->text().isEmpty() ? -1 : lista->findText(nome));
+            if (lista->currentIndex() < 0)
+                codigo->clear();
+        }
         if (passo() == QString::number(kPassoGerar)) {
             CMBOPCAO->clear();
             for (const dsic::TipoProtocolo &t : dsic::tiposProtocolo())

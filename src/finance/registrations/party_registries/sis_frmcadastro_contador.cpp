@@ -60,6 +60,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR"),
                             QStringLiteral("CMBSELPESQUISA")};
     d.pesquisarPelaOpcao = true;
+    // A postal code typed and not looked up is looked up by the search itself:
+    // left without a key it would list every party.
+    d.cepSoComCodigo = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
     // The channel list keeps a fifth column, without heading and never filled.

@@ -101,6 +101,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
                             QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBSELPESQUISA")};
     // "&Pesquisar" loads the list of the search shown; a value left empty adds no condition.
     d.pesquisarPelaOpcao = true;
+    // A postal code typed and not looked up is looked up by the search itself:
+    // left without a key it would list every party.
+    d.cepSoComCodigo = true;
     // Enter on an empty postal code looks it up as any other text: not found, and told so.
     d.cepVazioNaoLocalizado = true;
     d.comunicacaoComColunaVazia = true;

@@ -105,6 +105,9 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA"),
                             QStringLiteral("CMBCLASSE")};
     d.pesquisarPelaOpcao = true;
+    // A postal code typed and not looked up is looked up by the search itself:
+    // left without a key it would list every party.
+    d.cepSoComCodigo = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
     // These screens record their species choice, contact button and CNPJ search

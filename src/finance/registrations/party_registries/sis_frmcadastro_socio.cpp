@@ -106,6 +106,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     // The main contact's name takes any character.
     d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL")};
     d.pesquisarPelaOpcao = true;
+    // A postal code typed and not looked up is looked up by the search itself:
+    // left without a key it would list every party.
+    d.cepSoComCodigo = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
     // The contact button and list and the CNPJ search key are recorded under the

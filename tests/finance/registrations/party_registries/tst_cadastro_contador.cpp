@@ -545,6 +545,48 @@ private Q_SLOTS:
                                          QStringLiteral("CODIGO"), QStringLiteral("FONE")}));
     }
 
+    // The search button still shown from another criterion, with a postal code
+    // typed but not looked up: the click looks the typed code up and searches by
+    // it; a code not registered says so, lists nothing and keeps the button.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("registered") << "04088900" << QStringList{"62"};
+        QTest::newRow("not registered") << "99999999" << QStringList{};
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QStringList, codigos);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, IDtRS, CNPJ, IDcep, SIT_REG) VALUES "
+                           "(61, 'CONTABIL SILVA', 11, '") + kCnpj + QStringLiteral("', NULL, 'E'), "
+                           "(62, 'CONTABIL SOUZA', 11, NULL, 9101, 'E')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE"));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        t->MSKCNPJ_PESQUISA->setText(kCnpj);
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(cep);
+        QCOMPARE(t->MSKCEP_PESQUISA->vazia(), false);
+        QVERIFY(t->LBLCODPESQUISA.isEmpty());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList achados;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            achados << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(achados, codigos);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !codigos.isEmpty());
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 codigos.isEmpty() ? QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")}
+                                   : QStringList{});
+    }
+
     // The direct name search: each match option searches again at once with
     // the text in the box; "LIMPAR PESQUISA" empties the box and keeps the lines.
     void casamentoDaPesquisa_data()

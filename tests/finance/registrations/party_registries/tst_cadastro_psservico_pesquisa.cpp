@@ -4,6 +4,7 @@
 
 #include "parties/pesquisa_partes.h"
 
+#include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
 #include "registro_teste.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -93,6 +95,50 @@ private Q_SLOTS:
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"),
                                            QStringLiteral("DELETE FROM SIS_RS_ATUA WHERE cATUA IN (931, 932);"));
+    }
+
+    // The search button still shown from another criterion, with a postal code
+    // typed but not looked up: the click looks the typed code up and searches by
+    // it; a code not registered says so, lists nothing and keeps the button.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("registered") << "04087932" << QStringList{"62"};
+        QTest::newRow("not registered") << "99999999" << QStringList{};
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QStringList, codigos);
+        inserirPrestadores();
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9931, 9932);"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) VALUES "
+                           "(9931, '04087-931', 1, 2, 'DOS PRESTADORES', 'E'), (9932, '04087-932', 1, 2, "
+                           "'DOS SERVIÇOS', 'E');"
+                           "UPDATE SIS_RS_PSSERVICO SET IDcep = 9931 WHERE CRS = 61;"
+                           "UPDATE SIS_RS_PSSERVICO SET IDcep = 9932 WHERE CRS = 62;"));
+        const auto fim = qScopeGuard([] {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                               QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9931, 9932);"));
+        });
+        auto t = abrirCriterios();
+        QVERIFY(t);
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("61"));
+        QTest::keyClick(t->TXTOPCAO, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(cep);
+        QCOMPARE(t->MSKCEP_PESQUISA->vazia(), false);
+        QVERIFY(t->LBLCODPESQUISA.isEmpty());
+        QCOMPARE(buscar(t.get()), codigos);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !codigos.isEmpty());
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 codigos.isEmpty() ? QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")}
+                                   : QStringList{});
     }
 
     // Digits, letters and blanks go into the value box; a comma or a full stop

@@ -677,6 +677,53 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 2), agente ? QStringLiteral("AGENTE IMOBILIARIO") : QStringLiteral("SEGURADORA"));
     }
 
+    // The search button still shown from another criterion, with a postal code
+    // typed but not looked up: the click looks the typed code up and searches by
+    // it; a code not registered says so, lists nothing and keeps the button.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("insurer, registered") << int(Tipo::Seguradora) << "04088930" << QStringList{"82"};
+        QTest::newRow("insurer, not registered") << int(Tipo::Seguradora) << "99999999" << QStringList{};
+        QTest::newRow("agent, registered") << int(Tipo::AgenteEmpresa) << "04088930" << QStringList{"82"};
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, cep);
+        QFETCH(QStringList, codigos);
+        const Tipo k = Tipo(tipo);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + dadosDe(k).tabela
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, IDeRS, IDcep, SIT_REG) VALUES (81, 'PRIMEIRA LINHA', ")
+                + dadosDe(k).idtRS + QStringLiteral(", 1, 9291, 'E'), (82, 'SEGUNDA LINHA', ") + dadosDe(k).idtRS
+                + QStringLiteral(", 2, 9292, 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, dadosDe(k).consulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("81"));
+        QTest::keyClick(t->TXTOPCAO, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(cep);
+        QCOMPARE(t->MSKCEP_PESQUISA->vazia(), false);
+        QVERIFY(t->LBLCODPESQUISA.isEmpty());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList achados;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            achados << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(achados, codigos);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !codigos.isEmpty());
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 codigos.isEmpty() ? QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")}
+                                   : QStringList{});
+    }
+
     // A phone or fax another party of the register holds (a deleted one too) is
     // advice only; the record being changed does not count.
     void numeroRepetido()

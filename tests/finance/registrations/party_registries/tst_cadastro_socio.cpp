@@ -835,6 +835,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
     }
 
+    // The search button still shown from another criterion, with a postal code
+    // typed but not looked up: the click looks the typed code up and searches by
+    // it; a code not registered says so, lists nothing and keeps the button.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("registered") << "04089191" << QStringList{"62"};
+        QTest::newRow("not registered") << "99999999" << QStringList{};
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QStringList, codigos);
+        inserirSocio(61, QStringLiteral("ANTONIO SILVA"), kCpf);
+        inserirSocio(62, QStringLiteral("ANTONIO SOUZA"), QString(),
+                     QStringLiteral("UPDATE SIS_RS_SOCIO SET IDcep = 9192 WHERE CRS = ?"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kConsulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CPF"));
+        t->MSKCPF_PESQUISA->setText(kCpf);
+        QTest::keyClick(t->MSKCPF_PESQUISA, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(cep);
+        QCOMPARE(t->MSKCEP_PESQUISA->vazia(), false);
+        QVERIFY(t->LBLCODPESQUISA.isEmpty());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList achados;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            achados << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(achados, codigos);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !codigos.isEmpty());
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 codigos.isEmpty() ? QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")}
+                                   : QStringList{});
+    }
+
     // The partner's contacts, phones and channels: its grids, and the screens
     // it opens get the partner's code, type and name.
     void contatos()
