@@ -394,9 +394,10 @@ private Q_SLOTS:
         teste::escolher(t->CMBTIPO_OCF, u"2-REPARO EXTERNO"_s);
         pesquisar();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
-        // An empty search hides printing only: the export stays offered.
+        // The type chosen withdrew the list found before with its export; the empty
+        // search offers neither.
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
 
         // February: only the repair order of the other supplier.
         t->TABGERAL->setCurrentWidget(t->PAGINA_OUTROS);
@@ -678,6 +679,92 @@ private Q_SLOTS:
         QVERIFY(c);
         QTest::keyClicks(c, digitado);
         QTEST(c->text(), "fica");
+    }
+
+    // Every filter narrows the search: one changed or emptied after a search withdraws
+    // the list with its print and export and offers the search again. Enter, a box
+    // passed through or a caption whose filter was empty changes nothing found.
+    void filtroMudadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("retirada");
+        QTest::newRow("fiscal number typed") << QString() << u"TXTNR_FISCAL"_s << true;
+        QTest::newRow("NF-e date typed") << QString() << u"MSKDT_NFE"_s << true;
+        QTest::newRow("order type chosen") << QString() << u"CMBTIPO_OCF"_s << true;
+        QTest::newRow("status caption") << u"CMBSTATUS"_s << u"LBLMSPS"_s << true;
+        QTest::newRow("status caption, none chosen") << QString() << u"LBLMSPS"_s << false;
+        QTest::newRow("protocol caption") << u"TXTRMR"_s << u"LBLMRMR"_s << true;
+        QTest::newRow("protocol caption, none typed") << QString() << u"LBLMRMR"_s << false;
+        QTest::newRow("supplier given up") << QString() << u"LBLRAZAOSOCIAL"_s << true;
+        QTest::newRow("order word chosen") << QString() << u"CMBORDENAR"_s << true;
+        QTest::newRow("Enter in the order box") << QString() << u"ENTER"_s << false;
+        QTest::newRow("NF-e date passed through") << u"MSKDT_NFE"_s << u"SAIR"_s << false;
+    }
+    void filtroMudadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, acao);
+        QFETCH(bool, retirada);
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        if (antes == u"CMBSTATUS") {
+            teste::escolher(t->CMBSTATUS, u"OCF APROVADA PELO FINANCEIRO"_s);
+        } else if (antes == u"TXTRMR") {
+            digitar(t->TXTRMR, u"6001"_s);
+            sair(t->TXTRMR);
+        } else if (antes == u"MSKDT_NFE") {
+            t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+            t->MSKDT_NFE->setFocus();
+            QTest::keyClicks(t->MSKDT_NFE, u"06032024"_s);
+            sair(t->MSKDT_NFE);
+        }
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        // The page that holds the control the user reaches.
+        const auto mostrar = [this](QWidget *w) {
+            for (QWidget *p : {t->PAGINA_PESQUISAR, t->PAGINA_COMPRAS, t->PAGINA_FINANCEIRO, t->PAGINA_OUTROS}) {
+                t->TABGERAL->setCurrentWidget(p);
+                if (w->isVisible())
+                    return;
+            }
+            QFAIL(qPrintable(w->objectName()));
+        };
+        if (acao == u"TXTNR_FISCAL") {
+            mostrar(t->TXTNR_FISCAL);
+            t->TXTNR_FISCAL->setFocus();
+            QTest::keyClicks(t->TXTNR_FISCAL, u"7"_s);
+        } else if (acao == u"MSKDT_NFE") {
+            mostrar(t->MSKDT_NFE);
+            t->MSKDT_NFE->setFocus();
+            QTest::keyClicks(t->MSKDT_NFE, u"0"_s);
+        } else if (acao == u"CMBTIPO_OCF") {
+            teste::escolher(t->CMBTIPO_OCF, u"2-REPARO EXTERNO"_s);
+        } else if (acao == u"LBLMSPS") {
+            mostrar(t->LBLMSPS);
+            QTest::mouseClick(t->LBLMSPS, Qt::LeftButton);
+        } else if (acao == u"LBLMRMR") {
+            mostrar(t->LBLMRMR);
+            QTest::mouseClick(t->LBLMRMR, Qt::LeftButton);
+        } else if (acao == u"LBLRAZAOSOCIAL") {
+            mostrar(t->PAINEL->LBLRAZAOSOCIAL);
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        } else if (acao == u"CMBORDENAR") {
+            teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
+        } else if (acao == u"ENTER") {
+            mostrar(t->TXTOCF);
+            QTest::keyClick(t->TXTOCF, Qt::Key_Return);
+        } else if (acao == u"SAIR") {
+            mostrar(t->MSKDT_NFE);
+            t->MSKDT_NFE->setFocus();
+            sair(t->MSKDT_NFE);
+        }
+        const bool resultado = t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO));
+        QCOMPARE((QList<bool>{resultado, t->BtImp->isVisible(), t->BTEXCEL->isVisible()}),
+                 (QList<bool>{!retirada, !retirada, !retirada}));
+        if (retirada)
+            QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
     // Enter in the order box or the NF-e date only offers the search again; the

@@ -43,6 +43,18 @@ std::optional<ContaExibida> contaExibida(qint32 cCTA)
     return c;
 }
 
+std::optional<qint32> contaBancariaViva(const QString &nome)
+{
+    const db::Resultado r =
+        db::lerEm(kArventis,
+                  QStringLiteral("SELECT cCTA FROM FIN_CONTA WHERE SIT_REG = 'E' AND IDtCTA = 1 AND NOME_CONTA = ? "
+                                 "ORDER BY cCTA LIMIT 1"),
+                  {nome});
+    if (r.vazio())
+        return std::nullopt;
+    return static_cast<qint32>(r.primeira().inteiro(u"cCTA"));
+}
+
 namespace lote {
 
 QString textoTarifaTed(const std::optional<texto::Dinheiro> &tarifa)

@@ -24,6 +24,11 @@ struct ContaExibida {
 };
 std::optional<ContaExibida> contaExibida(qint32 cCTA);
 
+// The code of the live bank current account of a name, the lowest when two share it;
+// none when no live one has it. The account lists hold live accounts only, so a
+// deleted namesake never answers for the name chosen.
+std::optional<qint32> contaBancariaViva(const QString &nome);
+
 namespace lote {
 
 // A fee as plain text with a decimal comma, no thousands point and no fixed number

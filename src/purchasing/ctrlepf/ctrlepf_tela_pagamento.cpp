@@ -8,6 +8,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/contas_dados.h"
+#include "finance/ledger/moeda_conta_dados.h"
 #include "purchasing/ctrlepf/ctrlepf_tela_comum.h"
 
 #include <QComboBox>
@@ -190,18 +191,20 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBCTACORRENTE_Click()
 {
     if (CMBCTACORRENTE->currentText().isEmpty())
         return;
-    LBLcCTA = codigoDe(CMBCTACORRENTE->currentText(), "fin_conta", "NOME_CONTA", "cCTA");
+    // The live account of the name the list shows, not a deleted namesake.
+    const std::optional<qint32> conta = lancamentos::contaBancariaViva(CMBCTACORRENTE->currentText());
+    LBLcCTA = conta ? QString::number(*conta) : QString();
     passo(70, "MOSTRAR_FRACONTA_CORRENTE ", &CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_FRACONTA_CORRENTE);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_FRACONTA_CORRENTE()
 {
-    // An account no longer live leaves the frame as it was.
-    if (const std::optional<cadastros::ContaMostrada> c = cadastros::lerContaMostrada(LBLcCTA.toInt())) {
-        LBLNOMECTA_CORRENTE->setText(c->nome);
-        LBLAGENCIA->setText(c->agencia);
-        LBLFANTASIABCO->setText(c->banco);
-    }
+    // An account no longer live shows none: never the account shown before.
+    const std::optional<cadastros::ContaMostrada> c =
+        LBLcCTA.isEmpty() ? std::nullopt : cadastros::lerContaMostrada(LBLcCTA.toInt());
+    LBLNOMECTA_CORRENTE->setText(c ? c->nome : QString());
+    LBLAGENCIA->setText(c ? c->agencia : QString());
+    LBLFANTASIABCO->setText(c ? c->banco : QString());
     FRACONTA_MOVIMENTO->hide();
     FRACONTA_MOVIMENTO_CORRENTE->show();
 }

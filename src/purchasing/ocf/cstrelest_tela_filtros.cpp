@@ -155,14 +155,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     });
     // The type shown is the type searched: emptying the list drops its code.
     aoRotulo(LBLMTIPO_OCF, "F-0230-00095", "LBLMTIPO_OCF_Click", [this] {
+        const bool havia = !LBLIDtOCF.isEmpty() || !CMBTIPO_OCF->currentText().isEmpty();
         CMBTIPO_OCF->setCurrentIndex(-1);
         LBLIDtOCF.clear();
         CMBTIPO_OCF->setFocus(Qt::OtherFocusReason);
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     auto opcaoOcf = [this](const QString &legenda) {
         LBLMPESQUISA_OCF->setText(legenda);
-        ATUALIZAR_PESQUISA();
+        esvaziado(!TXTOCF->text().isEmpty());
         TXTOCF->clear();
         LBLNR_OCF.clear();
         LBLOCF.clear();
@@ -177,7 +178,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     });
     aoTecla(TXTOCF, "F-0230-00091", "TXTOCF_KeyPress  ", [this](QKeyEvent *k) {
         if (ehEnter(k)) {
-            ATUALIZAR_PESQUISA();
+            mostrarPesquisar();
             return true;
         }
         const QString t = k->text();
@@ -190,32 +191,35 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     });
     aoSair(TXTOCF, "F-0230-00092", "TXTOCF_LostFocus", [this] { TXTOCF_LostFocus(); });
     aoRotulo(LBLMPESQUISA_OCF, "F-0230-00096", "LBLMPESQUISA_OCF_Click ", [this] {
+        const bool havia = !TXTOCF->text().isEmpty() || !LBLIDtOCF.isEmpty() || !CMBTIPO_OCF->currentText().isEmpty();
         TXTOCF->clear();
         for (QString *s : {&LBLIDtOCF, &LBLOCF, &LBLNR_OCF, &ocfVerificado_})
             s->clear();
         CMBTIPO_OCF->setCurrentIndex(-1);
         TXTOCF->setFocus(Qt::OtherFocusReason);
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
 
     // NF-e of the goods receipts.
     aoRotulo(LBLMDOCTERCEIRO, "F-0230-00053", "LBLMDT_EM_Click ", [this] {
+        const bool havia = MSKDT_NFE->texto() != ui::mascara::DATA || !TXTNR_NFE->text().isEmpty();
         MSKDT_NFE->setText(ui::mascara::DATA.toString());
         TXTNR_NFE->clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
         TXTNR_NFE->setFocus(Qt::OtherFocusReason);
     });
     aoTecla(MSKDT_NFE, "F-0230-00054", "MSKDT_NFE_KeyPress ", [this](QKeyEvent *k) {
         if (!ehEnter(k))
             return false;
-        ATUALIZAR_PESQUISA();
+        mostrarPesquisar();
         return true;
     });
     aoSair(MSKDT_NFE, "F-0230-00055", "MSKDT_NFE_LostFocus", [this] {
         if (MSKDT_NFE->texto() == ui::mascara::DATA)
             return;
+        // The date typed has withdrawn the result already; passing through keeps it.
         if (ui::CONSISTIR_DATA(MSKDT_NFE->texto())) {
-            ATUALIZAR_PESQUISA();
+            mostrarPesquisar();
             return;
         }
         MSKDT_NFE->setText(ui::mascara::DATA.toString());
@@ -235,9 +239,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     });
     aoSair(TXTRMR, "F-0230-00194", "TXTRMR_LostFocus ", [this] { TXTRMR_LostFocus(); });
     aoRotulo(LBLMRMR, "F-0230-00195", "LBLMRMR_Click ", [this] {
+        const bool havia = !TXTRMR->text().isEmpty();
         TXTRMR->clear();
         rmrVerificado_.clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoTecla(TXTNR_FISCAL, "F-0230-00196", "TXTNR_FISCAL_KeyPress ", [this](QKeyEvent *k) {
         if (!ehEnter(k))
@@ -247,26 +252,28 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         return true;
     });
     aoRotulo(LBLMFISCAL, "F-0230-00197", "LBLMFISCAL_Click", [this] {
+        const bool havia = !TXTNR_FISCAL->text().isEmpty();
         TXTNR_FISCAL->clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
 
     // The order's payables.
     aoTecla(TXTnLDesp, "F-0230-00200", "TXTnLDesp_KeyPress", [this](QKeyEvent *k) {
         if (!ehEnter(k))
             return false;
-        ATUALIZAR_PESQUISA();
+        mostrarPesquisar();
         TXTNR_DESPESA->setFocus(Qt::TabFocusReason);
         return true;
     });
     aoRotulo(LBLMnLDesp, "F-0230-00202", "LBLMnLDesp_Click", [this] {
+        const bool havia = !TXTnLDesp->text().isEmpty();
         TXTnLDesp->clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoTecla(TXTNR_DESPESA, "F-0230-00203", "TXTNR_DESPESA_KeyPress ", [this](QKeyEvent *k) {
         if (!ehEnter(k))
             return false;
-        ATUALIZAR_PESQUISA();
+        mostrarPesquisar();
         TXTNR_CPRA->setFocus(Qt::TabFocusReason);
         return true;
     });
@@ -281,10 +288,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMSPS, "F-0230-00082", "LBLMSPS_Click", [this] {
+        const bool havia = !LBLSPS.isEmpty() || !CMBSTATUS->currentText().isEmpty();
         CMBSTATUS->setCurrentIndex(-1);
         LBLSPS.clear();
         CMBSTATUS->setFocus(Qt::OtherFocusReason);
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoEscolher(CMBUSUARIO, "F-0230-00231", "CMBUSUARIO_Click", [this, codigoDe] {
         if (CMBUSUARIO->currentText().isEmpty())
@@ -293,9 +301,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMEMITENTEOCF, "F-0230-002333", "LBLMEMITENTEOCF_Click(", [this] {
+        const bool havia = !LBLCUS.isEmpty() || !CMBUSUARIO->currentText().isEmpty();
         CMBUSUARIO->setCurrentIndex(-1);
         LBLCUS.clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoEscolher(CMBCENTRO_CUSTO, "F-0230-00134", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
         if (CMBCENTRO_CUSTO->currentText().isEmpty())
@@ -304,9 +313,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMCCUSTO, "F-0230-00135", "LBLMCCUSTO_Click", [this] {
+        const bool havia = !LBLCCC.isEmpty() || !CMBCENTRO_CUSTO->currentText().isEmpty();
         CMBCENTRO_CUSTO->setCurrentIndex(-1);
         LBLCCC.clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoEscolher(CMBNOME_GASTO, "F-0230-00136", "CMBGASTO_Click", [this, codigoDe] {
         if (CMBNOME_GASTO->currentText().isEmpty())
@@ -315,9 +325,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMGASTO, "F-0230-00138", "LBLMGASTO_Click", [this] {
+        const bool havia = !LBLcGD.isEmpty() || !CMBNOME_GASTO->currentText().isEmpty();
         CMBNOME_GASTO->setCurrentIndex(-1);
         LBLcGD.clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
     aoEscolher(CMBNOME_DESPCOD, "F-0230-00140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
         if (CMBNOME_DESPCOD->currentText().isEmpty())
@@ -326,9 +337,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMDESPCOD, "F-0230-00114", "LBLMDESPCOD_Click", [this] {
+        const bool havia = !LBLTPD.isEmpty() || !CMBNOME_DESPCOD->currentText().isEmpty();
         CMBNOME_DESPCOD->setCurrentIndex(-1);
         LBLTPD.clear();
-        ATUALIZAR_PESQUISA();
+        esvaziado(havia);
     });
 
     // The product.
@@ -368,7 +380,27 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ATUALIZAR_PESQUISA()
 {
+    guardar(u"F-0230-00021"_s, u"ATUALIZAR_PESQUISA"_s, [this] {
+        BTPESQUISAR->show();
+        BtImp->hide();
+        BTEXCEL->hide();
+        LBLITENSELECIONADOS->hide();
+        mostrarPagina(PAGINA_RESULTADO, false);
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::mostrarPesquisar()
+{
     guardar(u"F-0230-00021"_s, u"ATUALIZAR_PESQUISA"_s, [this] { BTPESQUISAR->show(); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::esvaziado(bool havia)
+{
+    // A caption that found its filter empty changes nothing the result was found with.
+    if (havia)
+        ATUALIZAR_PESQUISA();
+    else
+        mostrarPesquisar();
 }
 
 // ---- Date filter ------------------------------------------------------------------------------
@@ -480,7 +512,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
             for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
                 l->clear();
             CHKAGRP_PRODUTO->show();
-            ATUALIZAR_PESQUISA();
+            mostrarPesquisar();
         }
         FRAPRODUTO->show();
         FRAPRODUTO_SELECIONADO->hide();
@@ -517,7 +549,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::receberProduto(const partes::Pro
     FRAPRODUTO->hide();
     FRAPRODUTO_SELECIONADO->show();
     if (mostrarPesquisar)
-        ATUALIZAR_PESQUISA();
+        this->mostrarPesquisar();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::limparProduto()
@@ -535,7 +567,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTAPAGADOR_Click()
     limparProduto();
     FRAPRODUTO->show();
     FRAPRODUTO_SELECIONADO->hide();
-    ATUALIZAR_PESQUISA();
+    mostrarPesquisar();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTCSTPRODUTO_Click()

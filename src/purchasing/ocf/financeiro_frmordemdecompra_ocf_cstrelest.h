@@ -198,7 +198,15 @@ private:
     void ligarFiltros();
     void mostrarPagina(QWidget *pagina, bool visivel);
 
+    // A filter or the presentation changed: the result found before no longer answers
+    // the boxes on screen, so it is withdrawn with its print and export, and the search
+    // offered again.
     void ATUALIZAR_PESQUISA();
+    // The search offered again with the result kept: Enter or leaving a box changes no
+    // filter, and a product chosen keeps the list shown.
+    void mostrarPesquisar();
+    // A caption clicked: withdraws the result when its filter held something.
+    void esvaziado(bool havia);
     void BTPESQUISAR_Click();
     // The search run by Enter in a number box, under the search button's own trap.
     void pesquisarGuardado();

@@ -573,6 +573,44 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
+    // The steering choices decide where the list looks: a model, an issuer or a
+    // direction chosen after a search, or an OFE type that drops the operation the
+    // search read, offers the search again; a type with no operation chosen does not.
+    void escolhaDepoisDaPesquisaOfereceBusca_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("oferecida");
+        QTest::newRow("model") << u"CMBMODELOFISCAL"_s << true;
+        QTest::newRow("issuer") << u"CMBIDENTIFICAO_EMISSOR"_s << true;
+        QTest::newRow("direction") << u"CMBTIPO_NF"_s << true;
+        QTest::newRow("OFE type dropping the operation") << u"OFE"_s << true;
+        QTest::newRow("OFE type, no operation") << u"CMBTIPO_OPFE"_s << false;
+    }
+    void escolhaDepoisDaPesquisaOfereceBusca()
+    {
+        QFETCH(QString, acao);
+        QFETCH(bool, oferecida);
+        TelaTeste t;
+        escolher(t->CMBDESTINO_OPERACAO, u"2-OPERAÇÃO INTERESTADUAL"_s);
+        if (acao == u"OFE") {
+            escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+            escolher(t->CMBOPERACAO_ESPECIFICA, u"COMPRA"_s);
+        }
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        Servicos::atual().mensagens.limpar();
+        if (acao == u"CMBMODELOFISCAL")
+            escolher(t->CMBMODELOFISCAL, kNfse);
+        else if (acao == u"CMBIDENTIFICAO_EMISSOR")
+            escolher(t->CMBIDENTIFICAO_EMISSOR, kTerceiros);
+        else if (acao == u"CMBTIPO_NF")
+            escolher(t->CMBTIPO_NF, u"0-Entrada"_s);
+        else
+            escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), oferecida);
+    }
+
     // "&Cancelar" shows once the screen left its start or a party was chosen;
     // a list, of a search or of the documents sharing a number, leaves it as it was.
     void cancelarVisivel_data()
@@ -650,15 +688,17 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCNOP->text(), u"5915"_s);
         QTest::mouseClick(t->LBLMNATUREZAOP, Qt::LeftButton);
         QVERIFY(t->LBLCNOP->text().isEmpty());
-        // The status caption turns its filter off without showing the search button.
+        // The status caption turns its filter off and offers the search again: the
+        // list on show was narrowed by the status.
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         Servicos::atual().mensagens.limpar();
         escolher(t->CMBSTATUS_ARVENTIS, u"EMITIDA"_s);
         QCOMPARE(t->LBLSPS, u"530"_s);
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
         QTest::mouseClick(t->LBLMSTATUS, Qt::LeftButton);
         QVERIFY(t->LBLSPS.isEmpty());
-        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
         // An OFE type narrows the operations; its caption keeps the type.
         escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
         QCOMPARE(t->LBLIDtOFE, u"2"_s);

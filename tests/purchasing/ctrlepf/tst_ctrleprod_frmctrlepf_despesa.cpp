@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -804,6 +805,28 @@ private Q_SLOTS:
                               {t->LBLNR_DESPESA->text()}),
                  u"1000.00|"_s + teste::valor(u"SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"_s,
                                                {operacao}));
+        t->close();
+    }
+
+    // The account name picked shows its live account: a deleted namesake of an
+    // earlier code is not shown, nor the account shown before it.
+    void contaVivaDoNome()
+    {
+        executar(u"INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                 "(7600, 'CONTA REPARO', '9', 1, 785, 'X')"_s);
+        const auto semHomonimo = qScopeGuard([] { executar(u"DELETE FROM FIN_CONTA WHERE cCTA = 7600"_s); });
+        auto *t = faturar();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        teste::escolher(t->CMBCTACORRENTE, u"CONTA SEM BANCO"_s);
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CONTA SEM BANCO-"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        teste::escolher(t->CMBCTACORRENTE, u"CONTA REPARO"_s);
+        QCOMPARE(t->LBLcCTA, u"7601"_s);
+        QCOMPARE((QStringList{t->LBLNOMECTA_CORRENTE->text(), t->LBLAGENCIA->text(), t->LBLFANTASIABCO->text()}),
+                 (QStringList{u"CONTA REPARO-5"_s, u"0123"_s, u"BANCO DO BRASIL"_s}));
         t->close();
     }
 

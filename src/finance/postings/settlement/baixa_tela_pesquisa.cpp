@@ -11,6 +11,7 @@
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "finance/ledger/moeda_conta_dados.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "core/ui/validacao.h"
 #include "core/records/guardas.h"
@@ -58,8 +59,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
 {
     if (CMBNOME_CONTA->currentText().isEmpty())
         return;
-    LBLcCTA = QString::number(db::OBTER_CODIGO(CMBNOME_CONTA->currentText(), QStringLiteral("fin_conta"),
-                                               QStringLiteral("NOME_CONTA"), QStringLiteral("cCTA")));
+    // The live account of the name: the settlement is written against it. An account
+    // deleted since the list was filled leaves none chosen, and Confirmar asks for one.
+    const std::optional<qint32> conta = contaBancariaViva(CMBNOME_CONTA->currentText());
+    LBLcCTA = conta ? QString::number(*conta) : QString();
     EXIBIR_FRACONTA_CORRENTE();
     BtConfirmar->show();
 }
@@ -68,12 +71,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::EXIBIR_FRACONTA_CORRENTE()
 {
     guardar(QStringLiteral("F-0052-05100"), QStringLiteral("EXIBIR_FRACONTA_CORRENTE"), [this] {
         // The name with its check digit, the branch and the bank, as the posting screen reads
-        // them; an account without a live row leaves the panel as it was.
-        if (const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt())) {
-            LBLNOMECTA_CORRENTE->setText(conta->nomeConta);
-            LBLAGENCIA->setText(conta->agencia);
-            LBLFANTASIABCO->setText(conta->banco);
-        }
+        // them; with no live account the panel shows none, never the account chosen before.
+        const std::optional<ContaExibida> conta =
+            LBLcCTA.isEmpty() ? std::nullopt : contaExibida(LBLcCTA.toInt());
+        LBLNOMECTA_CORRENTE->setText(conta ? conta->nomeConta : QString());
+        LBLAGENCIA->setText(conta ? conta->agencia : QString());
+        LBLFANTASIABCO->setText(conta ? conta->banco : QString());
         FRACONTA_MOVIMENTO->hide();
         FRACONTA_MOVIMENTO_CORRENTE->show();
     });

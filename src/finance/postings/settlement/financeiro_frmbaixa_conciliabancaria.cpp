@@ -18,6 +18,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/texto_invalido.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/panels/detalhe_duplifat_dados.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
 #include "parties/painel_parte.h"
@@ -850,8 +851,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         if (t == u"TODAS")
             LBLCE.clear();
         else if (!t.isEmpty())
-            LBLCE = QString::number(db::OBTER_CODIGO(t, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                                     QStringLiteral("CRS")));
+            // The live company of the name the list shows, not a deleted namesake; "0" finds nothing.
+            LBLCE = QString::number(duplifat::codigoEmpresa(t).value_or(0));
     });
     // The caption clears the company: the next search lists every company's titles.
     aoRotulo(LBLMFIN_EMPRESA, 5136, QStringLiteral("LBLMFIN_EMPRESA_Click"), [this] {

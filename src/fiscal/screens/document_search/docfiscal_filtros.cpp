@@ -259,8 +259,12 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_OPFE_Click()
     ui::PREENCHER_COMBO_FILTRO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),
                                QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("IDtOFE"), LBLIDtOFE);
     // The refilled list shows no operation: the code behind it goes too, or the
-    // search would narrow by an operation no longer in sight.
+    // search would narrow by an operation no longer in sight. The list on show was
+    // narrowed by it, so the search is offered again.
+    const bool comOperacao = !LBLOFE.isEmpty();
     LBLOFE.clear();
+    if (comOperacao)
+        ATUALIZAR_PESQUISA();
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
@@ -339,15 +343,31 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
         LBLOFE.clear();
         ATUALIZAR_PESQUISA();
     });
-    // The status caption turns its filter off and leaves the search button as it is.
+    // The status caption turns its filter off and offers the search again, as every
+    // caption does: the list on show was narrowed by the status.
     legenda(LBLMSTATUS, "T-0166-05998", "LBLMSTATUS_Click", [this] {
         CMBSTATUS_ARVENTIS->setCurrentIndex(-1);
         LBLSPS.clear();
+        ATUALIZAR_PESQUISA();
     });
 
-    connect(CMBMODELOFISCAL, &QComboBox::activated, this, [this] { modeloGuardado(CMBMODELOFISCAL->currentText()); });
-    connect(CMBIDENTIFICAO_EMISSOR, &QComboBox::activated, this, [this] { emissorGuardado(); });
-    escolha(CMBTIPO_NF, "T-0166-05166", "CMBTIPO_NF_Click", [this] { CMBTIPO_NF_Click(); });
+    // The model, the issuer and the direction decide where the list looks: one chosen
+    // by the user after a search offers the search again (the set-up runs the same
+    // handlers with no search to offer).
+    connect(CMBMODELOFISCAL, &QComboBox::activated, this, [this] {
+        modeloGuardado(CMBMODELOFISCAL->currentText());
+        if (!CMBMODELOFISCAL->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    connect(CMBIDENTIFICAO_EMISSOR, &QComboBox::activated, this, [this] {
+        emissorGuardado();
+        ATUALIZAR_PESQUISA();
+    });
+    escolha(CMBTIPO_NF, "T-0166-05166", "CMBTIPO_NF_Click", [this] {
+        CMBTIPO_NF_Click();
+        if (!CMBTIPO_NF->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
 }
 
 // ---- The party pick-list ---------------------------------------------------------------------

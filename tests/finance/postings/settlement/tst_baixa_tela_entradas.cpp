@@ -159,6 +159,21 @@ private Q_SLOTS:
         rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
     }
 
+    // The company picked narrows by its live row's code: a deleted namesake of an
+    // earlier code gives none of its own.
+    void empresaVivaDoNome()
+    {
+        rodar(QStringLiteral(
+            "DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+            "(1, 'EMPRESA DUPLA LTDA', 'UM', 10, 'X'), (2, 'EMPRESA DUPLA LTDA', 'DOIS', 10, 'E');"));
+        const auto semEmpresas =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2)")); });
+        informarFaturas();
+        escolher(tela->CMBEMPRESA, QStringLiteral("EMPRESA DUPLA LTDA"));
+        QCOMPARE(tela->LBLCE, QStringLiteral("2"));
+    }
+
     // The company choice and the paid/pending boxes sit together in the frame
     // "Despesa/Receita" of the search panel.
     void empresaEmSeuQuadro()

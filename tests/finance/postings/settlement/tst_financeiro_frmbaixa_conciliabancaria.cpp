@@ -388,6 +388,54 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
     }
 
+    // The name picked answers with its live account: a deleted namesake never gives its
+    // code, and an account deleted after the list was filled leaves none chosen, with
+    // an empty panel (not the account shown before) and Confirmar refused.
+    void contaVivaDoNome_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("depoisDaLista");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("painel");
+        QTest::newRow("homonimo excluido") << QStringLiteral("CONTA DUPLA") << QString() << QStringLiteral("9802")
+                                           << QStringLiteral("CONTA DUPLA-7");
+        QTest::newRow("excluida depois da lista")
+            << QStringLiteral("CONTA QUE SAIU")
+            << QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 9803") << QString() << QString();
+    }
+    void contaVivaDoNome()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, depoisDaLista);
+        QFETCH(QString, codigo);
+        QFETCH(QString, painel);
+        rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA IN (9801, 9802, 9803);"
+                             "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                             "(9801, 'CONTA DUPLA', '3', 1, 785, 'X'), (9802, 'CONTA DUPLA', '7', 1, 785, 'E'), "
+                             "(9803, 'CONTA QUE SAIU', '5', 1, 785, 'E')"));
+        const auto semContas =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA IN (9801, 9802, 9803)")); });
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(tela->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO TESTE-4"));
+        QTest::mouseClick(tela->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(tela->FRACONTA_MOVIMENTO->isVisible());
+        if (!depoisDaLista.isEmpty())
+            rodar(depoisDaLista);
+        Servicos::atual().mensagens.limpar();
+        escolher(tela->CMBNOME_CONTA, nome);
+        QCOMPARE(tela->LBLcCTA, codigo);
+        QVERIFY(tela->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QCOMPARE((QStringList{tela->LBLNOMECTA_CORRENTE->text(), tela->LBLAGENCIA->text(),
+                              tela->LBLFANTASIABCO->text()}),
+                 (QStringList{painel, QString(), QString()}));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, codigo.isEmpty() ? QStringLiteral("SELECIONAR") : QStringLiteral("INFORMAR"));
+        QCOMPARE(Servicos::atual().mensagens.textos().isEmpty(), !codigo.isEmpty());
+    }
+
     // A failure while the lines are matched against the titles is the load's own,
     // recorded under its tag and name; the application ends.
     void falhaDaCargaDoExtrato()
