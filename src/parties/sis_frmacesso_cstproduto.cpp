@@ -608,6 +608,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
         for (QGroupBox *q : std::initializer_list<QGroupBox *>{FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
             q->hide();
         LBLCODPROCURA.clear();
+        // The product a part number found goes with the part-number box: left
+        // behind, it would narrow the next kind's search to a product no longer
+        // on screen.
+        LBLCODPROD->clear();
         TXTPESQUISA->clear();
         TXTPNCLIENTE->clear();
         const TipoConsulta *tipo = tipoConsulta(nome);

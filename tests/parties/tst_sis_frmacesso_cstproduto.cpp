@@ -397,6 +397,38 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A product found by its part number narrows no search of another kind.
+    void partnumberOutraConsulta_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("produtos");
+        QTest::newRow("name") << "DIRETO GRID" << "IMPRESSORA" << lista("1,2");
+        QTest::newRow("code") << "CODIGO" << "20010" << lista("3");
+    }
+    void partnumberOutraConsulta()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, produtos);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("PN CLIENTE"));
+        escolher(t->CMBPARTN, QStringLiteral("REDE ESCOLAR NORTE"));
+        t->TXTPNCLIENTE->setText(QStringLiteral("REN-LASER-01"));
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD->text(), QStringLiteral("1"));
+        tipo(t, consulta);
+        QLineEdit *caixa = consulta == u"CODIGO" ? t->TXTCODIGOESTOQUE : t->TXTPESQUISA;
+        caixa->setText(texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QStringList lidos = codigosGrade(t->GRIDESTOQUE);
+        lidos.sort();
+        QCOMPARE(lidos, produtos);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        delete t;
+    }
+
     void gradeDupla_data()
     {
         QTest::addColumn<QString>("consulta");
