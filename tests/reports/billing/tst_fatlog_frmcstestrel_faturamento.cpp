@@ -638,6 +638,36 @@ private Q_SLOTS:
         QVERIFY(!t->BTEXCEL->isHidden());
     }
 
+    // The other issuer's NF-e date typed over with a day that is no date after a
+    // search: the box is emptied, and the list narrowed by the old date goes with it.
+    void dataDaNfeRecusadaDepoisDaPesquisa()
+    {
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
+                t->TABGERAL->setCurrentIndex(i);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDT_NFE, u"01042026"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
+                t->TABGERAL->setCurrentIndex(i);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDT_NFE, u"31042026"_s);
+        t->CMBSEL->setFocus();
+        QVERIFY(!servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->MSKDT_NFE->texto(), u"__/__/____"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(t->BTEXCEL->isHidden());
+    }
+
     // A pre-note that passes its check is kept and nothing more: leaving its box
     // again after the search leaves the list as it stands.
     void preNotaAceitaMantemLista()
