@@ -325,6 +325,25 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A catalogue name that a deleted entry also bears lists the live entry's products.
+    void catalogoHomonimoExcluido()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_CAD_GRUPO SET NOME_GRUPO = 'SUPRIMENTOS', "
+                                        "SIT_REG = 'X' WHERE CGRP = 1;"));
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("GRUPO"));
+        escolher(t->CMBPROCURAR, QStringLiteral("SUPRIMENTOS"));
+        const QStringList lidos = codigosGrade(t->GRIDESTOQUE);
+        delete t;
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_CAD_GRUPO SET NOME_GRUPO = 'IMPRESSORAS', "
+                                        "SIT_REG = 'E' WHERE CGRP = 1;"));
+        QCOMPARE(lidos, lista("3,4"));
+    }
+
     void codigos_data()
     {
         QTest::addColumn<QString>("consulta");
