@@ -344,6 +344,24 @@ private Q_SLOTS:
         QCOMPARE(lidos, lista("3,4"));
     }
 
+    // A production situation that a deleted one also names takes the live one's code.
+    void producaoHomonimaExcluida()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUEZTR_PRODUCAO SET NOME_PRODUCAO = 'FORA DE LINHA', "
+                                        "SIT_REG = 'X' WHERE CPE = 1;"));
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        escolher(t->CmbProducao, QStringLiteral("FORA DE LINHA"));
+        const QString cpe = t->LBLCPE;
+        delete t;
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUEZTR_PRODUCAO SET NOME_PRODUCAO = 'EM LINHA', "
+                                        "SIT_REG = 'E' WHERE CPE = 1;"));
+        QCOMPARE(cpe, QStringLiteral("2"));
+    }
+
     void codigos_data()
     {
         QTest::addColumn<QString>("consulta");
