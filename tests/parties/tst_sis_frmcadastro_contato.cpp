@@ -77,6 +77,17 @@ class tst_SisFrmCadastroContato : public QObject {
         t->MSKNASCIMENTO->setText(QStringLiteral("29021980"));
     }
 
+    // The phone or channel sub-screen of a registry's party, opened as its button does.
+    SubCadastroFoneCom *abrirSubCadastro(bool fones, const AberturaSubCadastro &a)
+    {
+        if (fones) {
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+            return ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        }
+        abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+        return ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -550,14 +561,7 @@ private Q_SLOTS:
         a.crs = QStringLiteral("12");
         a.idtRS = QStringLiteral("8");
         a.razaoSocial = QStringLiteral("BANCO DO VALE");
-        SubCadastroFoneCom *s = nullptr;
-        if (fones) {
-            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
-        } else {
-            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
-        }
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
         QVERIFY(s);
         // The stored record is shown, changed no further, and left for a new one.
         clicarLinha(s->GRID, 1);
@@ -616,14 +620,7 @@ private Q_SLOTS:
         a.processo = QStringLiteral("INCLUIR");
         a.crs = QStringLiteral("12");
         a.idtRS = QStringLiteral("8");
-        SubCadastroFoneCom *s = nullptr;
-        if (fones) {
-            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
-        } else {
-            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
-        }
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
         QVERIFY(s);
         if (fones) {
             escolher(s->CMBTIPO, QStringLiteral("RESIDENCIAL"));
@@ -673,14 +670,7 @@ private Q_SLOTS:
         a.crs = QStringLiteral("12");
         a.idtRS = QStringLiteral("8");
         a.razaoSocial = QStringLiteral("BANCO DO VALE");
-        SubCadastroFoneCom *s = nullptr;
-        if (fones) {
-            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
-        } else {
-            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
-        }
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
         QVERIFY(s);
         QCOMPARE(s->GRID->linhasDados(), 1);
         QVERIFY(!s->botao(Botao::BTSAIR)->isHidden());
