@@ -395,10 +395,12 @@ std::optional<QString> codigoCatalogo(const QString &tipoConsulta, const QString
     const TipoConsulta *t = partes::tipoConsulta(tipoConsulta);
     if (!t || t->quadro != QuadroConsulta::Procura)
         return std::nullopt;
+    // The list offers live entries only: a deleted one of the same name is not the one picked.
     const db::Resultado r =
         db::lerEm(kArventis,
                   QStringLiteral("SELECT ") + t->colunaCodigo + QStringLiteral(" AS CODIGO FROM ") + t->tabela
-                      + QStringLiteral(" WHERE ") + t->colunaNome + QStringLiteral(" = ? LIMIT 1"),
+                      + QStringLiteral(" WHERE ") + t->colunaNome
+                      + QStringLiteral(" = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1"),
                   {nome});
     if (r.vazio())
         return std::nullopt;

@@ -608,6 +608,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
         for (QGroupBox *q : std::initializer_list<QGroupBox *>{FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
             q->hide();
         LBLCODPROCURA.clear();
+        // The product a part number found goes with the part-number box: left
+        // behind, it would narrow the next kind's search to a product no longer
+        // on screen.
+        LBLCODPROD->clear();
         TXTPESQUISA->clear();
         TXTPNCLIENTE->clear();
         const TipoConsulta *tipo = tipoConsulta(nome);
@@ -747,9 +751,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
     guardar(proc::CMBPRODUCAO_Click, QStringLiteral("CMBPRODUCAO_Click"), [this] {
         if (CmbProducao->currentText().isEmpty())
             return;
-        LBLCPE = QString::number(db::OBTER_CODIGO(CmbProducao->currentText(),
-                                                  QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                  QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+        // The live situation of the name: the list offers no deleted one.
+        LBLCPE = QString::number(db::OBTER_CODIGO_VIVO(CmbProducao->currentText(),
+                                                       QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                       QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
         if (!CMBPROCURAR->currentText().isEmpty())
             guardar(proc::CMBPROCURAR_Click_25, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });

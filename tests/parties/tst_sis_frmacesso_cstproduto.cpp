@@ -325,6 +325,43 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A catalogue name that a deleted entry also bears lists the live entry's products.
+    void catalogoHomonimoExcluido()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_CAD_GRUPO SET NOME_GRUPO = 'SUPRIMENTOS', "
+                                        "SIT_REG = 'X' WHERE CGRP = 1;"));
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("GRUPO"));
+        escolher(t->CMBPROCURAR, QStringLiteral("SUPRIMENTOS"));
+        const QStringList lidos = codigosGrade(t->GRIDESTOQUE);
+        delete t;
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_CAD_GRUPO SET NOME_GRUPO = 'IMPRESSORAS', "
+                                        "SIT_REG = 'E' WHERE CGRP = 1;"));
+        QCOMPARE(lidos, lista("3,4"));
+    }
+
+    // A production situation that a deleted one also names takes the live one's code.
+    void producaoHomonimaExcluida()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUEZTR_PRODUCAO SET NOME_PRODUCAO = 'FORA DE LINHA', "
+                                        "SIT_REG = 'X' WHERE CPE = 1;"));
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        escolher(t->CmbProducao, QStringLiteral("FORA DE LINHA"));
+        const QString cpe = t->LBLCPE;
+        delete t;
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUEZTR_PRODUCAO SET NOME_PRODUCAO = 'EM LINHA', "
+                                        "SIT_REG = 'E' WHERE CPE = 1;"));
+        QCOMPARE(cpe, QStringLiteral("2"));
+    }
+
     void codigos_data()
     {
         QTest::addColumn<QString>("consulta");
@@ -394,6 +431,38 @@ private Q_SLOTS:
         if (!codprod.isEmpty())
             QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{codprod});
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        delete t;
+    }
+
+    // A product found by its part number narrows no search of another kind.
+    void partnumberOutraConsulta_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("produtos");
+        QTest::newRow("name") << "DIRETO GRID" << "IMPRESSORA" << lista("1,2");
+        QTest::newRow("code") << "CODIGO" << "20010" << lista("3");
+    }
+    void partnumberOutraConsulta()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, produtos);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("PN CLIENTE"));
+        escolher(t->CMBPARTN, QStringLiteral("REDE ESCOLAR NORTE"));
+        t->TXTPNCLIENTE->setText(QStringLiteral("REN-LASER-01"));
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD->text(), QStringLiteral("1"));
+        tipo(t, consulta);
+        QLineEdit *caixa = consulta == u"CODIGO" ? t->TXTCODIGOESTOQUE : t->TXTPESQUISA;
+        caixa->setText(texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QStringList lidos = codigosGrade(t->GRIDESTOQUE);
+        lidos.sort();
+        QCOMPARE(lidos, produtos);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
         delete t;
     }
 

@@ -77,6 +77,17 @@ class tst_SisFrmCadastroContato : public QObject {
         t->MSKNASCIMENTO->setText(QStringLiteral("29021980"));
     }
 
+    // The phone or channel sub-screen of a registry's party, opened as its button does.
+    SubCadastroFoneCom *abrirSubCadastro(bool fones, const AberturaSubCadastro &a)
+    {
+        if (fones) {
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+            return ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        }
+        abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+        return ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -550,14 +561,7 @@ private Q_SLOTS:
         a.crs = QStringLiteral("12");
         a.idtRS = QStringLiteral("8");
         a.razaoSocial = QStringLiteral("BANCO DO VALE");
-        SubCadastroFoneCom *s = nullptr;
-        if (fones) {
-            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
-        } else {
-            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
-        }
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
         QVERIFY(s);
         // The stored record is shown, changed no further, and left for a new one.
         clicarLinha(s->GRID, 1);
@@ -577,6 +581,60 @@ private Q_SLOTS:
                              : QStringLiteral("SELECT cIDCOM FROM SIS_RS_IDCOM WHERE IDCOM <> 5")),
                  codigo);
         delete s;
+    }
+
+    // A kind or carrier picked from its list, whose name a deleted row also bears,
+    // is saved under the live row's code.
+    void tipoHomonimoExcluido_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<QString>("restaurar"); // the deleted row's own name, put back after
+        QTest::addColumn<QString>("apagar");    // the statement that makes row 1 a deleted homonym
+        QTest::addColumn<QString>("gravado");   // the code column read back
+        QTest::newRow("channel kind") << false
+                                      << "UPDATE ZTR_IDCOM SET NOME_IDCOM = 'EMAIL', SIT_REG = 'E' WHERE cIDCOM = 1;"
+                                      << "UPDATE ZTR_IDCOM SET NOME_IDCOM = 'SITE', SIT_REG = 'X' WHERE cIDCOM = 1;"
+                                      << "SELECT cIDCOM FROM SIS_RS_IDCOM";
+        QTest::newRow("phone kind") << true
+                                    << "UPDATE ZTR_IDFONE SET NOME_IDFONE = 'COMERCIAL', SIT_REG = 'E' "
+                                       "WHERE cIDFONE = 1;"
+                                    << "UPDATE ZTR_IDFONE SET NOME_IDFONE = 'RESIDENCIAL', SIT_REG = 'X' "
+                                       "WHERE cIDFONE = 1;"
+                                    << "SELECT cIDFONE FROM SIS_RS_IDFONE";
+        QTest::newRow("carrier") << true
+                                 << "UPDATE ZTR_IDFONE_OPERADORA SET NOME_OPERADORA = 'VIVO', SIT_REG = 'E' "
+                                    "WHERE cIDFoneop = 1;"
+                                 << "UPDATE ZTR_IDFONE_OPERADORA SET NOME_OPERADORA = 'CLARO', SIT_REG = 'X' "
+                                    "WHERE cIDFoneop = 1;"
+                                 << "SELECT cIDFoneop FROM SIS_RS_IDFONE";
+    }
+    void tipoHomonimoExcluido()
+    {
+        QFETCH(bool, fones);
+        QFETCH(QString, restaurar);
+        QFETCH(QString, apagar);
+        QFETCH(QString, gravado);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), apagar);
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.processo = QStringLiteral("INCLUIR");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
+        QVERIFY(s);
+        if (fones) {
+            escolher(s->CMBTIPO, QStringLiteral("RESIDENCIAL"));
+            escolher(s->CMBOPERADORA, QStringLiteral("CLARO"));
+            s->MSKFONE->setText(QStringLiteral("22223333"));
+        } else {
+            escolher(s->CMBTIPO, QStringLiteral("SITE"));
+            s->TXTCOMUNICA->setText(QStringLiteral("www.vale.com.br"));
+        }
+        s->botao(Botao::BTSALVAR)->click();
+        const QString codigo = valor(gravado);
+        delete s;
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), restaurar);
+        QCOMPARE(codigo, QStringLiteral("2"));
     }
 
     // Party level: which registry's list follows a save and a delete, by its title.
@@ -612,14 +670,7 @@ private Q_SLOTS:
         a.crs = QStringLiteral("12");
         a.idtRS = QStringLiteral("8");
         a.razaoSocial = QStringLiteral("BANCO DO VALE");
-        SubCadastroFoneCom *s = nullptr;
-        if (fones) {
-            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
-        } else {
-            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
-            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
-        }
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
         QVERIFY(s);
         QCOMPARE(s->GRID->linhasDados(), 1);
         QVERIFY(!s->botao(Botao::BTSAIR)->isHidden());

@@ -9,6 +9,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "parties/painel_parte.h"
@@ -405,6 +406,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     switch (lista()) {
     case Lista::Pendentes: CARREGAR_GRIDDADOS_ARQRELFAT_PDTE(); break;
     case Lista::Detalhe: CARREGAR_GRIDDADOS(); break;

@@ -180,7 +180,8 @@ void TelaRelatorio::testarData(ui::CaixaMascara *caixa, bool voltarFoco)
         ATUALIZAR_PESQUISA();
         return;
     }
-    caixa->setText(ui::mascara::DATA.toString());
+    // Refused: emptied, and a result the old date narrowed is withdrawn with it.
+    ui::recusarData(caixa, [this] { ATUALIZAR_PESQUISA(); });
     if (voltarFoco)
         caixa->setFocus();
 }

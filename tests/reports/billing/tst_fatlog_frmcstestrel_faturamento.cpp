@@ -224,6 +224,14 @@ class tst_FatlogFrmCstEstRelFaturamento : public QObject {
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
     }
 
+    // Brings forward the page of the tab set that holds the control.
+    void mostrarAbaDe(const QWidget *controle)
+    {
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(controle))
+                t->TABGERAL->setCurrentIndex(i);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -586,9 +594,7 @@ private Q_SLOTS:
         tipoData(u"ANO"_s, u"2026"_s);
         auto *c = t->findChild<QLineEdit *>(caixa);
         QVERIFY(c);
-        for (int i = 0; i < t->TABGERAL->count(); ++i)
-            if (t->TABGERAL->widget(i)->isAncestorOf(c))
-                t->TABGERAL->setCurrentIndex(i);
+        mostrarAbaDe(c);
         servicos().mensagens.limpar();
         c->setFocus();
         c->setText(texto);
@@ -605,9 +611,7 @@ private Q_SLOTS:
         abrir(ModoFaturamento::Estatistica);
         teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
         tipoData(u"ANO"_s, u"2026"_s);
-        for (int i = 0; i < t->TABGERAL->count(); ++i)
-            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
-                t->TABGERAL->setCurrentIndex(i);
+        mostrarAbaDe(t->MSKDT_NFE);
         t->MSKDT_NFE->setFocus();
         t->MSKDT_NFE->setCursorPosition(0);
         QTest::keyClicks(t->MSKDT_NFE, u"01042026"_s);
@@ -618,9 +622,7 @@ private Q_SLOTS:
         QVERIFY(comData > 0);
         QVERIFY(t->BTPESQUISAR->isHidden());
         QVERIFY(!t->BTEXCEL->isHidden());
-        for (int i = 0; i < t->TABGERAL->count(); ++i)
-            if (t->TABGERAL->widget(i)->isAncestorOf(t->MSKDT_NFE))
-                t->TABGERAL->setCurrentIndex(i);
+        mostrarAbaDe(t->MSKDT_NFE);
         t->MSKDT_NFE->setFocus();
         t->MSKDT_NFE->selectAll();
         QTest::keyClick(t->MSKDT_NFE, Qt::Key_Backspace);
@@ -636,6 +638,32 @@ private Q_SLOTS:
         t->CMBSEL->setFocus();
         QVERIFY(t->BTPESQUISAR->isHidden());
         QVERIFY(!t->BTEXCEL->isHidden());
+    }
+
+    // The other issuer's NF-e date typed over with a day that is no date after a
+    // search: the box is emptied, and the list narrowed by the old date goes with it.
+    void dataDaNfeRecusadaDepoisDaPesquisa()
+    {
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        mostrarAbaDe(t->MSKDT_NFE);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDT_NFE, u"01042026"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        mostrarAbaDe(t->MSKDT_NFE);
+        t->MSKDT_NFE->setFocus();
+        t->MSKDT_NFE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDT_NFE, u"31042026"_s);
+        t->CMBSEL->setFocus();
+        QVERIFY(!servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->MSKDT_NFE->texto(), u"__/__/____"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(t->BTEXCEL->isHidden());
     }
 
     // A pre-note that passes its check is kept and nothing more: leaving its box

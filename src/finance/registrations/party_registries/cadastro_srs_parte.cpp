@@ -32,8 +32,13 @@ void CadastroSrs::CMBTIPORAZAO_Click()
     // No kind, or a partner without a party: the names of an earlier kind stay
     // listed but cannot be chosen.
     CMBRAZAOSOCIAL->setEnabled(tipoEscolhido());
-    if (!tipoEscolhido())
+    if (!tipoEscolhido()) {
+        // A partner without a party keeps no party type of a kind chosen before:
+        // it would be stored, and shown again, as that kind's partner.
+        if (CMBTIPORAZAO->currentText() == kSemId)
+            LBLIDtRS.clear();
         return;
+    }
     const QString tipo = CMBTIPORAZAO->currentText();
     // The live parties of the kind with their codes, branches left out: the
     // code picked is the party stored, whoever else bears its name.

@@ -695,6 +695,24 @@ private Q_SLOTS:
         QVERIFY(!t->CMBRAZAOSOCIAL->isEnabled());
     }
 
+    // "CLIENTE SEM ID" after another kind: the partner is stored without a party
+    // type, as the kind on screen says.
+    void semIdDepoisDeOutroTipo()
+    {
+        auto t = abrir(true);
+        escolher(t->CMBSEL, passo(4000));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("4"));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE SEM ID"));
+        QCOMPARE(t->LBLIDtRS, QString());
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("sem razao"));
+        t->BtSalvar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(CRS, 'NULL'), IFNULL(IDtRS, 'NULL')) FROM "
+                                      "SIS_SRS_PARCEIRO WHERE NOME_PARCEIRO = 'SEM RAZAO'")),
+                 QStringLiteral("NULL|NULL"));
+    }
+
     // A kind whose party type was deleted lists nothing and says so, but its type
     // number is still the one the partner keeps.
     void tipoApagadoGuardaSeuNumero()
