@@ -752,9 +752,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
         if (CmbProducao->currentText().isEmpty())
             return;
         // The live situation of the name: the list offers no deleted one.
-        LBLCPE = QString::number(db::OBTER_CODIGO_VIVO(CmbProducao->currentText(),
-                                                       QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                       QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+        LBLCPE = QString::number(db::OBTER_CODIGO(CmbProducao->currentText(),
+                                                  QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                  QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
         if (!CMBPROCURAR->currentText().isEmpty())
             guardar(proc::CMBPROCURAR_Click_25, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });

@@ -435,10 +435,10 @@ void SubCadastroFoneCom::CMBTIPO_Click()
     const QString texto = CMBTIPO->currentText();
     if (texto.isEmpty())
         return;
-    LBLcID = fones_ ? QString::number(db::OBTER_CODIGO_VIVO(texto, QStringLiteral("ZTR_IDFONE"),
-                                                            QStringLiteral("NOME_IDFONE"), QStringLiteral("cIDFONE")))
-                    : QString::number(db::OBTER_CODIGO_VIVO(texto, QStringLiteral("ZTR_IDCOM"),
-                                                            QStringLiteral("NOME_IDCOM"), QStringLiteral("cIDCOM")));
+    LBLcID = fones_ ? QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDFONE"), QStringLiteral("NOME_IDFONE"),
+                                                       QStringLiteral("cIDFONE")))
+                    : QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDCOM"), QStringLiteral("NOME_IDCOM"),
+                                                       QStringLiteral("cIDCOM")));
     nomeDoTipo_ = texto;
 }
 
@@ -447,8 +447,8 @@ void SubCadastroFoneCom::CMBOPERADORA_Click()
     const QString texto = CMBOPERADORA->currentText();
     if (texto.isEmpty())
         return;
-    LBLcIDFoneop = QString::number(db::OBTER_CODIGO_VIVO(
-        texto, QStringLiteral("ZTR_IDFONE_OPERADORA"), QStringLiteral("NOME_OPERADORA"), QStringLiteral("cIDFoneop")));
+    LBLcIDFoneop = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDFONE_OPERADORA"),
+                                                    QStringLiteral("NOME_OPERADORA"), QStringLiteral("cIDFoneop")));
     nomeDaOperadora_ = texto;
 }
 

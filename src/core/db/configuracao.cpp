@@ -122,17 +122,6 @@ qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &
     return codigoDaPrimeira(r, colunaResultado);
 }
 
-qint32 OBTER_CODIGO_VIVO(const QString &valor, const QString &tabela, const QString &colunaBusca,
-                         const QString &colunaResultado)
-{
-    const Resultado r = lerEm(kArventis,
-                              selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
-                                  + exigirIdentificador(colunaBusca)
-                                  + QStringLiteral(" = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1"),
-                              {valor});
-    return codigoDaPrimeira(r, colunaResultado);
-}
-
 QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,
                     const QString &colunaResultado)
 {

@@ -16,12 +16,8 @@ class Conexao;
 // Code of the row whose match column equals the text (a combo box's entry), a
 // live row before any other; 0 when none or NULL. Table and column names are
 // checked identifiers.
-qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
-                    const QString &colunaResultado);
-// The same for a list filled with the live rows of a table that keeps SIT_REG:
-// a deleted row of the same name gives way to the live one.
-qint32 OBTER_CODIGO_VIVO(const QString &valor, const QString &tabela, const QString &colunaBusca,
-                         const QString &colunaResultado);
+qint32 OBTER_CODIGO(const QString &valor, const QString &tabela,
+                    const QString &colunaBusca, const QString &colunaResultado);
 
 // A column of the row whose numeric key column equals the key text, as text;
 // "NÃO OBTIDO-STR" when none (or the key is no number), "VERIFICAR CAMPO NULO" for NULL.
