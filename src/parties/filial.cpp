@@ -82,7 +82,9 @@ std::vector<FilialListada> listarFiliais(const QString &IDtRS, const QString &CM
     const auto tabela = tabelaDoTipoParte(IDtRS);
     if (!tabela)
         return {};
-    db::Consulta c(QStringLiteral("SELECT CRS, NOME_FILIAL FROM ") + *tabela + QStringLiteral(" WHERE IDtRS = ?"),
+    // Live branches only: a deleted one is no choice, as in every party list.
+    db::Consulta c(QStringLiteral("SELECT CRS, NOME_FILIAL FROM ") + *tabela
+                       + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ?"),
                    {db::codigoOuNulo(IDtRS)});
     if (!CMZ.isEmpty())
         c.add(QStringLiteral("AND CMZ = ?"), {db::codigoOuNulo(CMZ)});
@@ -116,7 +118,7 @@ std::optional<FilialLocalizada> localizarFilial(const QString &IDtRS, const QStr
     if (!tabela)
         return std::nullopt;
     db::Consulta c(QStringLiteral("SELECT CRS, CMZ, CNPJ FROM ") + *tabela
-                       + QStringLiteral(" WHERE IDtRS = ? AND CRS = ? AND IDcRS = 4"),
+                       + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ? AND CRS = ? AND IDcRS = 4"),
                    {db::codigoOuNulo(IDtRS), db::codigoOuNulo(CRS)});
     if (!CMZ.isEmpty())
         c.add(QStringLiteral("AND CMZ = ?"), {db::codigoOuNulo(CMZ)});

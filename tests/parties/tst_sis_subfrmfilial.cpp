@@ -282,6 +282,35 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A branch marked deleted is not offered; one deleted after the list was loaded
+    // is not handed back under its name.
+    void filialExcluida()
+    {
+        auto &banco = teste::BancoTeste::atual();
+        AbridorTeste a;
+        a.titulo = QStringLiteral("CSTA DUPLICATA");
+        a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, QStringLiteral("1"));
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 1003"));
+        SIS_SUBFRMFILIAL *t = abrir(a);
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 1003"));
+        QVERIFY(!itens(t->CMBRAZAO).contains(QStringLiteral("FILIAL SANTOS")));
+        delete t;
+
+        t = abrir(a);
+        QVERIFY(itens(t->CMBRAZAO).contains(QStringLiteral("FILIAL SANTOS")));
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 1003"));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL SANTOS"));
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 1003"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(!t->BtConfirma->isVisibleTo(t));
+        delete t;
+    }
+
     void matrizEFiliais_data()
     {
         QTest::addColumn<QString>("crs");

@@ -524,6 +524,30 @@ private Q_SLOTS:
         QCOMPARE(t->textoPSE(), u"6790"_s);
     }
 
+    // Another action redraws the query: the tree below the subject and the form
+    // filter are hidden, and their earlier choices narrow no later search.
+    void novaAcaoNaoFiltraPeloEscondido()
+    {
+        informar();
+        arvore(u"ACESSO"_s, u"ENTRADA"_s, u"ABRIR SESSAO"_s, u"SAIR"_s);
+        filtros(u"FINANCEIRO"_s, u"ABERTURA"_s, QString());
+        pesquisar();
+        QCOMPARE(colunaDaGrade(t->GRIDDADOS, 0), QStringList{u"1002"_s});
+        escolher(t->CMBSEL, u"CONSULTAR"_s);
+        QVERIFY(!t->FRATOPICO->isVisible());
+        QVERIFY(!t->CMBFORMULARIO->isVisible());
+        QCOMPARE(t->CMBFORMULARIO->currentText(), QString());
+        QCOMPARE(t->LBLCODCFS->text(), QString());
+        QCOMPARE(t->LBLCODCMS->text(), QString());
+        // The state chosen and erased offers the search with no filter on screen.
+        t->TABGERAL->setCurrentIndex(Tela::MODULOS);
+        escolher(t->CMBSTATUS_PROCESSO, ESTADO_11);
+        QTest::mouseClick(t->BTAPAGASTUSPSE, Qt::LeftButton);
+        pesquisar();
+        QCOMPARE(colunaDaGrade(t->GRIDDADOS, 0),
+                 (QStringList{u"1001"_s, u"1002"_s, u"2001"_s, u"2002"_s, u"3001"_s, u"4001"_s, u"6790"_s}));
+    }
+
     // Another procedure lists its steps beside the code of the step chosen before,
     // until one of its own is chosen; the old code narrows no search.
     void novoProcedimentoMantemCodigoDoPasso()

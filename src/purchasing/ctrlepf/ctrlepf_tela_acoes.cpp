@@ -11,6 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/falha_passo_tela.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -603,6 +604,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BTPESQUISAR_Click()
     LBLPROCESSO = QStringLiteral("PESQUISAR");
     if (!consistir())
         return;
+    ui::lembrarFiltrosDaPesquisa(this);
     CARREGAR_GRIDFATTERZ();
     BTPESQUISAR->hide();
 }
@@ -645,8 +647,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFATTERZ()
     }
     f.ordem = CMBORDENAR->currentText();
     // The read's failures are registered under the loader's own tag.
+    // A pasted entry-note number that is no number names no note: read as no filter
+    // it would list every control of the repairer under a box that names one.
+    const bool notaIlegivel = !TXTNFE->text().isEmpty() && !f.nfe;
     std::optional<std::vector<ControleFaturavel>> lidos;
-    guardar(33, QStringLiteral("CARREGAR_GRIDFATTERZ"), [&] { lidos = pesquisarControlesFaturaveis(f); });
+    guardar(33, QStringLiteral("CARREGAR_GRIDFATTERZ"), [&] {
+        lidos = notaIlegivel ? std::vector<ControleFaturavel>{} : pesquisarControlesFaturaveis(f);
+    });
     if (!lidos)
         return;
     const std::vector<ControleFaturavel> &controles = *lidos;
@@ -912,12 +919,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
             if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL(origem, 55, QStringLiteral("SAIDA"), numero,
                                                                 LBLIDtRS.toInt(), LBLCRS.toInt()),
                              this)) {
-                TXTDOCFISCAL->clear();
+                recusarSemFoco(TXTDOCFISCAL);
                 return;
             }
         } else if (!ui::aceitar(fiscal::LOCALIZAR_NFSE(origem, 55, QStringLiteral("SAIDA"), numero), this)) {
             ui::MSG(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"), {}, this);
-            TXTDOCFISCAL->clear();
+            recusarSemFoco(TXTDOCFISCAL);
             return;
         }
     }
@@ -932,10 +939,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
         return;
     if (!ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), TXTNR_FISCAL->text().toInt(), 0, 1, 55, sessao().data,
                                                sessao().cRSS),
-                     this)) {
-        TXTNR_FISCAL->clear();
-        TXTNR_FISCAL->setFocus();
-    }
+                     this))
+        ui::recusarNumero(TXTNR_FISCAL, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 // The repairer's return note, as the fiscal book keeps third parties' NF-e; one
@@ -945,7 +950,16 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_NFR_LostFocus()
     if (TXTNR_NFR->text().isEmpty())
         return;
     if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNR_NFR->text().toInt()), this))
-        TXTNR_NFR->clear();
+        recusarSemFoco(TXTNR_NFR);
+}
+
+// A number refused where the focus goes on: the box is emptied, and the result on
+// show, when the last search read the box, is narrowed by what it no longer shows.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::recusarSemFoco(QLineEdit *caixa)
+{
+    caixa->clear();
+    if (ui::lidaNaUltimaPesquisa(caixa))
+        ATUALIZAR_PESQUISA();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32))
@@ -953,8 +967,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::numeroDoFiltro_LostFocus(QLineEdit *caixa, db
     if (caixa->text().isEmpty())
         return;
     if (!ui::aceitar(existe(caixa->text().toInt()), this)) {
-        caixa->clear();
-        caixa->setFocus();
+        ui::recusarNumero(caixa, [this] { ATUALIZAR_PESQUISA(); });
         return;
     }
     ATUALIZAR_PESQUISA();
@@ -965,7 +978,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::dataDoFiltro_LostFocus(ui::CaixaMascara *caix
     if (caixa->vazia())
         return;
     if (!ui::CONSISTIR_DATA(caixa->texto())) {
-        caixa->clear();
+        ui::recusarData(caixa, [this] { ATUALIZAR_PESQUISA(); });
         if (manterFoco)
             caixa->setFocus();
         return;

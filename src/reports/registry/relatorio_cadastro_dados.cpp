@@ -226,13 +226,24 @@ qint64 GRAVAR_PENDENCIAS(db::Conexao &c, qint32 nLOG, const FiltroPendencia &f, 
     // without a party groups with the others without one.
     QStringList chaves;
     const std::pair<bool, QStringView> porChave[] = {
-        {a.produto, u"X.CODPROD"}, {a.nota, u"X.NR_NFE"},     {a.razao, u"X.CRS"},  {a.ccsp, u"X.CCSP"},
-        {a.sitItem, u"X.SIT_ITEM"}, {a.setor, u"X.cSetor"},   {a.status, u"X.SSERV"}, {a.rmr, u"X.RMR"},
-        {a.occ, u"X.NR_OCC"}};
+        {a.produto, u"CODPROD"}, {a.nota, u"NR_NFE"},     {a.razao, u"CRS"},  {a.ccsp, u"CCSP"},
+        {a.sitItem, u"SIT_ITEM"}, {a.setor, u"cSetor"},   {a.status, u"SSERV"}, {a.rmr, u"RMR"},
+        {a.occ, u"NR_OCC"}};
     for (const auto &[marcado, coluna] : porChave)
         if (marcado)
             chaves << coluna.toString();
-    const QString particao = chaves.isEmpty() ? QString() : QStringLiteral("PARTITION BY ") + chaves.join(u", ");
+    const auto colunasDe = [&chaves](const QString &alias) {
+        QStringList c;
+        for (const QString &k : chaves)
+            c << alias + u'.' + k;
+        return c;
+    };
+    const QString particao =
+        chaves.isEmpty() ? QString() : QStringLiteral("PARTITION BY ") + colunasDe(QStringLiteral("X")).join(u", ");
+    // An item joined to several part numbers, positions or controls comes back once
+    // per joined row; the group counts the item once.
+    const QString porItem = QStringLiteral("PARTITION BY ")
+                            + (colunasDe(QStringLiteral("I")) << QStringLiteral("I.nRelRetorno")).join(u", ");
     const QString nome = f.parte.matrizEFiliais ? QStringLiteral("G.FANTASIA") : QStringLiteral("G.RAZAO_SOCIAL");
 
     db::LeituraConfirmada nivel(c);
@@ -248,11 +259,12 @@ qint64 GRAVAR_PENDENCIAS(db::Conexao &c, qint32 nLOG, const FiltroPendencia &f, 
                            + QStringLiteral(", G.CRS, G.PN_CLIENTE, G.NOME_PRODUTO, G.NR_NFE, G.DT_NFE, G.QTDE, G.CCSP, "
                                             "G.SIT_ITEM, G.cSetor, G.UF, G.SSERV, G.RMR, G.NR_OCC, 'E' FROM ("
                                             "SELECT X.*, ROW_NUMBER() OVER (")
-                           + particao + QStringLiteral(" ORDER BY X.ORDEM) AS N, COUNT(*) OVER (") + particao
-                           + QStringLiteral(") AS QTDE FROM ("),
+                           + particao + QStringLiteral(" ORDER BY X.ORDEM) AS N, SUM(X.PRIMEIRA) OVER (") + particao
+                           + QStringLiteral(") AS QTDE FROM (SELECT I.*, CASE WHEN ROW_NUMBER() OVER (") + porItem
+                           + QStringLiteral(" ORDER BY I.ORDEM) = 1 THEN 1 ELSE 0 END AS PRIMEIRA FROM ("),
                        {nLOG});
         q.add(*itens);
-        q.add(QStringLiteral(") AS X) AS G WHERE G.N = 1"));
+        q.add(QStringLiteral(") AS I) AS X) AS G WHERE G.N = 1"));
         return cx.executar(q);
     });
 }

@@ -258,6 +258,13 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
     CMBORDENAR->clear();
     CMBORDENAR->addItems({QStringLiteral("CODIGO"), QStringLiteral("NOME")});
     CMBORDENAR->setCurrentIndex(0);
+    // The levels below the subject and the form filter come back hidden, and the
+    // module and state lists refilled: none of their earlier choices or codes may
+    // narrow the next search or name the catalogue. The lists are kept.
+    for (QComboBox *c : {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBFORMULARIO})
+        c->setCurrentIndex(-1);
+    for (QLabel *l : {LBLCODCMS, LBLCODCFS, LBLSTATUS_PSE})
+        l->clear();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_BOTOES()

@@ -504,6 +504,72 @@ private Q_SLOTS:
         executar(u"DELETE FROM DEREC_RMX WHERE RMX IN (7641, 7642)"_s);
     }
 
+    // A filter the search read, typed over and refused on leaving, is emptied: the
+    // rows on show were narrowed by what the box no longer shows, so the search is
+    // offered again and the result withdrawn.
+    void recusaDeFiltroPesquisado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("aceito");
+        QTest::addColumn<QString>("recusado");
+        QTest::addColumn<QString>("vazia");
+        QTest::newRow("control") << u"TXTNR_CTRLEPF"_s << u"101"_s << u"987654"_s << QString();
+        QTest::newRow("RMT") << u"TXTNR_RMT"_s << u"31"_s << u"987654"_s << QString();
+        QTest::newRow("RMX") << u"TXTRMX"_s << u"41"_s << u"987654"_s << QString();
+        QTest::newRow("fiscal record") << u"TXTNR_FISCAL"_s << u"51"_s << u"987654"_s << QString();
+        QTest::newRow("own document") << u"TXTDOCFISCAL"_s << u"55501"_s << u"55599"_s << QString();
+        QTest::newRow("own document's date") << u"MSKDTDOCFISCAL"_s << u"10052024"_s << u"32052024"_s
+                                             << u"__/__/____"_s;
+    }
+
+    void recusaDeFiltroPesquisado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, aceito);
+        QFETCH(QString, recusado);
+        QFETCH(QString, vazia);
+        executar(u"DELETE FROM DEREC_RMX WHERE RMX = 41"_s);
+        executar(u"INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (41, 'E')"_s);
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        digitarESair(c, aceito, t->CMBORDENAR);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        servicos().mensagens.limpar();
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, recusado);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QCOMPARE(c->text(), vazia);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtFaturar->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+        t->close();
+        executar(u"DELETE FROM DEREC_RMX WHERE RMX = 41"_s);
+    }
+
+    // An entry-note number pasted with its thousands point is no number: it names
+    // no note, so nothing is listed, rather than every control of the repairer.
+    void notaDeEntradaSemNumero()
+    {
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->TXTNFE->setText(u"12.345"_s);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+        t->close();
+    }
+
     // Enter re-arms the search without a check, but in the RMT and RMX boxes,
     // where it does nothing; letters, commas and points are not typed.
     void enterDosFiltros_data()

@@ -354,6 +354,32 @@ private Q_SLOTS:
         QCOMPARE(grupos(8841), esperado);
     }
 
+    // A product with a second client part number brings each of its items back
+    // twice from the joins: a group counts the item once.
+    void itemDeDoisPartNumbersContaUmaVez_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("esperado");
+        const QString central = u"OFICINA CENTRAL LTDA"_s;
+        const QString norte = u"TECNOLOGIA NORTE LTDA"_s;
+        QTest::newRow("no grouping") << QString() << QStringList{u"1|8841|8841|4|"_s + central};
+        QTest::newRow("party") << u"+RAZAO"_s
+                               << QStringList{u"1|8841|8841|2|"_s + central, u"2|8842|8842|1|"_s + central,
+                                              u"3|8843|8841|1|"_s + norte};
+        QTest::newRow("product") << u"+PRODUTO"_s
+                                 << QStringList{u"1|8841|8841|3|"_s + central, u"2|8842|8842|1|"_s + central};
+    }
+    void itemDeDoisPartNumbersContaUmaVez()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, esperado);
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD) "
+                   "VALUES (8849, 'PN-CTL-02', 'PLACA CONTROLADORA - OUTRO CLIENTE', 8841)"_s);
+        gravar(8841, pendencia(), codigo);
+        QCOMPARE(grupos(8841), esperado);
+    }
+
     // Under "MATRIZ + FILIAL" a group is named by the client's trade name.
     void nomeDoGrupo()
     {

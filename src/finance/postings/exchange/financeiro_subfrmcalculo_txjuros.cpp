@@ -254,11 +254,16 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::MOSTRAR_VALOR()
         cambio::EntradaCalculo e;
         e.face = valor(TXTvFace);
         e.compra = valor(TXTvCompra);
-        e.adValorem = valor(TXTvAdValorem);
+        // The boxes rewritten at the cent are read at the cent: a third decimal typed
+        // would price the rates and the net value off the amount the box then shows.
+        const auto aoCentavo = [](const QLineEdit *c) {
+            return valor(c).arredondado(2, texto::Arredondamento::MetadeParaCima);
+        };
+        e.adValorem = aoCentavo(TXTvAdValorem);
         e.despesaServico = valor(TXTvDespServ);
         e.outrasDespesas = valor(TXTvOutrasDespesa);
-        e.iss = valor(TXTvISS);
-        e.iof = valor(TXTvIOF);
+        e.iss = aoCentavo(TXTvISS);
+        e.iof = aoCentavo(TXTvIOF);
         e.dias = dias_.value_or(0);
         e.tipoJuros = cambio::tipoJurosDoTexto(CMBTIPO_JUROS->currentText());
         const cambio::ValoresCalculo v = cambio::calcularTaxas(e);

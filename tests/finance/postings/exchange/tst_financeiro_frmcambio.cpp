@@ -710,6 +710,43 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
     }
 
+    // An amount the calculator rewrites at the cent, typed with a third decimal,
+    // prices the rates and the net value as the box then shows it.
+    void calculadoraTerceiraCasa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("reescrito");
+        QTest::addColumn<QString>("liquido");
+        QTest::newRow("ad valorem") << u"TXTvAdValorem"_s << u"10,005"_s << u"10,01"_s << u"939,99"_s;
+        QTest::newRow("ISS") << u"TXTvISS"_s << u"2,005"_s << u"2,01"_s << u"947,99"_s;
+        QTest::newRow("IOF") << u"TXTvIOF"_s << u"3,805"_s << u"3,81"_s << u"946,19"_s;
+    }
+    void calculadoraTerceiraCasa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, reescrito);
+        QFETCH(QString, liquido);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        auto *box = c->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(digitado);
+        c->MOSTRAR_VALOR();
+        QCOMPARE(box->text(), reescrito);
+        QCOMPARE(c->LBLvLiqOperacao->text(), liquido);
+        // Run again from what the boxes now show: the same figures.
+        c->MOSTRAR_VALOR();
+        QCOMPARE(c->LBLvLiqOperacao->text(), liquido);
+        c->BtnCancelar->click();
+    }
+
     // The deposit date left while the calendar cannot be read: recorded under the day
     // count's own tag and name, not the box's.
     void calculadoraFalhaDoCalendario()
