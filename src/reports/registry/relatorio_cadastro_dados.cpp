@@ -183,9 +183,12 @@ std::vector<QStringList> listarPendencias(const FiltroPendencia &f, QDate hoje)
     const std::optional<db::Consulta> itens = consultaPendencias(f, hoje);
     if (!itens)
         return {};
-    db::Consulta q(QStringLiteral("SELECT * FROM ("));
+    // An item joined to several part numbers, entry records or controls comes back
+    // once per joined row; it is listed once, with its first row's values.
+    db::Consulta q(QStringLiteral(
+        "SELECT * FROM (SELECT I.*, ROW_NUMBER() OVER (PARTITION BY I.nRelRetorno ORDER BY I.ORDEM) AS VEZ FROM ("));
     q.add(*itens);
-    q.add(QStringLiteral(") AS I ORDER BY I.ORDEM"));
+    q.add(QStringLiteral(") AS I) AS U WHERE U.VEZ = 1 ORDER BY U.ORDEM"));
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado rs = c.consultar(q);
     std::vector<QStringList> linhas;

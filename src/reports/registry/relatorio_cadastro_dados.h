@@ -77,7 +77,7 @@ struct FiltroPendencia {
 std::optional<db::Consulta> consultaPendencias(const FiltroPendencia &f, QDate hoje);
 
 // The item list's columns: 0 "ITEM", 1 "OS", 2 "CODIGO", 3 "Nome do Produto", ...,
-// 17 "DIAS", 18 "RME/RMX".
+// 17 "DIAS", 18 "RME/RMX". One row per item, from the first of its query rows.
 inline constexpr int kColunasItens = 19;
 std::vector<QStringList> listarPendencias(const FiltroPendencia &f, QDate hoje);
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 
 #include <array>
@@ -149,13 +150,19 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
         }
         std::vector<QStringList> linhas;
         linhas.reserve(grupos.size());
+        // A group shows once per part number of its product; it counts, and adds its
+        // quantity, once.
+        QSet<QString> contados;
         qint64 total = 0;
         for (const GrupoPendencia &g : grupos) {
             linhas.push_back(celulasGrupo(AGRUPAMENTO_SINTETICO, escopo, g));
+            if (contados.contains(g.ITEM))
+                continue;
+            contados.insert(g.ITEM);
             total += g.QTDE.toLongLong();
         }
         GRIDDADOS->adicionarLinhas(linhas);
-        CONTADOR_ITENS = static_cast<qint32>(linhas.size());
+        CONTADOR_ITENS = static_cast<qint32>(contados.size());
         mostrarResultado(false);
         LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(total));
         LBLQTDE_REG->show();

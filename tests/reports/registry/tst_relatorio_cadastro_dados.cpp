@@ -310,6 +310,35 @@ private Q_SLOTS:
         QCOMPARE(listarPendencias(pendencia(), QDate(2025, 6, 11)).front()[17], u"10"_s);
     }
 
+    // A second client part number of a product, or a second entry record of a
+    // reception, joins its items twice: each item is listed once, with the values of
+    // its first joined row, and numbered without gaps.
+    void itemDeVariasJuncoesUmaVez_data()
+    {
+        QTest::addColumn<QString>("sql");
+        const QString pn = u"INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD) "
+                           "VALUES (8849, 'PN-CTL-02', 'PLACA CONTROLADORA - OUTRO CLIENTE', 8841)"_s;
+        const QString entrada = u"INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) "
+                                "VALUES (8841, 88419, 'E')"_s;
+        QTest::newRow("second part number") << pn;
+        QTest::newRow("second entry record") << entrada;
+        QTest::newRow("both") << pn + u"; "_s + entrada;
+    }
+    void itemDeVariasJuncoesUmaVez()
+    {
+        QFETCH(QString, sql);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+        QCOMPARE(ordens(pendencia()), (QStringList{u"884101"_s, u"884102"_s, u"884103"_s, u"884105"_s}));
+        FiltroPendencia f = pendencia();
+        f.ordenar = u"PRODUTO"_s;
+        QCOMPARE(ordens(f), (QStringList{u"884103"_s, u"884101"_s, u"884102"_s, u"884105"_s}));
+        const std::vector<QStringList> l = listarPendencias(pendencia(), kHoje);
+        QCOMPARE(l.size(), size_t(4));
+        QCOMPARE(l[0][4], u"PN-CTL-01"_s);
+        QCOMPARE(l[0][7], u"88410"_s);
+        QCOMPARE(l[3][0], u"4"_s);
+    }
+
     // The groups of each code: numbered as they first appear, the first row's values,
     // the rows counted.
     void sintetico_data()

@@ -568,6 +568,46 @@ private Q_SLOTS:
         QCOMPARE(linhasDaSessao(nLOG), 0);
     }
 
+    // A product with a second client part number: the item list shows and counts each
+    // item once; the grouped list shows a group once per part number, and counts it
+    // and adds its quantity once.
+    void itemDeDoisPartNumbersContaUmaVez_data()
+    {
+        QTest::addColumn<bool>("sintetico");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("contagem");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("item list") << false << 5 << u"Foram selecionados >> 4 Items"_s << QString();
+        QTest::newRow("grouped list") << true << 6 << u"Foram selecionados >> 3 Items"_s
+                                      << u"Qtde Total de Registros >> 4"_s;
+    }
+    void itemDeDoisPartNumbersContaUmaVez()
+    {
+        QFETCH(bool, sintetico);
+        QFETCH(int, linhas);
+        QFETCH(QString, contagem);
+        QFETCH(QString, total);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD) "
+                           "VALUES (8849, 'PN-CTL-02', 'PLACA CONTROLADORA - OUTRO CLIENTE', 8841)"_s);
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        teste::escolher(t->CMBORDENAR, u"TEMPO"_s);
+        if (sintetico) {
+            QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+            t->CHKAGRP_PRODUTO->setChecked(true);
+            t->CHKAGRP_STATUS->setChecked(true);
+        }
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), linhas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        QCOMPARE(t->LBLQTDE_REG->isVisible(), sintetico);
+        if (sintetico)
+            QCOMPARE(t->LBLQTDE_REG->text(), total);
+        else
+            QCOMPARE(t->GRIDDADOS->texto(1, 4), u"PN-CTL-01"_s);
+    }
+
     // A listed name whose client is gone since the list was read finds no party:
     // nothing changes, and the result on screen stays.
     void nomeSemParte()
