@@ -342,6 +342,42 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIERG->isVisibleTo(t), rotulos);
     }
 
+    // A customer removed from the register after the finder listed it: told, and
+    // nothing of the customer shown before stays under its code, so no order can
+    // be started with that customer's name and order-form kind.
+    void clienteSumidoNaoFicaComOAnterior()
+    {
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) "
+                 "VALUES (951, 'CLIENTE OCC SUMIDO', 1, 3, 951, 'J', 'E');"_s);
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 951;"_s); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE OCC UM LTDA"_s);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->clear();
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC SUMIDO"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 951;"_s);
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        for (QLabel *l : {t->LBLTIPORAZAO, t->LBLRAZAOSOCIAL, t->LBLUFDESTINO, t->LBLCLASSE, t->LBLCNPJCPF, t->LBLIERG,
+                          t->LBLTELEFONE})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->LBLTFOP, QString());
+        QCOMPARE(t->LBLcPARTN, QString());
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O CLIENTE NÃO TEM A FORMA DE PEDIDO"_s));
+    }
+
     // Closed while the order number holds the focus (one this customer already has,
     // which the number's check refuses on leaving the box): the screen goes without
     // running a handler of its own, for Qt takes the controls down after the

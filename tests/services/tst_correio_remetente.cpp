@@ -68,6 +68,40 @@ private Q_SLOTS:
         QCOMPARE(p->GRIDDADOS->linhasDados(), 2001);
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
     }
+
+    // A sender removed from its register after the search listed it: told, and
+    // nothing of the party shown before stays under its code.
+    void remetenteSumidoNaoFicaComOAnterior()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+              "(43901, 'CORREIO PRIMEIRO LTDA', 1, 3, 43901, 'J', 'E'), (43902, 'CORREIO SUMIDO', 1, 3, 43902, 'J', 'E')"_s);
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (43901, 43902)"_s); });
+        auto t = std::make_unique<Tela>(sessao_, QString());
+        t->show();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+        servicos::PainelRemetenteCorreio *r = t->FRARAZAOSOCIAL;
+        escolher(r->CMBTIPORAZAO, u"CLIENTE"_s);
+        partes::PesquisaPartes *p = r->PESQUISA;
+        p->FRAGRID->TXTPESQUISA->setText(u"CORREIO PRIMEIRO"_s);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(r->LBLRAZAOSOCIAL->text(), u"CORREIO PRIMEIRO LTDA"_s);
+        r->LBLRAZAOSOCIAL_Click();
+        p->FRAGRID->TXTPESQUISA->setText(u"CORREIO SUMIDO"_s);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 43902"_s);
+        teste::Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(r->LBLCRS, u"43902"_s);
+        for (QLabel *l : {static_cast<QLabel *>(r->LBLRAZAOSOCIAL), r->LBLTIPORAZAO, r->LBLUFDESTINO, r->LBLCLASSE})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(r->nomeDaParte(), QString());
+    }
 };
 
 ARV_TEST_MAIN(tst_CorreioRemetente)

@@ -450,6 +450,7 @@ protected:
     void avisar(const QString &texto) const;
     // The registration and update dates of a stored row, as "DD/MM/YYYY".
     void mostrarDatas(const RazaoLida &r);
+    void esvaziarRegistro();
     // False when nothing was written: the document was taken meanwhile, or the
     // row is gone (the user has been told).
     virtual bool GRAVAR();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace arv::partes {
@@ -70,8 +71,10 @@ void CadastroRazao::MOSTRAR_DADOS()
     if (!ok)
         return;
     const std::optional<RazaoLida> r = lerRazao(D.registro, crs);
-    if (!r)
+    if (!r) {
+        esvaziarRegistro();
         return;
+    }
     const DadosRazao &d = r->d;
     LBLCRS->setText(d.CRS);
     LBLIDcRS = r->classeEncontrada;
@@ -122,6 +125,27 @@ void CadastroRazao::MOSTRAR_DADOS()
     if (D.identidade.ativa)
         exibirIdentidade(*r);
     mostrarProprios(*r);
+}
+
+void CadastroRazao::esvaziarRegistro()
+{
+    // A record deleted elsewhere since the list was read: nothing of the record
+    // shown before stays on the screen under its code. The screen's own reset
+    // empties the boxes; the action chosen and the code picked stay.
+    const QString crs = LBLCRS->text();
+    const int acao = CMBSEL->currentIndex();
+    const int opcao = CMBOPCAO->currentIndex();
+    {
+        const QSignalBlocker semAcao(CMBSEL);
+        const QSignalBlocker semOpcao(CMBOPCAO);
+        LIMPAR_CAMPOS();
+        CMBSEL->setCurrentIndex(acao);
+        CMBOPCAO->setCurrentIndex(opcao);
+    }
+    LBLCRS->setText(crs);
+    LBLIDeRS.clear();
+    LBLNR_BCO.clear();
+    LBLcRSADM.clear();
 }
 
 void CadastroRazao::mostrarDatas(const RazaoLida &r)

@@ -88,6 +88,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_RAZAO()
     const std::optional<ClienteExibido> c = lerCliente(LBLCRS.toInt(), passo());
     if (!c) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+        // A customer gone since the finder listed it: nothing of the customer
+        // shown before stays under its code; without an order-form kind no
+        // order is started for it.
+        for (QLabel *l : {LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                          LBLTELEFONE, LBLUFDESTINO, LBLEMAIL, LBLddd, LBLCEP, LBLCLASSE, LBLIERG, LBLCNPJCPF,
+                          LBLCONTATO_PRINCIPAL})
+            l->clear();
+        LBLcPARTN.clear();
+        LBLTFOP.clear();
+        LBLCMZ.clear();
     } else {
         LBLTIPORAZAO->show();
         if (c->TIPO_RS)

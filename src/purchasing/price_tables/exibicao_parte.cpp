@@ -107,4 +107,11 @@ void ExibicaoParte::mostrar(const ParteExibida &p)
     LBLCONTATO_PRINCIPAL->setText(p.CONTATO_PRINCIPAL);
 }
 
+void ExibicaoParte::limpar()
+{
+    for (QLabel *l : {LBLTIPORAZAO, LBLRAZAO_SOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                      LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLemail, LBLIERG, LBLCNPJCPF, LBLCONTATO_PRINCIPAL})
+        l->clear();
+}
+
 } // namespace arv::compras::precos

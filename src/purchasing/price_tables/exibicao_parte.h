@@ -39,6 +39,8 @@ public:
     // Shows the party read: a branch by its own name; the documents by its class
     // (none for a party without one; an unknown class leaves them as they were).
     void mostrar(const ParteExibida &p);
+    // Nothing of a party: the party asked for is no longer in its register.
+    void limpar();
 };
 
 } // namespace arv::compras::precos

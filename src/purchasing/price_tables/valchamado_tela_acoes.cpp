@@ -51,6 +51,11 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::MOSTRAR_RAZAO()
         const std::optional<ParteExibida> p = crs ? lerParteExibida(1, static_cast<qint32>(*crs)) : std::nullopt;
         if (!p) {
             ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            // A client gone since the search listed it: nothing of the client
+            // shown before stays under its code.
+            EXIBICAO->limpar();
+            LBLIDcRS.clear();
+            LBLCMZ.clear();
         } else {
             EXIBICAO->mostrar(*p);
             LBLIDcRS = p->IDcRS;

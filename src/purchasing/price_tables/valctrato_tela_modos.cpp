@@ -128,6 +128,9 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::MOSTRAR_RAZAO()
             tipo && crs ? lerParteExibida(static_cast<qint32>(*tipo), static_cast<qint32>(*crs)) : std::nullopt;
         if (!p) {
             ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            // A party gone from its register: nothing of the party shown before
+            // stays beside this contract.
+            EXIBICAO->limpar();
             return;
         }
         EXIBICAO->mostrar(*p);

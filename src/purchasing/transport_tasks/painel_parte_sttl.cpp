@@ -271,6 +271,12 @@ void PainelParteSttl::MOSTRAR_RAZAO(qint32 idtRS)
     const std::optional<ParteSttl> p = lerParteSttl(idtRS, LBLCRS.toInt());
     if (!p) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), window());
+        // A party gone since the search listed it: nothing of the party shown
+        // before stays under its code.
+        for (QLabel *l : {static_cast<QLabel *>(LBLRAZAOSOCIAL), LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO,
+                          LBLBAIRRO, LBLCIDADE, LBLTELEFONE, LBLUF, LBLemail, LBLddd, LBLCEP, LBLCLASSE, LBLIERG,
+                          LBLCNPJCPF, LBLCONTATO_PRINCIPAL})
+            l->clear();
     } else {
         const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
         LBLTIPORAZAO->show();

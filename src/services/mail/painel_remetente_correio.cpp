@@ -245,10 +245,17 @@ void PainelRemetenteCorreio::MOSTRAR_RAZAO()
     const qint32 crs = LBLCRS.toInt(&ok);
     const qint32 idt = LBLIDtRS.toInt() == kTipoFornecedor ? kTipoFornecedor : kTipoCliente;
     const std::optional<ParteCorreio> p = ok ? lerParteCorreio(idt, crs) : std::nullopt;
-    if (!p)
+    if (!p) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), window());
-    else
+        // A party gone since the search listed it: nothing of the party shown
+        // before stays under its code, nor goes with the message as its sender.
+        for (QLabel *l : {static_cast<QLabel *>(LBLRAZAOSOCIAL), LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO,
+                          LBLBAIRRO, LBLCIDADE, LBLTELEFONE, LBLUFDESTINO, LBLEMAIL, LBLddd, LBLCEP, LBLCLASSE, LBLIERG,
+                          LBLCNPJCPF, LBLCONTATO_PRINCIPAL})
+            l->clear();
+    } else {
         mostrar(*p);
+    }
     PESQUISA->hide();
     FRAOPCSTRAZAO->hide();
     FRAMOSTRAR->show();

@@ -225,6 +225,35 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.vistas().empty());
     }
 
+    // A client removed from the register after the search listed it: told, and
+    // nothing of the client shown before stays under its code.
+    void clienteSumidoNaoFicaComOAnterior()
+    {
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, "
+                                             "SIT_REG) VALUES (9690, 'CLIENTE PRECO SUMIDO', 1, 3, 9690, 'J', 'E')"_s);
+        auto apagar = qScopeGuard(
+            [&banco] { banco.executarScript(u"arventis"_s, u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9690"_s); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        pesquisarNome(t, u"CLIENTE PRECO SUMIDO"_s);
+        QCOMPARE(codigos(t->PESQUISA), QList<int>{9690});
+        banco.executarScript(u"arventis"_s, u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9690"_s);
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(t->LBLCRS, u"9690"_s);
+        for (QLabel *l : {t->EXIBICAO->LBLTIPORAZAO, t->LBLRAZAOSOCIAL, t->EXIBICAO->LBLCNPJCPF, t->EXIBICAO->LBLIERG,
+                          t->EXIBICAO->LBLUFDESTINO})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->LBLCMZ, QString());
+    }
+
     // The pick of a client in the search list is recorded under the list's own
     // handler name, whatever the shared search calls it.
     void escolhaDoClienteNoRegistro()

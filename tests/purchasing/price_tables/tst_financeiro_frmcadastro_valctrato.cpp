@@ -405,6 +405,31 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.vistas().empty());
     }
 
+    // A contract whose party is no longer in its register: told, and nothing of
+    // the party shown with an earlier contract stays beside it.
+    void parteSumidaNaoFicaComAAnterior()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        QCOMPARE(t->EXIBICAO->LBLRAZAO_SOCIAL->text(), u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        escolherParte(t, 305, u"FORNECEDOR"_s, u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, u"9615"_s);
+        QVERIFY(linha > 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET CRS = 99651 WHERE NR_CTRATO = 9615"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET CRS = 9651 WHERE NR_CTRATO = 9615"_s);
+        });
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        compras::precos::ExibicaoParte *e = t->EXIBICAO;
+        for (QLabel *l : {e->LBLTIPORAZAO, e->LBLRAZAO_SOCIAL, e->LBLIERG, e->LBLCNPJCPF, e->LBLUFDESTINO})
+            QCOMPARE(l->text(), QString());
+    }
+
     // A look at a contract lists its live prices; a click on them changes nothing.
     void consultar()
     {

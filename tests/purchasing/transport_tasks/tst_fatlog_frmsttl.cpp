@@ -583,6 +583,36 @@ private Q_SLOTS:
         QVERIFY(p->LBLCNPJCPF->text().isEmpty());
     }
 
+    // A party removed from its register after the search listed it: told, and
+    // nothing of the party shown before stays under its code.
+    void parteSumidaNaoFicaComAAnterior()
+    {
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+                 "(7490, 'ALFA SUMIDA', 1, 3, 7490, 'J', 'E')"_s);
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 7490"_s); });
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA TRANSPORTES"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ALFA TRANSPORTES LTDA"_s);
+        p->LBLRAZAOSOCIAL_Click();
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA SUMIDA"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QCOMPARE(p->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 7490"_s);
+        svc().limpar();
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(p->LBLCRS, u"7490"_s);
+        for (QLabel *l : {static_cast<QLabel *>(p->LBLRAZAOSOCIAL), p->LBLTIPORAZAO, p->LBLUF, p->LBLCLASSE, p->LBLIERG})
+            QCOMPARE(l->text(), QString());
+    }
+
     // A bank and a notary office picked on the origin panel are read from their own
     // registers, with their address.
     void bancoECartorio_data()

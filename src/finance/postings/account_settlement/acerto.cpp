@@ -954,15 +954,17 @@ void Gravacao::ATUALIZAR_PENDENCIA()
                         {nrAf, dtAf, pago, pago, *fatura})
             == 0)
             continue;
-        const db::Resultado link = c_.consultar(
-            QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA_RELCREDITO WHERE NR_FATURA = ? LIMIT 1"), {*fatura});
+        // The invoice's first link is the one closed, and its posting with it, as for a bill.
+        const db::Resultado link = c_.consultar(QStringLiteral("SELECT ARV_ID, NR_RECEITA FROM FIN_RECEITA_RELCREDITO "
+                                                               "WHERE NR_FATURA = ? ORDER BY ARV_ID LIMIT 1"),
+                                                {*fatura});
         if (link.vazio())
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA_RELCREDITO l JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = l.NR_FATURA "
                                    "SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, l.vPAGO = f.vFATURA, "
                                    "l.vPAGOMOEDA = f.vFATURA, l.CFMP = NULL, l.CFMO = NULL, l.SIT_TITULO = 'F', "
-                                   "l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
-                    {nrAf, dtAf, pago, *fatura});
+                                   "l.SIT_REG = 'F' WHERE l.ARV_ID = ?"),
+                    {nrAf, dtAf, pago, link.primeira().inteiro(u"ARV_ID")});
         // A link that names no posting is closed all the same; there is just no posting to close.
         if (link.primeira().nulo(u"NR_RECEITA"))
             continue;

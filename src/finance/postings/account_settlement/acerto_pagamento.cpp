@@ -406,7 +406,11 @@ void FINANCEIRO_FRMACERTO::TxtTroco_LostFocus()
 {
     if (!TxtTroco->isEnabled())
         return;
-    mTROCO_DEVOLVIDO = TxtTroco->text().trimmed().isEmpty() ? Dinheiro() : acerto_tela::lerMoeda(TxtTroco->text());
+    // The box takes the point: read as the regional number format reads it, a
+    // point groups thousands wherever it stands ("20.5" is 205), and the comma
+    // marks the cents. The amount read is shown in the box.
+    const QString devolvido = TxtTroco->text().trimmed().remove(u'.');
+    mTROCO_DEVOLVIDO = devolvido.isEmpty() ? Dinheiro() : acerto_tela::lerMoeda(devolvido);
     mVALOR_PAGO = mVALOR_INFORMADO.value_or(Dinheiro()) - mTROCO_DEVOLVIDO;
     LBLVLPAGO->setText(moeda(mVALOR_PAGO));
     TxtTroco->setText(moeda(mTROCO_DEVOLVIDO));

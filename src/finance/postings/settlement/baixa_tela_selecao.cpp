@@ -107,6 +107,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
             TXTvJuros->setText(quatroCasas(caixa(TXTvJuros)));
         if (lido(TXTvMulta))
             TXTvMulta->setText(quatroCasas(caixa(TXTvMulta)));
+        // Other charges are asked for by nothing: a pasted text that holds no
+        // amount counts as none, and the box shows none rather than a charge
+        // the settlement leaves out.
+        if (!TXTvOutros->text().trimmed().isEmpty() && !lido(TXTvOutros))
+            TXTvOutros->clear();
     });
 }
 

@@ -537,8 +537,9 @@ void FINANCEIRO_SUBFRMCHEQUE::CMBBANCO_Click()
 {
     if (CMBBANCO->currentText().isEmpty())
         return;
-    if (const std::optional<qint32> nr = numeroDoBanco(CMBBANCO->currentText()))
-        LBLNRBANCO = nr;
+    // A bank no longer in the register has no number: the number of a bank
+    // chosen before is not kept (and saved) under this bank's name.
+    LBLNRBANCO = numeroDoBanco(CMBBANCO->currentText());
     const QString documento = OPTF->isChecked() ? MSKCPF->text() : MSKCNPJ->text();
     const std::optional<qint32> conta = LBLNRBANCO ? contaDoEmitente(documento, *LBLNRBANCO) : std::nullopt;
     LBLNRCADCTACHEQUE = conta;

@@ -71,10 +71,22 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCOMISSAOVDASERV::CONSISTE()
     if (LBLVLPAGO->text() == u"0" || LBLVLPAGO->text().isEmpty())
         return falha("FAVOR INFORMAR O VALOR DE PAGAMENTO !", TxtVLDADO, kLongo);
     // A pasted text that holds no amount worked the change out as if nothing had
-    // been handed: it is no amount handed, and nothing is paid on it.
-    const QString dado = TxtVLDADO->text().trimmed();
-    if (!dado.isEmpty() && !comissao::Dinheiro::doBrasil(dado, texto::Arredondamento::MetadeParaCima))
+    // been handed, and a pasted negative as a sum taken back: neither is an
+    // amount handed, and nothing is paid on it. The change box takes every key:
+    // a change that is no amount, or a negative one, counted as less change
+    // given and raised what is paid. An empty change is none given.
+    const auto semValor = [](const QLineEdit *caixa) {
+        const QString t = caixa->text().trimmed();
+        if (t.isEmpty())
+            return false;
+        const std::optional<comissao::Dinheiro> v =
+            comissao::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+        return !v || *v < comissao::Dinheiro();
+    };
+    if (semValor(TxtVLDADO))
         return falha("FAVOR INFORMAR O VALOR DE PAGAMENTO !", TxtVLDADO, kLongo);
+    if (semValor(TxtTroco))
+        return falha("FAVOR INFORMAR O VALOR DE PAGAMENTO !", TxtTroco, kLongo);
     if (CMBCONTA->currentText().isEmpty())
         return falha("FAVOR SELECIONAR A CONTA !", CMBCONTA, kLongo);
     if (MSKDATAPAGO->vazia())

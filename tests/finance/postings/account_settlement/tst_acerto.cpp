@@ -899,6 +899,34 @@ private Q_SLOTS:
         QCOMPARE(lista(consulta), esperado);
     }
 
+    // A title with a second link row: the first link is the one closed with the title;
+    // the other is left as it was, on either side.
+    void segundaLigacaoFicaComoEstava_data()
+    {
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("fatura") << QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_FATURA, NR_RECEITA, SIT_TITULO, "
+                                                  "SIT_REG) VALUES (101, 101, 'A', 'E')")
+                                << QStringLiteral("SELECT SIT_TITULO, SIT_REG, NR_AF IS NULL, vPAGO FROM "
+                                                  "FIN_RECEITA_RELCREDITO WHERE NR_FATURA = 101 ORDER BY ARV_ID")
+                                << QStringLiteral("F|F|0|1000.00;A|E|1|<null>");
+        QTest::newRow("duplicata") << QStringLiteral("INSERT INTO FIN_DESPESA_RELDEBITO (NR_DUPLICATA, NR_DESPESA, "
+                                                     "SIT_TITULO, SIT_REG) VALUES (201, 201, 'A', 'E')")
+                                   << QStringLiteral("SELECT SIT_TITULO, SIT_REG, NR_AF IS NULL, vPAGO FROM "
+                                                     "FIN_DESPESA_RELDEBITO WHERE NR_DUPLICATA = 201 ORDER BY NR_RELDEBITO")
+                                   << QStringLiteral("F|F|0|300.00;A|E|1|<null>");
+    }
+    void segundaLigacaoFicaComoEstava()
+    {
+        QFETCH(QString, ligacao);
+        QFETCH(QString, consulta);
+        QFETCH(QString, esperado);
+        rodar(ligacao);
+        QVERIFY(ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao()).gravado);
+        QCOMPARE(lista(consulta), esperado);
+    }
+
     // The automatic bank settlement: asked only for a bank debit dated before the
     // settlement, decided by the operation otherwise, never carried from an earlier save.
     void baixaAutomatica_data()

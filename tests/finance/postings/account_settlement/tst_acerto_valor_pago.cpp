@@ -131,6 +131,36 @@ private Q_SLOTS:
         QCOMPARE(t->LblTroco->text(), troco);
     }
 
+    // The change returned is read as amounts are read here: the point groups
+    // thousands and the comma marks the cents, so a misplaced point ("20.5") is
+    // read as 205 and shown so, never as no change with the whole amount paid.
+    void trocoDevolvidoLido_data()
+    {
+        QTest::addColumn<QString>("devolvido");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("pago");
+        QTest::newRow("whole") << QStringLiteral("20") << QStringLiteral("20,00") << QStringLiteral("100,00");
+        QTest::newRow("cents") << QStringLiteral("20,50") << QStringLiteral("20,50") << QStringLiteral("99,50");
+        QTest::newRow("empty") << QString() << QStringLiteral("0,00") << QStringLiteral("120,00");
+        QTest::newRow("thousands") << QStringLiteral("1.000") << QStringLiteral("1.000,00")
+                                   << QStringLiteral("-880,00");
+        QTest::newRow("misplaced point") << QStringLiteral("20.5") << QStringLiteral("205,00")
+                                         << QStringLiteral("-85,00");
+        QTest::newRow("point and cents") << QStringLiteral("1.5,5") << QStringLiteral("15,50")
+                                         << QStringLiteral("104,50");
+    }
+    void trocoDevolvidoLido()
+    {
+        QFETCH(QString, devolvido);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, pago);
+        auto t = emDinheiro();
+        digitar(t->TXTVALOR, QStringLiteral("120"));
+        digitar(t->TxtTroco, devolvido);
+        QCOMPARE(t->TxtTroco->text(), mostrado);
+        QCOMPARE(t->LBLVLPAGO->text(), pago);
+    }
+
     // The change box left, then the amount changed: the paid amount follows it.
     void valorMudadoDepoisDoTroco()
     {

@@ -502,9 +502,17 @@ private Q_SLOTS:
     }
 
     // Other charges, which marking asks for nothing, count a pasted negative as
-    // nothing, as text with no amount: the adjusted value stays as without them.
+    // nothing, as text with no amount: the adjusted value stays as without them,
+    // and the box, left, shows nothing, as it counts.
+    void outrosNegativosNaoContam_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::newRow("negativo") << "-5,00";
+        QTest::newRow("sem valor") << "ABC";
+    }
     void outrosNegativosNaoContam()
     {
+        QFETCH(QString, colado);
         abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
         tela->CHKAJUSTE->setChecked(true);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
@@ -516,10 +524,11 @@ private Q_SLOTS:
         const QString semOutros = tela->LBLvDUPLFAT->text();
         const QString ajusteSemOutros = tela->LBLvAjuste->text();
         tela->TXTvOutros->setFocus();
-        tela->TXTvOutros->insert(QStringLiteral("-5,00"));
+        tela->TXTvOutros->insert(colado);
         QCoreApplication::sendEvent(tela->TXTvOutros, &saida);
         QCOMPARE(tela->LBLvDUPLFAT->text(), semOutros);
         QCOMPARE(tela->LBLvAjuste->text(), ajusteSemOutros);
+        QCOMPARE(tela->TXTvOutros->text(), QString());
     }
 
     // The hint line of the input steps in cyan; the settlement's kinds fixed; a new

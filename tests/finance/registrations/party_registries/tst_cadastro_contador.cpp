@@ -450,6 +450,48 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // An office deleted by another workstation after the list was read, picked
+    // while another office was altered: none of the office shown before stays
+    // on the screen under the gone office's code.
+    void excluidoDepoisDaListaNaoMostraOAnterior()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_CONTADOR, IDcep, "
+                           "NUMERO, CCE, CNPJ, CPF, CRC, TELEFONE, FAX, EMAIL, SIT_REG) VALUES (41, 1, 11, 'OUTRO TESTE', "
+                           "'PEDRO', 9101, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), "
+                           "'11.444.777/0001-61', '529.982.247-25', '77', '3333-4444', '____-____', 'a@b.c', 'E'), "
+                           "(42, 1, 11, 'OUTRO SUMIDO', 'PAULO', NULL, NULL, NULL, NULL, NULL, '88', '____-____', "
+                           "'____-____', NULL, 'E')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("OUTRO"), QStringLiteral("41"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("OUTRO TESTE"));
+        t->BtAlterar->click();
+        escolher(t->CMBSEL, kManutencao);
+        t->TXTPESQUISA->setText(QStringLiteral("OUTRO"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_CONTABILIDADE SET SIT_REG = 'X' WHERE CRS = 42"));
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == u"42")
+                teste::clicarLinha(t->GRIDDADOS, r);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), QStringLiteral("42"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(t->TXTCONTADOR->text(), QString());
+        QCOMPARE(t->TXTCRC->text(), QString());
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->MSKCNPJ->text(), ui::mascara::CNPJ.toString());
+        QCOMPARE(t->MSKCPF->text(), ui::mascara::CPF.toString());
+        QCOMPARE(t->MSKTELEFONE->text(), ui::mascara::FONE.toString());
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), ui::mascara::CEP.toString());
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QString());
+        QCOMPARE(t->CMBSEL->currentText(), kManutencao);
+    }
+
     // An office whose postal-code row is gone shows no address: the empty code
     // box, no postal-code key, so that a change asks for a postal code again.
     void cepAusenteNaoFicaNaTela()

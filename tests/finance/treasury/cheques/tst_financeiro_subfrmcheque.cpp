@@ -321,6 +321,9 @@ private Q_SLOTS:
         QTest::newRow("sem conta desde") << "sem conta desde" << "FAVOR INFORMAR A CONTA DESDE " << "MSKCTADESDE";
         QTest::newRow("mes que nao existe") << "mes 13" << "FAVOR INFORMAR A CONTA DESDE " << "MSKCTADESDE";
         QTest::newRow("sem numero") << "sem numero" << "FAVOR INFORMAR O NR. DO CHEQUE !" << "TXTNRCHEQUE";
+        // A bank removed from the bank register after the list was filled: its
+        // number is not found, and the bank chosen before is not kept under its name.
+        QTest::newRow("banco sumido") << "banco sumido" << "FAVOR INFORMAR O NR. O CODIGO DO BANCO !" << "CMBBANCO";
         QTest::newRow("sem compensacao") << "sem compensacao" << "FAVOR INFORMAR A PRACA DE COMPENSAÇÃO !"
                                          << "TXTCOMP";
         QTest::newRow("consulta sem nascimento") << "consulta sem nascimento"
@@ -356,6 +359,18 @@ private Q_SLOTS:
         preencherCheque(*t);
         if (caso == u"sem banco")
             t->CMBBANCO->setCurrentIndex(-1);
+        const auto reporBanco = qScopeGuard([&caso] {
+            if (caso == u"banco sumido")
+                teste::BancoTeste::atual().executarScript(
+                    QStringLiteral("arventis"),
+                    QStringLiteral("UPDATE FINZTR_BANCO_CENTRAL SET SIT_REG = 'E' WHERE FANTASIA_BANCO = 'BANCO BRADESCO'"));
+        });
+        if (caso == u"banco sumido") {
+            teste::BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("UPDATE FINZTR_BANCO_CENTRAL SET SIT_REG = 'X' WHERE FANTASIA_BANCO = 'BANCO BRADESCO'"));
+            teste::escolher(t->CMBBANCO, QStringLiteral("BANCO BRADESCO"));
+        }
         if (caso == u"sem conta desde")
             t->MSKCTADESDE->setText(QString());
         if (caso == u"mes 13")

@@ -786,6 +786,15 @@ private Q_SLOTS:
         QTest::newRow("sinal sem numero") << u"R$"_s << QString() << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s
                                           << u"0|"_s;
         QTest::newRow("valor") << u"200,00"_s << u"0,50"_s << QString() << u"1|199.50"_s;
+        // A pasted minus sign: nothing handed is negative.
+        QTest::newRow("negativo") << u"-200,00"_s << QString() << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s << u"0|"_s;
+        // The change box takes every key: a change that holds no amount, or a
+        // negative one, would count as less change given and raise what is paid.
+        QTest::newRow("troco sem valor") << u"200,00"_s << u"ABC"_s << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s
+                                         << u"0|"_s;
+        QTest::newRow("troco negativo") << u"200,00"_s << u"-0,50"_s << u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s
+                                        << u"0|"_s;
+        QTest::newRow("troco vazio") << u"200,00"_s << QString() << QString() << u"1|200.00"_s;
     }
     void valorDadoColado()
     {
