@@ -206,10 +206,10 @@ Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 c
     return aplicar(tabelaRmx(), pse, f);
 }
 
-Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS)
+Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataSessao, qint32 cRSS)
 {
     db::Resultado r;
-    {
+    if (rmr) {
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
         // A protocol with several fiscal entries is judged by its live entry, the latest first.
         r = c.consultar(QStringLiteral("SELECT D.RMR, D.IDtRMERC, D.SPS, D.IDtRMR, "
@@ -221,11 +221,11 @@ Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 c
                                        "LEFT JOIN ztr_status AS Z ON Z.SPS = D.SPS "
                                        "WHERE D.RMR = ? AND D.SIT_REG <> 'X' "
                                        "ORDER BY (L.SIT_REG = 'E') DESC, A.NR_FISCAL DESC LIMIT 1"),
-                        {rmr});
+                        {*rmr});
     }
     Fatos f = fatosDoStatus(r);
     if (!r.vazio()) {
-        auto leitor = std::make_shared<LeitorRmr>(pse, rmr, dataSessao, cRSS);
+        auto leitor = std::make_shared<LeitorRmr>(pse, *rmr, dataSessao, cRSS);
         const db::Linha &l = r.primeira();
         f.definir(Campo::TipoRmr, numero(l, u"IDtRMR"));
         f.definir(Campo::TipoRmerc, numero(l, u"IDtRMERC"));

@@ -15,7 +15,8 @@ inline constexpr qint32 kPseBuscaDocumentoFiscal = 6270;
 // (row not deleted) and its types, fiscal entry, status, items and the age of
 // older pending protocols suit the step. The day limits compare with the
 // session date and read the receiving configuration of the session's company.
-Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS);
+// No number (text in the box that reads as none) names no protocol: not found.
+Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataSessao, qint32 cRSS);
 
 // Whether the process step may go on with the live shipping protocol RMX: its
 // type and status suit the step, and for the steps that take protocols in turn,

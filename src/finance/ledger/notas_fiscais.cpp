@@ -41,13 +41,17 @@ db::Verificacao procurar(db::Conexao &c, Tabela t, qint64 modelo, qint64 numero)
 
 } // namespace
 
-db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, std::optional<qint64> numero)
 {
-    return procurar(c, pse == 6401 ? Tabela::Despesa : Tabela::Receita, modelo, numero);
+    if (!numero)
+        return naoLocalizada();
+    return procurar(c, pse == 6401 ? Tabela::Despesa : Tabela::Receita, modelo, *numero);
 }
 
-db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, std::optional<qint64> numero)
 {
+    if (!numero) // nothing to look for: no connection
+        return naoLocalizada();
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     return CONSISTIR_NF_FATURA(c, modelo, pse, numero);
 }
