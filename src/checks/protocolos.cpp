@@ -18,11 +18,14 @@ const QString kProtocoloNaoLocalizado =
     QStringLiteral("NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO "
                    "DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
 
-Veredito existe(const QString &sql, qint32 numero, const QString &documento)
+// No number (text in the box that reads as none) names no row: not found, unread.
+Veredito existe(const QString &sql, std::optional<qint32> numero, const QString &documento)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    if (c.valor(sql, {numero}) == u"1")
-        return Veredito::aceita();
+    if (numero) {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        if (c.valor(sql, {*numero}) == u"1")
+            return Veredito::aceita();
+    }
     return Veredito::recusada({documento + kProtocoloNaoLocalizado, {}, db::Aviso::Icone::Informacao});
 }
 
@@ -246,19 +249,19 @@ Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataS
     return aplicar(tabelaRmr(), pse, f);
 }
 
-Veredito CONSISTIR_RMX_EXISTE(qint32 rmx)
+Veredito CONSISTIR_RMX_EXISTE(std::optional<qint32> rmx)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DEREC_RMX WHERE SIT_REG = 'E' AND RMX = ?)"), rmx,
                   QStringLiteral("RMX "));
 }
 
-Veredito CONSISTIR_RMT_EXISTE(qint32 nrRmt)
+Veredito CONSISTIR_RMT_EXISTE(std::optional<qint32> nrRmt)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM os_ctrlepf_rmt WHERE SIT_REG = 'E' AND NR_RMT = ?)"),
                   nrRmt, QStringLiteral("RMT "));
 }
 
-Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf)
+Veredito CONSISTIR_CTRLEPF_EXISTE(std::optional<qint32> nrCtrlepf)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM os_ctrlepf WHERE SIT_REG <> 'X' AND NR_CTRLEPF = ?)"),
                   nrCtrlepf, QStringLiteral("CTRLEPF "));
