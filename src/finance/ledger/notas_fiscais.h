@@ -24,8 +24,9 @@ db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, s
 db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, std::optional<qint64> numero);
 
 // The same by side: "DEBITO" the payables, "CREDITO" the receivables; any other
-// side finds nothing.
-db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado, qint64 numero);
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, qint64 numero);
+// side, or no number, finds nothing.
+db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado,
+                                       std::optional<qint64> numero);
+db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, std::optional<qint64> numero);
 
 } // namespace arv::lancamentos

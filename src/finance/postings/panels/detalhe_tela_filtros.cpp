@@ -106,9 +106,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                 ATUALIZAR_PESQUISA();
             return;
         }
-        if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
-                                                                  LBLTIPO, *nr),
-                              this)) {
+        // Text that reads as no number names no note: the check tells it not found.
+        if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo), LBLTIPO, nr),
+                        this)) {
             ATUALIZAR_PESQUISA();
             return;
         }

@@ -103,7 +103,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
         if (TXTNR_NFFAT->text().isEmpty())
             return;
         const qint64 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toLongLong();
-        if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toLongLong()), this))
+        // Pasted text that reads as no number names no note: told not found.
+        bool ok = false;
+        const qint64 nr = TXTNR_NFFAT->text().toLongLong(&ok);
+        if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, ok ? std::optional<qint64>(nr) : std::nullopt), this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);

@@ -1035,6 +1035,13 @@ private Q_SLOTS:
                  u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro "
                  u"2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA "
                  u"BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"_s);
+        // Pasted text that reads as no number names no note: told as a number not found.
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(u"45A0"_s);
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"Documento Fiscal Não Localizado"_s));
     }
 
     // The instalment's party is named from the register of the posting's party type
