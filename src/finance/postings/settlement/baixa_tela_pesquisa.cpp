@@ -127,8 +127,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
         // Only a bill is looked up: the invoice number of the receivable side goes to the search as typed.
         if (TXTNR_DUPLFAT->text().isEmpty() || LBLTIPO != u"DEBITO")
             return;
+        // Text that reads as no number names no bill: the check tells it not found.
         const auto nr = numero(TXTNR_DUPLFAT->text());
-        if (nr && ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(*nr), this))
+        if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(nr), this))
             return;
         TXTNR_DUPLFAT->clear();
         TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);

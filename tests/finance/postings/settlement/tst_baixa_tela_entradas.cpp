@@ -752,6 +752,8 @@ private Q_SLOTS:
         // Pasted text that reads as no number names no note, though one is numbered 0.
         QTest::newRow("nota colada") << false << u"TXTNR_NFFAT"_s << u"12A"_s << QString()
                                      << u"Documento Fiscal Não Localizado nos Arquivos Fiscais"_s;
+        QTest::newRow("duplicata colada") << true << u"TXTNR_DUPLFAT"_s << u"12A"_s << QString()
+                                          << u"Numero Da Duplicata Informada Não Foi Localizada"_s;
     }
     void filtrosDoTituloAoSair()
     {
