@@ -18,11 +18,14 @@ const QString kProtocoloNaoLocalizado =
     QStringLiteral("NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO "
                    "DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
 
-Veredito existe(const QString &sql, qint32 numero, const QString &documento)
+// No number (text in the box that reads as none) names no row: not found, unread.
+Veredito existe(const QString &sql, std::optional<qint32> numero, const QString &documento)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    if (c.valor(sql, {numero}) == u"1")
-        return Veredito::aceita();
+    if (numero) {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        if (c.valor(sql, {*numero}) == u"1")
+            return Veredito::aceita();
+    }
     return Veredito::recusada({documento + kProtocoloNaoLocalizado, {}, db::Aviso::Icone::Informacao});
 }
 
@@ -206,10 +209,10 @@ Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 c
     return aplicar(tabelaRmx(), pse, f);
 }
 
-Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS)
+Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataSessao, qint32 cRSS)
 {
     db::Resultado r;
-    {
+    if (rmr) {
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
         // A protocol with several fiscal entries is judged by its live entry, the latest first.
         r = c.consultar(QStringLiteral("SELECT D.RMR, D.IDtRMERC, D.SPS, D.IDtRMR, "
@@ -221,11 +224,11 @@ Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 c
                                        "LEFT JOIN ztr_status AS Z ON Z.SPS = D.SPS "
                                        "WHERE D.RMR = ? AND D.SIT_REG <> 'X' "
                                        "ORDER BY (L.SIT_REG = 'E') DESC, A.NR_FISCAL DESC LIMIT 1"),
-                        {rmr});
+                        {*rmr});
     }
     Fatos f = fatosDoStatus(r);
     if (!r.vazio()) {
-        auto leitor = std::make_shared<LeitorRmr>(pse, rmr, dataSessao, cRSS);
+        auto leitor = std::make_shared<LeitorRmr>(pse, *rmr, dataSessao, cRSS);
         const db::Linha &l = r.primeira();
         f.definir(Campo::TipoRmr, numero(l, u"IDtRMR"));
         f.definir(Campo::TipoRmerc, numero(l, u"IDtRMERC"));
@@ -246,19 +249,19 @@ Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 c
     return aplicar(tabelaRmr(), pse, f);
 }
 
-Veredito CONSISTIR_RMX_EXISTE(qint32 rmx)
+Veredito CONSISTIR_RMX_EXISTE(std::optional<qint32> rmx)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DEREC_RMX WHERE SIT_REG = 'E' AND RMX = ?)"), rmx,
                   QStringLiteral("RMX "));
 }
 
-Veredito CONSISTIR_RMT_EXISTE(qint32 nrRmt)
+Veredito CONSISTIR_RMT_EXISTE(std::optional<qint32> nrRmt)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM os_ctrlepf_rmt WHERE SIT_REG = 'E' AND NR_RMT = ?)"),
                   nrRmt, QStringLiteral("RMT "));
 }
 
-Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf)
+Veredito CONSISTIR_CTRLEPF_EXISTE(std::optional<qint32> nrCtrlepf)
 {
     return existe(QStringLiteral("SELECT EXISTS (SELECT 1 FROM os_ctrlepf WHERE SIT_REG <> 'X' AND NR_CTRLEPF = ?)"),
                   nrCtrlepf, QStringLiteral("CTRLEPF "));

@@ -15,7 +15,8 @@ inline constexpr qint32 kPseBuscaDocumentoFiscal = 6270;
 // (row not deleted) and its types, fiscal entry, status, items and the age of
 // older pending protocols suit the step. The day limits compare with the
 // session date and read the receiving configuration of the session's company.
-Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS);
+// No number (text in the box that reads as none) names no protocol: not found.
+Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataSessao, qint32 cRSS);
 
 // Whether the process step may go on with the live shipping protocol RMX: its
 // type and status suit the step, and for the steps that take protocols in turn,
@@ -24,10 +25,11 @@ Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 c
 Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS);
 
 // Whether a number names an existing document: a live shipping protocol, a live
-// RMT protocol, an outside-repair control that is not deleted.
-Veredito CONSISTIR_RMX_EXISTE(qint32 rmx);
-Veredito CONSISTIR_RMT_EXISTE(qint32 nrRmt);
-Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf);
+// RMT protocol, an outside-repair control that is not deleted. No number names
+// none: not found.
+Veredito CONSISTIR_RMX_EXISTE(std::optional<qint32> rmx);
+Veredito CONSISTIR_RMT_EXISTE(std::optional<qint32> nrRmt);
+Veredito CONSISTIR_CTRLEPF_EXISTE(std::optional<qint32> nrCtrlepf);
 
 // Whether the process step may go on with the live exit-control protocol. No
 // number (text in the box that reads as none) names no protocol: not found.

@@ -31,13 +31,13 @@ db::Consulta documentoPorNumero(Emissor e, const QString &colunas, qint64 numero
 }
 
 Veredito LOCALIZAR_DOCUMENTO_FISCAL(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
-                                    qint64 numero, qint64 idtRS, qint64 crs)
+                                    std::optional<qint64> numero, qint64 idtRS, qint64 crs)
 {
     if (direcao.isEmpty())
         return Veredito::recusadaSemAviso();
     const std::optional<Emissor> e = emissorDoTexto(emissor, Leitor::Documento);
-    if (e && cabe16(modelo) && cabe32(numero) && cabe16(idtRS) && cabe32(crs)) {
-        db::Consulta q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), numero, modelo);
+    if (e && cabe16(modelo) && numero && cabe32(*numero) && cabe16(idtRS) && cabe32(crs)) {
+        db::Consulta q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), *numero, modelo);
         q.add(QStringLiteral("AND F.IDtRS = ? AND F.CRS = ?"),
               {static_cast<long long>(idtRS), static_cast<long long>(crs)});
         if (const std::optional<int> tp = direcaoDoTexto(direcao, Leitor::Documento))
@@ -50,19 +50,20 @@ Veredito LOCALIZAR_DOCUMENTO_FISCAL(db::Conexao &c, const QString &emissor, qint
                                         "SOCIAL - Por Favor Verifique o Numero Informado ,Se Esta Correto"));
 }
 
-Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero)
+Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                        std::optional<qint64> numero)
 {
     if (direcao.isEmpty())
         return Veredito::recusadaSemAviso();
     const std::optional<Emissor> e = emissorDoTexto(emissor, Leitor::Nfse);
-    if (e && cabe16(modelo) && cabe32(numero)) {
+    if (e && cabe16(modelo) && numero && cabe32(*numero)) {
         db::Consulta q;
         if (modelo == 99) {
             q = db::Consulta(*e == Emissor::Proprio ? QStringLiteral("SELECT NR_NFSe FROM fiscal_arqlf_nfse_proprio")
                                                     : QStringLiteral("SELECT NR_NFSe FROM fiscal_arqlf_nfse_terceiro"));
-            q.add(QStringLiteral("WHERE SIT_REG = 'E' AND NR_NFSe = ?"), {static_cast<long long>(numero)});
+            q.add(QStringLiteral("WHERE SIT_REG = 'E' AND NR_NFSe = ?"), {static_cast<long long>(*numero)});
         } else {
-            q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), numero, modelo);
+            q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), *numero, modelo);
             if (const std::optional<int> tp = direcaoDoTexto(direcao, Leitor::Nfse))
                 q.add(QStringLiteral("AND F.tpNf = ?"), {*tp});
         }
@@ -87,8 +88,8 @@ Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 
                                         "Que O Nr Digitado Esta Correto!!!!!!"));
 }
 
-Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero,
-                                    qint64 idtRS, qint64 crs)
+Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint64 modelo, const QString &direcao,
+                                    std::optional<qint64> numero, qint64 idtRS, qint64 crs)
 {
     if (direcao.isEmpty()) // no connection either
         return Veredito::recusadaSemAviso();
@@ -96,7 +97,7 @@ Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint64 modelo, const
     return LOCALIZAR_DOCUMENTO_FISCAL(c, emissor, modelo, direcao, numero, idtRS, crs);
 }
 
-Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero)
+Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &direcao, std::optional<qint64> numero)
 {
     if (direcao.isEmpty())
         return Veredito::recusadaSemAviso();

@@ -569,6 +569,26 @@ private Q_SLOTS:
         QCOMPARE(t->TXTDOCFISCAL->text(), u"123"_s);
     }
 
+    // Text pasted into the note number that reads as no number names no note: told
+    // not found and emptied, even where a note is numbered 0.
+    void notaColadaSemNumero()
+    {
+        teste::occ::rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                          "VALUES (0, 0, '2024-03-01', 1, 'E');"_s);
+        const auto fim =
+            qScopeGuard([] { teste::occ::rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 0;"_s); });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setFocus();
+        t->TXTNR_NFFAT->setText(u"12A"_s);
+        t->TXTOCC->setFocus();
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"Documento Fiscal Não Localizado"_s));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+    }
+
     // A model chosen narrows the note while it is shown; the step chosen again shows
     // the model list empty, and a number is then taken under any model.
     void modeloEsquecidoComALista()

@@ -9,6 +9,7 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -69,6 +70,42 @@ private Q_SLOTS:
         teste::retratar(*v, u"ocf_visualizador_pcfor"_s);
         // The window of 12000 by 9000 twips.
         QCOMPARE(v->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        v->close();
+    }
+
+    // Under "OCF" the order is found by its whole text among live orders; a part of
+    // the text, or a deleted order's, finds none.
+    void ordemPeloTexto_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("achada"); // the key shown; empty: not found
+        QTest::newRow("texto inteiro") << u"OCF-A"_s << u"9001"_s;
+        QTest::newRow("parte do texto") << u"OCF"_s << QString();
+        QTest::newRow("ordem excluida") << u"OCF-X"_s << QString();
+    }
+    void ordemPeloTexto()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, achada);
+        rodar(u"DELETE FROM FIN_OCF WHERE NR_OCF = 9009;"
+              "INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (9009, 'OCF-X', 'X');"_s);
+        const auto fim = qScopeGuard([] { rodar(u"DELETE FROM FIN_OCF WHERE NR_OCF = 9009;"_s); });
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        teste::escolher(v->CMBOPCAO, u"OCF"_s);
+        QTest::keyClicks(v->TXTNUMERO, digitado);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        if (achada.isEmpty()) {
+            QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                     QStringList{u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s});
+            QVERIFY(!v->TABGERAL->isVisible());
+        } else {
+            QVERIFY(!teste::Servicos::atual().mensagens.textos().contains(u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s));
+            QCOMPARE(v->LBLNROCF->text(), achada);
+            QVERIFY(v->TABGERAL->isVisible());
+        }
         v->close();
     }
 };

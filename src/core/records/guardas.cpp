@@ -32,21 +32,27 @@ Verificacao texto(const QString &texto)
     return Verificacao::recusada({texto, {}, Aviso::Icone::Nenhum});
 }
 
+const QString kDuplicataNaoLocalizada =
+    QStringLiteral("Numero Da Duplicata Informada Não Foi Localizada ,Por Favor Verifique o Numero Digitado");
+const QString kFaturaNaoLocalizada =
+    QStringLiteral("O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto ");
+
 Verificacao duplicata(qint64 nr)
 {
     if (existe(QStringLiteral("SELECT NR_DUPLICATA FROM fin_despesa_duplicata WHERE SIT_REG = 'E' AND NR_DUPLICATA = ? "
                               "LIMIT 1"),
                {nr}))
         return Verificacao::aceita();
-    return informacao(
-        QStringLiteral("Numero Da Duplicata Informada Não Foi Localizada ,Por Favor Verifique o Numero Digitado"));
+    return informacao(kDuplicataNaoLocalizada);
 }
 
 } // namespace
 
-Verificacao CONSISTIR_DUPLICATA_EXISTE(qint64 nrDuplicata)
+Verificacao CONSISTIR_DUPLICATA_EXISTE(std::optional<qint64> nrDuplicata)
 {
-    return duplicata(nrDuplicata);
+    if (!nrDuplicata)
+        return informacao(kDuplicataNaoLocalizada);
+    return duplicata(*nrDuplicata);
 }
 
 Verificacao CONSISTIR_DUPLICATA_EXISTE_2(qint32, qint32 nrDuplicata)
@@ -71,10 +77,12 @@ Verificacao CONSISTIR_CAMBIO_EXISTE(qint32, qint64 nCambio)
                                      "SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "));
 }
 
-Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint64 nrFatura)
+Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, std::optional<qint64> nrFatura)
 {
+    if (!nrFatura) // nothing to look for: no connection
+        return informacao(kFaturaNaoLocalizada);
     Conexao c = ABRIR_CONEXAO(kArventis);
-    return CONSISTIR_FATURA_ESTORNO(c, modo, nrFatura);
+    return CONSISTIR_FATURA_ESTORNO(c, modo, *nrFatura);
 }
 
 Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint64 nrFatura)
@@ -83,8 +91,7 @@ Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint64 nrFatura)
         QStringLiteral("SELECT NR_FATURA, SPS FROM fin_receita_fatura WHERE SIT_REG = 'E' AND NR_FATURA = ? FOR UPDATE"),
         {nrFatura});
     if (r.vazio())
-        return informacao(QStringLiteral("O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero "
-                                         "Digitado Esta Correto "));
+        return informacao(kFaturaNaoLocalizada);
     if (modo == 9671 && r.primeira().inteiro(u"SPS") <= 790)
         return texto(QStringLiteral("Esta Fatura Não Foi Dada Baixa ,Portanto Não Pode Ser Estornada"));
     return Verificacao::aceita();

@@ -4,18 +4,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace arv::db {
 
 class Conexao;
 
 // Existence guards: true when the live row exists; otherwise the not-found message.
-Verificacao CONSISTIR_DUPLICATA_EXISTE(qint64 nrDuplicata);
+// No number (text in the box that reads as none) is not found, unread.
+Verificacao CONSISTIR_DUPLICATA_EXISTE(std::optional<qint64> nrDuplicata);
 Verificacao CONSISTIR_DUPLICATA_EXISTE_2(qint32 naoUsado, qint32 nrDuplicata);
 Verificacao CONSISTIR_DESPESA_EXISTE(qint32 naoUsado, qint32 nrDespesa);
 Verificacao CONSISTIR_CAMBIO_EXISTE(qint32 naoUsado, qint64 nCambio);
 
 // The invoice exists and, for the settlement reversal (mode 9671), was settled.
-Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint64 nrFatura);
+Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, std::optional<qint64> nrFatura);
 // The same on the caller's connection, the row locked: a reversal checks again
 // inside its transaction what the look-up checked.
 Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &conexao, qint32 modo, qint64 nrFatura);

@@ -41,29 +41,36 @@ db::Verificacao procurar(db::Conexao &c, Tabela t, qint64 modelo, qint64 numero)
 
 } // namespace
 
-db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, std::optional<qint64> numero)
 {
-    return procurar(c, pse == 6401 ? Tabela::Despesa : Tabela::Receita, modelo, numero);
+    if (!numero)
+        return naoLocalizada();
+    return procurar(c, pse == 6401 ? Tabela::Despesa : Tabela::Receita, modelo, *numero);
 }
 
-db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, std::optional<qint64> numero)
 {
+    if (!numero) // nothing to look for: no connection
+        return naoLocalizada();
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     return CONSISTIR_NF_FATURA(c, modelo, pse, numero);
 }
 
-db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado,
+                                       std::optional<qint64> numero)
 {
+    if (!numero)
+        return naoLocalizada();
     if (lado == u"DEBITO")
-        return procurar(c, Tabela::Despesa, modelo, numero);
+        return procurar(c, Tabela::Despesa, modelo, *numero);
     if (lado == u"CREDITO")
-        return procurar(c, Tabela::Receita, modelo, numero);
+        return procurar(c, Tabela::Receita, modelo, *numero);
     return naoLocalizada();
 }
 
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, qint64 numero)
+db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, std::optional<qint64> numero)
 {
-    if (lado != u"DEBITO" && lado != u"CREDITO") // no table to read: no connection
+    if (!numero || (lado != u"DEBITO" && lado != u"CREDITO")) // nothing to read: no connection
         return naoLocalizada();
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     return CONSISTIR_NF_FATURA_DC(c, modelo, lado, numero);

@@ -962,11 +962,15 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::recusarSemFoco(QLineEdit *caixa)
         ATUALIZAR_PESQUISA();
 }
 
-void CTRLEPROD_FRMCTRLEPF_DESPESA::numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32))
+void CTRLEPROD_FRMCTRLEPF_DESPESA::numeroDoFiltro_LostFocus(QLineEdit *caixa,
+                                                           db::Verificacao (*existe)(std::optional<qint32>))
 {
     if (caixa->text().isEmpty())
         return;
-    if (!ui::aceitar(existe(caixa->text().toInt()), this)) {
+    // Pasted text that reads as no number names none: told not found.
+    bool ok = false;
+    const qint32 n = caixa->text().toInt(&ok);
+    if (!ui::aceitar(existe(ok ? std::optional<qint32>(n) : std::nullopt), this)) {
         ui::recusarNumero(caixa, [this] { ATUALIZAR_PESQUISA(); });
         return;
     }

@@ -247,7 +247,7 @@ private:
     void TXTNR_NFR_LostFocus();
     // A protocol or control number left: its existence check; a number not
     // found is emptied and the focus goes back, one found re-arms the search.
-    void numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32));
+    void numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(std::optional<qint32>));
     void recusarSemFoco(QLineEdit *caixa);
     void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);

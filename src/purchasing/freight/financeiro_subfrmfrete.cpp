@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::compras {
 
 namespace kit = ui::kit;
@@ -79,13 +81,14 @@ void mostrarTexto(QComboBox *c, const QString &texto)
 }
 
 // A box's amount as the old money converter read a copy of its text: a third
-// decimal typed is rounded to the cent, not taken for no amount at all.
+// decimal typed is rounded to the cent, not taken for no amount at all. The keys
+// let no sign in, so a pasted negative is no amount: no freight lowers the total.
 texto::Dinheiro lerValor(const QLineEdit *caixa)
 {
     QString t = caixa->text().trimmed();
     if (t.isEmpty())
         return {};
-    return texto::CONVERTER_VALOR(t, texto::Arredondamento::MetadeParaCima).valor;
+    return std::max(texto::CONVERTER_VALOR(t, texto::Arredondamento::MetadeParaCima).valor, texto::Dinheiro{});
 }
 
 cadastros::ConfiguracaoSeletor configuracaoPagamento()

@@ -250,7 +250,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::TXTNR_NFFAT_LostFocus()
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
     bool ok = false;
     const qint32 nr = TXTNR_NFFAT->text().toInt(&ok);
-    const db::Verificacao v = lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), ok ? nr : 0);
+    // Pasted text that reads as no number names no note: told not found.
+    const db::Verificacao v = lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0),
+                                                               ok ? std::optional<qint64>(nr) : std::nullopt);
     ui::mostrarAviso(v.aviso, this);
     if (!v.ok) {
         TXTNR_NFFAT->clear();

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/filtro_data_sql.h"
+#include "core/records/consultas_ordens.h"
 
 namespace arv::compras {
 
@@ -242,18 +243,15 @@ std::optional<db::Linha> lerOcfDetalhe(db::Conexao &c, qint64 nrOcf)
 
 qint64 localizarOcf(db::Conexao &c, const QString &digitado, bool porTexto)
 {
-    std::optional<QString> nr;
-    if (porTexto) {
-        nr = c.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE SIT_REG = 'E' AND OCF = ? ORDER BY NR_OCF LIMIT 1"),
-                     {digitado});
-    } else {
-        bool ok = false;
-        const qint64 n = digitado.trimmed().toLongLong(&ok);
-        if (!ok || n <= 0 || n > 2147483647)
-            return 0;
-        nr = c.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE SIT_REG = 'E' AND NR_OCF = ?"),
-                     {static_cast<long long>(n)});
-    }
+    // By its text, the shared look-up: the first live order of that whole text.
+    if (porTexto)
+        return db::OBTER_NR_OCF(digitado);
+    bool ok = false;
+    const qint64 n = digitado.trimmed().toLongLong(&ok);
+    if (!ok || n <= 0 || n > 2147483647)
+        return 0;
+    const std::optional<QString> nr =
+        c.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE SIT_REG = 'E' AND NR_OCF = ?"), {static_cast<long long>(n)});
     return nr ? nr->toLongLong() : 0;
 }
 

@@ -163,12 +163,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarTitulo()
                                  // A bill among the live bills, an invoice among the live invoices.
                                  .numeroAceito =
                                      [this] {
+                                         // Text that reads as no number names none: not found.
                                          const std::optional<qint32> nr = numeroDe(TXTNR_DUPLFAT);
-                                         return nr
-                                                && ui::aceitar(ladoAtual() == Lado::Receber
-                                                                   ? db::CONSISTIR_FATURA_ESTORNO(0, *nr)
-                                                                   : db::CONSISTIR_DUPLICATA_EXISTE(*nr),
-                                                               this);
+                                         return ui::aceitar(ladoAtual() == Lado::Receber
+                                                                ? db::CONSISTIR_FATURA_ESTORNO(0, nr)
+                                                                : db::CONSISTIR_DUPLICATA_EXISTE(nr),
+                                                            this);
                                      },
                                  .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                  .atualizarAoAceitar = true});
@@ -192,9 +192,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
         // The side's own notes, of the chosen model or of any.
         const std::optional<qint32> nr = numeroDe(TXTNR_NFFAT);
         const QVariant modelo = CMBMODELO_NFFATURA->currentData();
-        if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(
-                                  modelo.isValid() ? modelo.toLongLong() : lancamentos::kQualquerModelo, LBLTIPO, *nr),
-                              this)) {
+        // Text that reads as no number names no note: the check tells it not found.
+        if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(
+                            modelo.isValid() ? modelo.toLongLong() : lancamentos::kQualquerModelo, LBLTIPO, nr),
+                        this)) {
             ATUALIZAR_PESQUISA();
             return;
         }

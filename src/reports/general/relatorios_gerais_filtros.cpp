@@ -43,7 +43,7 @@ qint32 numeroOuZero(const QLineEdit *c)
     return ok ? n : 0;
 }
 
-// A control or protocol number as typed; none for text that reads as no 32-bit
+// A document or protocol number as typed; none for text that reads as no 32-bit
 // number, which the checks refuse as not found without looking for a stand-in.
 std::optional<qint32> numeroLido(const QLineEdit *c)
 {
@@ -108,7 +108,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CMBMODELOFISCAL_Click()
 void FINANCEIRO_FRMRELATORIO_GERAIS::TXTDOCFISCAL_LostFocus()
 {
     if (!TXTDOCFISCAL->text().isEmpty()) {
-        const qint32 nr = numeroOuZero(TXTDOCFISCAL);
+        // Text that reads as no number names no document: told not found.
+        const std::optional<qint32> nr = numeroLido(TXTDOCFISCAL);
         const QString emissor = LBLMDOCUMENTO->text();
         if (!PAINEL->parte.CRS.isEmpty()) {
             const db::Verificacao v =
@@ -170,7 +171,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
             ATUALIZAR_PESQUISA();
         return;
     }
-    if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numeroOuZero(TXTRMR), sessao().data, sessao().cRSS),
+    if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numeroLido(TXTRMR), sessao().data, sessao().cRSS),
                     this)) {
         ATUALIZAR_PESQUISA();
         return;
@@ -234,7 +235,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTNR_NFFAT_LostFocus()
     if (TXTNR_NFFAT->text().isEmpty())
         return;
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
-    const db::Verificacao v = lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numeroOuZero(TXTNR_NFFAT));
+    const db::Verificacao v = lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numeroLido(TXTNR_NFFAT));
     ui::mostrarAviso(v.aviso, this);
     if (!v.ok)
         ui::recusarNumero(TXTNR_NFFAT, [this] { ATUALIZAR_PESQUISA(); });

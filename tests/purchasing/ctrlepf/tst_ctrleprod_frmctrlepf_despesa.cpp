@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -569,6 +570,43 @@ private Q_SLOTS:
                  QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
         QVERIFY(!t->TABGERAL->isTabVisible(1));
         t->close();
+    }
+
+    // Text pasted into a control, RMT or RMX box that reads as no number names none:
+    // told not found and emptied, though a control, an RMT and an RMX are numbered 0.
+    void numeroColado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("control") << u"TXTNR_CTRLEPF"_s << u"CTRLEPF"_s;
+        QTest::newRow("RMT") << u"TXTNR_RMT"_s << u"RMT"_s;
+        QTest::newRow("RMX") << u"TXTRMX"_s << u"RMX"_s;
+    }
+    void numeroColado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, documento);
+        const auto semZeros = [] {
+            executar(u"DELETE FROM DEREC_RMX WHERE RMX = 0"_s);
+            executar(u"DELETE FROM os_ctrlepf WHERE NR_CTRLEPF = 0"_s);
+            executar(u"DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = 0"_s);
+        };
+        semZeros();
+        executar(u"INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (0, 'E')"_s);
+        executar(u"INSERT INTO os_ctrlepf (NR_CTRLEPF, SIT_REG) VALUES (0, 'E')"_s);
+        executar(u"INSERT INTO os_ctrlepf_rmt (NR_RMT, SIT_REG) VALUES (0, 'E')"_s);
+        const auto fim = qScopeGuard(semZeros);
+        auto *t = pesquisada();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        servicos().mensagens.limpar();
+        c->setFocus();
+        c->setText(u"12A"_s);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY2(servicos().mensagens.ultimoTexto().startsWith(documento + u" NÃO LOCALIZADO"_s),
+                 qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(c->text(), QString());
     }
 
     // Enter re-arms the search without a check, but in the RMT and RMX boxes,

@@ -337,6 +337,46 @@ private Q_SLOTS:
         QCOMPARE(t->mvTRANSP.formatar(), total);
     }
 
+    // The keys let no sign in: a pasted negative amount is none, shown 0,00 on leaving,
+    // left out of the total and handed back as 0,00.
+    void negativoColado_data()
+    {
+        QTest::addColumn<int>("caixa"); // freight, insured, insurance, delivery
+        QTest::addColumn<QStringList>("mostrados");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("frete") << 0 << QStringList{u"0,00"_s, u"5.000,00"_s, u"10,00"_s, u"5,00"_s} << u"15,00"_s;
+        QTest::newRow("segurado") << 1 << QStringList{u"100,00"_s, u"0,00"_s, u"10,00"_s, u"5,00"_s} << u"115,00"_s;
+        QTest::newRow("seguro") << 2 << QStringList{u"100,00"_s, u"5.000,00"_s, u"0,00"_s, u"5,00"_s} << u"105,00"_s;
+        QTest::newRow("entrega") << 3 << QStringList{u"100,00"_s, u"5.000,00"_s, u"10,00"_s, u"0,00"_s}
+                                 << u"110,00"_s;
+    }
+    void negativoColado()
+    {
+        QFETCH(int, caixa);
+        QFETCH(QStringList, mostrados);
+        QFETCH(QString, total);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"1"_s, u"2"_s);
+        escolher(t->CMBTRANSPORTADORA, u"TRANSVALE LOGISTICA LTDA"_s);
+        const QList<QLineEdit *> caixas{t->TXTFRETE, t->TXTSEGURADO, t->TXTSEGURO, t->TXTENTREGA};
+        const QStringList digitados{u"100"_s, u"5000"_s, u"10"_s, u"5"_s};
+        for (int i = 0; i < 4; ++i)
+            digitarValor(caixas[i], digitados[i]);
+        caixas[caixa]->setText(u"-50,00"_s);
+        sair(caixas[caixa]);
+        QStringList vistos;
+        for (QLineEdit *c : caixas)
+            vistos << c->text();
+        QCOMPARE(vistos, mostrados);
+        QCOMPARE(t->LBLVLTRANSPORTE->text(), total);
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(d.campos.value(u"LBLVLTRANSPORTE"_s), mostrados[0]);
+        QCOMPARE(d.campos.value(u"LBLSEGURADO"_s), mostrados[1]);
+        QCOMPARE(d.campos.value(u"LBLSEGURO"_s), mostrados[2]);
+        QCOMPARE(d.campos.value(u"LBLENTREGA"_s), mostrados[3]);
+    }
+
     // Backspace works in a box that holds text; a second comma in the freight is
     // explained and empties the box, in the other boxes it is refused.
     void teclas()

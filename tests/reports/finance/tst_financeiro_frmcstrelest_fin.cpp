@@ -1070,6 +1070,45 @@ private Q_SLOTS:
         t->close();
     }
 
+    // Text pasted into the note number that reads as no number names no note: told
+    // not found, as a number with no live note, and the box emptied.
+    void notaColadaSemNumero()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(u"12A"_s);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &e);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"Documento Fiscal Não Localizado"_s));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        t->close();
+    }
+
+    // Text pasted into the bill or invoice number that reads as no number names none:
+    // told not found, as a number with no live row, and the box emptied.
+    void tituloColadoSemNumero_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("bill") << u"CONSULTAR DUPLICATA"_s << u"Numero Da Duplicata Informada Não Foi Localizada"_s;
+        QTest::newRow("invoice") << u"CONSULTAR FATURA"_s << u"O Nr.Fatura Informado Não Foi Localizado"_s;
+    }
+    void tituloColadoSemNumero()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, mensagem);
+        Tela *t = consultar(passo, passo);
+        servicos().mensagens.limpar();
+        t->TXTNR_DUPLFAT->setText(u"12A"_s);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_DUPLFAT, &e);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY2(servicos().mensagens.ultimoTexto().startsWith(mensagem), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->TXTNR_DUPLFAT->text(), QString());
+        t->close();
+    }
+
     // An expense code is listed from the statistics table; the code a search
     // applies is the expense table's of that name, 0 where it has none.
     void codigoDeDespesaPeloNome_data()

@@ -528,6 +528,65 @@ private Q_SLOTS:
         QCOMPARE(c->text(), QString());
     }
 
+    // Text pasted into the receiving protocol, the fiscal document or the invoice note
+    // that reads as no number names none: told not found and emptied, even where a
+    // protocol, a document and a note are numbered 0.
+    void numeroColado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("comParte");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString naoLocalizado = u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s;
+        QTest::newRow("receiving protocol") << u"TXTRMR"_s << false
+                                            << QStringList{u"PROTOCOLO RMR NÃO LOCALIZADO"_s};
+        QTest::newRow("fiscal document, no party")
+            << u"TXTDOCFISCAL"_s << false
+            << QStringList{naoLocalizado, u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s};
+        QTest::newRow("fiscal document of the party")
+            << u"TXTDOCFISCAL"_s << true
+            << QStringList{u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - "
+                           "Por Favor Verifique o Numero Informado ,Se Esta Correto"_s};
+        QTest::newRow("invoice note")
+            << u"TXTNR_NFFAT"_s << false
+            << QStringList{u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir "
+                           "de Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR "
+                           "TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta "
+                           "Correto!!!!!!"_s};
+    }
+    void numeroColado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(bool, comParte);
+        QFETCH(QStringList, mensagens);
+        const QString limpar = u"DELETE FROM DEREC_RMR WHERE RMR = 0;"
+                               "DELETE FROM fiscal_arqlf WHERE NR_FISCAL = 8669;"
+                               "DELETE FROM fiscal_arqlf_nfe_terceiro WHERE NR_FISCAL = 8669;"
+                               "DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 8669;"_s;
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         limpar + u"INSERT INTO DEREC_RMR (RMR, SPS, DT_EM, SIT_REG) VALUES (0, 40, '2024-03-18', 'E');"
+                                  "INSERT INTO fiscal_arqlf (NR_FISCAL, CRS, IDtRS, IDcRS, CMZ, SPS, OFE, IDF_EM, tpNf, "
+                                  "IDmDF, DT_EM, HR_EM, finNFe, SIT_REG) VALUES (8669, 8660, 4, 3, 8660, 509, 1, 1, 1, "
+                                  "55, '2024-03-18', '09:12:00', 1, 'E');"
+                                  "INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+                                  "(8669, 0, '2024-03-15', 'E');"
+                                  "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                  "VALUES (8669, 0, '2024-03-15', '1', 'E');"_s);
+        const auto volta = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        if (comParte)
+            escolherMeridiano("OPTMATRIZ");
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        servicos().mensagens.limpar();
+        c->setText(u"12A"_s);
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c, &e);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(c->text(), QString());
+    }
+
     void diaAnoVazio()
     {
         abrir();

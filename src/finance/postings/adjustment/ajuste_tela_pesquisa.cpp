@@ -152,8 +152,12 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
                 return;
             }
             const qint32 modelo = LBLmDFat.isEmpty() ? kQualquerModelo : LBLmDFat.toInt();
+            // Pasted text that reads as no number names no note: told not found.
+            bool ok = false;
+            const qint32 nr = TXTNR_NFFAT->text().toInt(&ok);
             // A note accepted narrows the next search, as the bill number does: it is offered.
-            if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toInt()), this)) {
+            if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, ok ? std::optional<qint64>(nr) : std::nullopt),
+                            this)) {
                 ATUALIZAR_PESQUISA();
                 return;
             }

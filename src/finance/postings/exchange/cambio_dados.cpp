@@ -264,7 +264,11 @@ std::optional<qint64> ordemDoCliente(const QString &occ, std::optional<qint64> t
     db::Consulta q(QStringLiteral("SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND OCC = ?"), {occ});
     if (tipoOrdem)
         q.add(QStringLiteral("AND IDtOCC = ?"), {static_cast<long long>(*tipoOrdem)});
-    if (parte.crs)
+    // The party as the title search takes it: a head office with its branches names
+    // the orders of each, as their titles are listed.
+    if (parte.crs && parte.matrizEFiliais)
+        q.add(QStringLiteral("AND (CRS = ? OR CMZ = ?)"), {*parte.crs, *parte.crs});
+    else if (parte.crs)
         q.add(QStringLiteral("AND CRS = ?"), {*parte.crs});
     q.add(QStringLiteral("ORDER BY NR_OCC LIMIT 1"));
     const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());

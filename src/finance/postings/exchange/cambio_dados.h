@@ -107,7 +107,8 @@ struct ResultadoTitulos {
 ResultadoTitulos buscarTitulos(const FiltroTitulos &f);
 
 // The customer's live order of that text, within the order kind when one is chosen,
-// for the party when one is chosen; nothing when none matches.
+// for the party when one is chosen (a head office with its branches: any of them);
+// nothing when none matches.
 std::optional<qint64> ordemDoCliente(const QString &occ, std::optional<qint64> tipoOrdem,
                                      const paineis::ParteFiltro &parte);
 

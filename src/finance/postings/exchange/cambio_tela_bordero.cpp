@@ -403,7 +403,8 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         return;
     // The title's own share of the operation's total discount: its interest, ad
     // valorem, fees and taxes, so that the list's sum is the operation's discount.
-    const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text()) + dinheiroDe(TXTvAdValorFATURA->text())
+    const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text())
+                                   + dinheiroDe(semNegativo(TXTvAdValorFATURA->text()))
                                    + dinheiroDe(LBLvTARIFAFATURA->text()) + dinheiroDe(LBLvIMPOSTOSFATURA->text());
     // Both rows carry one stamp, from one reading of the session's clock.
     const db::DataHoraBanco agora = db::dataHoraBanco();
@@ -411,14 +412,14 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
-        {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
+        {QStringLiteral("vFACE"), decimal(semNegativo(TXTvFaceFatura->text()))},
         {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
         {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
         {QStringLiteral("vADValor"), decimal(LBLvADValor->text())},
-        {QStringLiteral("vDespServ"), decimalOuZero(TXTvDespServ->text())},
-        {QStringLiteral("vOutros"), decimalOuZero(TXTvOutrasDespesa->text())},
+        {QStringLiteral("vDespServ"), decimalOuZero(semNegativo(TXTvDespServ->text()))},
+        {QStringLiteral("vOutros"), decimalOuZero(semNegativo(TXTvOutrasDespesa->text()))},
         {QStringLiteral("vImposto"), decimalOuZero(LBLvIMPOSTOS->text())},
         {QStringLiteral("vIOF"), decimalOuZero(LBLvIOF->text())},
         {QStringLiteral("vISS"), decimalOuZero(LBLvISS->text())},
@@ -447,23 +448,23 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vFATURA"), decimal(LBLvFATURA->text())},
         {QStringLiteral("DT_VCTO"), dataSql(MSKDTDEPOSITO->texto())},
         {QStringLiteral("SACADO"), textoOuNulo(LBLSACADO->text())},
-        {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
+        {QStringLiteral("vFACE"), decimal(semNegativo(TXTvFaceFatura->text()))},
         {QStringLiteral("Dias_Dep"), inteiro(LBLDIAS->text())},
         {QStringLiteral("dias_Pagto"), inteiro(LBLDiasPagto->text())},
         {QStringLiteral("dias_Comp"), inteiro(LBLDiasComp->text())},
-        {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
+        {QStringLiteral("TxJr"), decimal(semNegativo(TXTTxJr->text()))},
         {QStringLiteral("JrOper"), decimal(LBLjrOper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
-        {QStringLiteral("vCOMPRA"), decimal(TXTvCompraFatura->text())},
-        {QStringLiteral("vADValor"), decimal(TXTvAdValorFATURA->text())},
-        {QStringLiteral("TxServ"), decimal(TXTTxServ->text())},
-        {QStringLiteral("vDespServ"), decimal(TXTvDespServFatura->text())},
-        {QStringLiteral("vOutros"), decimal(TXTvOutrasDespesaFatura->text())},
+        {QStringLiteral("vCOMPRA"), decimal(semNegativo(TXTvCompraFatura->text()))},
+        {QStringLiteral("vADValor"), decimal(semNegativo(TXTvAdValorFATURA->text()))},
+        {QStringLiteral("TxServ"), decimal(semNegativo(TXTTxServ->text()))},
+        {QStringLiteral("vDespServ"), decimal(semNegativo(TXTvDespServFatura->text()))},
+        {QStringLiteral("vOutros"), decimal(semNegativo(TXTvOutrasDespesaFatura->text()))},
         {QStringLiteral("vTARIFA"), decimal(LBLvTARIFAFATURA->text())},
         {QStringLiteral("vIOF"), decimal(LBLvIOFFatura->text())},
-        {QStringLiteral("pIOF"), decimal(TXTpIOF->text())},
+        {QStringLiteral("pIOF"), decimal(semNegativo(TXTpIOF->text()))},
         {QStringLiteral("vISS"), decimal(LBLvISSFATURA->text())},
-        {QStringLiteral("pISS"), decimal(TXTpISS->text())},
+        {QStringLiteral("pISS"), decimal(semNegativo(TXTpISS->text()))},
         {QStringLiteral("vImpostos"), decimal(LBLvIMPOSTOSFATURA->text())},
         {QStringLiteral("vFaturizacao"), decimal(LBLvFATURIZACAOFATURA->text())},
         {QStringLiteral("vAcerto"), decimal(LBLvAcerto->text())},

@@ -74,7 +74,7 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimalOuZero(LBLvFace->text())},
-        {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
+        {QStringLiteral("TxJr"), decimal(semNegativo(TXTTxJr->text()))},
         {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vTotJr_Oper"), decimal(LBLvTotJr_Oper->text())},
@@ -84,13 +84,13 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
         {QStringLiteral("vCompra"), decimal(LBLvCompra->text())},
         {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
         {QStringLiteral("vADValor"), decimal(LBLvADValor->text())},
-        {QStringLiteral("TxServ"), decimal(TXTTxServ->text())},
-        {QStringLiteral("vDespServ"), decimalOuZero(TXTvDespServ->text())},
-        {QStringLiteral("vOutros"), decimalOuZero(TXTvOutrasDespesa->text())},
+        {QStringLiteral("TxServ"), decimal(semNegativo(TXTTxServ->text()))},
+        {QStringLiteral("vDespServ"), decimalOuZero(semNegativo(TXTvDespServ->text()))},
+        {QStringLiteral("vOutros"), decimalOuZero(semNegativo(TXTvOutrasDespesa->text()))},
         {QStringLiteral("vImposto"), decimalOuZero(LBLvIMPOSTOS->text())},
-        {QStringLiteral("pIOF"), decimalOuZero(TXTpIOF->text())},
+        {QStringLiteral("pIOF"), decimalOuZero(semNegativo(TXTpIOF->text()))},
         {QStringLiteral("vIOF"), decimalOuZero(LBLvIOF->text())},
-        {QStringLiteral("pISS"), decimalOuZero(TXTpISS->text())},
+        {QStringLiteral("pISS"), decimalOuZero(semNegativo(TXTpISS->text()))},
         {QStringLiteral("vISS"), decimalOuZero(LBLvISS->text())},
         {QStringLiteral("vFaturizacao"), decimalOuZero(LBLvFATURIZACAO->text())},
         {QStringLiteral("vLIQUIDO_Oper"), decimalOuZero(LBLvLiqOperacao->text())},
@@ -172,15 +172,15 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento(Impressora impressora)
     d.vFace = LBLvFace->text();
     d.vCompra = LBLvCompra->text();
     d.vADValor = LBLvADValor->text();
-    d.vDespServ = TXTvDespServ->text();
-    d.vOutras = TXTvOutrasDespesa->text();
+    d.vDespServ = semNegativo(TXTvDespServ->text());
+    d.vOutras = semNegativo(TXTvOutrasDespesa->text());
     d.vTarifa = LBLvTARIFA->text();
     d.vISS = LBLvISS->text();
     d.vIOF = LBLvIOF->text();
     d.vImpostos = LBLvIMPOSTOS->text();
     d.vLiqOperacao = LBLvLiqOperacao->text();
-    d.vDebito = TXTvAcerto_Debito->text();
-    d.vCredito = TXTvAcerto_Credito->text();
+    d.vDebito = semNegativo(TXTvAcerto_Debito->text());
+    d.vCredito = semNegativo(TXTvAcerto_Credito->text());
     d.vAcerto = LBLvAcerto->text();
     d.vLiquido = LBLvLIQUIDO->text();
     // Set once the document itself runs: a fault from there on is the document's own.

@@ -13,6 +13,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/exchange/cambio_tela_valores.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,9 +36,15 @@ using C = ui::ColunaParcela;
 
 namespace {
 
+// A box as it counts: a pasted negative is no amount.
+QString lido(const QLineEdit *caixa)
+{
+    return valores::semNegativo(caixa->text());
+}
+
 Decimal numero(const QLineEdit *caixa)
 {
-    return Decimal::doBrasilOuZero(caixa->text());
+    return Decimal::doBrasilOuZero(lido(caixa));
 }
 
 Decimal numero(const QLabel *rotulo)
@@ -247,7 +254,7 @@ cambio::EntradaTitulo FINANCEIRO_FRMCAMBIO::entradaTitulo() const
     cambio::EntradaTitulo e;
     // The face and the purchase at the cent, as the bordero stores them: a third
     // decimal typed would price the title on a value it never keeps.
-    if (!TXTvFaceFatura->text().isEmpty())
+    if (!lido(TXTvFaceFatura).isEmpty())
         e.face = dinheiro(TXTvFaceFatura);
     e.compra = dinheiro(TXTvCompraFatura);
     e.taxaJuros = numero(TXTTxJr);
@@ -263,7 +270,7 @@ cambio::EntradaTitulo FINANCEIRO_FRMCAMBIO::entradaTitulo() const
 
 void FINANCEIRO_FRMCAMBIO::mostrarTitulo(const cambio::ValoresTitulo &v, bool porTaxa)
 {
-    if (!TXTvFaceFatura->text().isEmpty())
+    if (!lido(TXTvFaceFatura).isEmpty())
         LBLvFace->setText(TXTvFaceFatura->text());
     if (porTaxa) {
         if (v.taxaOperacaoEscrita)

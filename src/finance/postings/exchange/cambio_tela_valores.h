@@ -21,6 +21,14 @@ inline db::Valor decimal(const QString &t)
     return d ? db::Valor(d->textoSimples().replace(u',', u'.')) : db::Valor::nulo();
 }
 
+// A value or rate box's text as it counts: the keys let no sign in, so a pasted
+// negative is no amount, as an empty box; text with no number is left to the reader.
+inline QString semNegativo(const QString &t)
+{
+    const std::optional<texto::Decimal> d = texto::Decimal::doBrasil(t.trimmed());
+    return d && d->negativo() ? QString() : t;
+}
+
 inline db::Valor decimalOuZero(const QString &t)
 {
     const db::Valor v = decimal(t);

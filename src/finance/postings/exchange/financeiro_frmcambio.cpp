@@ -23,6 +23,7 @@
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/exchange/cambio_tela_valores.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -570,6 +571,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
 {
     const QString m = LBLPROCESSO;
     auto ja = [](QWidget *w) { return std::optional(ui::Inconsistencia::jaMostrada(w)); };
+    // A value or rate box as the check reads it.
+    auto semSinal = [](const QLineEdit *caixa) { return QLabel(cambio_tela::valores::semNegativo(caixa->text())); };
     if (m == modo::SEL) {
         if (TXTNUMERO->text().trimmed().isEmpty())
             return ja(nullptr);
@@ -588,15 +591,17 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
             return ja(CMBTIPO_CAMBIO);
         if (!ui::CONSISTIR_DATA_OBRIGATORIA(*MSKDT_OPER, QStringLiteral("Data da Operação")))
             return ja(MSKDT_OPER);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTTxJr, QStringLiteral("Taxa de Juros Mensal Praticaa")))
+        // The keys let no sign in: a pasted negative rate is no rate, and is told missing.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(semSinal(TXTTxJr), QStringLiteral("Taxa de Juros Mensal Praticaa")))
             return ja(TXTTxJr);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTTxServ, QStringLiteral("Taxa de Serviço da Operação")))
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(semSinal(TXTTxServ), QStringLiteral("Taxa de Serviço da Operação")))
             return ja(TXTTxServ);
     } else if (m == modo::AD_BORDERO) {
-        // The title's figures are told, the focus stays where the user left it.
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face"))
+        // The title's figures are told, the focus stays where the user left it; a
+        // pasted negative face or ad valorem is none.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(semSinal(TXTvFaceFatura), QStringLiteral("Valor de Face"))
             || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros"))
-            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
+            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(semSinal(TXTvAdValorFATURA), QStringLiteral("Valor de ADVALOREM")))
             return ja(nullptr);
     } else if (m == modo::ENCERRAR) {
         // The operation closes only with its revenue posted.

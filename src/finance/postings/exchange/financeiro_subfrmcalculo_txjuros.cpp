@@ -9,6 +9,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/exchange/cambio_tela_valores.h"
 #include "finance/postings/exchange/precificacao.h"
 
 #include <QComboBox>
@@ -32,10 +33,11 @@ namespace {
 // The computed rates and amounts: framed and right-aligned, wider than the kit's values.
 constexpr kit::Rotulo kResultado{kit::Moldura::Painel, 110, Qt::AlignRight | Qt::AlignVCenter};
 
-// An amount box as the computation reads it: empty or "0,00" is 0.
+// An amount box as the computation reads it: empty or "0,00" is 0. The keys let no
+// sign in, so a pasted negative is no amount either.
 Decimal valor(const QLineEdit *caixa)
 {
-    return Decimal::doBrasilOuZero(caixa->text());
+    return Decimal::doBrasilOuZero(cambio_tela::valores::semNegativo(caixa->text()));
 }
 
 QString formatarOuVazio(const std::optional<Decimal> &d, int casas)

@@ -106,9 +106,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                 ATUALIZAR_PESQUISA();
             return;
         }
-        if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
-                                                                  LBLTIPO, *nr),
-                              this)) {
+        // Text that reads as no number names no note: the check tells it not found.
+        if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo), LBLTIPO, nr),
+                        this)) {
             ATUALIZAR_PESQUISA();
             return;
         }
@@ -265,6 +265,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
     const auto numero = [](QLineEdit *caixa) { return db::chaveNumerica(caixa->text()); };
     // A number that no 32-bit number holds names no document: refused as one not found.
     const auto cabe = [](const std::optional<qint64> &n) { return n && *n <= 2147483647; };
+    // The same for the checks: none for text that is no number or past 32 bits.
+    const auto numero32 = [cabe](const std::optional<qint64> &n) {
+        return cabe(n) ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
+    };
 
     aoEscolher(CMBTIPO_FAT, "F-0248-05030", "CMBTIPO_FAT_Click ", [this] {
         if (CMBTIPO_FAT->currentText().isEmpty())
@@ -338,14 +342,14 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
 
     // The shipping protocol: a live one.
     enter(TXTRMX, "F-0248-05046", "TXTRMX_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
-    aoSair(TXTRMX, "F-0248-05047", "TXTRMX_LostFocus ", [this, numero, cabe] {
+    aoSair(TXTRMX, "F-0248-05047", "TXTRMX_LostFocus ", [this, numero, numero32] {
         if (TXTRMX->text().isEmpty()) {
             if (!rmxPesquisado_.isEmpty())
                 ATUALIZAR_PESQUISA();
             return;
         }
         const std::optional<qint64> nr = numero(TXTRMX);
-        if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(cabe(nr) ? static_cast<qint32>(*nr) : 0), this)) {
+        if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(numero32(nr)), this)) {
             ATUALIZAR_PESQUISA();
             return;
         }
@@ -363,15 +367,14 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         ATUALIZAR_PESQUISA();
         BTPESQUISAR->click();
     });
-    aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this, numero, cabe] {
+    aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this, numero, numero32] {
         if (TXTRMR->text().isEmpty()) {
             if (!rmrPesquisado_.isEmpty())
                 ATUALIZAR_PESQUISA();
             return;
         }
         const std::optional<qint64> rmr = numero(TXTRMR);
-        if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), cabe(rmr) ? static_cast<qint32>(*rmr) : 0,
-                                                    sessao().data, sessao().cRSS),
+        if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numero32(rmr), sessao().data, sessao().cRSS),
                         this)) {
             ATUALIZAR_PESQUISA();
             return;

@@ -106,7 +106,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
         if (TXTNR_NFFAT->text().isEmpty())
             return;
         const qint64 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toLongLong();
-        if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toLongLong()), this))
+        // Pasted text that reads as no number names no note: told not found.
+        bool ok = false;
+        const qint64 nr = TXTNR_NFFAT->text().toLongLong(&ok);
+        if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, ok ? std::optional<qint64>(nr) : std::nullopt), this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
@@ -127,8 +130,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
         // Only a bill is looked up: the invoice number of the receivable side goes to the search as typed.
         if (TXTNR_DUPLFAT->text().isEmpty() || LBLTIPO != u"DEBITO")
             return;
+        // Text that reads as no number names no bill: the check tells it not found.
         const auto nr = numero(TXTNR_DUPLFAT->text());
-        if (nr && ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(*nr), this))
+        if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(nr), this))
             return;
         TXTNR_DUPLFAT->clear();
         TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);

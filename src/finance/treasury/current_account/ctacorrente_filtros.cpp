@@ -96,8 +96,12 @@ void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
     }
     // A note accepted narrows the next search; one refused is emptied, and either way
     // the statement on show no longer answers the box.
+    // Pasted text that reads as no number names no note: told not found.
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
-    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this)) {
+    bool ok = false;
+    const qint32 nr = TXTNR_NFFAT->text().toInt(&ok);
+    const std::optional<qint64> numero = ok ? std::optional<qint64>(nr) : std::nullopt;
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero), this)) {
         ATUALIZAR_PESQUISA();
         return;
     }

@@ -704,6 +704,27 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // Text pasted into the note number that reads as no number names no note: told
+    // not found and emptied, even where a note is numbered 0.
+    void notaColadaSemNumero()
+    {
+        const QString limpar = QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 0;"
+                                              "DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 0;");
+        rodar(limpar + QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, mDFat, SIT_REG) "
+                                      "VALUES (0, 0, '1', 'E');"
+                                      "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, mDFat, SIT_REG) "
+                                      "VALUES (0, 0, '1', 'E');"));
+        const auto fim = qScopeGuard([&limpar] { rodar(limpar); });
+        auto t = abrirPesquisa();
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(QStringLiteral("12A"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &saida);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(QStringLiteral("Documento Fiscal Não Localizado")));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+    }
+
     // A filter typed, searched and then emptied by hand offers the search again: with
     // the button hidden the wider list could not be searched. Searched without it,
     // passing through the empty box changes nothing.

@@ -195,8 +195,8 @@ private Q_SLOTS:
               "INSERT INTO fin_cambio (nCAMBIO, SIT_REG) VALUES (1, 'E'), (2, 'X');"
               "INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, SIT_REG) VALUES (1, 12, 'E'), (2, 15, 'E');"
               "INSERT INTO zxtemp_cambio_bordero (nTroca, NR_FATURA, SIT_REG) VALUES (7, 13, 'E');"
-              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES "
-              "(9, 'PC-1', 1, 1, 100, 'E'), (10, 'PC-1', 2, 1, 101, 'E'), (11, 'PC-2', 1, 1, 100, 'X');"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, CMZ, SIT_REG) VALUES "
+              "(9, 'PC-1', 1, 1, 100, 100, 'E'), (10, 'PC-1', 2, 1, 101, 100, 'E'), (11, 'PC-2', 1, 1, 100, 100, 'X');"
               "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9), (2, 10);"_s);
 
         FiltroTitulos f = filtro();
@@ -231,6 +231,11 @@ private Q_SLOTS:
         outro.crs = 101;
         QCOMPARE(ordemDoCliente(u"PC-1"_s, 1, outro), std::nullopt);
         QCOMPARE(ordemDoCliente(u"PC-1"_s, 2, outro), std::optional<qint64>(10));
+        // A head office with its branches: the branch's order too, as its titles are listed.
+        paineis::ParteFiltro matriz = cliente;
+        matriz.matrizEFiliais = true;
+        QCOMPARE(ordemDoCliente(u"PC-1"_s, 2, matriz), std::optional<qint64>(10));
+        QCOMPARE(ordemDoCliente(u"PC-1"_s, 1, matriz), std::optional<qint64>(9));
         f.filtro.buscaOrdem = duplifat::BuscaOrdem::Numero;
         f.filtro.ordemCompra = u"10"_s;
         QCOMPARE(numeros(buscarTitulos(f)), QStringList{u"000000021"_s});

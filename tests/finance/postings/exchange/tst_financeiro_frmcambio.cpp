@@ -295,6 +295,33 @@ private Q_SLOTS:
             t.CMBTIPO_CAMBIO->addItem(u"DESCONTO DE CHEQUE"_s);
             t.CMBTIPO_CAMBIO->setCurrentIndex(0);
         }) << u"Tipo de Operação"_s;
+        // The value and rate boxes let no sign in from the keys: a pasted negative is
+        // no value, and the required ones are told missing.
+        QTest::newRow("face negativa") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.TXTvFaceFatura->setText(u"-1.000,00"_s);
+        }) << u"Valor de Face"_s;
+        QTest::newRow("ad valorem negativo") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.TXTvAdValorFATURA->setText(u"-10,00"_s);
+        }) << u"Valor de ADVALOREM"_s;
+        auto operacao = [](FINANCEIRO_FRMCAMBIO &t) {
+            t.CMBTIPO_CAMBIO->addItem(u"DESCONTO DE CHEQUE"_s);
+            t.CMBTIPO_CAMBIO->setCurrentIndex(0);
+            t.LBLIDtCambio = u"1"_s;
+            t.MSKDT_OPER->setText(u"01/08/2020"_s);
+            t.TXTTxJr->setText(u"3"_s);
+            t.TXTTxServ->setText(u"1"_s);
+        };
+        QTest::newRow("operacao completa") << u"DESCONTAR"_s << Preparo(operacao) << u""_s;
+        QTest::newRow("taxa de juros negativa") << u"DESCONTAR"_s << Preparo([operacao](FINANCEIRO_FRMCAMBIO &t) {
+            operacao(t);
+            t.TXTTxJr->setText(u"-3"_s);
+        }) << u"Taxa de Juros Mensal Praticaa"_s;
+        QTest::newRow("taxa de servico negativa") << u"AD.FATURA"_s << Preparo([operacao](FINANCEIRO_FRMCAMBIO &t) {
+            operacao(t);
+            t.TXTTxServ->setText(u"-1"_s);
+        }) << u"Taxa de Serviço da Operação"_s;
     }
     void validacao()
     {
@@ -491,6 +518,91 @@ private Q_SLOTS:
         if (box == t->TXTvFaceFatura)
             t->MOSTRAR_VALOR_TITULO();
         else if (box == t->TXTvCompraFatura)
+            t->MOSTRAR_VALOR_COMPRA();
+        else
+            t->MOSTRAR_VALOR_OPERACAO();
+        QStringList textos;
+        for (const QString &nome : controles) {
+            if (auto *l = t->findChild<QLabel *>(nome))
+                textos << l->text();
+            else if (auto *e = t->findChild<QLineEdit *>(nome))
+                textos << e->text();
+        }
+        QCOMPARE(textos, esperado);
+    }
+
+    // The value and rate boxes let no sign in from the keys: a pasted negative counts
+    // as no value, as an empty box does, and never turns a charge into a credit.
+    void negativoColadoNoPreco_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<char>("calculo");
+        QTest::addColumn<QStringList>("controles");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList titulo{u"LBLvJurosFatura"_s, u"TXTvCompraFatura"_s, u"TXTvAdValorFATURA"_s,
+                                 u"LBLvTARIFAFATURA"_s, u"LBLvIMPOSTOSFATURA"_s, u"LBLvLiquidoFatura"_s};
+        const QStringList operacao{u"LBLvTARIFA"_s, u"LBLvAcerto"_s, u"LBLvLIQUIDO"_s};
+        QTest::newRow("face") << u"TXTvFaceFatura"_s << u"-1.000,00"_s << 'A' << titulo
+                              << QStringList{u"0,00"_s, u"0,00"_s, u"0,00"_s, u"15,00"_s, u"0,00"_s, u"-15,00"_s};
+        QTest::newRow("taxa de juros") << u"TXTTxJr"_s << u"-3"_s << 'A' << titulo
+                                       << QStringList{u"0,00"_s, u"1.000,00"_s, u"10,00"_s, u"15,00"_s, u"23,80"_s,
+                                                      u"951,20"_s};
+        QTest::newRow("taxa de servico") << u"TXTTxServ"_s << u"-1"_s << 'A' << titulo
+                                         << QStringList{u"30,00"_s, u"970,00"_s, u"0,00"_s, u"15,00"_s, u"23,80"_s,
+                                                        u"931,20"_s};
+        QTest::newRow("iof") << u"TXTpIOF"_s << u"-0,38"_s << 'A' << titulo
+                             << QStringList{u"30,00"_s, u"970,00"_s, u"10,00"_s, u"15,00"_s, u"20,00"_s, u"925,00"_s};
+        QTest::newRow("iss") << u"TXTpISS"_s << u"-2"_s << 'A' << titulo
+                             << QStringList{u"30,00"_s, u"970,00"_s, u"10,00"_s, u"15,00"_s, u"3,80"_s, u"941,20"_s};
+        QTest::newRow("compra") << u"TXTvCompraFatura"_s << u"-970,00"_s << 'B' << titulo
+                                << QStringList{u"1.000,00"_s, u"0,00"_s, u"10,00"_s, u"15,00"_s, u"23,80"_s,
+                                               u"-48,80"_s};
+        QTest::newRow("despesa do titulo") << u"TXTvDespServFatura"_s << u"-10,00"_s << 'B' << titulo
+                                           << QStringList{u"30,00"_s, u"970,00"_s, u"10,00"_s, u"5,00"_s, u"23,80"_s,
+                                                          u"931,20"_s};
+        QTest::newRow("outras do titulo") << u"TXTvOutrasDespesaFatura"_s << u"-5,00"_s << 'B' << titulo
+                                          << QStringList{u"30,00"_s, u"970,00"_s, u"10,00"_s, u"10,00"_s, u"23,80"_s,
+                                                         u"926,20"_s};
+        QTest::newRow("despesa da operacao") << u"TXTvDespServ"_s << u"-10,00"_s << 'C' << operacao
+                                             << QStringList{u"5,00"_s, u"0,00"_s, u"931,20"_s};
+        QTest::newRow("outras da operacao") << u"TXTvOutrasDespesa"_s << u"-5,00"_s << 'C' << operacao
+                                            << QStringList{u"10,00"_s, u"0,00"_s, u"926,20"_s};
+        QTest::newRow("credito") << u"TXTvAcerto_Credito"_s << u"-100,00"_s << 'C' << operacao
+                                 << QStringList{u"15,00"_s, u"0,00"_s, u"921,20"_s};
+        QTest::newRow("debito") << u"TXTvAcerto_Debito"_s << u"-100,00"_s << 'C' << operacao
+                                << QStringList{u"15,00"_s, u"0,00"_s, u"921,20"_s};
+    }
+    void negativoColadoNoPreco()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, colado);
+        QFETCH(char, calculo);
+        QFETCH(QStringList, controles);
+        QFETCH(QStringList, esperado);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->TXTvDespServFatura->setText(u"10,00"_s);
+        t->TXTvOutrasDespesaFatura->setText(u"5,00"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvLiquidoFatura->text(), u"921,20"_s);
+        t->LBLvCompra->setText(u"970,00"_s);
+        t->LBLvADValor->setText(u"10,00"_s);
+        t->LBLvISS->setText(u"20,00"_s);
+        t->LBLvIOF->setText(u"3,80"_s);
+        t->TXTvDespServ->setText(u"10,00"_s);
+        t->TXTvOutrasDespesa->setText(u"5,00"_s);
+
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(colado);
+        if (calculo == 'A')
+            t->MOSTRAR_VALOR_TITULO();
+        else if (calculo == 'B')
             t->MOSTRAR_VALOR_COMPRA();
         else
             t->MOSTRAR_VALOR_OPERACAO();
@@ -745,6 +857,45 @@ private Q_SLOTS:
         c->MOSTRAR_VALOR();
         QCOMPARE(c->LBLvLiqOperacao->text(), liquido);
         c->BtnCancelar->click();
+    }
+
+    // The calculator's value boxes let no sign in from the keys: a pasted negative is
+    // no amount, so no expense or tax raises the net value.
+    void calculadoraNegativoColado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("liquido");
+        QTest::newRow("compra") << u"TXTvCompra"_s << u"-950"_s << u"-950"_s << u"100,00000000"_s << u"0,00"_s;
+        QTest::newRow("ad valorem") << u"TXTvAdValorem"_s << u"-10,00"_s << u"0,00"_s << u"5,00000000"_s
+                                    << u"950,00"_s;
+        QTest::newRow("despesa") << u"TXTvDespServ"_s << u"-10,00"_s << u"-10,00"_s << u"5,00000000"_s
+                                 << u"950,00"_s;
+        QTest::newRow("outras") << u"TXTvOutrasDespesa"_s << u"-10,00"_s << u"-10,00"_s << u"5,00000000"_s
+                                << u"950,00"_s;
+        QTest::newRow("iss") << u"TXTvISS"_s << u"-5,00"_s << u"0,00"_s << u"5,00000000"_s << u"950,00"_s;
+        QTest::newRow("iof") << u"TXTvIOF"_s << u"-3,80"_s << u"0,00"_s << u"5,00000000"_s << u"950,00"_s;
+    }
+    void calculadoraNegativoColado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, colado);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        auto *box = c->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(colado);
+        c->MOSTRAR_VALOR();
+        QTEST(box->text(), "mostrado");
+        QTEST(c->LBLTxJr_Oper->text(), "taxa");
+        QTEST(c->LBLvLiqOperacao->text(), "liquido");
     }
 
     // The deposit date left while the calendar cannot be read: recorded under the day
@@ -1287,6 +1438,28 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvOutrasDespesa->text(), u"12,34"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
         QCOMPARE(t->TABGERAL->currentIndex(), 7);
+    }
+
+    // A rate or fee pasted with a minus after the title was priced is stored as no
+    // value, as the pricing counted it, never as a negative charge.
+    void negativoColadoNaoGravado()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->TXTpISS->setText(u"-2"_s);
+        t->TXTpIOF->setText(u"-0,38"_s);
+        t->TXTvDespServFatura->setText(u"-10,00"_s);
+        t->TXTvOutrasDespesaFatura->setText(u"-5,00"_s);
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(lista(u"SELECT COALESCE(pISS, 'nulo'), COALESCE(pIOF, 'nulo'), COALESCE(vDespServ, 'nulo'), "
+                       "COALESCE(vOutros, 'nulo') FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"nulo|nulo|nulo|nulo"_s);
     }
 
     // Two titles staged from the screen, the revenue handed back, the closing.

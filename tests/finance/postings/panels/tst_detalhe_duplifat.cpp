@@ -656,6 +656,9 @@ private Q_SLOTS:
         QTest::newRow("billing record") << fatura << u"TXTnFat"_s << u"300"_s << QString() << u"300"_s << false << true;
         QTest::newRow("rmr refused") << duplicata << u"TXTRMR"_s << u"987654"_s << u"*"_s << QString() << false
                                      << false;
+        // A number no 32-bit number holds names no protocol, though one is numbered 0.
+        QTest::newRow("rmr past 32 bits") << duplicata << u"TXTRMR"_s << u"9999999999"_s << u"*"_s << QString()
+                                          << false << false;
     }
     void prenotaDeixada()
     {
@@ -666,8 +669,10 @@ private Q_SLOTS:
         QFETCH(QString, fica);
         QFETCH(bool, foco);
         QFETCH(bool, rearma);
-        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (8801, 8802);"
-              "INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (8801, 'E'), (8802, 'X');"_s);
+        // Protocols numbered 0 stand in for none: a number that cannot be read must not reach them.
+        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (0, 8801, 8802); DELETE FROM DEREC_RMR WHERE RMR = 0;"
+              "INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (0, 'E'), (8801, 'E'), (8802, 'X');"
+              "INSERT INTO DEREC_RMR (RMR, SPS, SIT_REG) VALUES (0, 40, 'E');"_s);
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(contexto);
         t->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t));
@@ -696,7 +701,7 @@ private Q_SLOTS:
             QCOMPARE(primeiro, t->TXTRMR);
             teste::retratar(*t, u"detalhe_duplifat_arquivo_pagar"_s);
         }
-        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (8801, 8802);"_s);
+        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (0, 8801, 8802); DELETE FROM DEREC_RMR WHERE RMR = 0;"_s);
     }
 
     // Enter: the billing numbers go on to the next box, the shipping protocol only
@@ -1030,6 +1035,13 @@ private Q_SLOTS:
                  u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro "
                  u"2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA "
                  u"BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"_s);
+        // Pasted text that reads as no number names no note: told as a number not found.
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(u"45A0"_s);
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"Documento Fiscal Não Localizado"_s));
     }
 
     // The instalment's party is named from the register of the posting's party type

@@ -773,6 +773,11 @@ private Q_SLOTS:
                                         << u"O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA"_s;
         QTest::newRow("vencimento futuro") << false << u"MSKDT_VENCTO"_s << u"15/01/2024"_s << u"15/01/2024"_s
                                            << QString();
+        // Pasted text that reads as no number names no note, though one is numbered 0.
+        QTest::newRow("nota colada") << false << u"TXTNR_NFFAT"_s << u"12A"_s << QString()
+                                     << u"Documento Fiscal Não Localizado nos Arquivos Fiscais"_s;
+        QTest::newRow("duplicata colada") << true << u"TXTNR_DUPLFAT"_s << u"12A"_s << QString()
+                                          << u"Numero Da Duplicata Informada Não Foi Localizada"_s;
     }
     void filtrosDoTituloAoSair()
     {
@@ -781,6 +786,10 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, fica);
         QFETCH(QString, mensagem);
+        const QString limpar = QStringLiteral("DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 0;");
+        rodar(limpar + QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, mDFat, SIT_REG) "
+                                      "VALUES (0, 0, '1', 'E');"));
+        const auto fim = qScopeGuard([&limpar] { rodar(limpar); });
         tela->show();
         (pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA)->click();
         escolherPrimeiro(tela->CMBSEL);

@@ -1462,6 +1462,26 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7791"));
     }
 
+    // Text pasted into the note number that reads as no number names no note: told
+    // not found and emptied, even where a note is numbered 0.
+    void notaColadaSemNumero()
+    {
+        fx::rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "VALUES (0, 0, '2024-03-01', 1, 'E');"));
+        const auto fim =
+            qScopeGuard([] { fx::rodar(QStringLiteral("DELETE FROM fin_receita_nffatura WHERE NR_NFFat = 0;")); });
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(QStringLiteral("12A"));
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &sai);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes")));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+    }
+
     void consistencia_data()
     {
         QTest::addColumn<QString>("passo");
