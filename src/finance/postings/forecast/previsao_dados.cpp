@@ -107,18 +107,19 @@ void adicionarFiltroData(db::Consulta &q, const texto::EntradasFiltroData &e, co
               {*peca(e.data, 1, 2, 1, 31), *peca(e.data, 4, 2, 1, 12)});
 }
 
+// The order of the selection's lines, over the columns its one line per invoice keeps.
 QString ordemSelecao(const QString &ordem)
 {
     if (ordem == u"NR FATURA")
-        return QStringLiteral("ORDER BY A1.NR_FATURA");
+        return QStringLiteral("ORDER BY S.NR_FATURA");
     if (ordem == u"NOME")
-        return QStringLiteral("ORDER BY A.cRS, A1.NR_FATURA");
+        return QStringLiteral("ORDER BY S.cRS, S.NR_FATURA");
     if (ordem == u"Data Emissão")
-        return QStringLiteral("ORDER BY A1.DT_EM, A1.NR_FATURA");
+        return QStringLiteral("ORDER BY S.DT_EM, S.NR_FATURA");
     if (ordem == u"Data Vencto")
-        return QStringLiteral("ORDER BY A1.DT_VCTO, A1.NR_FATURA");
+        return QStringLiteral("ORDER BY S.DT_VCTO, S.NR_FATURA");
     if (ordem == u"NR DF")
-        return QStringLiteral("ORDER BY K.NR_DF, A1.NR_FATURA");
+        return QStringLiteral("ORDER BY S.NR_DF, S.NR_FATURA");
     return QString();
 }
 
@@ -430,9 +431,13 @@ std::optional<QString> recusaFiltroData(const texto::EntradasFiltroData &e)
 
 db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
 {
+    // One line per invoice: the notes, billings, pre-invoices and references joined to
+    // its receivable would repeat it, and a repeated invoice was counted again in the
+    // list's count and sent again in the customer's spreadsheet. The line kept carries
+    // the receivable's first note, billing, pre-invoice and reference.
     db::Consulta q(QStringLiteral(
-        "SELECT A.IDtRS, A.cRS, A.vOrig, A.vDESC, A.DOCUMENTO, "
-        "A1.NR_FATURA, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO, A1.vFATURA, A1.OBSERVACAO, A1.vACRE, A1.SPS, "
+        "SELECT S.* FROM (SELECT A.IDtRS, A.cRS, A.vOrig, A.vDESC, A.DOCUMENTO, "
+        "A1.NR_FATURA, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO, A1.DT_EM, A1.vFATURA, A1.OBSERVACAO, A1.vACRE, A1.SPS, "
         "A2.mDFat, A2.NR_NFFat, A2.DT_NFFat, A2.NR_CTRLS, A2.NR_ERM, AF1A.TIPO_CTRLS, AF1B.PRC_ERM, AF1B.DT_FIN, "
         "M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, "
         "FAT.nFat, FAT.vTotFat, FAT.vTotFrete, FAT.vTotSeguro, FAT.vTotOutros, FAT.vTotDesc, FAT.vTotIPI, "
@@ -442,15 +447,14 @@ db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
         "CASE WHEN A.IDtRS IN (1, 2) THEN R1.RAZAO_SOCIAL WHEN A.IDtRS = 3 THEN R3.RAZAO_SOCIAL "
         "WHEN A.IDtRS = 7 THEN R7.RAZAO_SOCIAL WHEN A.IDtRS = 8 THEN R8.RAZAO_SOCIAL "
         "WHEN A.IDtRS = 9 THEN R9.RAZAO_SOCIAL WHEN A.IDtRS = 10 THEN R10.RAZAO_SOCIAL "
-        "WHEN A.IDtRS = 11 THEN R11.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
+        "WHEN A.IDtRS = 11 THEN R11.RAZAO_SOCIAL END AS RAZAO_SOCIAL, K.NR_DF, "
+        "ROW_NUMBER() OVER (PARTITION BY A1.NR_FATURA "
+        "ORDER BY A2.ARV_ID, FAT.nFat, FAT1.NR_FAT, FAT3.nRefPrnf) AS N_LINHA "
         "FROM fin_receita A "
         "JOIN fin_receita_fatura A1 ON A1.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fin_receita_nffatura A2 ON A2.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN derec_ctrls_idtipo AF1A ON AF1A.IDtCTRLS = A2.IDtCTRLS "
         "LEFT JOIN derec_ctrls_protocolo AF1B ON AF1B.NR_ERM = A2.NR_ERM "
-        // Read for nothing: each order link of the receivable repeats the invoice, as
-        // the list has always shown it.
-        "LEFT JOIN fin_receita_occ A3 ON A3.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO "
         "LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI "
         "LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI "
@@ -491,6 +495,7 @@ db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
     }
     if (f.dataNota)
         q.add(QStringLiteral("AND A2.DT_NFFat = ?"), {v::data(*f.dataNota)});
+    q.add(QStringLiteral(") AS S WHERE S.N_LINHA = 1"));
     q.add(ordemSelecao(f.ordem));
     q.add(QStringLiteral("LIMIT ") + QString::number(limite + 1));
     return q;

@@ -113,8 +113,8 @@ QString colunaDataFiltro(const QString &campo);
 std::optional<QString> recusaFiltroData(const texto::EntradasFiltroData &e);
 
 // The invoice selection: open invoices (status up to 799) of live receivables,
-// one row per combination of their notes, billings, fiscal documents and
-// references, narrowed by the filter; at most `limite` + 1 rows, so the caller
+// one row per invoice with its receivable's first note, billing, fiscal document
+// and reference, narrowed by the filter; at most `limite` + 1 rows, so the caller
 // knows there were more. Throws ErroBanco for a date filter that does not hold.
 db::Consulta consultaSelecao(const FiltroFaturas &f, int limite);
 db::Resultado lerSelecao(const FiltroFaturas &f, int limite);

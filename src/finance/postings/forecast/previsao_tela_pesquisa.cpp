@@ -579,7 +579,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
         semResumo();
         return;
     }
-    // Totals count each invoice once, however many rows the joins give it.
+    // Totals count each invoice once.
     texto::Dinheiro total;
     QSet<QString> vistas;
     for (int i = 1; i < GRIDDADOS->linhas(); ++i)

@@ -421,7 +421,8 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTvValor_Tecla(int tecla)
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTvValor_LostFocus()
 {
     TXTvDADO->setText(TXTvValor->text());
-    if (const auto v = valorBrasil(TXTvValor->text()); v && !TXTvValor->text().isEmpty())
+    if (const auto v = texto::Dinheiro::doBrasil(TXTvValor->text(), texto::Arredondamento::MetadeParaCima);
+        v && !TXTvValor->text().isEmpty())
         TXTvValor->setText(v->formatar());
     VALIDAR_STATUS();
 }

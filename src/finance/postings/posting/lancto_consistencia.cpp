@@ -117,7 +117,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLa
 
 bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::valorPositivo()
 {
-    const auto valor = valorBrasil(TXTvValor->text());
+    const auto valor = texto::Dinheiro::doBrasil(TXTvValor->text(), texto::Arredondamento::MetadeParaCima);
     if (valor && *valor > texto::Dinheiro())
         return true;
     // A courtesy is booked at no value.

@@ -26,11 +26,6 @@ namespace kit = ui::kit;
 // A date box with nothing typed, as the masked boxes read.
 inline const QString kMascaraData = QStringLiteral("__/__/____");
 
-inline std::optional<texto::Dinheiro> valorBrasil(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
-
 // The payment's running totals (to pay, given so far) show four decimals.
 inline QString quatroCasas(texto::Dinheiro v)
 {

@@ -408,7 +408,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
     for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
         const QString pago = GRIDDADOS->texto(r, ui::ColunaParcela::VALOR_PAGO);
         if (!pago.isEmpty())
-            total += valorBrasil(pago).value_or(texto::Dinheiro());
+            total += texto::Dinheiro::doBrasil(pago, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
     }
     LBLvDISPONIVEL->setText(total.formatar());
     TXTvValor->setText(LBLvDISPONIVEL->text());

@@ -37,8 +37,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_PAGTO_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR_ABERTO()
 {
-    const texto::Dinheiro total = valorBrasil(LBLvTOTAL->text()).value_or(texto::Dinheiro());
-    const texto::Dinheiro lancado = valorBrasil(LBLvLANCADO->text()).value_or(texto::Dinheiro());
+    const auto ler = [](const QString &t) {
+        return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
+    };
+    const texto::Dinheiro total = ler(LBLvTOTAL->text());
+    const texto::Dinheiro lancado = ler(LBLvLANCADO->text());
     LBLvAberto->setText((total - lancado).formatar());
 }
 
@@ -56,7 +59,9 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
     guardar(QStringLiteral("C-0165-00079"), QStringLiteral("MOSTRAR_VALOR"), [this, &aceito] {
         BtConcluir->hide();
         auto ler = [](const QString &t) {
-            return t.isEmpty() || t == u"0,00" ? texto::Dinheiro() : valorBrasil(t).value_or(texto::Dinheiro());
+            if (t.isEmpty() || t == u"0,00")
+                return texto::Dinheiro();
+            return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
         };
         const texto::Dinheiro total = ler(LBLvTOTAL->text());
         // The keys let no sign in: a pasted negative is no amount, as text without

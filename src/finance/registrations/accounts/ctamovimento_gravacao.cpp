@@ -32,12 +32,6 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
 const QString kValorInvalido = QStringLiteral(
     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
 
-// A limit as typed; a third decimal is rounded to the cent, as its column keeps it.
-std::optional<texto::Dinheiro> limiteDigitado(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
-
 } // namespace
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE()
@@ -83,7 +77,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
     auto dinheiroRuim = [](QLineEdit *w) {
         if (w->text().isEmpty())
             return false;
-        const std::optional<texto::Dinheiro> v = limiteDigitado(w->text());
+        // A third decimal is rounded to the cent, as the limit's column keeps it.
+        const std::optional<texto::Dinheiro> v =
+            texto::Dinheiro::doBrasil(w->text(), texto::Arredondamento::MetadeParaCima);
         return !v || *v < texto::Dinheiro();
     };
     auto taxaRuim = [](QLineEdit *w) {
@@ -145,7 +141,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     c.SPS_NEW = LBLSPS_NEW;
     c.CUS = sessao().CUS;
     c.fisica = OPTFISICA->isChecked();
-    c.limite = limiteDigitado(TXTLIMITE->text());
+    c.limite = texto::Dinheiro::doBrasil(TXTLIMITE->text(), texto::Arredondamento::MetadeParaCima);
     c.juros = texto::Taxa::doBrasil(TXTJUROS->text());
     if (!TXTDIAPOUPANCA->text().isEmpty())
         c.diaPoupanca = TXTDIAPOUPANCA->text().toInt();
@@ -157,7 +153,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
         f.fim = dataDaCaixa(fim);
         f.juros = texto::Taxa::doBrasil(juros->text());
         f.servico = texto::Taxa::doBrasil(serv->text());
-        f.limite = limiteDigitado(limite->text());
+        f.limite = texto::Dinheiro::doBrasil(limite->text(), texto::Arredondamento::MetadeParaCima);
         return f;
     };
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);

@@ -25,13 +25,6 @@ const QString kValorInvalido = QStringLiteral(
     "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
 const QString kTituloConsiste = QStringLiteral("ATENÇÂO");
 
-// The credit limit as typed; a third decimal (one more digit after a stored limit's
-// cents) is rounded to the cent, as the column keeps it.
-std::optional<texto::Dinheiro> limiteDigitado(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
-
 } // namespace
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE()
@@ -84,7 +77,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE
         }
     }
     if (TXTLIMITE_CREDITO) {
-        const std::optional<texto::Dinheiro> limite = limiteDigitado(TXTLIMITE_CREDITO->text());
+        // A third decimal (one more digit after a stored limit's cents) is rounded to
+        // the cent, as the column keeps it.
+        const std::optional<texto::Dinheiro> limite =
+            texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text(), texto::Arredondamento::MetadeParaCima);
         if (!limite || *limite < texto::Dinheiro())
             return falha(kValorInvalido, TXTLIMITE_CREDITO);
     }
@@ -119,7 +115,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTSALVAR_Click()
     r.IDtRC = LBLIDtRC;
     r.TXJR_ROT = taxa(TXTTXJR_ROT);
     if (TXTLIMITE_CREDITO)
-        r.LIMITE_CREDITO = limiteDigitado(TXTLIMITE_CREDITO->text());
+        r.LIMITE_CREDITO = texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text(), texto::Arredondamento::MetadeParaCima);
     r.PPGTO = textoDe(TXTPPGTO);
     r.DIA = textoDe(TXTDIA);
     r.DIAB = textoDe(TXTDIAB);

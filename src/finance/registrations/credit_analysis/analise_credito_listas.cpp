@@ -226,7 +226,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT
     if (!MSKDATA->vazia())
         e.data = QDate::fromString(MSKDATA->texto(), QStringLiteral("dd/MM/yyyy"));
     if (!TXTvOPERACAO->text().isEmpty())
-        e.valor = valorDigitado(TXTvOPERACAO->text());
+        e.valor = texto::Dinheiro::doBrasil(TXTvOPERACAO->text(), texto::Arredondamento::MetadeParaCima);
     e.observacao = TXTREFERENCIA_EXTERNA->toPlainText();
     if (passo() == PSE_HISTORICO_INCLUIR)
         incluirHistoricoExterno(e, sessao());

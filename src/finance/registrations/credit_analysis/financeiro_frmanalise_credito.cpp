@@ -635,26 +635,20 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMANALISE_CREDITO::falha(const QSt
     return ui::Inconsistencia::jaMostrada(controle);
 }
 
-// An amount as the analyst typed it, a third decimal rounded to the cent as its
-// column keeps it.
-std::optional<texto::Dinheiro> FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(const QString &texto)
-{
-    return texto::Dinheiro::doBrasil(texto.trimmed(), texto::Arredondamento::MetadeParaCima);
-}
-
 namespace {
 
-// An amount as the analyst typed it: a Brazilian number, not negative.
+// An amount as the analyst typed it: a Brazilian number, not negative (a third
+// decimal is rounded to the cent, as its column keeps it).
 bool valorValido(const QString &texto)
 {
-    const std::optional<texto::Dinheiro> d = FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(texto);
+    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima);
     return d && d->centavos() >= 0;
 }
 
 // An amount its column holds.
 bool cabe(const QString &texto)
 {
-    const std::optional<texto::Dinheiro> d = FINANCEIRO_FRMANALISE_CREDITO::valorDigitado(texto);
+    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBrasil(texto, texto::Arredondamento::MetadeParaCima);
     return d && texto::cabeNaColuna(*d);
 }
 
@@ -757,7 +751,9 @@ void FINANCEIRO_FRMANALISE_CREDITO::gravarAnalise()
         return ok ? std::optional<qint32>(c) : std::nullopt;
     };
     const auto valor = [](const QLineEdit *c) -> std::optional<texto::Dinheiro> {
-        return c->text().isEmpty() ? std::nullopt : valorDigitado(c->text());
+        if (c->text().isEmpty())
+            return std::nullopt;
+        return texto::Dinheiro::doBrasil(c->text(), texto::Arredondamento::MetadeParaCima);
     };
     AnaliseCredito a;
     a.CRS = cliente();

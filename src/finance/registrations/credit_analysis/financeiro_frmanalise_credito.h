@@ -43,9 +43,6 @@ class FINANCEIRO_FRMANALISE_CREDITO final : public ui::Tela, public QuadroRazaoS
 public:
     explicit FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &sessao, QWidget *pai = nullptr);
 
-    // An amount box read as the screen stores it; nullopt when it holds no number.
-    static std::optional<texto::Dinheiro> valorDigitado(const QString &texto);
-
     // Hidden state.
     QString LBLCRS, LBLPAFCC, LBLCCFIN_COM, LBLCCFIN_SERV, LBLIDfcH, LBLIDopR;
 

@@ -26,11 +26,6 @@ namespace {
 const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString &kIsento = partes::indicadorIsento();
 
-// The partner's capital as typed; a third decimal is rounded to the cent.
-std::optional<texto::Dinheiro> capitalDigitado(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
 const QStringList &kIndicadores = partes::indicadoresIe();
 
 // Brings forward every tab page that holds the control, so the field the user
@@ -351,8 +346,10 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
         return titulada(QStringLiteral("É Obrigatório Informar a Participação Societaria Do Socio !"), TXTPARTEP, 0);
     if (*parte > texto::Taxa::deInteiro(100))
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !"), TXTPARTEP, 0);
-    // A negative capital (a pasted or typed minus) is no capital given.
-    const std::optional<texto::Dinheiro> capital = capitalDigitado(TXTCAPITAL->text());
+    // A negative capital (a pasted or typed minus) is no capital given; a third
+    // decimal is rounded to the cent.
+    const std::optional<texto::Dinheiro> capital =
+        texto::Dinheiro::doBrasil(TXTCAPITAL->text(), texto::Arredondamento::MetadeParaCima);
     if (TXTCAPITAL->text().isEmpty() || (capital && *capital < texto::Dinheiro()))
         return titulada(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !"), TXTCAPITAL, 0);
     if (!capital)
@@ -398,7 +395,7 @@ SocioFicha FichaCadastral::socioDaTela() const
     s.celular = TXTCELULAR->text();
     s.email = TXTEMail->text();
     s.partSoc = texto::Taxa::doBrasil(TXTPARTEP->text());
-    s.capital = capitalDigitado(TXTCAPITAL->text());
+    s.capital = texto::Dinheiro::doBrasil(TXTCAPITAL->text(), texto::Arredondamento::MetadeParaCima);
     s.ocupaCargo = CMBOCCARGO->currentText() == u"SIM";
     return s;
 }

@@ -250,7 +250,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_MOEDA::CONSISTE()
     if (TXTINDICE->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("Você deve Informar o Indice para a Moeda !"), TXTINDICE,
                                   QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao};
-    if (!texto::Taxa::doBrasil(TXTINDICE->text()))
+    // A quotation is worth something: every title booked in the currency takes it as
+    // its rate, so a typed or pasted minus, or a zero, is no valid index either.
+    const std::optional<texto::Taxa> indice = texto::Taxa::doBrasil(TXTINDICE->text());
+    if (!indice || *indice <= texto::Taxa())
         return ui::Inconsistencia{QStringLiteral("O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM "
                                                  "VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !"),
                                   TXTINDICE, QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao};

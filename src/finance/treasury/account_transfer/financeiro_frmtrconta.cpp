@@ -129,7 +129,8 @@ void FINANCEIRO_FRMTRCONTA::montar()
     // Left, the amount shows in its display format ("##,##0.00"), a third decimal
     // rounded to the cent as the transfer will post it.
     ui::eventos::aoDeixar(MSKVALPAGO, [this] {
-        if (const std::optional<texto::Dinheiro> v = trconta::valorDaCaixa(MSKVALPAGO->text()))
+        if (const std::optional<texto::Dinheiro> v =
+                texto::Dinheiro::doBrasil(MSKVALPAGO->text(), texto::Arredondamento::MetadeParaCima))
             MSKVALPAGO->setText(v->formatar());
     });
     // Letters typed anywhere on the screen are capitals; the document is the one free text.

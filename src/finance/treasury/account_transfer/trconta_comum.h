@@ -53,11 +53,4 @@ inline QString s(const char16_t *t)
     return QString::fromUtf16(t);
 }
 
-// The amount box read as the transfer posts it: a third decimal is rounded to the
-// cent, as the old money converter did, not taken for no amount at all.
-inline std::optional<texto::Dinheiro> valorDaCaixa(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
-}
-
 } // namespace arv::tesouraria::trconta

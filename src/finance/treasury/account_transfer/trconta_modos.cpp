@@ -41,9 +41,11 @@ constexpr ui::Grade::Cabecalho kColunas[] = {
     {u"NR CHEQUE", 1500, Alinhamento::EsquerdaTopo},  {u"EMISSAO", 2000, Alinhamento::EsquerdaTopo},
     {u"", -1, Alinhamento::Geral}};
 
+// The amount box read as the transfer posts it: a third decimal is rounded to the
+// cent, as the old money converter did, not taken for no amount at all.
 std::optional<Dinheiro> valorDigitado(const QLineEdit *caixa)
 {
-    const std::optional<Dinheiro> v = valorDaCaixa(caixa->text());
+    const std::optional<Dinheiro> v = Dinheiro::doBrasil(caixa->text(), texto::Arredondamento::MetadeParaCima);
     if (!v || *v <= Dinheiro())
         return std::nullopt;
     return v;

@@ -47,12 +47,6 @@ const QString kTituloMensagem = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA AR
 constexpr int kAbaPagamento = 0;
 constexpr int kAbaRecebimento = 1;
 
-// The cheque's amount as typed; a third decimal is rounded to the cent.
-std::optional<texto::Dinheiro> valorDoCheque(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t.trimmed(), texto::Arredondamento::MetadeParaCima);
-}
-
 // Procedures of this screen in its error tags.
 namespace p {
 constexpr int Form_Load = 0;
@@ -661,7 +655,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirRecebimento(
     }
     // What is typed is stored as money and as a date: a value or a day that is
     // none is refused rather than lost (a third decimal is a value, kept to the cent).
-    if (!TXTVALOR->text().trimmed().isEmpty() && !valorDoCheque(TXTVALOR->text()))
+    if (!TXTVALOR->text().trimmed().isEmpty()
+        && !texto::Dinheiro::doBrasil(TXTVALOR->text(), texto::Arredondamento::MetadeParaCima))
         return falha(QStringLiteral("FAVOR INFORMAR O VALOR DO CHEQUE !"), TXTVALOR);
     if (!MSKVENCIMENTO->vazia() && !texto::lerDataBrasil(MSKVENCIMENTO->text()))
         return falha(QStringLiteral("FAVOR INFORMAR A DATA DE VENCIMENTO !"), MSKVENCIMENTO);
@@ -721,7 +716,7 @@ void FINANCEIRO_SUBFRMCHEQUE::gravarRecebimento()
     q.TEL_CHQ = MSKFONE->text();
     q.END_CLIBALCAO = TXTENDCLI->text().trimmed();
     if (!TXTVALOR->text().trimmed().isEmpty())
-        q.valor = valorDoCheque(TXTVALOR->text());
+        q.valor = texto::Dinheiro::doBrasil(TXTVALOR->text(), texto::Arredondamento::MetadeParaCima);
     if (!MSKVENCIMENTO->vazia()) {
         q.DT_CHQ = MSKVENCIMENTO->text();
         q.vencimento = texto::lerDataBrasil(MSKVENCIMENTO->text());

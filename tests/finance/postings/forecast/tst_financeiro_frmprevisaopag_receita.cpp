@@ -470,11 +470,12 @@ private Q_SLOTS:
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         QVERIFY(!t->BTPESQUISAR->isHidden());
         t->BTPESQUISAR->click();
-        QCOMPARE(coluna(t->GRIDDADOS, 1), (QStringList{"000000100", "000000100", "000000101", "000000101"}));
+        // One line per invoice, though each has two pre-invoice references.
+        QCOMPARE(coluna(t->GRIDDADOS, 1), (QStringList{"000000100", "000000101"}));
         QCOMPARE(t->LBLvDISPO->text(), QStringLiteral("3.500,50"));
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 4 Items"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
         QCOMPARE(t->TABGERAL->currentIndex(), 4);
         QVERIFY(t->BTPESQUISAR->isHidden());
 
@@ -483,10 +484,9 @@ private Q_SLOTS:
         QVERIFY(!t->BTDETALHAR->isHidden());
         QVERIFY(!t->BtConfirmar->isHidden());
         QVERIFY(t->BTENVIAR->isHidden());
-        // The same invoice on another row counts once.
         teste::clicarLinha(t->GRIDDADOS, 2);
-        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
-        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("2.500,50"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
         QVERIFY(t->BTDETALHAR->isHidden());
         teste::clicarLinha(t->GRIDDADOS, 1);
         teste::clicarLinha(t->GRIDDADOS, 2);
@@ -495,7 +495,7 @@ private Q_SLOTS:
 
         t->BTMARCAR->click();
         QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
-        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", "SIM", "SIM", "SIM"}));
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", "SIM"}));
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
         t->BTMARCAR->click();
@@ -513,11 +513,11 @@ private Q_SLOTS:
         t->TXTvDuplFat->setText(QStringLiteral("12A"));
         t->BTPESQUISAR->show();
         t->BTPESQUISAR->click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         teste::Servicos::atual().mensagens.limpar();
 
         t->BTPESQUISAR->show();
-        teste::clicarLinha(t->GRIDDADOS, 3);
+        teste::clicarLinha(t->GRIDDADOS, 2);
         const auto &vistas = teste::Servicos::atual().mensagens.vistas();
         QCOMPARE(vistas.size(), size_t(1));
         QCOMPARE(vistas[0].texto, QStringLiteral("JA EXISTE REGISTROS DE UMA CONTA ,POR FAVOR SELECIONE SOMENTE "
@@ -525,14 +525,14 @@ private Q_SLOTS:
                                                  "CHEQUE DE VARIAS CONTAS"));
         QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(vistas[0].botoes, ui::Mensagens::Botoes::Ok);
-        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", "", "", ""}));
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", ""}));
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
         QVERIFY(t->BTPESQUISAR->isHidden());
         QVERIFY(!t->BTDETALHAR->isHidden());
 
         // Unmarking still works.
         teste::clicarLinha(t->GRIDDADOS, 1);
-        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "", ""}));
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", ""}));
         QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
         QCOMPARE(vistas.size(), size_t(1));
 
@@ -540,8 +540,8 @@ private Q_SLOTS:
         t->TXTvDuplFat->clear();
         t->BTPESQUISAR->show();
         t->BTPESQUISAR->click();
-        teste::clicarLinha(t->GRIDDADOS, 3);
-        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "SIM", ""}));
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "SIM"}));
     }
 
     // Text pasted into a number box that reads as no number narrows the search to
@@ -1247,20 +1247,22 @@ private Q_SLOTS:
     }
 
     // "Confirmar PrevPag": the marked rows in the standard model, or in the KUV layout
-    // for the customer that has it; one marked invoice copies nothing.
+    // for the customer that has it, each invoice once; one marked invoice copies nothing.
     void planilhaParaOCliente_data()
     {
         QTest::addColumn<QString>("cliente");
         QTest::addColumn<int>("colunas");
         QTest::addColumn<QString>("primeira");
-        QTest::newRow("padrao") << "CLIENTE PREVISAO UM LTDA" << 50 << "1|000000100|CLIENTE PREVISAO UM LTDA";
-        QTest::newRow("kuv") << "CLIENTE PREVISAO DOIS LTDA" << 14 << "000007002||";
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("padrao") << "CLIENTE PREVISAO UM LTDA" << 50 << "1|000000100|CLIENTE PREVISAO UM LTDA" << 2;
+        QTest::newRow("kuv") << "CLIENTE PREVISAO DOIS LTDA" << 14 << "000007002||" << 2;
     }
     void planilhaParaOCliente()
     {
         QFETCH(QString, cliente);
         QFETCH(int, colunas);
         QFETCH(QString, primeira);
+        QFETCH(int, linhas);
         auto t = abrirNoPasso(kPlanilha, cliente);
         t->BTPESQUISAR->click();
         t->BTMARCAR->click();
@@ -1270,6 +1272,7 @@ private Q_SLOTS:
         QVERIFY(!t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
         QCOMPARE(t->GRIDRELDADOS->colunas(), colunas);
         QCOMPARE(t->GRIDRELDADOS->textosLinha(1).mid(0, 3).join(u'|'), primeira);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), linhas);
         QVERIFY(!t->BTEXCEL->isHidden());
         t->BTEXCEL->click();
         QCOMPARE(abridor_.abertos.size(), 1);

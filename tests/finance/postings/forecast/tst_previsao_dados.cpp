@@ -109,17 +109,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QStringList>("faturas");
-        QTest::newRow("tudo em aberto") << "tudo" << QStringList{"100", "100", "104", "103", "101", "101", "105"};
-        QTest::newRow("cliente 901") << "cliente" << QStringList{"100", "100", "101", "101"};
+        QTest::newRow("tudo em aberto") << "tudo" << QStringList{"100", "104", "103", "101", "105"};
+        QTest::newRow("cliente 901") << "cliente" << QStringList{"100", "101"};
         QTest::newRow("grupo 903") << "grupo" << QStringList{"104"};
         QTest::newRow("nota sem modelo nao filtra") << "nota sem modelo"
-                                                    << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+                                                    << QStringList{"100", "104", "103", "101", "105"};
         QTest::newRow("nota com modelo") << "nota" << QStringList{"103", "105"};
-        QTest::newRow("mes/ano vencto") << "mesano" << QStringList{"100", "100", "104", "103"};
+        QTest::newRow("mes/ano vencto") << "mesano" << QStringList{"100", "104", "103"};
         QTest::newRow("periodo de um dia") << "periodo" << QStringList{"104"};
         QTest::newRow("data nffat") << "nffat" << QStringList{"104", "103", "105"};
-        QTest::newRow("ordem de compra") << "occ" << QStringList{"100", "100", "101", "101"};
-        QTest::newRow("valor") << "valor" << QStringList{"101", "101"};
+        QTest::newRow("ordem de compra") << "occ" << QStringList{"100", "101"};
+        QTest::newRow("valor") << "valor" << QStringList{"101"};
     }
     void selecaoFiltra()
     {
@@ -151,7 +151,8 @@ private Q_SLOTS:
             f.occ = QStringLiteral("OC-100");
         else if (caso == u"valor")
             f.valor = texto::Dinheiro::doBrasil(u"2.500,50");
-        // The paid invoice 102 never shows; invoice 100 and 101 twice (two references).
+        // The paid invoice 102 never shows; invoices 100 and 101 once, though their
+        // billing has two pre-invoice references.
         QCOMPARE(faturasDaSelecao(f), faturas);
     }
 
@@ -161,10 +162,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ordem");
         QTest::addColumn<QStringList>("faturas");
-        QTest::newRow("nr fatura") << "NR FATURA" << QStringList{"100", "100", "101", "101", "103", "104", "105"};
-        QTest::newRow("nome") << "NOME" << QStringList{"100", "100", "101", "101", "103", "105", "104"};
-        QTest::newRow("data emissao") << "Data Emissão" << QStringList{"100", "100", "101", "101", "103", "104", "105"};
-        QTest::newRow("data vencto") << "Data Vencto" << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+        QTest::newRow("nr fatura") << "NR FATURA" << QStringList{"100", "101", "103", "104", "105"};
+        QTest::newRow("nome") << "NOME" << QStringList{"100", "101", "103", "105", "104"};
+        QTest::newRow("data emissao") << "Data Emissão" << QStringList{"100", "101", "103", "104", "105"};
+        QTest::newRow("data vencto") << "Data Vencto" << QStringList{"100", "104", "103", "101", "105"};
+        // Invoices without an own document first, then by the document's number.
+        QTest::newRow("nr df") << "NR DF" << QStringList{"103", "104", "105", "100", "101"};
         QTest::newRow("vazia") << "" << QStringList();
         QTest::newRow("desconhecida") << "DATA EMISSÃO" << QStringList();
     }
@@ -179,7 +182,7 @@ private Q_SLOTS:
         if (faturas.isEmpty()) {
             // Listed in the database's order: every open invoice, whatever the order.
             lidas.sort();
-            QCOMPARE(lidas, (QStringList{"100", "100", "101", "101", "103", "104", "105"}));
+            QCOMPARE(lidas, (QStringList{"100", "101", "103", "104", "105"}));
             return;
         }
         QCOMPARE(lidas, faturas);
@@ -229,30 +232,61 @@ private Q_SLOTS:
         QCOMPARE(confirmarFaturas(contexto(902), {105}).ok(), aberta);
     }
 
-    // The selection lists an invoice once per combination of the rows joined to its
-    // receivable: each link to a customer order repeats it.
-    void selecaoUmaLinhaPorVinculoDePedido_data()
+    // The selection lists an invoice once, however many rows are joined to its
+    // receivable: order links, invoice notes, billings, pre-invoices, references.
+    void selecaoUmaLinhaPorFatura_data()
     {
-        QTest::addColumn<int>("vinculos");
-        QTest::addColumn<int>("vezes");
-        QTest::newRow("sem vínculo") << 0 << 1;
-        QTest::newRow("um vínculo") << 1 << 1;
-        QTest::newRow("dois vínculos") << 2 << 2;
+        QTest::addColumn<QString>("juntadas");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("sem vínculo") << "" << 0;
+        QTest::newRow("um vínculo de pedido") << "occ" << 1;
+        QTest::newRow("dois vínculos de pedido") << "occ" << 2;
+        QTest::newRow("duas notas") << "nota" << 1;
+        QTest::newRow("dois faturamentos") << "faturamento" << 1;
+        QTest::newRow("três referências") << "referencia" << 1;
     }
-    void selecaoUmaLinhaPorVinculoDePedido()
+    void selecaoUmaLinhaPorFatura()
     {
-        QFETCH(int, vinculos);
-        QFETCH(int, vezes);
-        const QString receita = um(QStringLiteral("SELECT NR_RECEITA FROM fin_receita_fatura WHERE NR_FATURA = 100"));
+        QFETCH(QString, juntadas);
+        QFETCH(int, linhas);
+        // The order links are no table the fixture empties.
+        rodar(QStringLiteral("DELETE FROM fin_receita_occ WHERE NR_RECEITA = 100"));
+        for (int i = 1; i <= linhas; ++i) {
+            if (juntadas == u"occ")
+                rodar(QStringLiteral("INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (100, %1)").arg(i));
+            else if (juntadas == u"nota")
+                rodar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                     "VALUES (100, %1, '2024-06-05', '1', 'E')")
+                          .arg(7100 + i));
+            else if (juntadas == u"faturamento")
+                rodar(QStringLiteral("INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, vTotFat, SIT_REG) "
+                                     "VALUES (%1, 100, 10.00, 'E')")
+                          .arg(200 + i));
+            else if (juntadas == u"referencia")
+                rodar(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, SIT_REG) "
+                                     "VALUES (100, 'OUTRO', '%1', 'E')")
+                          .arg(90 + i));
+        }
         FiltroFaturas f;
+        f.ordem = QStringLiteral("NR FATURA");
+        QCOMPARE(faturasDaSelecao(f), (QStringList{"100", "101", "103", "104", "105"}));
+        // The first of the invoice's lines is the one kept: its first note and reference.
         f.nrFatura = 100;
-        const qsizetype antes = faturasDaSelecao(f).size();
-        QVERIFY(antes > 0);
-        for (int i = 1; i <= vinculos; ++i)
-            rodar(QStringLiteral("INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (%1, %2)").arg(receita).arg(i));
-        const qsizetype depois = faturasDaSelecao(f).size();
-        rodar(QStringLiteral("DELETE FROM fin_receita_occ WHERE NR_RECEITA = %1").arg(receita));
-        QCOMPARE(depois, antes * vezes);
+        const db::Resultado r = lerSelecao(f, 10);
+        rodar(QStringLiteral("DELETE FROM fin_receita_occ WHERE NR_RECEITA = 100"));
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"NR_NFFat"), QStringLiteral("7001"));
+        QCOMPARE(r[0].texto(u"NR_CTRL"), QStringLiteral("77"));
+    }
+
+    // The list's cap counts invoices: a list of exactly its cap is whole, though the
+    // joins give its invoices more rows than that.
+    void limiteContaFaturas()
+    {
+        FiltroFaturas f;
+        f.ordem = QStringLiteral("NR FATURA");
+        QCOMPARE(lerSelecao(f, 5).linhas(), 5);
+        QCOMPARE(lerSelecao(f, 4).linhas(), 5); // one past the cap: rows were left out
     }
 
     // The cells of a row as the grid shows them.
@@ -261,7 +295,7 @@ private Q_SLOTS:
         FiltroFaturas f;
         f.nrFatura = 101;
         const db::Resultado r = lerSelecao(f, 10);
-        QCOMPARE(r.linhas(), 2);
+        QCOMPARE(r.linhas(), 1);
         const QStringList c = grades::celulasSelecao(r[0]);
         QCOMPARE(c.size(), 51);
         QCOMPARE(c[0], QString());
@@ -281,7 +315,6 @@ private Q_SLOTS:
         QCOMPARE(c[41], QStringLiteral("12,00"));
         QCOMPARE(c[49], QStringLiteral("DIV REPARADO"));
         QCOMPARE(c[50], um(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = 790")));
-        QCOMPARE(grades::celulasSelecao(r[1])[21], QStringLiteral("78"));
     }
 
     // The report's note number: nine digits after its model's prefix, the number alone

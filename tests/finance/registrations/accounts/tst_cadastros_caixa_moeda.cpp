@@ -77,6 +77,10 @@ private Q_SLOTS:
         QTest::newRow("texto") << "ABC" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
         QTest::newRow("duas virgulas") << "1,2,3" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
         QTest::newRow("quatro casas") << "5,4321" << "";
+        // A quotation below or at zero would rate every title booked in the currency so.
+        QTest::newRow("negativo") << "-5,4321" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
+        QTest::newRow("zero") << "0,0000" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
+        QTest::newRow("menor casa") << "0,0001" << "";
     }
 
     void indiceConsiste()
