@@ -189,6 +189,10 @@ void CascataDocumentacao::CMBDOC_AST_Click()
     CMBDOC_TOPICO->show();
     FRAPROCEDIMENTO->hide();
     FRAPROCESSOS->hide();
+    // The hidden levels lose their choice: a procedure or step of the former
+    // subject must not narrow a search or name a sheet under this one.
+    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
+    CMBPROCESSOS->setCurrentIndex(-1);
     preencher(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
               QStringLiteral("AST"), LBLAST->text(), !opcoes_.avisoSoNosPassos);
 }
@@ -204,6 +208,7 @@ void CascataDocumentacao::CMBDOC_TOPICO_Click()
     CMBDOC_PROCEDIMENTO->show();
     FRAPROCEDIMENTO->show();
     FRAPROCESSOS->hide();
+    CMBPROCESSOS->setCurrentIndex(-1);
     preencherProcedimentos();
 }
 

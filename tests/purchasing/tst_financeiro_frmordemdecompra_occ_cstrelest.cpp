@@ -1062,6 +1062,24 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
     }
 
+    // A part number the customer no longer uses (its link deleted) names no
+    // families: the live link gives the code, whichever was registered first.
+    void parteNumeroDesligado()
+    {
+        teste::occ::rodar(
+            u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(540, 'CLIENTE DELTA LTDA', NULL, 1, 1, 540, 'E');"
+            "INSERT INTO sis_rs_cliente_partn (cRS, cPartn, SIT_REG) VALUES (540, 39, 'X'), (540, 40, 'E');"
+            "INSERT INTO sis_produto_partn_familia (cFamProd, NOME_FAMILIA, FAMILIA, cPARTN, SIT_REG) VALUES "
+            "(7, 'FAMILIA SETE', 'F7', 39, 'E');"_s);
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE DELTA LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"540"_s);
+        QCOMPARE(t->LBLcPARTN, u"40"_s);
+        QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
+    }
+
     // Where the screen opens and how it lays out what it shows: the top left corner,
     // 12000 by 9000 twips within a 1024x768 monitor with its buttons in sight; the
     // chosen product's labels in their sizes; the statistics lists in their frame on

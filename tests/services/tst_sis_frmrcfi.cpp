@@ -972,6 +972,9 @@ private Q_SLOTS:
         QTest::newRow("filing year") << u"ano"_s << QStringList{u"9001"_s, u"9002"_s, u"9004"_s};
         QTest::newRow("subject") << u"assunto"_s << QStringList{u"9001"_s, u"9002"_s, u"9003"_s};
         QTest::newRow("procedure") << u"procedimento"_s << QStringList{u"9001"_s};
+        // The subject chosen again hides the procedure: it narrows no more.
+        QTest::newRow("subject again after a procedure") << u"assunto de novo"_s
+                                                         << QStringList{u"9001"_s, u"9002"_s, u"9003"_s};
         QTest::newRow("party") << u"parte"_s << QStringList{u"9003"_s};
         QTest::newRow("party, another type") << u"convidado"_s << QStringList{u"9004"_s};
     }
@@ -1018,12 +1021,16 @@ private Q_SLOTS:
         } else if (filtro == u"ano") {
             escolher(t->CMBDATA, u"ANO"_s);
             t->MSKDATA->setText(u"2024"_s);
-        } else if (filtro == u"assunto" || filtro == u"procedimento") {
+        } else if (filtro == u"assunto" || filtro == u"procedimento" || filtro == u"assunto de novo") {
             escolher(t->CMBTIPO_RCFI, u"CORRIGIR"_s);
             escolher(t->CMBDOC_AST, kAssunto);
-            if (filtro == u"procedimento") {
+            if (filtro != u"assunto") {
                 escolher(t->CMBDOC_TOPICO, kTopico);
                 escolher(t->CMBDOC_PROCEDIMENTO, kProcedimento);
+            }
+            if (filtro == u"assunto de novo") {
+                escolher(t->CMBDOC_AST, kAssunto);
+                QVERIFY(t->FRAPROCEDIMENTO->isHidden());
             }
         } else if (filtro == u"parte" || filtro == u"convidado") {
             const bool funcionario = filtro == u"parte";

@@ -418,7 +418,9 @@ ClienteOcc lerClienteOcc(const QString &crs, const QString &tipoOcc)
 {
     ClienteOcc r;
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    r.cPARTN = c.valor(QStringLiteral("SELECT cPartn FROM sis_rs_cliente_partn WHERE cRS = ? ORDER BY ARV_ID LIMIT 1"),
+    // A link given up (deleted) no longer names the customer's part number.
+    r.cPARTN = c.valor(QStringLiteral("SELECT cPartn FROM sis_rs_cliente_partn WHERE cRS = ? AND SIT_REG = 'E' "
+                                      "ORDER BY ARV_ID LIMIT 1"),
                        {db::codigoOuNulo(crs)})
                    .value_or(QString());
     QString tabela;
