@@ -466,6 +466,37 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A cashier deleted on another workstation after the list was read shows nothing,
+    // not the status of the cashier seen before it.
+    void operadorExcluidoDepoisDaListaNadaMostra()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'JOAO', 758, 'E'), "
+                             "(2, 'JOANA', 759, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        const auto listar = [&] {
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR OPERADOR DE CAIXA"));
+            escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+            QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("JO"));
+            QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        };
+        listar();
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("758"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        listar();
+        rodar(QStringLiteral("UPDATE SIS_SRS_CAIXA SET SIT_REG = 'X' WHERE cCXA = 2;"));
+        clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTNOME->text(), QString());
+        QCOMPARE(t->LBLSPS->text(), QString());
+        QCOMPARE(t->LBLSTATUS->text(), QString());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+    }
+
     // The search box keeps out only the comma; search text and order are typed in
     // capitals, so the order "nome" typed by hand sorts by name.
     void operadorPesquisaPeloTeclado_data()
