@@ -583,6 +583,23 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The employee picked by name is the live one, where a deleted employee of the
+    // same name has the lower code.
+    void operadorComFuncionarioVivoDoNome()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (30, 'MARIA DA SILVA', 1, 3, 'X'), (32, 'MARIA DA SILVA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa maria"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MARIA DA SILVA"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS) FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("CAIXA MARIA|32"));
+    }
+
     // A name pasted with a character that cannot be stored is refused with a
     // message before the save, and stays as it was pasted.
     void operadorComTextoInvalidoNaoGrava()
