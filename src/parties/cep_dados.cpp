@@ -285,8 +285,10 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
             if (con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1 FOR UPDATE"),
                           {cep}))
                 return true;
+            // The live district of the name before a deleted namesake.
             const QString sqlBairro = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
-                                                     "ORDER BY cBAIRRO LIMIT 1 FOR UPDATE");
+                                                     "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, cBAIRRO "
+                                                     "LIMIT 1 FOR UPDATE");
             std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
             if (!bairro) {
                 con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
@@ -578,11 +580,15 @@ std::vector<CepLido> pesquisarCepCidade(const QString &cep, const QString &texto
     return cepsLidos(con.consultar(c));
 }
 
+// The live row of a name before a deleted one of the same name: the lists offer live
+// rows only, and a deleted namesake's code would be saved behind the name chosen.
 std::optional<UfLida> ufPorNome(const QString &estado)
 {
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r =
-        con.consultar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF LIMIT 1"), {estado});
+        con.consultar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? "
+                                     "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, cUF LIMIT 1"),
+                      {estado});
     if (r.vazio())
         return std::nullopt;
     return UfLida{r.primeira().texto(u"cUF"), r.primeira().texto(u"UF")};
@@ -593,7 +599,7 @@ std::optional<CidadeLida> cidadePorNome(const QString &cidade, const QString &cU
     Consulta c(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE CIDADE = ?"), {cidade});
     if (!cUF.isEmpty())
         c.add(QStringLiteral("AND cUF = ?"), {codigo(cUF)});
-    c.add(QStringLiteral("ORDER BY CIDADE, cMun LIMIT 1"));
+    c.add(QStringLiteral("ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, CIDADE, cMun LIMIT 1"));
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r = con.consultar(c);
     if (r.vazio())
@@ -607,7 +613,8 @@ std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cM
     const db::Resultado r = con.consultar(
         QStringLiteral("SELECT B.cBAIRRO, B.BAIRRO, R.cREGIAO, R.REGIAO FROM ZTR_BAIRRO B "
                        "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-                       "WHERE B.BAIRRO = ? AND B.cMun <=> ? ORDER BY B.cBAIRRO LIMIT 1"),
+                       "WHERE B.BAIRRO = ? AND B.cMun <=> ? "
+                       "ORDER BY CASE WHEN B.SIT_REG = 'E' THEN 0 ELSE 1 END, B.cBAIRRO LIMIT 1"),
         {bairro, codigo(cMun)});
     if (r.vazio())
         return std::nullopt;

@@ -232,8 +232,11 @@ std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QStri
         return std::nullopt;
     const QString tabela = db::tipoPartePorNome(tipoRazao)->registro.toString();
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    // The live party of the name before a deleted namesake, which the list never offers.
     const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
+                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) "
+                                                               "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
+                                                               "CRS LIMIT 1"),
                                           {razaoSocial}));
     if (!l)
         return std::nullopt;

@@ -1042,6 +1042,57 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
     }
 
+    // An imported code goes under the live district of its name, where a deleted
+    // one of the same name and city has the lower key.
+    void importaNoBairroVivo()
+    {
+        sql(QStringLiteral("UPDATE ZTR_BAIRRO SET SIT_REG = 'X' WHERE cBAIRRO = 1"));
+        sql(QStringLiteral("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9002, 'CENTRO', 3509502, 'E')"));
+        const db::ComAviso<bool> r = CONSULTAR_CEP(QStringLiteral("13015-100"));
+        QVERIFY(r.valor);
+        QCOMPARE(valor(QStringLiteral("SELECT cBAIRRO FROM ZTR_CEP WHERE CEP = '13015-100'")), QStringLiteral("9002"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_BAIRRO WHERE BAIRRO = 'CENTRO' AND cMun = 3509502")),
+                 QStringLiteral("2"));
+    }
+
+    // A state, city or district picked from its list takes the code of its live row,
+    // where a deleted row of the same name has a lower code.
+    void nivelTomaALinhaViva_data()
+    {
+        QTest::addColumn<QString>("nivel");
+        QTest::addColumn<QString>("codigoVivo");
+        QTest::newRow("state") << "ESTADO" << "35";
+        QTest::newRow("city") << "CIDADE" << "3550308";
+        QTest::newRow("district") << "BAIRRO" << "9001";
+    }
+    void nivelTomaALinhaViva()
+    {
+        QFETCH(QString, nivel);
+        QFETCH(QString, codigoVivo);
+        sql(QStringLiteral("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (1, 'XP', 'SAO PAULO', 1058, 'X')"));
+        sql(QStringLiteral("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (1, 'SAO PAULO', 35, 'X')"));
+        sql(QStringLiteral("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES "
+                           "(9000, 'VILA NOVA', 3550308, 'X'), (9001, 'VILA NOVA', 3550308, 'E')"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        FormularioCep *f = tela.FRACADASTRO;
+        escolher(f->CMBESTADO, QStringLiteral("SAO PAULO"));
+        const QString uf = f->LBLCUF;
+        QString codigo = uf;
+        if (nivel != u"ESTADO") {
+            escolher(f->CMBCIDADE, QStringLiteral("SAO PAULO"));
+            codigo = f->LBLCMUN;
+            if (nivel == u"BAIRRO") {
+                escolher(f->CMBBAIRRO, QStringLiteral("VILA NOVA"));
+                codigo = f->LBLCODBAIRRO;
+            }
+        }
+        sql(QStringLiteral("DELETE FROM ZTR_UF WHERE cUF = 1"));
+        QCOMPARE(codigo, codigoVivo);
+        QCOMPARE(uf, QStringLiteral("35"));
+    }
+
     // The code box is checked when the user leaves it for another control, not
     // when a message box or another window takes the focus while the cursor is
     // in it (a second message would follow the first).

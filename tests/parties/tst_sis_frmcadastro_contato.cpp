@@ -238,6 +238,23 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The party picked by name is the live one, where a deleted party of the same
+    // name has the lower code.
+    void parteVivaDoNome()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+            " (9703, 1, 2, 'OFICINA DO NORTE', 'X'), (9704, 1, 2, 'OFICINA DO NORTE', 'E');"));
+        abrirSisFrmCadastroContato(sessao_, nullptr);
+        SIS_FRMCADASTRO_CONTATO *t = ultima<SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(t);
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("OFICINA DO NORTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("9704"));
+        delete t;
+    }
+
     // The checks of a save, in screen order: each row fills the fields before its own.
     void consistencias_data()
     {

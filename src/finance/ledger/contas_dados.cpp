@@ -1,6 +1,7 @@
 #include "finance/ledger/contas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/consulta.h"
 #include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
@@ -38,10 +39,12 @@ Conexao abrir()
     return db::ABRIR_CONEXAO(kArventis);
 }
 
-qint32 codigoPorTexto(const QString &sql, const QString &texto)
+// The code of a list entry by its text, the live row before a deleted one of the
+// same text (which no list offers, and a save would store).
+qint32 codigoPorTexto(const QString &texto, const QString &tabela, const QString &colunaTexto,
+                      const QString &colunaCodigo)
 {
-    Conexao c = abrir();
-    return c.valor(sql, {texto}).value_or(QString()).toInt();
+    return db::OBTER_CODIGO(texto, tabela, colunaTexto, colunaCodigo);
 }
 
 QStringList lista(const QString &sql, const db::Parametros &p = {})
@@ -285,23 +288,24 @@ db::Verificacao ENCERRAR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA, qint32 sps)
 
 qint32 codigoTipoConta(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtCTA FROM FIN_CONTA_IDTIPO WHERE TIPO_CONTA = ? LIMIT 1"), t);
+    return codigoPorTexto(t, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"), QStringLiteral("IDtCTA"));
 }
 
 qint32 codigoEspecieConta(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDeCTA FROM FIN_CONTA_IDESPECIE WHERE ESPECIE_CONTA = ? LIMIT 1"), t);
+    return codigoPorTexto(t, QStringLiteral("FIN_CONTA_IDESPECIE"), QStringLiteral("ESPECIE_CONTA"),
+                          QStringLiteral("IDeCTA"));
 }
 
 qint32 codigoTipoRazao(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? LIMIT 1"), t);
+    return codigoPorTexto(t, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
 }
 
 qint32 codigoBanco(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT CRS FROM sis_rs_instituicao_financeira WHERE RAZAO_SOCIAL = ? LIMIT 1"),
-                          t);
+    return codigoPorTexto(t, QStringLiteral("sis_rs_instituicao_financeira"), QStringLiteral("RAZAO_SOCIAL"),
+                          QStringLiteral("CRS"));
 }
 
 QStringList tiposConta()
@@ -348,12 +352,15 @@ std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QStr
     const db::TipoParte *reg = registro(tipoRs);
     if (!reg)
         return std::nullopt;
-    // The list shows a company's trade name, so that is what is looked up.
+    // The list shows a company's trade name, so that is what is looked up; the live
+    // party of the name before a deleted namesake, which the list never offers.
     const QString coluna = tipoRs == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     Conexao c = abrir();
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
                                             + reg->registro.toString() + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND IDcRS <> 4 ORDER BY CRS LIMIT 1"),
+                                            + QStringLiteral(" = ? AND IDcRS <> 4 "
+                                                             "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
+                                                             "CRS LIMIT 1"),
                                         {nome});
     if (r.vazio())
         return std::nullopt;

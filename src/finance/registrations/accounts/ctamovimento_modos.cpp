@@ -77,6 +77,10 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     LBLcBCO.clear();
     for (QLabel *l : {LBLAGENCIA, LBLGERENTE, LBLTPMOEDA, LBLSIGLA, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLBANCO, LBLNR_BCO})
         l->clear();
+    // The status of the last account would stand under one deleted elsewhere since
+    // the list was read, which shows nothing else.
+    LBLSPS->clear();
+    LBLSTATUS->clear();
     // The holder shown with the last account: an account without a holder of its
     // own would be shown under the last one's.
     for (QLabel *l : {LBLRAZAOSOCIAL, LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,

@@ -298,8 +298,18 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::GRIDDADOS_Click()
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
 {
     const auto l = lerOperador(LBLCODIGO->text().toInt());
-    if (!l)
+    // A cashier deleted elsewhere after the list was read: nothing of the one
+    // shown before stays, its status least of all.
+    if (!l) {
+        TXTNOME->clear();
+        LBLIDtRS.clear();
+        LBLTIPORS->clear();
+        LBLCRS.clear();
+        LBLRAZAOSOCIAL->clear();
+        LBLSPS->clear();
+        LBLSTATUS->clear();
         return;
+    }
     LBLCODIGO->setText(QString::number(l->cCXA));
     TXTNOME->setText(l->NOME);
     LBLIDtRS = l->IDtRS;

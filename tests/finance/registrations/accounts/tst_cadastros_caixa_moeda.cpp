@@ -470,6 +470,37 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A cashier deleted on another workstation after the list was read shows nothing,
+    // not the status of the cashier seen before it.
+    void operadorExcluidoDepoisDaListaNadaMostra()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'JOAO', 758, 'E'), "
+                             "(2, 'JOANA', 759, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        const auto listar = [&] {
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR OPERADOR DE CAIXA"));
+            escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+            QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("JO"));
+            QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        };
+        listar();
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("758"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        listar();
+        rodar(QStringLiteral("UPDATE SIS_SRS_CAIXA SET SIT_REG = 'X' WHERE cCXA = 2;"));
+        clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTNOME->text(), QString());
+        QCOMPARE(t->LBLSPS->text(), QString());
+        QCOMPARE(t->LBLSTATUS->text(), QString());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+    }
+
     // The search box keeps out only the comma; search text and order are typed in
     // capitals, so the order "nome" typed by hand sorts by name.
     void operadorPesquisaPeloTeclado_data()
@@ -554,6 +585,23 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("CAIXA MARIA|31|3|7|2024-06-01|758|E"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // The employee picked by name is the live one, where a deleted employee of the
+    // same name has the lower code.
+    void operadorComFuncionarioVivoDoNome()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (30, 'MARIA DA SILVA', 1, 3, 'X'), (32, 'MARIA DA SILVA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa maria"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MARIA DA SILVA"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS) FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("CAIXA MARIA|32"));
     }
 
     // A name pasted with a character that cannot be stored is refused with a

@@ -121,6 +121,17 @@ private Q_SLOTS:
         teste::Servicos::atual().limpar();
     }
 
+    // The bank of an account, chosen by name, is the live one, where a deleted bank of
+    // the same name has the lower code.
+    void bancoEscolhidoEOVivoDoNome()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO sis_rs_instituicao_financeira (CRS, NR_BCO, RAZAO_SOCIAL, SIT_REG) VALUES "
+                           "(600, 1, 'BB AGENCIA CENTRO', 'X'), (601, 1, 'BB AGENCIA CENTRO', 'E');"));
+        QCOMPARE(codigoBanco(QStringLiteral("BB AGENCIA CENTRO")), 601);
+    }
+
     void linhasPorTipo_data()
     {
         QTest::addColumn<QString>("tipo");

@@ -214,6 +214,44 @@ private Q_SLOTS:
         QCOMPARE(tela.TXTDV_CTA->text(), QString());
         QCOMPARE(tela.TXTDIAPOUPANCA->text(), QString());
     }
+
+    // An account deleted on another workstation after the list was read shows
+    // nothing of the account seen before it, its status included.
+    void contaExcluidaDepoisDaListaNaoMostraAAnterior()
+    {
+        ContaMovimento c;
+        c.inclusao = true;
+        c.IDtCTA = QStringLiteral("2");
+        c.IDeCTA = QStringLiteral("2");
+        c.cMO = QStringLiteral("1");
+        c.NOME_CONTA = QStringLiteral("POUPANCA STATUS");
+        c.DT_ABERTURA = QDate(2024, 3, 1);
+        c.SPS_NEW = QStringLiteral("785");
+        c.CUS = 1;
+        c.diaPoupanca = 15;
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(chave > 0);
+
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(s);
+        tela.INICIAR_TELA();
+        tela.PSE = 4031;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.LBLSPS->text(), QStringLiteral("785"));
+        tela.LBLPROCESSO = QStringLiteral("INICIAR");
+        tela.INICIAR_TELA();
+        // The key of an account no longer live.
+        tela.LBLcCTA = QString::number(chave + 1000);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TXTCONTA->text(), QString());
+        QCOMPARE(tela.LBLSPS->text(), QString());
+        QCOMPARE(tela.LBLSTATUS->text(), QString());
+    }
 };
 
 ARV_TEST_MAIN(tst_ContasMovimentoModos)
