@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -197,6 +198,27 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT IFNULL(IDtCXA, 'N') FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = ?"),
                        {alteracao ? QStringLiteral("C5") : QStringLiteral("C9")}),
                  gravado);
+    }
+
+    // A type picked is stored by its live row, not by a deleted type of the same
+    // name that the list does not offer.
+    void caixaTipoPelaLinhaViva()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO_IDTIPO (IDtCXA, TIPO_CAIXA, SIT_REG) VALUES "
+                             "(8, 'BALCAO', 'X'), (9, 'BALCAO', 'E');"));
+        const auto limpar = qScopeGuard(
+            [] { rodar(QStringLiteral("DELETE FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE IDtCXA IN (8, 9);")); });
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 795;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.TXTDESCRICAO->setText(QStringLiteral("C9"));
+        tela.TXTNR_CAIXA->setText(QStringLiteral("9"));
+        escolher(tela.CMBTIPOCAIXA, QStringLiteral("BALCAO"));
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = 'C9'")),
+                 QStringLiteral("9"));
     }
 
     // The register's two pages are the user's to switch: no step, search or click turns them.
