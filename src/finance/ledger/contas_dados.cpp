@@ -39,14 +39,6 @@ Conexao abrir()
     return db::ABRIR_CONEXAO(kArventis);
 }
 
-// The code of a list entry by its text, the live row before a deleted one of the
-// same text (which no list offers, and a save would store).
-qint32 codigoPorTexto(const QString &texto, const QString &tabela, const QString &colunaTexto,
-                      const QString &colunaCodigo)
-{
-    return db::OBTER_CODIGO(texto, tabela, colunaTexto, colunaCodigo);
-}
-
 QStringList lista(const QString &sql, const db::Parametros &p = {})
 {
     Conexao c = abrir();
@@ -286,26 +278,28 @@ db::Verificacao ENCERRAR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA, qint32 sps)
     });
 }
 
+// The names picked turn back into codes through the shared look-up: a live row
+// before a deleted one of the same name.
 qint32 codigoTipoConta(const QString &t)
 {
-    return codigoPorTexto(t, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"), QStringLiteral("IDtCTA"));
+    return db::OBTER_CODIGO(t, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"), QStringLiteral("IDtCTA"));
 }
 
 qint32 codigoEspecieConta(const QString &t)
 {
-    return codigoPorTexto(t, QStringLiteral("FIN_CONTA_IDESPECIE"), QStringLiteral("ESPECIE_CONTA"),
-                          QStringLiteral("IDeCTA"));
+    return db::OBTER_CODIGO(t, QStringLiteral("FIN_CONTA_IDESPECIE"), QStringLiteral("ESPECIE_CONTA"),
+                            QStringLiteral("IDeCTA"));
 }
 
 qint32 codigoTipoRazao(const QString &t)
 {
-    return codigoPorTexto(t, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
+    return db::OBTER_CODIGO(t, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
 }
 
 qint32 codigoBanco(const QString &t)
 {
-    return codigoPorTexto(t, QStringLiteral("sis_rs_instituicao_financeira"), QStringLiteral("RAZAO_SOCIAL"),
-                          QStringLiteral("CRS"));
+    return db::OBTER_CODIGO(t, QStringLiteral("sis_rs_instituicao_financeira"), QStringLiteral("RAZAO_SOCIAL"),
+                            QStringLiteral("CRS"));
 }
 
 QStringList tiposConta()
@@ -352,15 +346,12 @@ std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QStr
     const db::TipoParte *reg = registro(tipoRs);
     if (!reg)
         return std::nullopt;
-    // The list shows a company's trade name, so that is what is looked up; the live
-    // party of the name before a deleted namesake, which the list never offers.
+    // The list shows a company's trade name, so that is what is looked up.
     const QString coluna = tipoRs == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     Conexao c = abrir();
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
                                             + reg->registro.toString() + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND IDcRS <> 4 "
-                                                             "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
-                                                             "CRS LIMIT 1"),
+                                            + QStringLiteral(" = ? AND IDcRS <> 4 ORDER BY CRS LIMIT 1"),
                                         {nome});
     if (r.vazio())
         return std::nullopt;

@@ -144,9 +144,13 @@ void CadastroRazao::BTPESQUISAR_Click()
             BTPESQUISAR->hide();
         return;
     }
-    // The criterion filled searches its column as the registry stores it.
+    // The criterion filled searches its column as the registry stores it. The
+    // postal-code row found stays in hand across criteria, but counts only while
+    // its box shows a code: an emptied box searches nothing.
     const QString criterio = CMBSELPESQUISA->currentText();
-    const QString valor = criterio == u"CEP" ? LBLCODPESQUISA : valorDigitado(criterio);
+    QString valor = valorDigitado(criterio);
+    if (criterio == u"CEP")
+        valor = MSKCEP_PESQUISA->vazia() ? QString() : LBLCODPESQUISA;
     const db::Consulta condicao = condicaoDoCriterio(criterio, valor);
     if (condicao.vazia())
         return;

@@ -1,6 +1,7 @@
 #include "purchasing/freight/transporte_despesa_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
 #include "finance/ledger/valores.h"
@@ -41,10 +42,9 @@ std::optional<Moeda> moedaDoNome(const QString &nome)
 
 qint32 tipoDespesa(const QString &nome)
 {
-    const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
-        {nome});
-    return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"IDtDESPESA"));
+    // The shared look-up: a live type before a deleted one of the same name.
+    return db::OBTER_CODIGO(nome, QStringLiteral("fin_despesa_idtipo"), QStringLiteral("DESPESA"),
+                            QStringLiteral("IDtDESPESA"));
 }
 
 std::optional<qint32> despesaDaDuplicata(qint32 nrDuplicata)

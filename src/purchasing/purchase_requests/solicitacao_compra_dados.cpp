@@ -338,7 +338,10 @@ std::optional<TipoSolicitacao> lerTipoSolicitacao(const QString &nome)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT TE, DOE, IDtSCPRA FROM COMPRA_SCPRA_IDTIPO WHERE TIPO_SCPRA = ? LIMIT 1"), {nome});
+        // A live type before a deleted one of the same name.
+        QStringLiteral("SELECT TE, DOE, IDtSCPRA FROM COMPRA_SCPRA_IDTIPO WHERE TIPO_SCPRA = ? "
+                       "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, IDtSCPRA LIMIT 1"),
+        {nome});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();

@@ -3,6 +3,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "purchasing/freight/transporte_despesa_dados.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -238,6 +240,17 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->CMBSEL->currentIndex(), -1);
         QVERIFY(t->FRAOPCAO->isVisible() && !t->CMBOPCAO->isVisible());
+    }
+
+    // An expense type picked by name is coded by its live row, not by a deleted
+    // type of the same name that the list does not offer.
+    void tipoDeDespesaPelaLinhaViva()
+    {
+        executar(u"INSERT INTO fin_despesa_idtipo (IDtDESPESA, DESPESA, SIT_REG) VALUES "
+                 "(90, 'DUPLO', 'X'), (91, 'DUPLO', 'E');"_s);
+        const auto limpar =
+            qScopeGuard([] { executar(u"DELETE FROM fin_despesa_idtipo WHERE IDtDESPESA IN (90, 91);"_s); });
+        QCOMPARE(transporte::tipoDespesa(u"DUPLO"_s), 91);
     }
 
     // "LANCAR DESPESA" from an opener: the three pages with the payment current;

@@ -125,6 +125,21 @@ private Q_SLOTS:
         svc().limpar();
     }
 
+    // A request type chosen by name gives the codes of its live row, not those of a
+    // deleted type of the same name.
+    void tipoPelaLinhaViva()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA_IDTIPO (IDtSCPRA, TIPO_SCPRA, TE, DOE, SIT_REG) VALUES "
+                 "(90, 'DUPLO', 1, 1, 'X'), (91, 'DUPLO', 2, 3, 'E');"_s);
+        const auto limpar =
+            qScopeGuard([] { executar(u"DELETE FROM COMPRA_SCPRA_IDTIPO WHERE IDtSCPRA IN (90, 91);"_s); });
+        const std::optional<compras::TipoSolicitacao> t = compras::lerTipoSolicitacao(u"DUPLO"_s);
+        QVERIFY(t);
+        QCOMPARE(t->idtScpra, std::optional<qint32>(91));
+        QCOMPARE(t->te, std::optional<qint32>(2));
+        QCOMPARE(t->doe, std::optional<qint32>(3));
+    }
+
     void regraStatus_data()
     {
         QTest::addColumn<int>("pse");

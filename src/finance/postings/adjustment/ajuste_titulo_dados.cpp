@@ -1,6 +1,7 @@
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/passo_gravacao.h"
 #include "core/records/listas.h"
@@ -327,34 +328,24 @@ std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &
     return p;
 }
 
-namespace {
-
-qint32 codigoPorTexto(const QString &sql, const QString &texto)
-{
-    db::Conexao c = detalhe::abrirArventis();
-    const std::optional<QString> r = c.valor(sql, {texto});
-    return r ? inteiro(*r).value_or(0) : 0;
-}
-
-} // namespace
-
+// The names picked turn back into codes through the shared look-up: a live row
+// before a deleted one of the same name.
 qint32 codigoTipoAjuste(const QString &tipo)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtAJUSTE FROM fin_ajuste_idtipo WHERE TIPO_AJUSTE = ? LIMIT 1"),
-                          tipo);
+    return db::OBTER_CODIGO(tipo, QStringLiteral("fin_ajuste_idtipo"), QStringLiteral("TIPO_AJUSTE"),
+                            QStringLiteral("IDtAJUSTE"));
 }
 
 qint32 codigoJustificativa(const QString &justificativa)
 {
-    return codigoPorTexto(
-        QStringLiteral("SELECT jAjuste FROM fin_ajuste_justificativa WHERE JUSTIFICATIVA_AJUSTE = ? LIMIT 1"),
-        justificativa);
+    return db::OBTER_CODIGO(justificativa, QStringLiteral("fin_ajuste_justificativa"),
+                            QStringLiteral("JUSTIFICATIVA_AJUSTE"), QStringLiteral("jAjuste"));
 }
 
 qint32 codigoModeloNota(const QString &modelo)
 {
-    return codigoPorTexto(
-        QStringLiteral("SELECT mDFat FROM fiscalztr_modelodocfiscal_fatura WHERE MODELO_NFFATURA = ? LIMIT 1"), modelo);
+    return db::OBTER_CODIGO(modelo, QStringLiteral("fiscalztr_modelodocfiscal_fatura"), QStringLiteral("MODELO_NFFATURA"),
+                            QStringLiteral("mDFat"));
 }
 
 Dinheiro valorAjuste(const PedidoAjuste &p)

@@ -1,6 +1,7 @@
 #include "finance/registrations/accounts/caixas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
@@ -63,10 +64,9 @@ QStringList tiposCaixa()
 
 qint32 codigoTipoCaixa(const QString &tipo)
 {
-    Conexao c = abrir();
-    return c.valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE TIPO_CAIXA = ? LIMIT 1"), {tipo})
-        .value_or(QString())
-        .toInt();
+    // The shared look-up: a live type before a deleted one of the same name.
+    return db::OBTER_CODIGO(tipo, QStringLiteral("FIN_CONTA_CTACXA_ARQUIVO_IDTIPO"), QStringLiteral("TIPO_CAIXA"),
+                            QStringLiteral("IDtCXA"));
 }
 
 db::Aviso avisoCaixaExistente()

@@ -162,6 +162,10 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
                 LBLIDtCXA = QString::number(codigoTipoCaixa(CMBTIPOCAIXA->currentText()));
         });
     });
+    // A type typed over the one picked is no longer that type: the save then
+    // stores what a typed type gives, none for a new register and the stored one
+    // for a changed register, never the type no longer shown.
+    connect(CMBTIPOCAIXA->lineEdit(), &QLineEdit::textEdited, this, [this] { LBLIDtCXA.clear(); });
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });

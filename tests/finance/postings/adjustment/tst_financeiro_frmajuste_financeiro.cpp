@@ -190,6 +190,38 @@ private Q_SLOTS:
     // The help button shows the help window without waiting for it to close, handing
     // it nothing of the screen: it gets the last title handed over. The screen's mode
     // does not change.
+    // An adjustment type, justification or note model picked by name is coded by
+    // its live row, not by a deleted row of the same name that no list offers.
+    void codigoPeloNomeVivo_data()
+    {
+        QTest::addColumn<QString>("insercao");
+        QTest::addColumn<QString>("exclusao");
+        QTest::addColumn<int>("qual");
+        QTest::newRow("tipo de ajuste")
+            << "INSERT INTO fin_ajuste_idtipo (IDtAJUSTE, TIPO_AJUSTE, SIT_REG) VALUES (80, 'DUPLO', 'X'), "
+               "(81, 'DUPLO', 'E');"
+            << "DELETE FROM fin_ajuste_idtipo WHERE IDtAJUSTE IN (80, 81);" << 0;
+        QTest::newRow("justificativa")
+            << "INSERT INTO fin_ajuste_justificativa (jAjuste, JUSTIFICATIVA_AJUSTE, SIT_REG) VALUES "
+               "(80, 'DUPLO', 'X'), (81, 'DUPLO', 'E');"
+            << "DELETE FROM fin_ajuste_justificativa WHERE jAjuste IN (80, 81);" << 1;
+        QTest::newRow("modelo da nota")
+            << "INSERT INTO fiscalztr_modelodocfiscal_fatura (mDFat, MODELO_NFFATURA, SIT_REG) VALUES "
+               "(80, 'DUPLO', 'X'), (81, 'DUPLO', 'E');"
+            << "DELETE FROM fiscalztr_modelodocfiscal_fatura WHERE mDFat IN (80, 81);" << 2;
+    }
+
+    void codigoPeloNomeVivo()
+    {
+        QFETCH(QString, insercao);
+        QFETCH(QString, exclusao);
+        QFETCH(int, qual);
+        rodar(insercao);
+        const auto limpar = qScopeGuard([&exclusao] { rodar(exclusao); });
+        qint32 (*const codigo[])(const QString &) = {codigoTipoAjuste, codigoJustificativa, codigoModeloNota};
+        QCOMPARE(codigo[qual](QStringLiteral("DUPLO")), 81);
+    }
+
     void ajudaSemEsperar()
     {
         QStringList abertas;

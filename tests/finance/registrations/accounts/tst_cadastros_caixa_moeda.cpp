@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -142,6 +143,86 @@ private Q_SLOTS:
         QCOMPARE(vistas.front().texto, mensagem);
         QCOMPARE(vistas.front().titulo, titulo.isEmpty() ? ui::tituloPadrao() : titulo);
         QCOMPARE(vistas.front().icone, icone);
+    }
+
+    // The type stored is the one picked and still shown: a text typed over the pick
+    // is a typed type, which gives a new register none and leaves a changed one's
+    // stored type as it was.
+    void caixaTipoDigitadoSobreEscolhido_data()
+    {
+        QTest::addColumn<bool>("alteracao");
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<QString>("digitado"); // typed over the pick; empty: nothing typed
+        QTest::addColumn<QString>("gravado");  // IDtCXA afterwards, "N" for none
+        QTest::newRow("novo, escolhido") << false << "COFRE" << "" << "2";
+        QTest::newRow("novo, digitado sem escolher") << false << "" << "VENDA" << "N";
+        QTest::newRow("novo, escolhido e digitado por cima") << false << "COFRE" << "XYZ" << "N";
+        QTest::newRow("alterado, escolhido") << true << "COFRE" << "" << "2";
+        QTest::newRow("alterado, escolhido e digitado por cima") << true << "COFRE" << "XYZ" << "1";
+    }
+
+    void caixaTipoDigitadoSobreEscolhido()
+    {
+        QFETCH(bool, alteracao);
+        QFETCH(QString, escolhido);
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) "
+                             "VALUES (5, 'C5', '1', '5', 783, 'E');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        if (alteracao) {
+            tela.PSE = 797;
+            tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+            tela.INICIAR_TELA();
+            QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("C5"));
+            QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+            tela.show();
+            tela.TABGERAL->setCurrentIndex(1);
+            clicarLinha(tela.GRIDDADOS, 1);
+            tela.botao(ui::Tela::Botao::BtAlterar)->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        } else {
+            tela.PSE = 795;
+            tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+            tela.INICIAR_TELA();
+            tela.TXTDESCRICAO->setText(QStringLiteral("C9"));
+            tela.TXTNR_CAIXA->setText(QStringLiteral("9"));
+        }
+        if (!escolhido.isEmpty())
+            escolher(tela.CMBTIPOCAIXA, escolhido);
+        if (!digitado.isEmpty()) {
+            tela.CMBTIPOCAIXA->lineEdit()->selectAll();
+            QTest::keyClicks(tela.CMBTIPOCAIXA->lineEdit(), digitado);
+        }
+        teste::Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.vistas().size(), size_t(0));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(IDtCXA, 'N') FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = ?"),
+                       {alteracao ? QStringLiteral("C5") : QStringLiteral("C9")}),
+                 gravado);
+    }
+
+    // A type picked is stored by its live row, not by a deleted type of the same
+    // name that the list does not offer.
+    void caixaTipoPelaLinhaViva()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO_IDTIPO (IDtCXA, TIPO_CAIXA, SIT_REG) VALUES "
+                             "(8, 'BALCAO', 'X'), (9, 'BALCAO', 'E');"));
+        const auto limpar = qScopeGuard(
+            [] { rodar(QStringLiteral("DELETE FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE IDtCXA IN (8, 9);")); });
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 795;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.TXTDESCRICAO->setText(QStringLiteral("C9"));
+        tela.TXTNR_CAIXA->setText(QStringLiteral("9"));
+        escolher(tela.CMBTIPOCAIXA, QStringLiteral("BALCAO"));
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = 'C9'")),
+                 QStringLiteral("9"));
     }
 
     // The register's two pages are the user's to switch: no step, search or click turns them.

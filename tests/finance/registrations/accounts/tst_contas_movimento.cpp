@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -130,6 +131,40 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO sis_rs_instituicao_financeira (CRS, NR_BCO, RAZAO_SOCIAL, SIT_REG) VALUES "
                            "(600, 1, 'BB AGENCIA CENTRO', 'X'), (601, 1, 'BB AGENCIA CENTRO', 'E');"));
         QCOMPARE(codigoBanco(QStringLiteral("BB AGENCIA CENTRO")), 601);
+    }
+
+    // A type, species, holder kind or bank picked by name is coded by its live row,
+    // not by a deleted row of the same name that no list offers.
+    void codigoPeloNomeVivo_data()
+    {
+        QTest::addColumn<QString>("insercao");
+        QTest::addColumn<QString>("exclusao");
+        QTest::addColumn<int>("qual");
+        QTest::newRow("tipo de conta")
+            << "INSERT INTO FIN_CONTA_IDTIPO (IDtCTA, TIPO_CONTA, SIT_REG) VALUES (80, 'DUPLO', 'X'), (81, 'DUPLO', 'E');"
+            << "DELETE FROM FIN_CONTA_IDTIPO WHERE IDtCTA IN (80, 81);" << 0;
+        QTest::newRow("especie de conta")
+            << "INSERT INTO FIN_CONTA_IDESPECIE (IDeCTA, ESPECIE_CONTA, SIT_REG) VALUES (80, 'DUPLO', 'X'), "
+               "(81, 'DUPLO', 'E');"
+            << "DELETE FROM FIN_CONTA_IDESPECIE WHERE IDeCTA IN (80, 81);" << 1;
+        QTest::newRow("tipo de razao")
+            << "INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (80, 'DUPLO', 'X'), (81, 'DUPLO', 'E');"
+            << "DELETE FROM SIS_RS_IDTIPO WHERE IDtRS IN (80, 81);" << 2;
+        QTest::newRow("banco")
+            << "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (80, 'DUPLO', 'X'), "
+               "(81, 'DUPLO', 'E');"
+            << "DELETE FROM sis_rs_instituicao_financeira WHERE CRS IN (80, 81);" << 3;
+    }
+
+    void codigoPeloNomeVivo()
+    {
+        QFETCH(QString, insercao);
+        QFETCH(QString, exclusao);
+        QFETCH(int, qual);
+        rodar(insercao);
+        const auto limpar = qScopeGuard([&exclusao] { rodar(exclusao); });
+        qint32 (*const codigo[])(const QString &) = {codigoTipoConta, codigoEspecieConta, codigoTipoRazao, codigoBanco};
+        QCOMPARE(codigo[qual](QStringLiteral("DUPLO")), 81);
     }
 
     void linhasPorTipo_data()

@@ -889,6 +889,42 @@ private Q_SLOTS:
         QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
     }
 
+    // The postal-code row found stays in hand when another criterion is chosen, but
+    // "&Pesquisar" searches it only while its box shows a code: the box emptied by
+    // choosing "CEP" again lists nothing, not the parties of the code no longer shown.
+    void cepEsvaziadoNaoPesquisa_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("banco") << true;
+        QTest::newRow("administradora") << false;
+    }
+
+    void cepEsvaziadoNaoPesquisa()
+    {
+        QFETCH(bool, banco);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            banco ? QStringLiteral("INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, IDtRS, IDcep, SIT_REG) "
+                                   "VALUES (21, 'ALFA BANCO', 8, 9001, 'E');")
+                  : QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, IDcep, SIT_REG) "
+                                   "VALUES (21, 'ALFA ADM', 9, 9001, 'E');"));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'C'));
+        escolher(tela->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CEP"));
+        tela->MSKCEP_PESQUISA->setText(QStringLiteral("04077900"));
+        tela->MSKCEP_PESQUISA_Enter();
+        QVERIFY(!tela->LBLCODPESQUISA.isEmpty());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(codigosListados(tela.get()), QStringList{QStringLiteral("21")});
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CEP"));
+        QCOMPARE(tela->MSKCEP_PESQUISA->text(), QStringLiteral("_____-___"));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(codigosListados(tela.get()), QStringList());
+    }
+
     // The grid names a bank's type by the bank's own type list and an
     // administrator's by the party-type map; the display still shows a stored
     // name that its pick list does not offer, and no later record keeps it.
