@@ -1,6 +1,7 @@
 #include "finance/ledger/contas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/consulta.h"
 #include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
@@ -36,12 +37,6 @@ const QString kArventis = QStringLiteral("ARVENTIS");
 Conexao abrir()
 {
     return db::ABRIR_CONEXAO(kArventis);
-}
-
-qint32 codigoPorTexto(const QString &sql, const QString &texto)
-{
-    Conexao c = abrir();
-    return c.valor(sql, {texto}).value_or(QString()).toInt();
 }
 
 QStringList lista(const QString &sql, const db::Parametros &p = {})
@@ -283,25 +278,27 @@ db::Verificacao ENCERRAR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA, qint32 sps)
     });
 }
 
+// The lists offer live rows: a deleted row sharing the text gives way to the live one.
 qint32 codigoTipoConta(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtCTA FROM FIN_CONTA_IDTIPO WHERE TIPO_CONTA = ? LIMIT 1"), t);
+    return db::OBTER_CODIGO(t, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"), QStringLiteral("IDtCTA"));
 }
 
 qint32 codigoEspecieConta(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDeCTA FROM FIN_CONTA_IDESPECIE WHERE ESPECIE_CONTA = ? LIMIT 1"), t);
+    return db::OBTER_CODIGO(t, QStringLiteral("FIN_CONTA_IDESPECIE"), QStringLiteral("ESPECIE_CONTA"),
+                            QStringLiteral("IDeCTA"));
 }
 
 qint32 codigoTipoRazao(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? LIMIT 1"), t);
+    return db::OBTER_CODIGO(t, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
 }
 
 qint32 codigoBanco(const QString &t)
 {
-    return codigoPorTexto(QStringLiteral("SELECT CRS FROM sis_rs_instituicao_financeira WHERE RAZAO_SOCIAL = ? LIMIT 1"),
-                          t);
+    return db::OBTER_CODIGO(t, QStringLiteral("sis_rs_instituicao_financeira"), QStringLiteral("RAZAO_SOCIAL"),
+                            QStringLiteral("CRS"));
 }
 
 QStringList tiposConta()
