@@ -42,7 +42,8 @@ std::optional<Moeda> moedaDoNome(const QString &nome)
 qint32 tipoDespesa(const QString &nome)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
+        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE DESPESA = ? "
+                                   "ORDER BY (SIT_REG = 'E') DESC, IDtDESPESA LIMIT 1"),
         {nome});
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"IDtDESPESA"));
 }

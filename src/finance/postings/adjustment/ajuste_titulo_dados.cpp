@@ -340,21 +340,24 @@ qint32 codigoPorTexto(const QString &sql, const QString &texto)
 
 qint32 codigoTipoAjuste(const QString &tipo)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtAJUSTE FROM fin_ajuste_idtipo WHERE TIPO_AJUSTE = ? LIMIT 1"),
+    return codigoPorTexto(QStringLiteral("SELECT IDtAJUSTE FROM fin_ajuste_idtipo WHERE TIPO_AJUSTE = ? "
+                                         "ORDER BY (SIT_REG = 'E') DESC, IDtAJUSTE LIMIT 1"),
                           tipo);
 }
 
 qint32 codigoJustificativa(const QString &justificativa)
 {
     return codigoPorTexto(
-        QStringLiteral("SELECT jAjuste FROM fin_ajuste_justificativa WHERE JUSTIFICATIVA_AJUSTE = ? LIMIT 1"),
+        QStringLiteral("SELECT jAjuste FROM fin_ajuste_justificativa WHERE JUSTIFICATIVA_AJUSTE = ? "
+                       "ORDER BY (SIT_REG = 'E') DESC, jAjuste LIMIT 1"),
         justificativa);
 }
 
 qint32 codigoModeloNota(const QString &modelo)
 {
     return codigoPorTexto(
-        QStringLiteral("SELECT mDFat FROM fiscalztr_modelodocfiscal_fatura WHERE MODELO_NFFATURA = ? LIMIT 1"), modelo);
+        QStringLiteral("SELECT mDFat FROM fiscalztr_modelodocfiscal_fatura WHERE MODELO_NFFATURA = ? "
+                       "ORDER BY (SIT_REG = 'E') DESC, mDFat LIMIT 1"), modelo);
 }
 
 Dinheiro valorAjuste(const PedidoAjuste &p)

@@ -64,7 +64,8 @@ QStringList tiposCaixa()
 qint32 codigoTipoCaixa(const QString &tipo)
 {
     Conexao c = abrir();
-    return c.valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE TIPO_CAIXA = ? LIMIT 1"), {tipo})
+    return c.valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE TIPO_CAIXA = ? "
+                                   "ORDER BY (SIT_REG = 'E') DESC, IDtCXA LIMIT 1"), {tipo})
         .value_or(QString())
         .toInt();
 }
