@@ -338,7 +338,8 @@ std::optional<TipoSolicitacao> lerTipoSolicitacao(const QString &nome)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT TE, DOE, IDtSCPRA FROM COMPRA_SCPRA_IDTIPO WHERE TIPO_SCPRA = ? LIMIT 1"), {nome});
+        QStringLiteral("SELECT TE, DOE, IDtSCPRA FROM COMPRA_SCPRA_IDTIPO WHERE TIPO_SCPRA = ? "
+                       "ORDER BY (SIT_REG = 'E') DESC, IDtSCPRA LIMIT 1"), {nome});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
