@@ -174,6 +174,16 @@ private:
     }
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void estatisticaPorTextoVivaPrimeiro()
+    {
+        executar(u"INSERT INTO adm_estatistica (CCSP, NOME_CCSP, SIT_REG) VALUES "
+                 "(90901, 'CONTA REPETIDA', 'X'), (90902, 'CONTA REPETIDA', 'E')"_s);
+        const auto apagar =
+            qScopeGuard([] { executar(u"DELETE FROM adm_estatistica WHERE CCSP IN (90901, 90902)"_s); });
+        QCOMPARE(compras::occ::codigoEstatistica(u"CONTA REPETIDA"_s), 90902);
+    }
+
     // The customer search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
     void legendasDaBusca()
     {

@@ -12,6 +12,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QScopeGuard>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,6 +146,15 @@ private:
     QString programa() const { return QCoreApplication::applicationDirPath() + u"/trabalhador_gerserv"_s; }
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void tarefaPorTextoVivaPrimeiro()
+    {
+        rodar(u"INSERT INTO SIS_TAREFA (COD_TAREFA, NOME_TAREFA, SIT_REG) VALUES "
+              "(90901, 'TAREFA REPETIDA', 'X'), (90902, 'TAREFA REPETIDA', 'E')"_s);
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_TAREFA WHERE COD_TAREFA IN (90901, 90902)"_s); });
+        QCOMPARE(servicos::codigoDaTarefa(u"TAREFA REPETIDA"_s), 90902);
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });

@@ -264,7 +264,8 @@ ListaCodigos contasCorrentes()
 qint32 codigoEstatistica(const QString &nome)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    return c.valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = ? ORDER BY CCSP LIMIT 1"), {nome})
+    return c.valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = ? "
+                                   "ORDER BY (SIT_REG = 'E') DESC, CCSP LIMIT 1"), {nome})
         .value_or(QStringLiteral("0"))
         .toInt();
 }

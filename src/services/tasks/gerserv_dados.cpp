@@ -53,7 +53,8 @@ qint32 codigoDaTarefa(const QString &nome)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Campo v = c.valor(
-        QStringLiteral("SELECT COD_TAREFA FROM SIS_TAREFA WHERE NOME_TAREFA = ? ORDER BY COD_TAREFA LIMIT 1"), {nome});
+        QStringLiteral("SELECT COD_TAREFA FROM SIS_TAREFA WHERE NOME_TAREFA = ? "
+                       "ORDER BY (SIT_REG = 'E') DESC, COD_TAREFA LIMIT 1"), {nome});
     return v ? v->toInt() : 0;
 }
 

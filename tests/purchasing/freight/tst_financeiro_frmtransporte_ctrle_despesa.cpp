@@ -1,4 +1,5 @@
 #include "purchasing/freight/financeiro_frmtransporte_ctrle_despesa.h"
+#include "purchasing/freight/transporte_despesa_dados.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -8,6 +9,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +84,16 @@ class tst_FinanceiroFrmTransporteCtrleDespesa : public QObject {
     }
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void tipoDespesaPorTextoVivoPrimeiro()
+    {
+        executar(u"INSERT INTO fin_despesa_idtipo (IDtDESPESA, TIPO_DESPESA, DESPESA, SIT_REG) VALUES "
+                 "(901, 'TIPO REPETIDO', 'TIPO REPETIDO', 'X'), (902, 'TIPO REPETIDO', 'TIPO REPETIDO', 'E')"_s);
+        const auto apagar =
+            qScopeGuard([] { executar(u"DELETE FROM fin_despesa_idtipo WHERE IDtDESPESA IN (901, 902)"_s); });
+        QCOMPARE(transporte::tipoDespesa(u"TIPO REPETIDO"_s), 902);
+    }
+
     void initTestCase()
     {
         sessao_.CUS = 7;

@@ -80,6 +80,18 @@ private:
     }
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void tipoDaSolicitacaoVivoPrimeiro()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA_IDTIPO (IDtSCPRA, TIPO_SCPRA, TE, DOE, SIT_REG) VALUES "
+                 "(90901, 'TIPO REPETIDO', 1, 1, 'X'), (90902, 'TIPO REPETIDO', 2, 2, 'E')"_s);
+        const auto apagar =
+            qScopeGuard([] { executar(u"DELETE FROM COMPRA_SCPRA_IDTIPO WHERE IDtSCPRA IN (90901, 90902)"_s); });
+        const std::optional<compras::TipoSolicitacao> t = compras::lerTipoSolicitacao(u"TIPO REPETIDO"_s);
+        QVERIFY(t);
+        QCOMPARE(t->idtScpra, std::optional<qint32>(90902));
+    }
+
     // "AJUDA" hands the help window nothing of the screen: it gets the last title
     // handed over in the run, as from the main menu.
     void ajudaSemTituloProprio_data()

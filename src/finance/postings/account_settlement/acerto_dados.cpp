@@ -332,7 +332,8 @@ std::optional<qint32> codigoOperacao(const QString &operacao)
 {
     db::Conexao c = conectar();
     return v::codigoDoBanco(
-        c.valor(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ? ORDER BY OPFI LIMIT 1"),
+        c.valor(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ? "
+                               "ORDER BY (SIT_REG = 'E') DESC, OPFI LIMIT 1"),
                 {operacao}));
 }
 

@@ -120,7 +120,8 @@ std::optional<TipoDespesa> tipoDespesaDoNome(const QString &nome)
 {
     const db::Resultado r = db::lerEm(
         kArventis,
-        QStringLiteral("SELECT TPD, NOME_DESPCOD, CCC, CGD FROM finztr_despesa_despcod WHERE NOME_DESPCOD = ? LIMIT 1"),
+        QStringLiteral("SELECT TPD, NOME_DESPCOD, CCC, CGD FROM finztr_despesa_despcod WHERE NOME_DESPCOD = ? "
+                       "ORDER BY (SIT_REG = 'E') DESC, TPD LIMIT 1"),
         {nome});
     return r.vazio() ? std::nullopt : std::optional<TipoDespesa>(tipoDaLinha(r.primeira()));
 }

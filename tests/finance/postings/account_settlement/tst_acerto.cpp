@@ -9,7 +9,9 @@
 #include "core/db/erro_banco.h"
 #include "core/db/falha_passo.h"
 #include "finance/postings/account_settlement/acerto.h"
+#include "finance/postings/account_settlement/acerto_dados.h"
 
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -171,6 +173,15 @@ class tst_Acerto : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void operacaoPorTextoVivaPrimeiro()
+    {
+        rodar(QStringLiteral("INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SIT_REG) VALUES "
+                             "(901, 'OPERACAO REPETIDA', 'X'), (902, 'OPERACAO REPETIDA', 'E')"));
+        const auto apagar = qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FINZTR_OPFI WHERE OPFI IN (901, 902)")); });
+        QCOMPARE(lancamentos::acerto::codigoOperacao(QStringLiteral("OPERACAO REPETIDA")), std::optional<qint32>(902));
+    }
+
     void init()
     {
         carregarCenario();

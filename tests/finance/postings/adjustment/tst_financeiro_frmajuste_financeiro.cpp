@@ -48,6 +48,7 @@ using teste::lancamentos::um;
 using teste::clicarLinha;
 using teste::escolher;
 using namespace arv::lancamentos;
+using namespace Qt::StringLiterals;
 using texto::Dinheiro;
 
 namespace {
@@ -149,6 +150,33 @@ private Q_SLOTS:
         QPushButton *b = t->botao(static_cast<ui::Tela::Botao>(botao));
         QCOMPARE(b->objectName(), nome);
         QCOMPARE(t->findChild<QPushButton *>(nome), b);
+    }
+
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void codigoPorTextoVivoPrimeiro_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("coluna");
+        QTest::newRow("tipo") << "fin_ajuste_idtipo" << "IDtAJUSTE" << "TIPO_AJUSTE";
+        QTest::newRow("motivo") << "fin_ajuste_justificativa" << "jAjuste" << "JUSTIFICATIVA_AJUSTE";
+        QTest::newRow("modelo") << "fiscalztr_modelodocfiscal_fatura" << "mDFat" << "MODELO_NFFATURA";
+    }
+    void codigoPorTextoVivoPrimeiro()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QString, coluna);
+        rodar(u"INSERT INTO "_s + tabela + u" ("_s + chave + u", "_s + coluna
+              + u", SIT_REG) VALUES (901, 'TEXTO REPETIDO', 'X'), (902, 'TEXTO REPETIDO', 'E')"_s);
+        const auto apagar = qScopeGuard([&] {
+            rodar(u"DELETE FROM "_s + tabela + u" WHERE "_s + chave + u" IN (901, 902)"_s);
+        });
+        const QString texto = u"TEXTO REPETIDO"_s;
+        const qint32 codigo = tabela == u"fin_ajuste_idtipo"          ? lancamentos::codigoTipoAjuste(texto)
+                              : tabela == u"fin_ajuste_justificativa" ? lancamentos::codigoJustificativa(texto)
+                                                                      : lancamentos::codigoModeloNota(texto);
+        QCOMPARE(codigo, 902);
     }
 
     void initTestCase()

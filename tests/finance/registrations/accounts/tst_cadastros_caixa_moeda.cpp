@@ -17,6 +17,7 @@
 #include "finance/registrations/currencies/moedas_dados.h"
 #include "parties/sis_subfrmfilial.h"
 
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QLabel>
 #include <QGroupBox>
@@ -223,6 +224,22 @@ private Q_SLOTS:
         tela.botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(valor(QStringLiteral("SELECT IDtCXA FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = 'C9'")),
                  QStringLiteral("9"));
+    }
+
+    // A type text shared by a deleted row and a live one gives the live row's code.
+    void tipoDeCaixaVivoPrimeiro()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO_IDTIPO (IDtCXA, TIPO_CAIXA, SIT_REG) VALUES "
+                             "(901, 'TIPO REPETIDO', 'X'), (902, 'TIPO REPETIDO', 'E')"));
+        const auto apagar = qScopeGuard(
+            [] { rodar(QStringLiteral("DELETE FROM FIN_CONTA_CTACXA_ARQUIVO_IDTIPO WHERE IDtCXA IN (901, 902)")); });
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBTIPOCAIXA, QStringLiteral("TIPO REPETIDO"));
+        QCOMPARE(tela.LBLIDtCXA, QStringLiteral("902"));
     }
 
     // The register's two pages are the user's to switch: no step, search or click turns them.

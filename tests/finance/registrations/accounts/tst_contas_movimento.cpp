@@ -192,6 +192,78 @@ private Q_SLOTS:
             QCOMPARE(vivas(kTabelas.at(i + 1), chave), linhas.at(i));
     }
 
+    // A list text shared by a deleted row and a live one gives the live row's code:
+    // the lists offer live rows only, and a deleted bank or type would be saved.
+    void codigoPorTextoVivoPrimeiro_data()
+    {
+        QTest::addColumn<QString>("qual");
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("desfazer");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("banco") << "banco"
+                               << "INSERT INTO sis_rs_instituicao_financeira (CRS, NR_BCO, RAZAO_SOCIAL, SIT_REG) VALUES "
+                                  "(600, 1, 'BB AGENCIA CENTRO', 'X'), (601, 1, 'BB AGENCIA CENTRO', 'E')"
+                               << "" << "BB AGENCIA CENTRO" << 601;
+        QTest::newRow("tipo") << "tipo"
+                              << "UPDATE FIN_CONTA_IDTIPO SET SIT_REG = 'X' WHERE IDtCTA = 1;"
+                                 "INSERT INTO FIN_CONTA_IDTIPO (IDtCTA, TIPO_CONTA, SIT_REG) VALUES (91, 'CONTA CORRENTE', 'E')"
+                              << "DELETE FROM FIN_CONTA_IDTIPO WHERE IDtCTA = 91;"
+                                 "UPDATE FIN_CONTA_IDTIPO SET SIT_REG = 'E' WHERE IDtCTA = 1"
+                              << "CONTA CORRENTE" << 91;
+        QTest::newRow("especie") << "especie"
+                                 << "UPDATE FIN_CONTA_IDESPECIE SET SIT_REG = 'X' WHERE IDeCTA = 2;"
+                                    "INSERT INTO FIN_CONTA_IDESPECIE (IDeCTA, ESPECIE_CONTA, CTB, SIT_REG) "
+                                    "VALUES (92, 'PESSOA JURIDICA', 'B', 'E')"
+                                 << "DELETE FROM FIN_CONTA_IDESPECIE WHERE IDeCTA = 92;"
+                                    "UPDATE FIN_CONTA_IDESPECIE SET SIT_REG = 'E' WHERE IDeCTA = 2"
+                                 << "PESSOA JURIDICA" << 92;
+        QTest::newRow("titular") << "titular"
+                                 << "UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 10;"
+                                    "INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (93, 'EMPRESA', 'E')"
+                                 << "DELETE FROM SIS_RS_IDTIPO WHERE IDtRS = 93;"
+                                    "UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE IDtRS = 10"
+                                 << "EMPRESA" << 93;
+    }
+
+    void codigoPorTextoVivoPrimeiro()
+    {
+        QFETCH(QString, qual);
+        QFETCH(QString, preparo);
+        QFETCH(QString, desfazer);
+        QFETCH(QString, texto);
+        QFETCH(int, esperado);
+        rodar(preparo);
+        const auto voltar = qScopeGuard([&desfazer] {
+            if (!desfazer.isEmpty())
+                rodar(desfazer);
+        });
+        const qint32 codigo = qual == u"banco"  ? codigoBanco(texto)
+                              : qual == u"tipo" ? codigoTipoConta(texto)
+                              : qual == u"especie" ? codigoEspecieConta(texto)
+                                                   : codigoTipoRazao(texto);
+        QCOMPARE(codigo, esperado);
+    }
+
+    // The bank picked on the screen is the live branch of that name.
+    void bancoEscolhidoVivo()
+    {
+        rodar(kPartes);
+        rodar(QStringLiteral("INSERT INTO sis_rs_instituicao_financeira (CRS, AGENCIA, NR_BCO, RAZAO_SOCIAL, SIT_REG) "
+                             "VALUES (600, '0009', 1, 'BB AGENCIA CENTRO', 'X')"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(t->CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(t->CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        t->BtConfirmar->click();
+        escolher(t->CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        QCOMPARE(t->LBLcBCO, QStringLiteral("601"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("0001"));
+    }
+
     void facilidadeNovaSemValores()
     {
         // Both options left at "SIM" and nothing typed: flag, used 0, available null.

@@ -17,6 +17,7 @@
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "fixture_comissao.h"
 
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QProcess>
@@ -99,6 +100,20 @@ class tst_ComissaoDados : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A list text shared by a deleted row and a live one gives the live row's code.
+    void tipoDespesaPorNomeVivoPrimeiro()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, SIT_REG) VALUES "
+                                         "(90901, 'DESPESA REPETIDA', 1, 1, 'X'), (90902, 'DESPESA REPETIDA', 2, 2, 'E')"_s);
+        const auto apagar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM finztr_despesa_despcod WHERE TPD IN (90901, 90902)"_s);
+        });
+        const std::optional<TipoDespesa> t = tipoDespesaDoNome(u"DESPESA REPETIDA"_s);
+        QVERIFY(t);
+        QCOMPARE(t->TPD, 90902);
+    }
+
     void init() { teste::comissao::preparar(); }
 
     // The state tables as saves: expense / bill / link as "SIT_REG/SIT_TITULO/SIT_DUPLI/vPAGO".
