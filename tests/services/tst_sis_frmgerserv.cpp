@@ -825,6 +825,47 @@ private Q_SLOTS:
         QVERIFY(t->LBLENDERECO->text().isEmpty());
     }
 
+    // A task whose party's details cannot be read (gone from its register, or of a
+    // kind without one), opened after another task's party was shown without the
+    // screen being reset (the boxes' step chosen again): none of the earlier
+    // party's details stays under the new party's name.
+    void parteIlegivelNaoFicaComAAnterior_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("crs");
+        QTest::newRow("gone from its register") << u"CLIENTE"_s << u"9299"_s;
+        QTest::newRow("kind without a register") << u"PROSPECTO"_s << u"9201"_s;
+        // A maker's register keeps no address nor phones: none are shown, and
+        // neither the earlier party's mobile.
+        QTest::newRow("maker") << u"FABRICANTE"_s << u"9201"_s;
+    }
+    void parteIlegivelNaoFicaComAAnterior()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, crs);
+        tarefa(9074, 7, 850);
+        tarefa(9075, 7, 850);
+        rodar(u"UPDATE SIS_GERSERV SET TIPO_RS = 'CLIENTE', RAZAO_SOCIAL = 'CLIENTE TAREFA LTDA', CRS = 9201 "
+              "WHERE NR_GERSERV = 9074;"
+              "UPDATE SIS_GERSERV SET TIPO_RS = '%1', RAZAO_SOCIAL = 'PARTE ILEGIVEL', CRS = %2 "
+              "WHERE NR_GERSERV = 9075"_s.arg(tipo, crs));
+        Tela *t = abrir();
+        abrirTarefa(t, 9074);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->LBLENDERECO->text(), u"PRACA DA SE"_s);
+        escolher(t->CMBSEL, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->GRIDGERSERV->isVisible());
+        abrirTarefa(t, 9075);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), u"PARTE ILEGIVEL"_s);
+        QCOMPARE(t->LblCodCLIFOR->text(), crs);
+        for (QLabel *l : {t->LBLENDERECO, t->LBLNR, t->LBLCOMPL, t->LBLBAIRRO, t->LBLFAX, t->LBLCIDADE, t->LBLFONE,
+                          t->LBLCELULAR, t->LBLUF1, t->LBLEMAIL, t->LBLddd, t->LBLCEP})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
     // A task about a party of another register (a carrier, an employee) shows
     // that party's details from its own register, by its stored code.
     void parteDeOutroRegistro_data()

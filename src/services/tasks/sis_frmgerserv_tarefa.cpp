@@ -148,11 +148,15 @@ void SIS_FRMGERSERV::MOSTRAR_RAZAO()
     const std::optional<qint32> idtRS = db::tipoDoNome(CMBTIPO->currentText());
     bool ok = false;
     const qint32 crs = LblCodCLIFOR->text().toInt(&ok);
-    if (!idtRS || !ok)
+    const std::optional<ParteCorreio> p = idtRS && ok ? lerParteCorreio(*idtRS, crs) : std::nullopt;
+    if (!p) {
+        // A party whose details cannot be read (gone from its register, or of a
+        // kind without one): nothing of a party shown before stays under its name.
+        for (QLabel *l : {LBLENDERECO, LBLNR, LBLCOMPL, LBLBAIRRO, LBLFAX, LBLCIDADE, LBLFONE, LBLCELULAR, LBLUF1,
+                          LBLEMAIL, LBLddd, LBLCEP})
+            l->clear();
         return;
-    const std::optional<ParteCorreio> p = lerParteCorreio(*idtRS, crs);
-    if (!p)
-        return;
+    }
     LBLENDERECO->setText(p->ENDERECO);
     LBLNR->setText(texto(p->NUMERO));
     LBLCOMPL->setText(texto(p->COMPLEMENTO));

@@ -71,6 +71,14 @@ texto::Dinheiro encargoDigitado(const QString &t)
     return std::max(lido(t), texto::Dinheiro());
 }
 
+// Whether the charges box holds charges the page counts: a pasted text with no
+// amount, or a pasted negative, counts as none.
+bool contaComoEncargo(const QString &t)
+{
+    const auto v = texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    return v && *v >= texto::Dinheiro();
+}
+
 std::optional<qint32> inteiro(const QString &t)
 {
     bool ok = false;
@@ -202,6 +210,9 @@ void FINANCEIRO_FRMDCC::TXTENCARGO_LostFocus()
 {
     const texto::Dinheiro valorAcordo = lido(LBLTOTDIVIDA->text()) + encargoDigitado(TXTENCARGO->text());
     LBLVLACORDO->setText(textoSimples(valorAcordo.centavos(), 2));
+    // Charges that count as none show none, not a sum the agreement leaves out.
+    if (!TXTENCARGO->text().trimmed().isEmpty() && !contaComoEncargo(TXTENCARGO->text()))
+        TXTENCARGO->clear();
 }
 
 void FINANCEIRO_FRMDCC::CMBPARCELA_Click()

@@ -77,6 +77,14 @@ texto::Dinheiro custasDigitadas(const QString &t)
                     texto::Dinheiro());
 }
 
+// Whether the costs box holds costs the page counts: a pasted text with no
+// amount, or a pasted negative, counts as none.
+bool contaComoCustas(const QString &t)
+{
+    const auto v = texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    return v && *v >= texto::Dinheiro();
+}
+
 std::optional<qint32> codigoDoTexto(const QString &t)
 {
     bool ok = false;
@@ -347,6 +355,10 @@ void FINANCEIRO_FRMDCC::TXTvCustas_LostFocus()
     const auto custas = custasDigitadas(TXTvCustas->text());
     LBLvPROTESTO->setText((saldo + custas).formatar());
     BtProtesto->show();
+    // Costs typed stay as typed; costs that count as none show none, not a sum
+    // the protest value leaves out.
+    if (!TXTvCustas->text().trimmed().isEmpty() && !contaComoCustas(TXTvCustas->text()))
+        TXTvCustas->clear();
 }
 
 void FINANCEIRO_FRMDCC::MSKDT_PL_LostFocus()

@@ -65,10 +65,12 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
         };
         const texto::Dinheiro total = ler(LBLvTOTAL->text());
         // The keys let no sign in: a pasted negative is no amount, as text without
-        // digits, and is not handed on as the amount given either.
-        const texto::Dinheiro lido = ler(TXTVALOR->text());
-        const texto::Dinheiro digitado = std::max(lido, texto::Dinheiro());
-        TXTvDADO->setText(lido < digitado ? digitado.formatar() : TXTVALOR->text());
+        // digits, and neither is handed on as the amount given: what counts is shown.
+        const QString valor = TXTVALOR->text();
+        const auto legivel = texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        const texto::Dinheiro digitado = std::max(ler(valor), texto::Dinheiro());
+        const bool semValor = !valor.trimmed().isEmpty() && (!legivel || *legivel < texto::Dinheiro());
+        TXTvDADO->setText(semValor ? digitado.formatar() : valor);
         LBLvPago->setText(TXTvDADO->text());
         for (QLabel *l : {LBLvDesc, LBLvACRE, LBLvTroco})
             l->setText(QStringLiteral("0,00"));

@@ -141,31 +141,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("linha");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("custas");
+        QTest::addColumn<QString>("mostradas");
         QTest::newRow("duplicata") << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s
                                    << u"180,03"_s << u"77|2|1|3|917|0|30.03|150.00|180.03|2024-02-15|733"_s
                                    << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
                                       "WHERE NR_DUPLICATA = 917|30.03|150.00|180.03|2024-02-15|733"_s
-                                   << u"150"_s;
+                                   << u"150"_s << u"150"_s;
         QTest::newRow("fatura") << true << u"PROTESTAR FATURA"_s << u"000000906"_s << u"300,30"_s << u"450,30"_s
                                 << u"77|2|1|3|0|906|300.30|150.00|450.30|2024-02-15|798"_s
                                 << u"SELECT vFATURA, DT_VCTO, SPS FROM fin_receita_fatura "
                                    "WHERE NR_FATURA = 906|300.30|2024-01-15|798"_s
-                                << u"150"_s;
+                                << u"150"_s << u"150"_s;
         // A third decimal typed in the costs is rounded to the cent, not dropped.
         QTest::newRow("custas com tres casas")
             << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s << u"180,59"_s
             << u"77|2|1|3|917|0|30.03|150.56|180.59|2024-02-15|733"_s
             << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
                "WHERE NR_DUPLICATA = 917|30.03|150.56|180.59|2024-02-15|733"_s
-            << u"150,555"_s;
+            << u"150,555"_s << u"150,555"_s;
         // Pasted costs with a minus sign (the keys let no sign in) are no costs, as
-        // text without digits: the bill's value is not lowered by them.
+        // text without digits: the bill's value is not lowered by them, and the box,
+        // left, shows none, as it counts.
         QTest::newRow("custas negativas coladas")
             << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s << u"30,03"_s
             << u"77|2|1|3|917|0|30.03|0.00|30.03|2024-02-15|733"_s
             << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
                "WHERE NR_DUPLICATA = 917|30.03|0.00|30.03|2024-02-15|733"_s
-            << u"-150,00"_s;
+            << u"-150,00"_s << QString();
+        QTest::newRow("custas sem valor coladas")
+            << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s << u"30,03"_s
+            << u"77|2|1|3|917|0|30.03|0.00|30.03|2024-02-15|733"_s
+            << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
+               "WHERE NR_DUPLICATA = 917|30.03|0.00|30.03|2024-02-15|733"_s
+            << u"ABC"_s << QString();
     }
     void protestoPelaTela()
     {
@@ -177,6 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, linha);
         QFETCH(QString, titulo);
         QFETCH(QString, custas);
+        QFETCH(QString, mostradas);
         Tela *t = noTitulo(receita, passo, numero);
         QVERIFY(t);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
@@ -190,6 +199,7 @@ private Q_SLOTS:
         preencher(t, custas);
         QCOMPARE(t->LBLcCartorio, u"77"_s);
         QCOMPARE(t->LBLvPROTESTO->text(), protesto);
+        QCOMPARE(t->TXTvCustas->text(), mostradas);
         QVERIFY(t->BtProtesto->isVisible());
         t->BtProtesto->click();
         QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
@@ -451,16 +461,22 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtACORDO, u"1"_s);
         QCOMPARE(t->CMBMOTIVO->count(), 2);
         QVERIFY(t->BtConcluir->isVisible());
-        // Pasted charges with a minus sign (the keys let no sign in) are no charges:
-        // the agreement is not worth less than the debt.
-        t->TXTENCARGO->setText(u"-150,00"_s);
-        sair(t->TXTENCARGO);
-        QCOMPARE(t->LBLVLACORDO->text(), u"343,34"_s);
-        QCOMPARE(t->acordoDaTela().encargos, texto::Dinheiro());
-        // A third decimal in the charges is rounded to the cent, not taken for no charges.
+        // Pasted charges with a minus sign (the keys let no sign in), or with no
+        // amount, are no charges: the agreement is not worth less than the debt, and
+        // the box, left, shows none, as it counts.
+        for (const QString &colado : {u"-150,00"_s, u"ABC"_s}) {
+            t->TXTENCARGO->setText(colado);
+            sair(t->TXTENCARGO);
+            QCOMPARE(t->LBLVLACORDO->text(), u"343,34"_s);
+            QCOMPARE(t->acordoDaTela().encargos, texto::Dinheiro());
+            QCOMPARE(t->TXTENCARGO->text(), QString());
+        }
+        // A third decimal in the charges is rounded to the cent, not taken for no
+        // charges; the charges typed stay as typed.
         t->TXTENCARGO->setText(u"150,555"_s);
         sair(t->TXTENCARGO);
         QCOMPARE(t->LBLVLACORDO->text(), u"493,9"_s);
+        QCOMPARE(t->TXTENCARGO->text(), u"150,555"_s);
         t->TXTENCARGO->setText(u"150,00"_s);
         sair(t->TXTENCARGO);
         QCOMPARE(t->LBLVLACORDO->text(), u"493,34"_s);

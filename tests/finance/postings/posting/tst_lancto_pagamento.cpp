@@ -350,16 +350,24 @@ private Q_SLOTS:
 
     // A minus sign pasted into the part paid now (the keys let no sign in) is no
     // amount, as text without digits: nothing is paid, where a negative part was
-    // added to what is open.
+    // added to what is open; the amount given and paid show the none that counts.
+    void parteNegativaColada_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::newRow("negativo") << QStringLiteral("-100,00");
+        QTest::newRow("sem valor") << QStringLiteral("ABC");
+    }
     void parteNegativaColada()
     {
+        QFETCH(QString, colado);
         auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
         t->TXTVALOR->setFocus();
         t->TXTVALOR->selectAll();
-        t->TXTVALOR->insert(QStringLiteral("-100,00"));
+        t->TXTVALOR->insert(colado);
         sair(t->TXTVALOR);
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,00"));
         QCOMPARE(t->TXTvDADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvPago->text(), QStringLiteral("0,00"));
         QCOMPARE(t->montarLancamento().valorDado, std::optional<texto::Dinheiro>(texto::Dinheiro()));
         QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,0000"));
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
