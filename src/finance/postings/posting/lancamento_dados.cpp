@@ -313,7 +313,8 @@ std::optional<ParteEscolhida> parteDoTipo(qint32 idtRS, qint32 crs)
         kArventis,
         QStringLiteral("SELECT ") + (comMatriz ? QStringLiteral("CMZ, ") : QString())
             + QStringLiteral("RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ") + tabela
-            + QStringLiteral(" WHERE CRS = ? AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1"),
+            // A party deleted since the list was read is no longer there to choose.
+            + QStringLiteral(" WHERE CRS = ? AND SIT_REG = 'E' AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1"),
         {crs});
     if (r.vazio())
         return std::nullopt;

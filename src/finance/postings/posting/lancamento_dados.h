@@ -84,7 +84,8 @@ struct ContaComoParte {
 };
 std::optional<ContaComoParte> contaComoParte(qint32 cCTA);
 
-// A party picked in the search panel's name list, read again by its code.
+// A party picked in the search panel's name list, read again by its code among
+// the register's live rows.
 struct ParteEscolhida {
     QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
 };

@@ -334,6 +334,28 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCMZ, QStringLiteral("1601"));
         QCOMPARE(t->LBLMATRIZ, QStringLiteral("CLIENTE SEM MATRIZ"));
     }
+
+    // A party deleted on another workstation after the name list was read is not
+    // chosen: nothing of it reaches the party labels.
+    void razaoDoPainelExcluidaDepoisDaLista()
+    {
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) "
+                                "VALUES (1696, 'CLIENTE QUE SAI', 1, 1, 'J', 'E')"));
+        const auto remover = qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 1696")); });
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE QUE SAI")) >= 0);
+        executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 1696"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE QUE SAI"));
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(t->LBLRAZAOSOCIAL->text().isEmpty());
+        QVERIFY(t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
+        // A live party of the same list is still chosen.
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        QVERIFY(t->FRAMOSTRARRS->isVisible());
+    }
 };
 
 ARV_TEST_MAIN(tst_LanctoRazao)
