@@ -186,7 +186,8 @@ db::Consulta consultaProdutos(const FiltroProduto &f)
         " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_PRODUCAO AS E ON E.CPE = B.CPE"
         " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA AS F ON F.CG = B.CG"
         " LEFT JOIN sis_produto_estoque_cad_categoria AS J ON J.cCATEG = B.cCATEG"
-        " LEFT JOIN sis_produto_pncliente AS H ON H.CODPROD = A.CODPROD"
+        // A part number the register deleted names the product no more.
+        " LEFT JOIN sis_produto_pncliente AS H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
         " LEFT JOIN SIS_PRODUTO_FABR AS G ON G.cFABR = A.cFABR"
         " LEFT JOIN SIS_PRODUTO_FABR_MARCA AS M ON M.cMAR = A.cMAR"
         " WHERE A.SIT_REG = 'E'"));
@@ -288,7 +289,7 @@ std::optional<DetalheProduto> detalheProduto(const QString &codprod, TipoProduto
         " LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM"
         " LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduCOM"
         " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON D.SPE = S.SPE"
-        " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD AND B.SIT_REG = 'E'"
         " LEFT JOIN SIS_PRODUTO_FABR F ON C.CFABR = F.CFABR"
         " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON C.CMAR = M.CMAR"
         " LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA Z ON S.cCATEG = Z.cCATEG"
@@ -353,8 +354,9 @@ std::optional<QString> produtoDoPartnumber(const QString &tipoConsulta, const QS
 {
     db::Consulta c;
     if (tipoConsulta == u"PN CLIENTE") {
+        // A part number the register deleted names the product no more.
         c.add(QStringLiteral("SELECT A.CODPROD FROM sis_produto AS A"
-                             " LEFT JOIN sis_produto_pncliente AS B ON B.CODPROD = A.CODPROD"
+                             " LEFT JOIN sis_produto_pncliente AS B ON B.CODPROD = A.CODPROD AND B.SIT_REG = 'E'"
                              " WHERE A.SIT_REG = 'E' AND B.PN_CLIENTE = ?"),
               {partnumber});
         if (tipo == TipoProduto::Servico)

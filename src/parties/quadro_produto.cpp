@@ -22,7 +22,8 @@ namespace kit = ui::kit;
 std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
 {
     db::Consulta q(QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, N.PN_CLIENTE FROM SIS_PRODUTO AS P "
-                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD "
+                                  // A part number the register deleted names the product no more.
+                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD AND N.SIT_REG = 'E' "
                                   "WHERE P.SIT_REG = 'E'"));
     switch (busca) {
     case BuscaProduto::Codigo: q.add(QStringLiteral("AND P.CODIGO = ?"), {texto}); break;

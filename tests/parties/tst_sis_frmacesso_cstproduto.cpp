@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -431,6 +432,28 @@ private Q_SLOTS:
         if (!codprod.isEmpty())
             QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{codprod});
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        delete t;
+    }
+
+    // A part number the product register deleted finds the product no more.
+    void partnumberApagado()
+    {
+        const auto executar = [](const QString &sql) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        };
+        executar(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE cPNCLIENTE = 2"));
+        const auto repor = qScopeGuard([&executar] {
+            executar(QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'E' WHERE cPNCLIENTE = 2"));
+        });
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("PN CLIENTE"));
+        escolher(t->CMBPARTN, QStringLiteral("REDE ESCOLAR NORTE"));
+        t->TXTPNCLIENTE->setText(QStringLiteral("REN-LASER-01"));
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD->text(), QString());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !")});
         delete t;
     }
 

@@ -471,6 +471,30 @@ private Q_SLOTS:
         QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
     }
 
+    // A part number the product register deleted names the product no more: a
+    // search by it finds nothing, and the product found by its code shows none.
+    void numeroDePecaApagado()
+    {
+        teste::occ::rodar(u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+                          "('PN-APAGADO-12', 12, NULL, 'X');"_s);
+        const auto limpar = qScopeGuard(
+            [] { teste::occ::rodar(u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE PN_CLIENTE = 'PN-APAGADO-12';"_s); });
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        t->OPTBUSCA_PNCLIENTE->click();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-APAGADO-12"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        t->OPTBUSCA_CODIGO->click();
+        QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"12"_s);
+        QCOMPARE(t->LBLPNCLIENTE->text(), QString());
+    }
+
     // A product found by its code in the chosen stock kind narrows the item reports.
     void produtoDireto()
     {

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -334,6 +335,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
                  caixa.isEmpty() ? u"Foram selecionados >> 2 Items"_s : u"Foram selecionados >> 1 Items"_s);
         QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
+    // A part number the product register deleted names the product no more: a
+    // search by it finds nothing, and the product found by its code shows none.
+    void numeroDePecaApagado()
+    {
+        rodar(u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+              "('PN-APAGADO-41', 41, NULL, 'X');"_s);
+        const auto limpar =
+            qScopeGuard([] { rodar(u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE PN_CLIENTE = 'PN-APAGADO-41';"_s); });
+        abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
+        t->OPTBUSCA_PNCLIENTE->click();
+        digitar(t->TXTPNCLIENTE, u"PN-APAGADO-41"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s});
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        t->OPTBUSCA_CODIGO->click();
+        digitar(t->TXTCODPECA, u"P41"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"41"_s);
+        QCOMPARE(t->LBLPNCLIENTE->text(), QString());
     }
 
     // The report with the product filter: the product found by its code narrows the

@@ -507,6 +507,48 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A part number the product register deleted names the product no more: a
+    // search by it finds nothing, and the product found by its code shows none.
+    void numeroDePecaApagado_data()
+    {
+        QTest::addColumn<bool>("porCodigo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("pn");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("pelo pn apagado") << false << QString() << QString()
+                                         << u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s;
+        QTest::newRow("pelo codigo") << true << u"T9"_s << QString() << QString();
+    }
+    void numeroDePecaApagado()
+    {
+        QFETCH(bool, porCodigo);
+        QFETCH(QString, codigo);
+        QFETCH(QString, pn);
+        QFETCH(QString, mensagem);
+        executar(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+                 "(9529, 'T9', 'NOME NOVE', 'S', 'E');"
+                 "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+                 "('PN-APAGADO', 9529, NULL, 'X');"_s);
+        const auto limpar = qScopeGuard([] {
+            executar(u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 9529;"
+                     "DELETE FROM SIS_PRODUTO WHERE CODPROD = 9529;"_s);
+        });
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"CADASTRAR VALOR CONTRATO - SERVIÇO"_s);
+        QTest::mouseClick(porCodigo ? t->OPTBUSCA_CODIGO : t->OPTBUSCA_PNCLIENTE, Qt::LeftButton);
+        QLineEdit *caixa = porCodigo ? t->TXTCODPECA : t->TXTPNCLIENTE;
+        QTest::keyClicks(caixa, porCodigo ? u"T9"_s : u"PN-APAGADO"_s);
+        servicos().limpar();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(t->LBLCODIGO->text(), codigo);
+        QCOMPARE(t->LBLPNCLIENTE->text(), pn);
+        t->close();
+    }
+
     // A failed typed product search is recorded under the search's own tag and
     // name, whichever box's Enter ran it.
     void falhaNaBuscaDoProduto_data()

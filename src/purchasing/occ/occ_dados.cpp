@@ -286,7 +286,8 @@ std::optional<ProdutoAchado> buscarProduto(BuscaProduto busca, const QString &te
                                            std::optional<qint32> cPartn)
 {
     db::Consulta q(QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, B.PN_CLIENTE FROM SIS_PRODUTO AS A "
-                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS B ON B.CODPROD = A.CODPROD "
+                                  // A part number the register deleted names the product no more.
+                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS B ON B.CODPROD = A.CODPROD AND B.SIT_REG = 'E' "
                                   "WHERE A.SIT_REG = 'E'"));
     if (cPartn)
         q.add(QStringLiteral("AND B.cPARTN = ?"), {*cPartn});

@@ -329,7 +329,9 @@ std::vector<QStringList> buscarCstRelEst(const FiltroCstRelEst &f)
 std::optional<ProdutoAchado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
 {
     db::Consulta q(u"SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.PN_CLIENTE FROM SIS_PRODUTO A "
-                   "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E'"_s);
+                   // A part number the register deleted names the product no more.
+                   "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD AND B.SIT_REG = 'E' "
+                   "WHERE A.SIT_REG = 'E'"_s);
     switch (busca) {
     case BuscaProduto::Codigo: q.add(u"AND A.CODIGO = ?"_s, {texto}); break;
     case BuscaProduto::Nome: q.add(u"AND A.NOME_PRODUTO = ?"_s, {texto}); break;

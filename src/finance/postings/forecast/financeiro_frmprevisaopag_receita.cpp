@@ -883,10 +883,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::consistirEn
             return std::nullopt;
         if (semCliente())
             return falha(QStringLiteral("POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !"), CMBRAZAOSOCIAL);
-        // A pasted count that is no number would read no line of the sheet, silently.
+        // A pasted count that is no number, or a negative one, would read no line of
+        // the sheet, silently.
         bool numero = false;
-        TXTQTDE->text().toInt(&numero);
-        if (!numero)
+        const int quantidade = TXTQTDE->text().toInt(&numero);
+        if (!numero || quantidade < 0)
             return falha(QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"), TXTQTDE);
         return std::nullopt;
     }

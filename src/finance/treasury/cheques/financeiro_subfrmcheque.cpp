@@ -655,9 +655,12 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirRecebimento(
     }
     // What is typed is stored as money and as a date: a value or a day that is
     // none is refused rather than lost (a third decimal is a value, kept to the cent).
-    if (!TXTVALOR->text().trimmed().isEmpty()
-        && !texto::Dinheiro::doBrasil(TXTVALOR->text(), texto::Arredondamento::MetadeParaCima))
-        return falha(QStringLiteral("FAVOR INFORMAR O VALOR DO CHEQUE !"), TXTVALOR);
+    // A pasted minus makes no cheque amount either.
+    if (!TXTVALOR->text().trimmed().isEmpty()) {
+        const auto valor = texto::Dinheiro::doBrasil(TXTVALOR->text(), texto::Arredondamento::MetadeParaCima);
+        if (!valor || *valor < texto::Dinheiro())
+            return falha(QStringLiteral("FAVOR INFORMAR O VALOR DO CHEQUE !"), TXTVALOR);
+    }
     if (!MSKVENCIMENTO->vazia() && !texto::lerDataBrasil(MSKVENCIMENTO->text()))
         return falha(QStringLiteral("FAVOR INFORMAR A DATA DE VENCIMENTO !"), MSKVENCIMENTO);
     return std::nullopt;

@@ -188,6 +188,12 @@ private Q_SLOTS:
         t->BTIMPORTAR->click();
         QCOMPARE(msg.textos(), QStringList{QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!")});
         QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
+        // Nor is a pasted negative one, which would read no line of the sheet.
+        msg.limpar();
+        t->TXTQTDE->setText(QStringLiteral("-99"));
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!")});
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
 
         msg.limpar();
         t->TXTQTDE->setText(QStringLiteral("99"));

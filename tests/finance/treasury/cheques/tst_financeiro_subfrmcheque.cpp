@@ -343,6 +343,10 @@ private Q_SLOTS:
                                               << "O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) "
                                                  ",POR FAVOR VERIFIQUE O VALOR DIGITADO"
                                               << "TXTVALOR";
+        // A pasted minus makes no cheque amount: told missing, as an empty box is
+        // under a consultation, rather than stored below zero.
+        QTest::newRow("valor negativo colado") << "valor negativo" << "FAVOR INFORMAR O VALOR DO CHEQUE !"
+                                               << "TXTVALOR";
     }
 
     void consistencia()
@@ -385,6 +389,8 @@ private Q_SLOTS:
             t->MSKVENCIMENTO->setText(QStringLiteral("31/02/2024"));
         if (caso == u"tres casas")
             t->TXTVALOR->setText(QStringLiteral("150,555"));
+        if (caso == u"valor negativo")
+            t->TXTVALOR->setText(QStringLiteral("-150,00"));
         if (caso == u"valor alem da coluna")
             t->TXTVALOR->setText(QStringLiteral("10000000000000,00"));
         if (caso.startsWith(u"consulta") || caso == u"factory") {
