@@ -365,6 +365,35 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
     }
 
+    // Two part-number groups naming a family alike: the family picked is the one of
+    // the group its list was filled for, whichever comes first in the register.
+    void familiaDoGrupoDaLista()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                           "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 8;"
+                           "INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES "
+                           "(40, 'GRUPO QUARENTA', 'E'), (41, 'GRUPO QUARENTA E UM', 'E');"
+                           "INSERT INTO sis_produto_partn_familia (cFamProd, NOME_FAMILIA, FAMILIA, cPARTN, SIT_REG) "
+                           "VALUES (8, 'FAMILIA SEIS', 'F8', 41, 'E');"_s);
+        const auto limpar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                               "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 8;"_s);
+        });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBPARTN, u"GRUPO QUARENTA E UM"_s);
+        QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA SEIS"_s}));
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"8"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F8"_s);
+        teste::escolher(t->CMBPARTN, u"GRUPO QUARENTA"_s);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
+    }
+
     // The order frame's captions: each empties its own field; clearing the type
     // keeps the search withdrawn, choosing one brings the search back and empties
     // the order field; the options set the order caption.

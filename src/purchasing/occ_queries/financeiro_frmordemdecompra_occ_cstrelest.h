@@ -171,6 +171,7 @@ public:
     QString LBLcREL;
     QString LBLTFOP;
     QString LBLcPARTN;
+    QString grupoDaListaFamilia_; // the part-number group the family list was filled for
     QString LBLcFamProd;
     QString LBLIDtOCC;
     QString LBLNR_OCC;

@@ -1,6 +1,7 @@
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
 #include "core/db/filtro_data_sql.h"
@@ -446,6 +447,24 @@ std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd)
     if (r.vazio())
         return std::nullopt;
     return FamiliaOcc{r.primeira().texto(u"FAMILIA"), r.primeira().texto(u"cFamProd")};
+}
+
+qint32 codigoDaFamilia(const QString &nome, const QString &cPartn)
+{
+    const QString tabela = QStringLiteral("sis_produto_partn_familia");
+    if (cPartn.isEmpty())
+        return db::OBTER_CODIGO(nome, tabela, QStringLiteral("NOME_FAMILIA"), QStringLiteral("cFamProd"));
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    // Two groups may name a family alike: the one listed is the list's group's, a
+    // live row before a deleted one.
+    const std::optional<QString> codigo =
+        c.valor(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE NOME_FAMILIA = ? AND cPARTN = ? "
+                               "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END LIMIT 1"),
+                {nome, db::codigoOuNulo(cPartn)});
+    if (codigo)
+        return codigo->toInt();
+    // A name typed that the group does not hold is looked up as any list's.
+    return db::OBTER_CODIGO(nome, tabela, QStringLiteral("NOME_FAMILIA"), QStringLiteral("cFamProd"));
 }
 
 } // namespace arv::compras::occ

@@ -75,5 +75,8 @@ struct FamiliaOcc {
     QString FAMILIA, cFamProd;
 };
 std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd);
+// The code of a family by its name, within the part-number group its list was
+// filled for (any group when none); 0 when no family has that name.
+qint32 codigoDaFamilia(const QString &nome, const QString &cPartn);
 
 } // namespace arv::compras::occ

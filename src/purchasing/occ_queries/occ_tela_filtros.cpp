@@ -90,9 +90,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBRAZAOSOCIAL_Click()
         BTCANCELAR->show();
         ATUALIZAR_PESQUISA();
     }
-    if (!LBLcPARTN.isEmpty())
+    if (!LBLcPARTN.isEmpty()) {
         ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
                                    QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
+        grupoDaListaFamilia_ = LBLcPARTN;
+    }
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::limparCliente()
@@ -179,9 +181,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBFAMILIA_PRODUTO_Click()
     // whose texts stay shown until the eraser gives them up.
     LBLCODPROD.clear();
     FRAFAMILIA_PRODUTOS->show();
-    LBLcFamProd = QString::number(db::OBTER_CODIGO(CMBFAMILIA_PRODUTO->currentText(),
-                                                   QStringLiteral("sis_produto_partn_familia"),
-                                                   QStringLiteral("NOME_FAMILIA"), QStringLiteral("cFamProd")));
+    // The family listed: of the group the list holds, not another group's namesake.
+    LBLcFamProd = QString::number(occ::codigoDaFamilia(CMBFAMILIA_PRODUTO->currentText(), grupoDaListaFamilia_));
     const std::optional<occ::FamiliaOcc> f = occ::lerFamilia(LBLcFamProd);
     if (!f) {
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"), QString(), this);
@@ -200,6 +201,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBPARTN_Click()
     const QString escolhida = CMBFAMILIA_PRODUTO->currentText();
     ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
                                QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
+    grupoDaListaFamilia_ = LBLcPARTN;
     // The family chosen still narrows the searches, so it stays shown.
     if (!escolhida.isEmpty())
         ui::mostrarNaLista(CMBFAMILIA_PRODUTO, escolhida);

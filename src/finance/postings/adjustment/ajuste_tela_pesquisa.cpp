@@ -187,8 +187,12 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
                     ATUALIZAR_PESQUISA();
                 return;
             }
-            // A bill accepted narrows the next search: it is offered again.
-            if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(TXTNR_DUPLFAT->text().toInt()), this)) {
+            // A bill accepted narrows the next search: it is offered again. Pasted
+            // text that reads as no number names no bill: told not found, never
+            // checked as bill 0.
+            bool ok = false;
+            const qint64 nr = TXTNR_DUPLFAT->text().trimmed().toLongLong(&ok);
+            if (ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(ok ? std::optional<qint64>(nr) : std::nullopt), this)) {
                 ATUALIZAR_PESQUISA();
                 return;
             }

@@ -221,10 +221,18 @@ db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
         q.add(notas);
         q.add(QStringLiteral(")"));
     }
-    if (const auto n = inteiro(f.NR_DESPESA))
-        q.add(QStringLiteral("AND A1.NR_DESPESA = ?"), {*n});
-    if (const auto n = inteiro(f.NR_DUPLICATA))
-        q.add(QStringLiteral("AND A1.NR_DUPLICATA = ?"), {*n});
+    // A number box holding text that reads as no number (pasted) narrows to nothing:
+    // no posting or bill carries it, and left out it would list every title.
+    const auto porNumero = [&q](const QString &texto, const QString &condicao) {
+        if (texto.trimmed().isEmpty())
+            return;
+        if (const auto n = inteiro(texto))
+            q.add(condicao, {*n});
+        else
+            q.add(QStringLiteral("AND 1 = 0"));
+    };
+    porNumero(f.NR_DESPESA, QStringLiteral("AND A1.NR_DESPESA = ?"));
+    porNumero(f.NR_DUPLICATA, QStringLiteral("AND A1.NR_DUPLICATA = ?"));
     if (!f.vDUPLICATA.trimmed().isEmpty()) {
         // A value no bill can hold (a third decimal) narrows to nothing; it is never
         // left out of the search.

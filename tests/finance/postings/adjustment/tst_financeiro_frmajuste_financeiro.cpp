@@ -592,6 +592,58 @@ private Q_SLOTS:
         QCOMPARE(nrs.join(u','), esperadas);
     }
 
+    // Text in the posting or bill number that reads as no number (pasted, or past
+    // the range of a number) narrows the search to nothing, never to every title.
+    void numeroSemLeituraNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::addColumn<QString>("esperadas");
+        QTest::newRow("despesa lida") << "10" << QString() << "101,102";
+        QTest::newRow("despesa colada com letra") << "10A" << QString() << "";
+        QTest::newRow("despesa fora do alcance") << "99999999999" << QString() << "";
+        QTest::newRow("duplicata lida") << QString() << "111" << "111";
+        QTest::newRow("duplicata colada com letra") << QString() << "abc" << "";
+        QTest::newRow("so espacos") << "  " << "  " << "101,102,111";
+    }
+    void numeroSemLeituraNaPesquisa()
+    {
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        QFETCH(QString, esperadas);
+        FiltroTitulos f;
+        f.colunaData = QStringLiteral("Data Vencto");
+        f.NR_DESPESA = despesa;
+        f.NR_DUPLICATA = duplicata;
+        f.ordem = QStringLiteral("NR DUPLICATA");
+        QStringList nrs;
+        for (const TituloListado &t : pesquisarTitulos(f, 2000).titulos)
+            nrs << QString::number(t.NR_DUPLICATA);
+        QCOMPARE(nrs.join(u','), esperadas);
+    }
+
+    // Text pasted into the bill number that reads as no number names no bill: told
+    // not found and emptied, even where a bill is numbered 0.
+    void duplicataColadaSemNumero()
+    {
+        // The bill key counts itself: 0 is stored as 0 only when told so.
+        rodar(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_AUTO_VALUE_ON_ZERO');"
+                             "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, "
+                             "vDUPLICATA, cMO, SPS, SIT_REG) VALUES (0, 10, '001/001', '2024-06-15', 10.00, 1, "
+                             "730, 'E')"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 0")),
+                 QStringLiteral("1"));
+        auto t = abrirPesquisa();
+        servicos().mensagens.limpar();
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("12A"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_DUPLFAT, &saida);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("Numero Da Duplicata Informada Não Foi Localizada ,Por Favor Verifique o "
+                                            "Numero Digitado")});
+        QCOMPARE(t->TXTNR_DUPLFAT->text(), QString());
+    }
+
     // A posting with two invoice notes lists each of its bills once, counted once,
     // with the lowest note among those the note filters accept; a deleted note is
     // neither shown nor searched.
