@@ -202,10 +202,15 @@ std::optional<CepLido> lerCep(qint32 idCep, bool somenteVivo)
     return cepLido(r.primeira());
 }
 
+// A code shared by a deleted row and a live one is the live row's, as every
+// look-up by text takes it; a code only a deleted row holds is still that row's.
+const QString kPrimeiroCepVivo =
+    QStringLiteral(" FROM ZTR_CEP WHERE CEP = ? ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, IDcep LIMIT 1");
+
 qint32 idCepPorCodigo(const QString &cep)
 {
     Conexao con = abrir(conexaoPrincipal);
-    return con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1"), {cep})
+    return con.valor(QStringLiteral("SELECT IDcep") + kPrimeiroCepVivo, {cep})
         .value_or(QString())
         .toInt();
 }
@@ -213,7 +218,7 @@ qint32 idCepPorCodigo(const QString &cep)
 qint32 tipoCepPorCodigo(const QString &cep)
 {
     Conexao con = abrir(conexaoPrincipal);
-    return con.valor(QStringLiteral("SELECT IDtCEP FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1"), {cep})
+    return con.valor(QStringLiteral("SELECT IDtCEP") + kPrimeiroCepVivo, {cep})
         .value_or(QString())
         .toInt();
 }

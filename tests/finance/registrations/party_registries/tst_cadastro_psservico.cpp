@@ -3,6 +3,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 #include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
@@ -742,6 +743,27 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("0"));
         else
             QCOMPARE(valor(QStringLiteral("SELECT IDcep FROM SIS_RS_PSSERVICO WHERE CRS = 43")), QStringLiteral("9901"));
+    }
+
+    // A postal code shared by a deleted row and a live one (the deleted one
+    // registered first) looks up the live row: its street is shown and its key
+    // is the one saved, never the deleted row's.
+    void cepComLinhaExcluida()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9905, 9906);"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9905, '04099-920', 4, 2, 'RUA APAGADA', 9901, 'X'),"
+                           " (9906, '04099-920', 1, 2, 'RUA VIVA', 9901, 'E');"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099920"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9906"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA RUA VIVA"));
+        // The deleted row's city-wide type opens no street picker.
+        QVERIFY(!qobject_cast<partes::SIS_SUBFRMCEP *>(Servicos::atual().navegador.ultima()));
     }
 
     // The criteria offered, and a search by each kind of value control.
