@@ -271,6 +271,9 @@ void SIS_SUBFRMCEP::MOSTRAR_DADOS()
     const qint32 id = LBLIDcep->text().toInt();
     if (id == 0)
         return;
+    // The details are the chosen row's or none: a row shown before must not stand
+    // beside the key that "Confirmar" hands back.
+    esvaziarDetalhes();
     // Details of live rows only: a homologated row can be chosen but not shown.
     const std::optional<CepLido> l = lerCep(id, true);
     if (!l)
@@ -294,6 +297,19 @@ void SIS_SUBFRMCEP::MOSTRAR_DADOS()
     CHKHOMOLOGADO->setText(textoSituacaoCep(l->SIT_REG));
     CHKHOMOLOGADO->setChecked(cepHomologado(l->SIT_REG));
     LBLCIDADE_ESTADO->setText(l->CIDADE + u'-' + l->ESTADO);
+}
+
+void SIS_SUBFRMCEP::esvaziarDetalhes()
+{
+    MSKCEP->esvaziar();
+    for (QComboBox *c : {CMBTIPOCEP, CMBLOGRADOURO, CMBBAIRRO, CMBCIDADE, CMBESTADO})
+        c->setEditText(QString());
+    for (QLabel *r : {LBLCLG, LBLCODBAIRRO, LBLREGIAOCID, LBLUF, LBLPAIS, LBLCIDADE_ESTADO})
+        r->clear();
+    TXTENDERECO->clear();
+    LBLIDtCEP.clear();
+    CHKHOMOLOGADO->setText(QString());
+    CHKHOMOLOGADO->setChecked(false);
 }
 
 void SIS_SUBFRMCEP::BTCONFIRMAR_Click()

@@ -64,6 +64,7 @@ protected:
 
 private:
     void AJUSTAR_GRIDCEP();
+    void esvaziarDetalhes();
 
     ReceptorCepCidade *receptor_ = nullptr;
     QString cepAbridor_, idCepAbridor_;

@@ -1,6 +1,7 @@
 #include "parties/receptores.h"
 #include "parties/sis_subfrmcep.h"
 
+#include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +170,29 @@ private Q_SLOTS:
         t->BTCONFIRMAR->click();
         QCOMPARE(endereco_.recebidos, recebidos);
         QVERIFY(!t->isVisible());
+        delete t;
+    }
+
+    // A row without details shown after one with them: no field of the earlier row
+    // stays beside the key handed back.
+    void detalhesDaLinhaEscolhida()
+    {
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), QStringLiteral("CEP"));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->TXTENDERECO->text(), QStringLiteral("AVENIDA BRASIL"));
+        QCOMPARE(t->MSKCEP->text(), QStringLiteral("37950-000"));
+        t->BTCANCELAR->click();
+        t->TXTPESQUISA->setText(QStringLiteral("PORTO"));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLIDcep->text(), QStringLiteral("903"));
+        QVERIFY(t->TXTENDERECO->text().isEmpty());
+        QCOMPARE(t->MSKCEP->text(), QStringLiteral("_____-___"));
+        QVERIFY(t->CMBTIPOCEP->currentText().isEmpty());
+        QVERIFY(t->LBLCIDADE_ESTADO->text().isEmpty());
+        QVERIFY(!t->CHKHOMOLOGADO->isChecked());
+        QVERIFY(t->CHKHOMOLOGADO->text().isEmpty());
+        t->BTCONFIRMAR->click();
+        QCOMPARE(endereco_.recebidos, QStringList{QStringLiteral("CEP=903")});
         delete t;
     }
 
