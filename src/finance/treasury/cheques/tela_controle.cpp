@@ -451,6 +451,12 @@ void TelaControle::avisarSemDados()
     ui::Mensagens::atual().mostrar(this, QStringLiteral("Não ocorreu Seleção de Dados !"), QStringLiteral("ATENÇÃO"),
                                    ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
     BtImp->hide();
+    // The totals stand under the list: an earlier search's total and count beside
+    // this empty list would read as its own.
+    LBLDEBITO->clear();
+    LBLSIGLAD->clear();
+    LBLITG->clear();
+    FRATOTAL->hide();
 }
 
 } // namespace arv::tesouraria

@@ -208,11 +208,18 @@ private Q_SLOTS:
         teste::escolher(t->CMBORDENAR, QStringLiteral("NOME"));
         QCOMPARE(t->GRIDBOLETO->linhasDados(), 1);
 
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("1"));
+        QVERIFY(t->FRATOTAL->isVisible());
+
         t->TXTNRBOLETO->setText(QStringLiteral("103")); // a deleted sheet
         t->BTPESQUISAR->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
         QCOMPARE(t->GRIDBOLETO->linhasDados(), 0);
         QVERIFY(t->GRIDBOLETO->isVisible());
+        // None of the earlier search's figures beside the empty list.
+        QVERIFY(!t->FRATOTAL->isVisible());
+        QCOMPARE(t->LBLITG->text(), QString());
+        QCOMPARE(t->LBLDEBITO->text(), QString());
     }
 
     // Text pasted into the number box that reads as no number lists no sheet.

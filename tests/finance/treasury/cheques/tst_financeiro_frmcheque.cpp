@@ -678,6 +678,33 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible());
     }
 
+    // A search that finds nothing after one that listed sheets shows none of the
+    // earlier search's total or count beside its empty list.
+    void listaVaziaSemTotaisAnteriores()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        rodar(QStringLiteral("UPDATE FIN_OPFI_CHQ_CTA SET vCHQ = 250.50 WHERE NR_CHQ = '000001001';"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("250,50"));
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("4"));
+        QVERIFY(t->FRATOTAL->isVisible());
+        t->TXTNRCHEQUE->setText(QStringLiteral("9999"));
+        QTest::keyClick(t->TXTNRCHEQUE, Qt::Key_Return);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 0);
+        QVERIFY(!t->FRATOTAL->isVisible());
+        QCOMPARE(t->LBLDEBITO->text(), QString());
+        QCOMPARE(t->LBLITG->text(), QString());
+        // The next search with sheets shows its own figures again.
+        t->TXTNRCHEQUE->clear();
+        QTest::keyClick(t->TXTNRCHEQUE, Qt::Key_Return);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("4"));
+        QVERIFY(t->FRATOTAL->isVisible());
+    }
+
     // The number box takes digits only from the keyboard; text pasted into it that
     // reads as no number narrows the list to nothing, not to every sheet.
     void numeroColadoSemNumero_data()
