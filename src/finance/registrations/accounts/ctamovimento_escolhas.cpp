@@ -71,6 +71,15 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click()
         CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
         CMBTIPORAZAO->setEnabled(false);
     }
+    CMBTIPORAZAO_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click()
+{
+    // A holder picked under another kind or species is on no list now: kept, its code
+    // would be saved under the new kind's party type, naming another party.
+    PAINEL->limpar();
+    BtConfirmar->hide();
     PAINEL->CMBTIPORAZAO_Click();
 }
 

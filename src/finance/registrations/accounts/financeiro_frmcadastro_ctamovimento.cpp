@@ -404,7 +404,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
           &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click);
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
         guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"),
-                [this] { PAINEL->CMBTIPORAZAO_Click(); });
+                [this] { CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {

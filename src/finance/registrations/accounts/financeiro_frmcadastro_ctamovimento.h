@@ -155,6 +155,8 @@ private:
     void CMBOPCAO_Click();
     void CMBTIPO_CONTA_Click();
     void CMBESPECIE_CONTA_Click();
+    // The holder list refilled for the kind now shown, the holder picked before dropped.
+    void CMBTIPORAZAO_Click();
     void CMBBANCO_AGENCIA_Click();
     void CMBMOEDA_Click();
     void CMBOUTROS_Click();

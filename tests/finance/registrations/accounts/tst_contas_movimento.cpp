@@ -118,6 +118,7 @@ private Q_SLOTS:
         teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
                                           kTabelas + QStringList{QStringLiteral("SIS_RS_EMPRESA"),
                                                                  QStringLiteral("SIS_RS_FUNCIONARIO"),
+                                                                 QStringLiteral("SIS_RS_SOCIO"),
                                                                  QStringLiteral("sis_rs_instituicao_financeira")});
         teste::Servicos::atual().limpar();
     }
@@ -1002,6 +1003,49 @@ private Q_SLOTS:
         QCOMPARE(tela.BtConfirmar->isVisible(), confirmar);
         QCOMPARE(!tela.LBLCRS.isEmpty(), achado);
         teste::retratar(tela, QStringLiteral("ctamovimento-titular-") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Another species or holder kind refills the names: the holder picked before goes
+    // with its code, or "Confirmar" would save it under a kind it does not belong to.
+    void outroTipoEsqueceTitular_data()
+    {
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("outraEspecie"); // empty: the kind is chosen again instead
+        QTest::addColumn<QString>("outroTipo");
+        QTest::addColumn<QString>("IDtRS");        // the new kind's party type
+        QTest::newRow("outra especie") << "PESSOA JURIDICA" << "VORNIX" << "PESSOA FISICA" << "" << "7";
+        QTest::newRow("outro tipo") << "PESSOA FISICA" << "ANA SOCIA" << "" << "FAMILIA" << "40";
+    }
+
+    void outroTipoEsqueceTitular()
+    {
+        QFETCH(QString, especie);
+        QFETCH(QString, nome);
+        QFETCH(QString, outraEspecie);
+        QFETCH(QString, outroTipo);
+        QFETCH(QString, IDtRS);
+        rodar(kPartes);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) "
+                             "VALUES (801, 'ANA SOCIA', 1, 7, 'F', 'E')"));
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, especie);
+        escolher(tela.CMBRAZAOSOCIAL, nome);
+        QVERIFY(!tela.LBLCRS.isEmpty());
+        QVERIFY(tela.BtConfirmar->isVisible());
+        if (!outraEspecie.isEmpty())
+            escolher(tela.CMBESPECIE_CONTA, outraEspecie);
+        else
+            escolher(tela.CMBTIPORAZAO, outroTipo);
+        QCOMPARE(tela.LBLIDtRS, IDtRS);
+        QVERIFY2(tela.LBLCRS.isEmpty(), qPrintable(tela.LBLCRS));
+        QVERIFY(tela.LBLRAZAOSOCIAL->text().isEmpty());
+        QVERIFY(tela.LBLTIPORAZAO->text().isEmpty());
+        QVERIFY(!tela.BtConfirmar->isVisible());
     }
 
     // A click on the holder's name or type starts the choice again; what fails in the
