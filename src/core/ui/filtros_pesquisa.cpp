@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <utility>
 
@@ -19,8 +20,9 @@ namespace {
 
 const QString kDataVazia = QStringLiteral("__/__/____");
 
-// The property on a filter box: the last search read a value from it.
+// The properties on a filter box: the last search read a value from it, and which.
 const char *const kLidaNaPesquisa = "arvLidaNaPesquisa";
+const char *const kTextoNaPesquisa = "arvTextoNaPesquisa";
 
 bool temValor(const QLineEdit *caixa)
 {
@@ -46,13 +48,21 @@ bool esvaziadaPeloUsuario(QLineEdit *caixa)
 
 void lembrarFiltrosDaPesquisa(QWidget *tela)
 {
-    for (QLineEdit *caixa : tela->findChildren<QLineEdit *>())
+    for (QLineEdit *caixa : tela->findChildren<QLineEdit *>()) {
         caixa->setProperty(kLidaNaPesquisa, temValor(caixa));
+        caixa->setProperty(kTextoNaPesquisa, caixa->text());
+    }
 }
 
 bool lidaNaUltimaPesquisa(const QLineEdit *caixa)
 {
     return caixa->property(kLidaNaPesquisa).toBool();
+}
+
+bool comoNaUltimaPesquisa(const QLineEdit *caixa)
+{
+    const QVariant lido = caixa->property(kTextoNaPesquisa);
+    return lidaNaUltimaPesquisa(caixa) && lido.isValid() && lido.toString() == caixa->text();
 }
 
 // Dealt with here: leaving the box empty again changes nothing.

@@ -38,6 +38,10 @@ void recusarNumero(QLineEdit *caixa, const std::function<void()> &atualizar);
 // number in its own way.
 bool lidaNaUltimaPesquisa(const QLineEdit *caixa);
 
+// Whether the box still holds the value the last search read from it: accepted on
+// leaving, it asks for no new search, as the result on show answers it.
+bool comoNaUltimaPesquisa(const QLineEdit *caixa);
+
 // The same for a date refused on leaving.
 void recusarData(CaixaMascara *caixa, const std::function<void()> &atualizar);
 

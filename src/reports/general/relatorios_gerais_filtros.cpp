@@ -165,7 +165,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CMBESTOQUE_Click()
 void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
 {
     // The entry reports narrow by the protocol: emptied by hand or accepted, the
-    // result shown no longer answers it.
+    // result shown no longer answers it, unless it is the protocol that result was
+    // found with (Enter searches from inside the box).
     if (TXTRMR->text().trimmed().isEmpty()) {
         if (ui::esvaziadaPeloUsuario(TXTRMR))
             ATUALIZAR_PESQUISA();
@@ -173,7 +174,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
     }
     if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numeroLido(TXTRMR), sessao().data, sessao().cRSS),
                     this)) {
-        ATUALIZAR_PESQUISA();
+        if (!ui::comoNaUltimaPesquisa(TXTRMR))
+            ATUALIZAR_PESQUISA();
         return;
     }
     // Refused: emptied, and first for Tab; the focus goes where the user sent it.

@@ -886,6 +886,28 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
     }
 
+    // Enter in the receiving protocol searches at once; leaving the box afterwards, the
+    // protocol accepted and unchanged, keeps the result just found and its print.
+    void protocoloPesquisadoComEnter()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        QTest::keyClicks(t->TXTCODPECA, u"86610"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        t->TXTRMR->setFocus();
+        QTest::keyClicks(t->TXTRMR, u"8661"_s);
+        QTest::keyClick(t->TXTRMR, Qt::Key_Return);
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+        servicos().mensagens.limpar();
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTRMR->text(), u"8661"_s);
+        QVERIFY(t->BtImp->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
     // A number typed over one the last search read and refused on leaving: the box
     // is emptied, and the result it narrowed is taken away with the search offered
     // again, as for a box emptied by hand.

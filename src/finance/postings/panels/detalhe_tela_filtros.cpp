@@ -109,7 +109,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         // Text that reads as no number names no note: the check tells it not found.
         if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo), LBLTIPO, nr),
                         this)) {
-            ATUALIZAR_PESQUISA();
+            if (!ui::comoNaUltimaPesquisa(TXTNR_NFFAT))
+                ATUALIZAR_PESQUISA();
             return;
         }
         TXTNR_NFFAT->clear();
@@ -250,8 +251,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 
 // The billing record (receivables) and the pre-note: digits only; a number left is
 // checked where a check is named; a refused one is emptied, an accepted one
-// withdraws the result, as it narrows the next search; so does a box left empty
-// after a search run with a number in it.
+// withdraws the result, as it narrows the next search, unless it is the number that
+// result was found with (Enter searches from inside the box); so does a box left
+// empty after a search run with a number in it.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
 {
     // Enter: the box's own step, the key then left to the box.
@@ -329,7 +331,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         if (ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), nr.value_or(0), 1, 1, 55, sessao().data,
                                                   sessao().cRSS),
                         this)) {
-            ATUALIZAR_PESQUISA();
+            if (!ui::comoNaUltimaPesquisa(TXTNR_FISCAL))
+                ATUALIZAR_PESQUISA();
             return;
         }
         TXTNR_FISCAL->clear();
@@ -350,7 +353,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         }
         const std::optional<qint64> nr = numero(TXTRMX);
         if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(numero32(nr)), this)) {
-            ATUALIZAR_PESQUISA();
+            if (!ui::comoNaUltimaPesquisa(TXTRMX))
+                ATUALIZAR_PESQUISA();
             return;
         }
         TXTRMX->clear();
@@ -376,7 +380,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
         const std::optional<qint64> rmr = numero(TXTRMR);
         if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numero32(rmr), sessao().data, sessao().cRSS),
                         this)) {
-            ATUALIZAR_PESQUISA();
+            if (!ui::comoNaUltimaPesquisa(TXTRMR))
+                ATUALIZAR_PESQUISA();
             return;
         }
         TXTRMR->clear();

@@ -1343,6 +1343,76 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisible());
     }
 
+    // Enter in the pre-note or receiving-protocol box searches at once; leaving the box
+    // afterwards, its number accepted and unchanged, keeps the result just found. A
+    // number changed after the search still offers the search again.
+    void enterPesquisaESaidaMantemResultado_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("pre-note") << false << u"TXTNR_FISCAL"_s << u"8321"_s;
+        QTest::newRow("receiving protocol") << true << u"TXTRMR"_s << u"8351"_s;
+    }
+    void enterPesquisaESaidaMantemResultado()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, caixa);
+        QFETCH(QString, numero);
+        const Conclusao d = concluir(pagar ? despesa("300,00") : receita("80,00"), sessao_);
+        QVERIFY(d.gravada);
+        const QString limpar = u"DELETE FROM fatlog_faturamento WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_faturamento_relfat WHERE nFat = 8301;"
+                               "DELETE FROM fatlog_fatfiscal WHERE NR_Fat = 8311;"
+                               "DELETE FROM fiscal_arqlf_arqsaida WHERE NR_FISCAL = 8321;"
+                               "DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL IN (8321, 8329);"
+                               "DELETE FROM DEREC_RMR WHERE RMR IN (8351, 8359);"
+                               "DELETE FROM COMPRA WHERE RMR = 8351;"
+                               "DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 8351;"_s;
+        rodar(limpar);
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        if (pagar)
+            rodar(QStringLiteral("INSERT INTO COMPRA (NR_DESPESA, RMR, SIT_REG) VALUES (%1, 8351, 'E');"
+                                 "INSERT INTO fiscal_arqlf_arqentrada (NR_FISCAL, RMR) VALUES (8361, 8351);"
+                                 "INSERT INTO DEREC_RMR (RMR, SIT_REG) VALUES (8351, 'E'), (8359, 'E');")
+                      .arg(d.numero));
+        else
+            rodar(QStringLiteral(
+                      "UPDATE fin_receita SET nFAT = 8301 WHERE NR_RECEITA = %1;"
+                      "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) VALUES (8301, %1, 1, 'E');"
+                      "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8301, 8311, 'E');"
+                      "INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8311, 8321, 'E');"
+                      "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX) VALUES (8321, 8331);"
+                      "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG, DT_EM) "
+                      "VALUES (8321, 1, 1, 55, 'E', CURDATE()), (8329, 1, 1, 55, 'E', CURDATE());")
+                      .arg(d.numero));
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(pagar ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, numero);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        servicos().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &saida);
+        // The check accepted the number the list was found with.
+        QCOMPARE(box->text(), numero);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        // Another number accepted is another search.
+        box->setText(numero.left(3) + u'9');
+        QApplication::sendEvent(box, &saida);
+        QCOMPARE(box->text(), numero.left(3) + u'9');
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // The invoices of the billed document that went out under a shipping protocol.
     void faturaPeloRmx()
     {
