@@ -95,7 +95,7 @@ public:
 
     // What few steps test, read in one go by the first rule that asks: the class
     // of the service account, the previous step, the latest outside-repair
-    // control's account, a part number that asks for its own checklist, the family.
+    // control's account, a live part number that asks for its own checklist, the family.
     std::optional<qint64> detalhe(Campo campo)
     {
         if (!detalhes_) {
@@ -104,7 +104,7 @@ public:
                                "(SELECT E.cCSF FROM OS_CTRLEPF AS E WHERE E.NR_OS = A.NR_OS "
                                "ORDER BY E.NR_CTRLEPF DESC LIMIT 1) AS cCSF, "
                                "EXISTS (SELECT 1 FROM SIS_PRODUTO_PNCLIENTE AS K WHERE K.CODPROD = A.CODPROD "
-                               "AND K.CHKLIST = 'S') AS CHKLIST "
+                               "AND K.SIT_REG = 'E' AND K.CHKLIST = 'S') AS CHKLIST "
                                "FROM OS AS A "
                                "LEFT JOIN OSZTR_CONTA AS A2 ON A2.CCSP = A.CCSP "
                                "LEFT JOIN os_disponivel AS D ON D.NR_OS = A.NR_OS "

@@ -61,6 +61,8 @@ struct Ordem {
     Talvez pseAnterior = {};
     Talvez contaReparo = {}; // cCSF of its one outside-repair control
     bool checklist = false;
+    // A checklist asked for by a part number the product register deleted.
+    bool checklistApagado = false;
     int produto = 7001;
     // Its return protocol: client, head office, the client's billing basis.
     Talvez crs = {};
@@ -96,6 +98,10 @@ void gravar(const Ordem &o)
     executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, CHKLIST) VALUES ('PN-1', ?, 'N'), "
                             "('PN-2', ?, ?)"),
              {o.produto, o.produto, o.checklist ? QStringLiteral("S") : QStringLiteral("N")});
+    if (o.checklistApagado)
+        executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, CHKLIST, SIT_REG) "
+                                "VALUES ('PN-MORTO', ?, 'S', 'X')"),
+                 {o.produto});
     executar(QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, "
                             "SIT_REG) VALUES (?, ?, 'P000123', 'SP-1', 'SC-1', ?, ?, ?)"),
              {kOs, o.produto, talvez(o.ccsp), texto(o.sitItem), o.sitReg});
@@ -320,6 +326,11 @@ private Q_SLOTS:
             QStringLiteral("Status do Processo->> STATUS 450, Por Favor Verifique Ordem de Serviço ja Foi Auditada"),
             kAtencao, kInformacao);
         ok("1186 at 400 of class 10", 1186, auditoria(400, QStringLiteral("10"), false));
+        {
+            Ordem o = auditoria(400, QStringLiteral("10"), false);
+            o.checklistApagado = true;
+            ok("1186 at 400, the checklist only on a deleted part number", 1186, o);
+        }
         nao("1186 at 400 with a checklist", 1186, auditoria(400, QStringLiteral("10"), true),
             QStringLiteral("ORDEM DE SERVIÇO - ESTE PRODUTO DA ORDEM DE SERVIÇO EXIGE CHLIST ,E ESTE TIPO DE AUDITORIA "
                            "POR LOTE ,NÃO PERMITE AUDITAR POR LOTE PRODUTOS COM CHKLIST INDIVIDUAL ,POR FAVOR UTILIZE O "

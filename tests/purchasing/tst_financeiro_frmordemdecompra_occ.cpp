@@ -1403,13 +1403,16 @@ private Q_SLOTS:
                  "(77001, 9501, 'P000123', 'SER-1', 'E');"
                  "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, PSE, CUS, SPS, SIT_REG) VALUES "
                  "('OS', 77001, 'AGUARDANDO PECA', 290, 7, 736, 'E'), ('OS', 77001, 'OUTRO USUARIO', 290, 8, 736, 'E'),"
-                 "('OS', 77001, 'APAGADO', 290, 7, 736, 'X'), ('SCPRA', 77001, 'OUTRO TIPO', 290, 7, 736, 'E')"_s);
+                 "('OS', 77001, 'APAGADO', 290, 7, 736, 'X'), ('SCPRA', 77001, 'OUTRO TIPO', 290, 7, 736, 'E');"
+                 // A part number the product register deleted gives no line of its own.
+                 "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-MORTO', 9501, 'X')"_s);
         const auto linhas = compras::occ::listarFluxoTrabalho(7, 290);
         QCOMPARE(linhas.size(), size_t(1));
         QCOMPARE(linhas.front(), (QStringList{u"77001"_s, u"PN-A"_s, u"CONSERTO DE PLACA"_s, u"P000123"_s, u"SER-1"_s,
                                               u"USER1"_s, u"AGUARDANDO PECA"_s, QString(), QString(),
                                               u"OCC - ORDEM DE CONSERTO EM ABERTO"_s}));
-        executar(u"DELETE FROM FLUXO_TRABALHO WHERE NR_CTRL = 77001; DELETE FROM OS WHERE NR_OS = 77001"_s);
+        executar(u"DELETE FROM FLUXO_TRABALHO WHERE NR_CTRL = 77001; DELETE FROM OS WHERE NR_OS = 77001;"
+                 "DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE PN_CLIENTE = 'PN-MORTO'"_s);
     }
 };
 

@@ -150,7 +150,9 @@ private Q_SLOTS:
             "(9611, 'S9611', 'CONSERTO DE MONITOR', 'S', 'E'), (9612, 'S9612', 'CONSERTO DE TECLADO', 'S', 'E');"
             "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
             "(9611, 'PN-GERAL-A', 9611, NULL, 'E'), (9612, 'PN-DET-A', 9611, 9601, 'E'),"
-            "(9613, 'PN-FIL-A', 9611, 9602, 'E'), (9614, 'PN-DET-B', 9612, 9601, 'E');"
+            "(9613, 'PN-FIL-A', 9611, 9602, 'E'), (9614, 'PN-DET-B', 9612, 9601, 'E'),"
+            // Deleted by the product register: shown nowhere, first in key order though it is.
+            "(9610, 'PN-DET-MORTO', 9611, 9601, 'X');"
             "INSERT IGNORE INTO adm_estatistica (CCSP, NOME_CCSP) VALUES (19, 'OC-ORDEM CONSERTO (GOOD)');"
             "INSERT INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, DT_INI, SPS, SIT_REG) VALUES "
             "(9621, 'CONTRATO DETALHE', 3, 9601, 1, '2024-01-01', 850, 'E');"

@@ -368,6 +368,21 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"NR_CTRLEPF") + r[1].texto(u"NR_CTRLEPF") + r[2].texto(u"NR_CTRLEPF"),
                  QStringLiteral("818283"));
     }
+
+    // A part number the product register deleted gives a repaired unit no line of
+    // its own and is shown on none.
+    void reparoSemPnApagado()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("UPDATE OS SET CODPROD = 9961 WHERE NR_OS = 61"));
+        c.executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, CODPROD, SIT_REG) "
+                                  "VALUES (9961, 'PN-MORTO', 9961, 'X'), (9962, 'PN-VIVO', 9961, 'E')"));
+        const db::Resultado r = itensReparo(c, 9002);
+        c.executar(QStringLiteral("DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 9961"));
+        c.executar(QStringLiteral("UPDATE OS SET CODPROD = NULL WHERE NR_OS = 61"));
+        QCOMPARE(r.linhas(), 3);
+        QCOMPARE(r[0].texto(u"PN_CLIENTE") + u'|' + r[1].texto(u"PN_CLIENTE"), QStringLiteral("PN-VIVO|PN-VIVO"));
+    }
 };
 
 ARV_TEST_MAIN(tst_OcfDados)

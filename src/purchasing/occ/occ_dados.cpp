@@ -596,7 +596,7 @@ std::vector<QStringList> listarFluxoTrabalho(qint32 cus, qint32 pse)
                             "FROM FLUXO_TRABALHO AS A "
                             "LEFT JOIN OS AS O ON O.NR_OS = A.NR_CTRL "
                             "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = O.CODPROD "
-                            "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS PN ON PN.CODPROD = O.CODPROD "
+                            "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS PN ON PN.CODPROD = O.CODPROD AND PN.SIT_REG = 'E' "
                             "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
                             "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
                             "WHERE A.SIT_REG = 'E' AND A.CTRL = 'OS' AND A.PSE = ? AND A.CUS = ? "

@@ -109,14 +109,15 @@ std::optional<db::Linha> lerOccDetalhe(qint32 nrOcc)
 UnidadesOcc listarUnidadesOcc(qint32 nrOcc)
 {
     // The part number is the order customer's own: one per unit, taken among the
-    // product's part numbers under the customer's part-number code (or those
+    // product's live part numbers under the customer's part-number code (or those
     // under none, for a customer without a code), so a product that several
     // customers number never repeats a unit.
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
         QStringLiteral(
             "SELECT B.IDOCC, B.ITEM, B.SUBITEM, P.CODIGO, "
-            "(SELECT K.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE K WHERE K.CODPROD = B.CODPROD AND K.cPARTN <=> "
+            "(SELECT K.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE K WHERE K.CODPROD = B.CODPROD AND K.SIT_REG = 'E' "
+            "AND K.cPARTN <=> "
             "(SELECT CP.cPARTN FROM sis_rs_cliente_partn CP WHERE CP.cRS = A.CRS AND CP.SIT_REG = 'E' "
             "ORDER BY CP.cPARTN LIMIT 1) ORDER BY K.cPNCLIENTE LIMIT 1) AS PN_CLIENTE, "
             "P.NOME_PRODUTO, B.QTDE, B.vOC, B.vSERV, B.vVDA, B.vORCA, B.vOUTROS, B.cFamProd, B.nVDA, B.NR_OS, "

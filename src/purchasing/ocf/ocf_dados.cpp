@@ -142,6 +142,7 @@ db::Resultado itensReparo(db::Conexao &c, qint64 nrOcf)
                                       "LEFT JOIN sis_rs_cliente CL ON CL.CRS = FL.CRS "
                                       "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = S.CODPROD "
                                       "LEFT JOIN sis_produto_pncliente PN ON PN.CODPROD = S.CODPROD "
+                                      "AND PN.SIT_REG = 'E' "
                                       "LEFT JOIN fin_moeda M ON M.cMO = A.cMO "
                                       "WHERE A.SIT_REG = 'E' AND A.NR_OCF = ? ORDER BY A.ITEM, C.NR_CTRLEPF"),
                        {static_cast<long long>(nrOcf)});

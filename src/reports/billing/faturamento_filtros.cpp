@@ -221,7 +221,7 @@ const QString kJuncoesArquivo = u"FROM fatlog_arqrelfat AS A "
                                 "LEFT JOIN fiscal_lfrelretorno AS AF ON AF.NR_OS = A1.NR_OS"_s;
 // The unit's product, part numbers, sector, client and purchase order, and the status text.
 const QString kJuncoesCelulas = u"LEFT JOIN sis_produto AS P ON P.CODPROD = AF.CODPROD "
-                                "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = AF.CODPROD "
+                                "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = AF.CODPROD AND P1.SIT_REG = 'E' "
                                 "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.SETOR = P.cSetor "
                                 "LEFT JOIN sis_rs_cliente AS R ON R.cRS = AF.cRS "
                                 "LEFT JOIN FIN_OCC AS M ON M.NR_OCC = AF.NR_OCC "

@@ -170,7 +170,7 @@ std::vector<LinhaFluxo> CARREGAR_GRIDFLUXO_TRABALHO(qint32 cus, const QString &p
     if (!passo)
         return {};
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    // Every note of the user at the step, whatever its state; a product with several
+    // Every note of the user at the step, whatever its state; a product with several live
     // part numbers of its customers gives a row for each.
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.NR_CTRL, A.COMENTARIO, PN.PN_CLIENTE, P.NOME_PRODUTO, O.CTRL_INTERNO, O.SERIE_PECA, "
@@ -178,7 +178,7 @@ std::vector<LinhaFluxo> CARREGAR_GRIDFLUXO_TRABALHO(qint32 cus, const QString &p
                        "FROM FLUXO_TRABALHO A "
                        "LEFT JOIN OS O ON O.NR_OS = A.NR_CTRL "
                        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = O.CODPROD "
-                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = O.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = O.CODPROD AND PN.SIT_REG = 'E' "
                        "LEFT JOIN FISCAL_ARQLF F ON F.RMR = O.RMR "
                        "LEFT JOIN sis_rs_cliente C ON C.CRS = F.CRS "
                        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "

@@ -785,6 +785,13 @@ private Q_SLOTS:
 
     void itensFaturamento()
     {
+        // The product's first part number deleted by the product register: the next one is shown.
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE sis_produto_pncliente SET SIT_REG = 'X' WHERE cPNCLIENTE = 1"_s);
+        const auto voltar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE sis_produto_pncliente SET SIT_REG = 'E' WHERE cPNCLIENTE = 1"_s);
+        });
         Vista *v = abrir(8180);
         QVERIFY(v);
         const ui::Grade &g = *v->GRIDRELFAT;
@@ -793,7 +800,9 @@ private Q_SLOTS:
         const QStringList l = linha(g, 1);
         // The product's first customer part number.
         const QString pn = teste::valor(
-            u"SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE CODPROD = 1 ORDER BY cPNCLIENTE LIMIT 1"_s);
+            u"SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE CODPROD = 1 AND SIT_REG = 'E' "
+            "ORDER BY cPNCLIENTE LIMIT 1"_s);
+        QCOMPARE(pn, u"REN-LASER-01"_s);
         QCOMPARE(l.mid(0, 10), (QStringList{u"8180"_s, u"8180"_s, u"10010"_s, u"IMPRESSORA LASER AL-900"_s,
                                             pn == u"NULL" ? QString() : pn, u"3.000,00"_s, u"SP-8180"_s, u"CI-8180"_s, QString(),
                                             u"000008180 - 20/11/2026"_s}));

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -289,6 +290,23 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, 20), QString());
         QCOMPARE(g->texto(2, 4), u"PN-FUS-02"_s);
         QCOMPARE(textosDetalhe(v), QStringList{u"FORAM SELECIONADOS ITEMS"_s});
+        fechar(v);
+    }
+
+    // A part number the product register deleted gives the unit no line of its own.
+    void reparoSemPnApagado()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'X' WHERE PN_CLIENTE = 'PN-FUS-01'"_s);
+        const auto voltar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'E' WHERE PN_CLIENTE = 'PN-FUS-01'"_s);
+        });
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        const ui::Grade *g = v->GRIDRELDADOS;
+        QCOMPARE(g->linhasDados(), 1);
+        QCOMPARE(g->texto(1, 4), u"PN-FUS-02"_s);
         fechar(v);
     }
 

@@ -62,6 +62,9 @@ inline void montar()
              {kReparadora});
     executar(QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
                             "(201, 77, 'CI-1', 'S-1', 'E'), (202, 77, 'CI-2', 'S-2', 'E'), (203, 78, 'CI-3', 'S-3', 'E')"));
+    // First in key order, yet deleted by the product register: shown nowhere.
+    executar(QStringLiteral(
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-MORTO', 77, 'X')"));
     executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD) VALUES ('PN-A', 77), ('PN-B', 77)"));
     executar(QStringLiteral(
         "INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, NR_ENVIO, NR_RMT, vSERV, vFATURA, NR_NFR, SIT_PAG, DT_EM, SIT_REG) "

@@ -801,6 +801,23 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaOrdem(t), u"TXTCODPECA"_s);
     }
 
+    // A part number the product register deleted gives the pending list no line
+    // of its own and is shown on none.
+    void pnApagadoNaoListado()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, "
+                                        "CODPROD, SIT_REG) VALUES (8599, 'PN-AL900-MORTO', 'APAGADO', 8600, 'X')"_s);
+        const auto voltar = qScopeGuard(
+            [&] { b.executarScript(u"arventis"_s, u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE cPNCLIENTE = 8599"_s); });
+        consultar();
+        tipoData(u"MES/ANO"_s, u"032026"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 5);
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            QVERIFY(t->GRIDDADOS->texto(r, 4) != u"PN-AL900-MORTO");
+    }
+
     // A listed name whose client is gone since the list was read finds no party:
     // nothing changes, and the result on screen stays.
     void nomeSemParte()

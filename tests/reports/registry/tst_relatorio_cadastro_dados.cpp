@@ -323,6 +323,10 @@ private Q_SLOTS:
         QTest::newRow("second part number") << pn;
         QTest::newRow("second entry record") << entrada;
         QTest::newRow("both") << pn + u"; "_s + entrada;
+        // A part number the product register deleted, first in key order: never the one shown.
+        QTest::newRow("deleted part number")
+            << u"INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD, SIT_REG) "
+               "VALUES (8840, 'PN-MORTO', 'PLACA APAGADA', 8841, 'X')"_s;
     }
     void itemDeVariasJuncoesUmaVez()
     {

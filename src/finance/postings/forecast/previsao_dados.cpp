@@ -564,7 +564,7 @@ db::Resultado lerItensExtrato(qint64 nFat)
                            "LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_FISCAL = A2.NR_FISCAL "
                            "LEFT JOIN OS AFO ON AFO.NR_OS = AF.NR_OS "
                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = AF.CODPROD "
-                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = AF.CODPROD "
+                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = AF.CODPROD AND P1.SIT_REG = 'E' "
                            "LEFT JOIN DEREC_CTRLS_ARQPEDIDO B4 ON B4.NR_FISCAL = AF.NR_FISCAL "
                            "LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = AF.NR_FISCAL "
                            "LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL "

@@ -207,8 +207,20 @@ void CadastroSrs::GRIDDADOS_Click()
 void CadastroSrs::MOSTRAR_DADOS()
 {
     const std::optional<RegistroSrs> r = lerSrs(D.tabela, LBLCODIGO->text());
-    if (!r)
+    if (!r) {
+        // A row deleted elsewhere after the list was read: nothing of the row
+        // shown before stays under the code picked, its status least of all.
+        const QString codigo = LBLCODIGO->text();
+        LIMPAR_CAMPOS();
+        LBLCODIGO->setText(codigo);
+        LBLSPS->clear();
+        LBLSTATUS->clear();
+        if (D.tabela.comParte) {
+            LBLTIPORS->clear();
+            CMBTIPORAZAO->setCurrentIndex(-1);
+        }
         return;
+    }
     LBLCODIGO->setText(r->chave);
     TXTNOME->setText(r->nome);
     if (D.tabela.comParte) {

@@ -21,12 +21,13 @@ RegistroDocumento lerRegistro(db::Conexao &c, const QString &sql, qint32 nrFisca
 }
 
 QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
-                       QStringView ligacao)
+                       QStringView ligacao, bool soVivas)
 {
     const QString interno = alias + QStringLiteral("_1");
     return QStringLiteral("LEFT JOIN ") + tabela + u' ' + alias + QStringLiteral(" ON ") + alias + u'.' + chave
         + QStringLiteral(" = (SELECT MIN(") + interno + u'.' + chave + QStringLiteral(") FROM ") + tabela + u' '
         + interno + QStringLiteral(" WHERE ") + interno + u'.' + coluna + QStringLiteral(" = ") + ligacao
+        + (soVivas ? QStringLiteral(" AND ") + interno + QStringLiteral(".SIT_REG = 'E'") : QString())
         + QStringLiteral(") ");
 }
 

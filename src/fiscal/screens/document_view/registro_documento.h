@@ -37,9 +37,9 @@ RegistroDocumento lerRegistro(db::Conexao &c, const QString &sql, qint32 nrFisca
 // so every panel shows one row's values whatever the server's order:
 // "LEFT JOIN <tabela> <alias> ON <alias>.<chave> = (SELECT MIN(<chave>) FROM
 // <tabela> WHERE <coluna> = <ligacao>)". Every text is the caller's own SQL,
-// never a typed value.
+// never a typed value. `soVivas` takes the first live row (SIT_REG "E") only.
 QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
-                       QStringView ligacao);
+                       QStringView ligacao, bool soVivas = false);
 
 // The company's own NF-e row of the header FISCAL_ARQLF A (alias B, its live
 // row) and that document's access key (alias B2). The own NF-e, NFC-e and CT-e

@@ -160,7 +160,7 @@ db::Resultado lerDetalheReparo(db::Conexao &c, qint32 nrCtrlepf)
                          "LEFT JOIN fiscal_arqlf_arqentrada EL ON EL.RMR = O.RMR "
                          "LEFT JOIN fiscal_arqlf EF ON EF.NR_FISCAL = EL.NR_FISCAL "
                          "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
-                         "LEFT JOIN sis_produto_pncliente PN ON PN.CODPROD = O.CODPROD "
+                         "LEFT JOIN sis_produto_pncliente PN ON PN.CODPROD = O.CODPROD AND PN.SIT_REG = 'E' "
                          "LEFT JOIN sis_rs_empresa_diretoria_depto_setor SE ON SE.SETOR = P.cSetor "
                          "LEFT JOIN os_ctrlepf_rmt RM ON RM.NR_RMT = U.NR_RMT "
                          "LEFT JOIN fiscal_arqlf_arqsaida XL ON XL.RMX = RM.RMX "

@@ -207,7 +207,9 @@ db::Consulta consultaItensFaturamento(qint32 nrFat)
                        "LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_OS = A1.NR_OS "
                        "LEFT JOIN OS AFO ON AFO.NR_OS = A1.NR_OS "
                        "LEFT JOIN sis_produto P ON P.CODPROD = AF.CODPROD ")
-        + juntarPrimeiro(u"sis_produto_pncliente", u"P1", u"cPNCLIENTE", u"CODPROD", u"AF.CODPROD")
+        + juntarPrimeiro(u"sis_produto_pncliente", u"P1", u"cPNCLIENTE", u"CODPROD", u"AF.CODPROD",
+                         // A part number the product register deleted is shown no more.
+                         true)
         + QStringLiteral("LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = P.cSetor "
                          "LEFT JOIN sis_rs_cliente R ON R.CRS = AF.CRS "
                          "LEFT JOIN FIN_OCC M ON M.NR_OCC = AF.NR_OCC ")

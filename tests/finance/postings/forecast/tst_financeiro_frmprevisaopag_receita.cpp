@@ -1412,6 +1412,11 @@ private Q_SLOTS:
             << u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-X', 901, 'E'), "
                "('PN-Y', 901, 'E');"_s
             << QStringList{u"PN-X"_s, u"PN-Y"_s};
+        // A part number the product register deleted gives no line.
+        QTest::newRow("PN apagado")
+            << u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-MORTO', 901, 'X'), "
+               "('PN-X', 901, 'E');"_s
+            << QStringList{u"PN-X"_s};
     }
     void extratoUmaLinhaPorCombinacao()
     {

@@ -529,6 +529,58 @@ private Q_SLOTS:
                  QStringLiteral("ALVO|1111-2222|") + sps + QStringLiteral("|X"));
     }
 
+    // A row deleted on another workstation after the list was read, then picked:
+    // nothing of the row shown before stays under the gone row's code, neither
+    // its status nor, on the partner screen, its party's kind.
+    void excluidaDepoisDaListaNadaMostra_data() { gemeos(); }
+    void excluidaDepoisDaListaNadaMostra()
+    {
+        QFETCH(bool, parceiro);
+        const Gemeo g = gemeo(parceiro);
+        const QString ativo = QString::number(g.d.tabela.ativo);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + g.tabela() + QStringLiteral(" (") + g.chave() + QStringLiteral(", ")
+                + g.nome() + (parceiro ? QStringLiteral(", CRS, IDtRS") : QString())
+                + QStringLiteral(", FONE, SITE, EMAIL, CONTATO, SPS, SIT_REG) VALUES (700, 'ALVO UM'")
+                + (parceiro ? QStringLiteral(", 9530, 4") : QString())
+                + QStringLiteral(", '1111-2222', 'WWW.UM', 'UM@UM.COM', 'ANA', ") + ativo
+                + QStringLiteral(", 'E'), (701, 'ALVO DOIS'") + (parceiro ? QStringLiteral(", NULL, NULL") : QString())
+                + QStringLiteral(", NULL, NULL, NULL, NULL, ") + ativo + QStringLiteral(", 'E');"));
+        auto t = abrir(parceiro);
+        mostrar(t.get(), g.d.passoManter, QStringLiteral("ALVO"), QStringLiteral("700"));
+        QCOMPARE(t->LBLSPS->text(), ativo);
+        QVERIFY(!t->LBLSTATUS->text().isEmpty());
+        if (parceiro)
+            QVERIFY(!t->LBLTIPORS->text().isEmpty());
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, passo(g.d.passoManter));
+        t->TXTPESQUISA->setText(QStringLiteral("ALVO"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("UPDATE ") + g.tabela()
+                                                                           + QStringLiteral(" SET SIT_REG = 'X' WHERE ")
+                                                                           + g.chave() + QStringLiteral(" = 701"));
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == u"701")
+                teste::clicarLinha(t->GRIDDADOS, r);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCODIGO->text(), QStringLiteral("701"));
+        QCOMPARE(t->TXTNOME->text(), QString());
+        QCOMPARE(t->TXTSITE->text(), QString());
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QString());
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->LBLSPS->text(), QString());
+        QCOMPARE(t->LBLSTATUS->text(), QString());
+        if (parceiro) {
+            QCOMPARE(t->LBLTIPORS->text(), QString());
+            QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+            QCOMPARE(t->CMBTIPORAZAO->currentText(), QString());
+        }
+    }
+
     // Two clients bear one name, the first deleted: the partner is tied to the
     // live one, by the code its line carries.
     void parceiroDeClienteHomonimo()
