@@ -84,16 +84,16 @@ void PainelParte::CMBTIPORAZAO_Click()
     CMBRAZAOSOCIAL->setEnabled(true);
 }
 
-void PainelParte::CMBRAZAOSOCIAL_Click()
+bool PainelParte::CMBRAZAOSOCIAL_Click()
 {
     if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
         CMBRAZAOSOCIAL->setFocus();
-        return;
+        return false;
     }
     // A name that finds no party (gone since the list was read) changes nothing
     // and opens no picker: a party chosen before stays chosen, with all its codes.
-    if (const std::optional<ParteDoNome> p =
-            fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
+    const std::optional<ParteDoNome> p = fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
+    if (p) {
         parte.CRS = p->CRS;
         parte.CRSDoNome = p->CRS;
         parte.IDtRS = p->IDtRS;
@@ -108,11 +108,12 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
             abrirSisSubfrmFilial(sessao_, *this, window());
     }
     if (LBLRAZAOSOCIAL->text().isEmpty())
-        return;
+        return p.has_value();
     ajustarFonteNome();
     if (exibicao_ == Exibicao::Alternada)
         mostrarEscolhida();
     Q_EMIT parteEscolhida();
+    return p.has_value();
 }
 
 void PainelParte::mostrarEscolhida()

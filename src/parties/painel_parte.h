@@ -95,8 +95,9 @@ public:
     void definirTipos(const QStringList &tipos);
     // A type chosen: its names, and its code where the list gives it.
     void CMBTIPORAZAO_Click();
-    // A name chosen: the party, and the branch picker for a head office.
-    void CMBRAZAOSOCIAL_Click();
+    // A name chosen: the party, and the branch picker for a head office. False when
+    // the name found no party (none chosen, or gone since the list was read).
+    bool CMBRAZAOSOCIAL_Click();
     // Back to the lists for another party of the same type.
     void reiniciarEscolha();
     // The type shown taken as chosen (a screen's own preset): its names listed as the

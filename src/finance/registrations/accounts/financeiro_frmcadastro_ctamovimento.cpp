@@ -408,11 +408,21 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {
-            PAINEL->CMBRAZAOSOCIAL_Click();
-            // Confirmar is offered for any name chosen, found or not; Cancelar only
-            // once a holder was found (parteEscolhida).
-            if (!CMBRAZAOSOCIAL->currentText().isEmpty())
-                BtConfirmar->show();
+            const bool achou = PAINEL->CMBRAZAOSOCIAL_Click();
+            if (CMBRAZAOSOCIAL->currentText().isEmpty())
+                return;
+            // A name whose party is gone from its register since the list was read:
+            // the holder chosen before is not that name's, and would be saved under
+            // it. No holder is left to confirm; the list's own party type stays.
+            if (!achou) {
+                const QString tipo = CMBTIPORAZAO->currentText();
+                PAINEL->limpar();
+                LBLIDtRS = QString::number(codigoTipoRazao(tipo));
+                BtConfirmar->hide();
+                return;
+            }
+            // Cancelar is shown once a holder was found (parteEscolhida).
+            BtConfirmar->show();
         });
     });
     connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] { botao(Botao::BtCancelar)->show(); });

@@ -959,7 +959,7 @@ private Q_SLOTS:
     }
 
     // The holder choice: the kind comes only from its list, and "Confirmar" follows
-    // any name chosen, found or not.
+    // a name that found its holder (one gone from its register leaves none to confirm).
     void escolhaDoTitular_data()
     {
         QTest::addColumn<QString>("especie");
@@ -968,7 +968,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirmar");
         QTest::addColumn<bool>("achado");
         QTest::newRow("empresa achada") << "PESSOA JURIDICA" << "EMPRESA" << "VORNIX" << true << true;
-        QTest::newRow("nome que nao acha") << "PESSOA JURIDICA" << "EMPRESA" << "NAO EXISTE" << true << false;
+        QTest::newRow("nome que nao acha") << "PESSOA JURIDICA" << "EMPRESA" << "NAO EXISTE" << false << false;
         QTest::newRow("socio, nenhum nome") << "PESSOA FISICA" << "SOCIO" << "" << false << false;
     }
 
@@ -1045,6 +1045,54 @@ private Q_SLOTS:
         QVERIFY2(tela.LBLCRS.isEmpty(), qPrintable(tela.LBLCRS));
         QVERIFY(tela.LBLRAZAOSOCIAL->text().isEmpty());
         QVERIFY(tela.LBLTIPORAZAO->text().isEmpty());
+        QVERIFY(!tela.BtConfirmar->isVisible());
+    }
+
+    // A name whose party left its register after the list was read finds no one: the
+    // holder chosen before must not stay under it, nor be offered to confirm.
+    void nomeSemParteEsqueceTitular_data()
+    {
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("antes"); // the holder picked first; empty: none
+        QTest::addColumn<QString>("nome");  // the name whose party is then deleted
+        QTest::addColumn<QString>("apagar");
+        QTest::newRow("empresa apos outra") << "PESSOA JURIDICA" << "VORNIX" << "ALFA"
+                                            << "DELETE FROM SIS_RS_EMPRESA WHERE CRS = 503";
+        QTest::newRow("socio apos outro") << "PESSOA FISICA" << "ANA SOCIA" << "BETO SOCIO"
+                                          << "DELETE FROM SIS_RS_SOCIO WHERE CRS = 802";
+        QTest::newRow("sem titular antes") << "PESSOA JURIDICA" << "" << "ALFA"
+                                           << "DELETE FROM SIS_RS_EMPRESA WHERE CRS = 503";
+    }
+
+    void nomeSemParteEsqueceTitular()
+    {
+        QFETCH(QString, especie);
+        QFETCH(QString, antes);
+        QFETCH(QString, nome);
+        QFETCH(QString, apagar);
+        rodar(kPartes);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_EMPRESA (CRS, EaSis, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, CLASSE, "
+                             "SIT_REG) VALUES (503, 'N', 'ALFA COMERCIO LTDA', 'ALFA', 1, 10, 'J', 'E')"));
+        rodar(QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) "
+                             "VALUES (801, 'ANA SOCIA', 1, 7, 'F', 'E'), (802, 'BETO SOCIO', 1, 7, 'F', 'E')"));
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, especie);
+        const QString tipoDaLista = tela.LBLIDtRS;
+        if (!antes.isEmpty()) {
+            escolher(tela.CMBRAZAOSOCIAL, antes);
+            QVERIFY(!tela.LBLCRS.isEmpty());
+            QVERIFY(tela.BtConfirmar->isVisible());
+        }
+        rodar(apagar);
+        escolher(tela.CMBRAZAOSOCIAL, nome);
+        QVERIFY2(tela.LBLCRS.isEmpty(), qPrintable(tela.LBLCRS));
+        QVERIFY2(tela.LBLRAZAOSOCIAL->text().isEmpty(), qPrintable(tela.LBLRAZAOSOCIAL->text()));
+        QVERIFY(tela.LBLTIPORAZAO->text().isEmpty());
+        QCOMPARE(tela.LBLIDtRS, tipoDaLista);
         QVERIFY(!tela.BtConfirmar->isVisible());
     }
 
