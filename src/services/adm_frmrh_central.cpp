@@ -305,8 +305,9 @@ void ADM_FRMRH_CENTRAL::CMBMOTIVO_Click()
 {
     if (CMBMOTIVO->currentText().isEmpty())
         return;
-    const qint32 motivo = db::OBTER_CODIGO(CMBMOTIVO->currentText(), QStringLiteral("rh_justificativa_motivo"),
-                                           QStringLiteral("MOTIVO_JUSTIFICATIVA"), QStringLiteral("MotJRH"));
+    // Under the type chosen, as the list is filled: another type's reason of the
+    // same text would be stored with this type.
+    const qint32 motivo = motivoDoTipo(LBLIDtJRH->text().toInt(), CMBMOTIVO->currentText());
     LBLMotJRH->setText(QString::number(motivo));
     TXTJUSTIFICATIVA->setPlainText(CMBMOTIVO->currentText());
     TXTJUSTIFICATIVA->moveCursor(QTextCursor::End);

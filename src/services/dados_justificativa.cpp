@@ -36,4 +36,15 @@ qint32 motivoOutrosDoTipo(qint32 tipo)
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"MotJRH"));
 }
 
+qint32 motivoDoTipo(qint32 tipo, const QString &motivo)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT MotJRH FROM rh_justificativa_motivo WHERE IDtJRH = ? "
+                                                       "AND MOTIVO_JUSTIFICATIVA = ? "
+                                                       "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, MotJRH "
+                                                       "LIMIT 1"),
+                                        {tipo, motivo});
+    return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"MotJRH"));
+}
+
 } // namespace arv::servicos

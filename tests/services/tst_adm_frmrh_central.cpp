@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -178,6 +179,33 @@ private Q_SLOTS:
         QVERIFY(!t->CMBMOTIVO->isEnabled());
         QCOMPARE(t->LBLMotJRH->text(), u"6"_s);
         QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), QString());
+    }
+
+    // A reason text that two types share is the one of the type chosen, as its list
+    // shows it, never the other type's code.
+    void motivoDeMesmoTexto_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("falta") << u"FALTA"_s << u"9801"_s;
+        QTest::newRow("atraso") << u"ATRASO"_s << u"9802"_s;
+    }
+    void motivoDeMesmoTexto()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, codigo);
+        auto &b = teste::BancoTeste::atual();
+        const auto apagar = [&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM rh_justificativa_motivo WHERE MotJRH IN (9801, 9802)"_s);
+        };
+        apagar();
+        const auto limpar = qScopeGuard(apagar);
+        b.executarScript(u"arventis"_s, u"INSERT INTO rh_justificativa_motivo (MotJRH, MOTIVO_JUSTIFICATIVA, IDtJRH, "
+                                        "SIT_REG) VALUES (9801, 'PARTICULAR', 1, 'E'), (9802, 'PARTICULAR', 2, 'E')"_s);
+        Tela *t = naJustificativa();
+        escolher(t->CMBTIPO_JUSTIFICATIVA, tipo);
+        escolher(t->CMBMOTIVO, u"PARTICULAR"_s);
+        QCOMPARE(t->LBLMotJRH->text(), codigo);
     }
 
     void caixaDeDataSoDigitos()

@@ -861,6 +861,42 @@ private Q_SLOTS:
                  gravado);
     }
 
+    // A solution or justification text that stands under several positions is the
+    // one of the position (and solution) chosen: its list shows only those, and the
+    // conclusion stores that answer, never another position's of the same text.
+    void respostaDeMesmoTexto_data()
+    {
+        QTest::addColumn<QString>("posicao");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("first position") << u"RESOLVIDO PELO SUPORTE"_s << u"999|1|9411|94111"_s;
+        QTest::newRow("second position") << u"ENCAMINHADO AO DESENVOLVIMENTO"_s << u"971|2|9421|94211"_s;
+    }
+    void respostaDeMesmoTexto()
+    {
+        QFETCH(QString, posicao);
+        QFETCH(QString, gravado);
+        auto &b = teste::BancoTeste::atual();
+        const auto apagar = [&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_rcfi_soltecsis WHERE sTecSis IN (9411, 9421);"
+                                            "DELETE FROM arventis_rcfi_justificativa WHERE jRCFI IN (94111, 94211)"_s);
+        };
+        apagar();
+        const auto limpar = qScopeGuard(apagar);
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO arventis_rcfi_soltecsis (sTecSis, SOLUCAO_TECNICA, pTecSis, SIT_REG) VALUES "
+                         "(9411, 'OUTROS', 1, 'E'), (9421, 'OUTROS', 2, 'E');"
+                         "INSERT INTO arventis_rcfi_justificativa (jRCFI, JUSTIFICATIVA_RCFI, sTecSis, SIT_REG) "
+                         "VALUES (94111, 'OUTROS MOTIVOS', 9411, 'E'), (94211, 'OUTROS MOTIVOS', 9421, 'E')"_s);
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirDaLista(t, u"9001"_s);
+        responder(t, posicao, u"OUTROS"_s, u"OUTROS MOTIVOS"_s);
+        QCOMPARE(t->CMBJUSTIFICATIVA_RCFI->count(), 1);
+        QVERIFY(t->BtConcluir->isVisible());
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(coluna(u"CONCAT_WS('|', SPS, pTecSis, sTecSis, jRCFI)"_s, 9001), gravado);
+    }
+
     // The support team's list: open tickets only, narrowed by the options.
     void listaDoSuporte_data()
     {

@@ -89,6 +89,36 @@ std::optional<qint32> localizarProtocolo(qint32 rcfi)
     return numero(v);
 }
 
+namespace {
+
+qint32 codigoSob(const QString &sql, const QString &texto, const QString &pai)
+{
+    bool ok = false;
+    const qint64 codigoPai = pai.toLongLong(&ok);
+    if (!ok)
+        return 0;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return numero(c.valor(sql, {texto, codigoPai})).value_or(0);
+}
+
+} // namespace
+
+qint32 codigoSolucao(const QString &texto, const QString &pTecSis)
+{
+    return codigoSob(QStringLiteral("SELECT sTecSis FROM arventis_rcfi_soltecsis WHERE SOLUCAO_TECNICA = ? "
+                                    "AND pTecSis = ? ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, sTecSis "
+                                    "LIMIT 1"),
+                     texto, pTecSis);
+}
+
+qint32 codigoJustificativa(const QString &texto, const QString &sTecSis)
+{
+    return codigoSob(QStringLiteral("SELECT jRCFI FROM arventis_rcfi_justificativa WHERE JUSTIFICATIVA_RCFI = ? "
+                                    "AND sTecSis = ? ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, jRCFI "
+                                    "LIMIT 1"),
+                     texto, sTecSis);
+}
+
 std::optional<TicketLido> lerTicketRcfi(qint32 rcfi)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

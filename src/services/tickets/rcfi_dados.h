@@ -34,6 +34,12 @@ std::map<qint32, LugarRcfi> lugaresDosPassos(const QList<qint32> &passos);
 // it, in any row state.
 std::optional<qint32> localizarProtocolo(qint32 rcfi);
 
+// The code of a support answer chosen by its text under the answer above it, as
+// its list shows it: a solution under the chosen position, a justification under
+// the chosen solution; a live row first. 0 when the level above has none of it.
+qint32 codigoSolucao(const QString &texto, const QString &pTecSis);
+qint32 codigoJustificativa(const QString &texto, const QString &sTecSis);
+
 // One live ticket with everything it refers to.
 struct TicketLido {
     db::Campo IDtRCFI, TIPO_RCFI;

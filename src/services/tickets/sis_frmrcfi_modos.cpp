@@ -498,9 +498,9 @@ void SIS_FRMRCFI::CMBSOLUCAO_TECNICA_Click()
 {
     if (CMBSOLUCAO_TECNICA->currentText().isEmpty())
         return;
-    LBLsTecSis->setText(QString::number(db::OBTER_CODIGO(CMBSOLUCAO_TECNICA->currentText(),
-                                                         QStringLiteral("arventis_rcfi_soltecsis"),
-                                                         QStringLiteral("SOLUCAO_TECNICA"), QStringLiteral("sTecSis"))));
+    // Looked up under the position chosen: another position's solution of the same
+    // text would list its justifications and be stored with this position.
+    LBLsTecSis->setText(QString::number(codigoSolucao(CMBSOLUCAO_TECNICA->currentText(), LBLpTecSis->text())));
     ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA_RCFI, QStringLiteral("arventis_rcfi_justificativa"),
                                QStringLiteral("JUSTIFICATIVA_RCFI"), QStringLiteral("sTecSis"), LBLsTecSis->text());
     esquecerJustificativa();
@@ -512,9 +512,8 @@ void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click()
         return;
     // The solution applied is typed once the justification is chosen.
     TXTSOLUCAO->clear();
-    LBLjRCFI->setText(QString::number(db::OBTER_CODIGO(CMBJUSTIFICATIVA_RCFI->currentText(),
-                                                       QStringLiteral("arventis_rcfi_justificativa"),
-                                                       QStringLiteral("JUSTIFICATIVA_RCFI"), QStringLiteral("jRCFI"))));
+    LBLjRCFI->setText(
+        QString::number(codigoJustificativa(CMBJUSTIFICATIVA_RCFI->currentText(), LBLsTecSis->text())));
     BtConcluir->setVisible(suporte());
 }
 

@@ -110,6 +110,12 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     // The layout list drops every typed key, Backspace and Enter included, under its own tag.
     aoTecla(CMBGRID, "F-0248-00502", QStringLiteral("CMBGRID_KeyPress "),
             [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
+    // Another layout picked after a search needs a new search to show it: the
+    // button the last load hid comes back, as for an ordering.
+    aoEscolher(CMBGRID, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {
+        if (!CMBGRID->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
     aoRotulo(LBLMORDENAR, "F-0248-00501", "LBLMORDENAR_Click", [this] {
         CMBORDENAR->setCurrentIndex(-1);
         CMBORDENAR->setFocus(Qt::OtherFocusReason);

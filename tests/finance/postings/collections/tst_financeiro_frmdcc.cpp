@@ -271,6 +271,10 @@ private Q_SLOTS:
         // The detailed layout at the next search.
         teste::escolher(t->CMBGRID, u"DETALHADA"_s);
         QCOMPARE(t->GRIDDADOS->colunas(), receita ? 33 : 17);
+        // The layout picked offers that next search: the button is back, the list
+        // of the other layout withdrawn.
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
         teste::escolher(t->CMBORDENAR, receita ? u"Nr Fatura"_s : u"Nr Duplicata"_s);
         QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
         t->BTPESQUISAR->click();
