@@ -467,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
         limparRegistroErros();
         rodar(QStringLiteral("RENAME TABLE SIS_RS_CLIENTE TO tst_cliente_fora"));
-        const auto voltar = qScopeGuard([this] {
+        const auto voltar = qScopeGuard([] {
             rodar(QStringLiteral("RENAME TABLE tst_cliente_fora TO SIS_RS_CLIENTE"));
             Servicos::atual().limpar();
         });
