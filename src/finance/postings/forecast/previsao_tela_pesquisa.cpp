@@ -153,8 +153,14 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     ui::eventos::aoClicar(LBLTIPORS, [this] { rotuloDoClienteClicado(true); });
 
     // The date filter.
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
+    // Another field empties the kind, so the next search reads no date: it is offered,
+    // or a list without the date could not be asked for with the button hidden.
+    connect(CMBFILTRO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] {
+            CMBFILTRO_Click();
+            ATUALIAR_PESQUISA();
+        });
+    });
     connect(CMBDATA, &QComboBox::activated, this,
             [this] { guardar(proc::CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
     connect(LBLMFILTRAR, &QLabel::linkActivated, this, [this] {

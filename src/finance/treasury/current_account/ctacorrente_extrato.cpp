@@ -271,6 +271,10 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
     periodoListado_ = f.periodo;
     movimentos_ = listarMovimentos(f);
     if (movimentos_.empty()) {
+        // A day searched by Enter over a listed one keeps the page in view: the
+        // earlier count and its export would stand beside the empty list.
+        LBLITENSELECIONADOS->hide();
+        BTEXCEL->hide();
         ui::MSG(kSemSelecao, QString(), this);
         return;
     }

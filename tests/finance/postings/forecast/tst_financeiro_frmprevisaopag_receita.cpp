@@ -356,6 +356,20 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // Another date field picked after a dated search empties the kind: the search is
+    // offered again, or a list without that date could not be asked for.
+    void campoDeDataEscolhidoOferecePesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        t->MSKDATA->setText(u"072024"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
     // Another order typed after a search is offered for a search without Enter.
     void pedidoDigitadoOferecePesquisa()
     {

@@ -1902,6 +1902,32 @@ private Q_SLOTS:
         QCOMPARE(periodos, QStringList{periodo});
     }
 
+    // A day typed over a listed one and searched by Enter that finds nothing: the
+    // earlier count and its export are no longer offered beside the empty list.
+    void diaSemMovimentoApagaContagem()
+    {
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        t->MSKDATA->setText(QStringLiteral("10/01/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QVERIFY(t->LBLITENSELECIONADOS->isVisible());
+        servicos().limpar();
+
+        t->MSKDATA->setFocus(Qt::MouseFocusReason);
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, QStringLiteral("11012024"));
+        QTest::keyClick(t->MSKDATA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->LBLITENSELECIONADOS->isVisible());
+        QVERIFY(!t->BTEXCEL->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+    }
+
     // "Im&primir" on a workstation without printers: a PDF of every page, handed to
     // the user; in the reprint context the footer carries the reprint mark.
     void impressaoPdf()
