@@ -8,6 +8,8 @@
 #include "core/ui/grade.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -106,6 +108,29 @@ private Q_SLOTS:
             QCOMPARE(v->LBLNROCF->text(), achada);
             QVERIFY(v->TABGERAL->isVisible());
         }
+        v->close();
+    }
+
+    // The action chosen again after an order is shown goes back to the search
+    // without clearing; the next order, without a supplier-order link, shows no
+    // status line of the order before it.
+    void statusDaOrdemSeguinte()
+    {
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(v->TABGERAL->isVisible());
+        QVERIFY(!v->LBLSTATUS_ARVENTIS->text().isEmpty());
+        teste::escolher(v->CMBSEL, u"COR01-CONSULTAR DETALHES -ORDEM DE COMPRA OCF"_s);
+        QVERIFY(v->TXTNUMERO->isVisible());
+        QTest::keyClicks(v->TXTNUMERO, u"9002"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLNROCF->text(), u"9002"_s);
+        QVERIFY(v->FRASTATUS_ARVENTIS->isVisible());
+        QCOMPARE(v->LBLSTATUS_ARVENTIS->text(), QString());
         v->close();
     }
 };

@@ -373,8 +373,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
         texto(LBLTIPODEDESPESA, l, u"NOME_DESPCOD");
         texto(LBLGRD, l, u"GRD");
         texto(LBLGRUPODESPESA, l, u"GRUPO_DESPESA");
-        if (!l.nulo(u"TIPO_RS"))
-            texto(LBLTIPORAZAO, l, u"TIPO_RS");
+        // What this order leaves empty shows empty: after the action is chosen again
+        // nothing is cleared, and the order shown before must not stand beside this one.
+        texto(LBLTIPORAZAO, l, u"TIPO_RS");
         mostrarEndereco(l);
         texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
         texto(LBLCLASSE, l, u"CLASSE");
@@ -394,8 +395,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
         mostrarPedido(l);
         texto(LBLTE, l, u"TE");
         nrPcfor = l.texto(u"NR_PCFOR").toLongLong();
-        if (!l.nulo(u"SPS"))
-            texto(LBLSTATUS_ARVENTIS, l, u"STATUS");
+        texto(LBLSTATUS_ARVENTIS, l, u"STATUS");
     }
     carregarGrades(nrOcf_, nrPcfor);
 }
