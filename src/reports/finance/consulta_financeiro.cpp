@@ -81,7 +81,9 @@ db::Consulta consultaDuplFat(const FiltroFinanceiro &f, int limite)
 {
     const QString tipo = tipoDoLado(f.lado);
     // Each note, billing record and adjustment of the title on a row of its own.
-    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms, ui::Ligacoes::Juntadas);
+    // This query names its parties from its own fixed set of types: the session's
+    // module adds none (no consumer, no day-to-day supplier).
+    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, QString(), ui::Ligacoes::Juntadas);
     // A deleted instalment is gone under a live posting too.
     q.add(u"WHERE A.SIT_REG <> 'X' AND A1.SIT_REG <> 'X'"_s);
     condicoesFinanceiro(q, f, Baixas::Juntas);

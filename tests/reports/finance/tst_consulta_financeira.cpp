@@ -595,6 +595,44 @@ private Q_SLOTS:
         QCOMPARE((*l).at(C::VALOR_MOEDA), u"12,34"_s);
     }
 
+    // The instalment query names the party from its own fixed set of types, whatever
+    // the session's module: a consumer or a day-to-day supplier lists without a name.
+    void nomeDaParteDaDuplicata_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("cms");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("fornecedor") << 4 << u"13"_s << u"PARTE DO TIPO 4"_s;
+        QTest::newRow("agenciador") << 47 << u"98"_s << u"PARTE DO TIPO 47"_s;
+        QTest::newRow("consumidor, modulo 13") << 20 << u"13"_s << QString();
+        QTest::newRow("consumidor, modulo 14") << 20 << u"14"_s << QString();
+        QTest::newRow("dia a dia, modulo 98") << 27 << u"98"_s << QString();
+    }
+    void nomeDaParteDaDuplicata()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, cms);
+        QFETCH(QString, nome);
+        const QString registro = db::tabelaDoTipoRS(tipo);
+        teste::consulta::rodar(
+            u"DELETE FROM %1 WHERE CRS = 900;"
+            "INSERT INTO %1 (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (900, 'PARTE DO TIPO %2', 'E');"
+            "INSERT INTO fin_despesa (NR_DESPESA, SIT_REG, IDtRS, cRS, CE, DT_DESPESA, vDESPESA, cMO, SPS) VALUES "
+            "(640, 'E', %2, 900, 1, '2024-01-05', 12.34, 1, 730);"
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, SPS, SIT_REG, vDUPLICATA, NR_PAR, DT_VCTO, "
+            "cMO, CFMO) VALUES (6401, 640, 730, 'E', 12.34, '001/001', '2024-02-01', 1, 1.0000);"_s
+                .arg(registro)
+                .arg(tipo));
+        FiltroFinanceiro f = filtro();
+        f.cms = cms;
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"NORMAL"_s);
+        teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900"_s.arg(registro));
+        const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
+                                    [](const QStringList &c) { return c.at(C::FATURA) == u"000006401"; });
+        QVERIFY(l != r.linhas.end());
+        QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
+    }
+
     // The payables query asks the bill's own row state only: a live bill under a
     // deleted posting lists, and so does one whose posting row is missing; a deleted
     // bill does not.
