@@ -96,8 +96,14 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     auto valor = [](const QLineEdit *caixa) -> std::optional<texto::Dinheiro> {
         return texto::Dinheiro::doBrasil(caixa->text().trimmed());
     };
+    // A third decimal is a number all the same: no title holds it, so it finds none.
+    auto semTitulo = [](const QLineEdit *caixa) {
+        const QString t = caixa->text().trimmed();
+        return !t.isEmpty() && !texto::Dinheiro::doBrasil(t)
+            && texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    };
     for (QLineEdit *caixa : {TXTvDuplFat, TXTvPago})
-        if (!caixa->text().trimmed().isEmpty() && !valor(caixa))
+        if (!caixa->text().trimmed().isEmpty() && !valor(caixa) && !semTitulo(caixa))
             return recusar(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), caixa);
 
     f.nrNota = numero(TXTNR_NFFAT);
@@ -111,6 +117,7 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     f.nrParcela = numero(TXTNR_DUPLFAT);
     if (!TXTvDuplFat->text().trimmed().isEmpty())
         f.valor = valor(TXTvDuplFat);
+    f.valorSemTitulo = semTitulo(TXTvDuplFat);
     f.emissao = data(MSKDT_EM);
     f.vencimento = data(MSKDT_VENCTO);
     f.empresa = codigoEscolhido(CMBEMPRESA);
@@ -120,6 +127,7 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     if (CHKPAGO->isChecked()) {
         if (!TXTvPago->text().trimmed().isEmpty())
             f.valorPago = valor(TXTvPago);
+        f.valorPagoSemBaixa = semTitulo(TXTvPago);
         f.dataPago = data(MSKDT_PAGO);
     }
     f.centroCusto = codigoEscolhido(CMBCENTRO_CUSTO);

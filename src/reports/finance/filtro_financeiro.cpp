@@ -160,7 +160,9 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
         q.add(u"AND A1."_s + t.nrLancamento + u" = ?"_s, {*f.nrLancamento});
     if (f.nrParcela)
         q.add(u"AND A1."_s + t.chave + u" = ?"_s, {*f.nrParcela});
-    if (f.valor)
+    if (f.valorSemTitulo || (pagas && f.valorPagoSemBaixa))
+        q.add(u"AND 1 = 0"_s);
+    else if (f.valor)
         q.add(u"AND A1."_s + t.valor + u" = ?"_s, {f.valor->paraBanco()});
     condicao(q, u"AND A1.DT_EM = ?"_s, f.emissao);
     condicao(q, u"AND A1.DT_VCTO = ?"_s, f.vencimento);

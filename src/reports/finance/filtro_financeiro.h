@@ -60,6 +60,7 @@ struct FiltroFinanceiro {
     std::optional<qint32> nrLancamento; // NR_DESPESA / NR_RECEITA
     std::optional<qint32> nrParcela;    // NR_DUPLICATA / NR_FATURA
     std::optional<texto::Dinheiro> valor;
+    bool valorSemTitulo = false; // a value with a third decimal, which no title holds
     std::optional<QDate> emissao;
     std::optional<QDate> vencimento;
     std::optional<qint32> empresa; // the posting's company CE
@@ -69,6 +70,7 @@ struct FiltroFinanceiro {
     std::optional<qint32> opfi;
     // Of the settlement; read only while paid titles are searched.
     std::optional<texto::Dinheiro> valorPago;
+    bool valorPagoSemBaixa = false; // the same of the paid value
     std::optional<QDate> dataPago;
     // The posting's statistics code and its classification.
     std::optional<qint32> centroCusto;

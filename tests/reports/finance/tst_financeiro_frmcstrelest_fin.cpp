@@ -840,6 +840,39 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisible());
     }
 
+    // The value boxes search by the amount typed: a third decimal is a number no
+    // title or settlement holds, so it lists nothing, and is not told as invalid.
+    void valorComTerceiraCasa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("pagas");
+        QTest::addColumn<bool>("lista");
+        QTest::newRow("value") << u"TXTvDuplFat"_s << u"200,00"_s << false << true;
+        QTest::newRow("value, third decimal") << u"TXTvDuplFat"_s << u"200,004"_s << false << false;
+        QTest::newRow("paid value") << u"TXTvPago"_s << u"400,00"_s << true << true;
+        QTest::newRow("paid value, third decimal") << u"TXTvPago"_s << u"400,004"_s << true << false;
+    }
+    void valorComTerceiraCasa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, pagas);
+        QFETCH(bool, lista);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        if (pagas)
+            t->CHKPAGO->click();
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(digitado);
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().filter(u"O VALOR INFORMADO"_s).isEmpty(),
+                 qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->GRIDDADOS->linhasDados() > 0, lista);
+    }
+
     // The exit control, its protocol and the paid value, typed and searched at once and
     // then emptied by hand, take that result away and offer the search again; searched
     // without them, passing through the empty box changes nothing.

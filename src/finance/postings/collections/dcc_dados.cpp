@@ -154,7 +154,9 @@ db::Consulta consultaFaturas(const FiltroFatura &f)
         q.add(QStringLiteral("AND A1.NR_RECEITA = ?"), {static_cast<qint64>(*f.nrReceita)});
     if (f.nrFatura)
         q.add(QStringLiteral("AND A1.NR_FATURA = ?"), {static_cast<qint64>(*f.nrFatura)});
-    if (f.valor)
+    if (f.valorSemTitulo)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A1.vFATURA = ?"), {f.valor->paraBanco()});
     if (f.emissao)
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {dia(*f.emissao)});
@@ -273,7 +275,9 @@ db::Consulta consultaDuplicatas(const FiltroDuplicata &f)
         q.add(QStringLiteral("AND A1.NR_DESPESA = ?"), {static_cast<qint64>(*f.nrDespesa)});
     if (f.nrDuplicata)
         q.add(QStringLiteral("AND A1.NR_DUPLICATA = ?"), {static_cast<qint64>(*f.nrDuplicata)});
-    if (f.valor)
+    if (f.valorSemTitulo)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A1.vDUPLICATA = ?"), {f.valor->paraBanco()});
     ordenar(q, f.ordem, u"Nr Duplicata"_s, u"NR_DUPLICATA"_s);
     limitar(q);

@@ -55,6 +55,7 @@ struct FiltroFatura {
     std::optional<qint64> nrReceita;
     std::optional<qint64> nrFatura;
     std::optional<texto::Dinheiro> valor;
+    bool valorSemTitulo = false; // a value with a third decimal, which no title holds
     std::optional<QDate> emissao;
     std::optional<QDate> vencimento;
     std::optional<qint32> nrNota;
@@ -89,6 +90,7 @@ struct FiltroDuplicata {
     std::optional<qint64> nrDespesa;
     std::optional<qint64> nrDuplicata;
     std::optional<texto::Dinheiro> valor;
+    bool valorSemTitulo = false; // a value with a third decimal, which no title holds
     QString ordem; // "Nr Duplicata", "Razão Social", "Data de Emissão", "Data de Vencto"; other: none
 };
 

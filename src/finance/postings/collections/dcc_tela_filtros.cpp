@@ -247,14 +247,17 @@ bool FINANCEIRO_FRMDCC::lerNumero(QLineEdit *caixa, std::optional<qint64> &numer
     return false;
 }
 
-bool FINANCEIRO_FRMDCC::lerValor(std::optional<texto::Dinheiro> &valor)
+bool FINANCEIRO_FRMDCC::lerValor(std::optional<texto::Dinheiro> &valor, bool &semTitulo)
 {
     valor.reset();
+    semTitulo = false;
     const QString t = TXTvDuplFat->text().trimmed();
     if (t.isEmpty())
         return true;
     valor = texto::Dinheiro::doBrasil(t);
-    if (valor)
+    // A third decimal is a number all the same: no title holds it, so it finds none.
+    semTitulo = !valor && texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    if (valor || semTitulo)
         return true;
     ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), kTituloAtencao, this);
     TXTvDuplFat->clear();
@@ -265,7 +268,7 @@ bool FINANCEIRO_FRMDCC::lerValor(std::optional<texto::Dinheiro> &valor)
 std::optional<dcc::FiltroFatura> FINANCEIRO_FRMDCC::filtroFatura()
 {
     dcc::FiltroFatura f;
-    if (!lerNumero(TXTNR_DESPREC, f.nrReceita) || !lerNumero(TXTNR_DUPLFAT, f.nrFatura) || !lerValor(f.valor))
+    if (!lerNumero(TXTNR_DESPREC, f.nrReceita) || !lerNumero(TXTNR_DUPLFAT, f.nrFatura) || !lerValor(f.valor, f.valorSemTitulo))
         return std::nullopt;
     f.parte = parteDoFiltro(*PAINEL, false);
     f.pendentes = CHKPENDENTE->isChecked();
@@ -289,7 +292,7 @@ std::optional<dcc::FiltroFatura> FINANCEIRO_FRMDCC::filtroFatura()
 std::optional<dcc::FiltroDuplicata> FINANCEIRO_FRMDCC::filtroDuplicata()
 {
     dcc::FiltroDuplicata f;
-    if (!lerNumero(TXTNR_DESPREC, f.nrDespesa) || !lerNumero(TXTNR_DUPLFAT, f.nrDuplicata) || !lerValor(f.valor))
+    if (!lerNumero(TXTNR_DESPREC, f.nrDespesa) || !lerNumero(TXTNR_DUPLFAT, f.nrDuplicata) || !lerValor(f.valor, f.valorSemTitulo))
         return std::nullopt;
     f.passo = PSE;
     f.hoje = paineis::hoje();

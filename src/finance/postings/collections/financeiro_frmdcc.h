@@ -280,7 +280,7 @@ private:
     std::optional<duplifat::FiltroData> filtroData() const;
     // A number box read as a whole number; false (told, box emptied) for one that is not.
     bool lerNumero(QLineEdit *caixa, std::optional<qint64> &numero);
-    bool lerValor(std::optional<texto::Dinheiro> &valor);
+    bool lerValor(std::optional<texto::Dinheiro> &valor, bool &semTitulo);
     void TXTNR_NFFAT_LostFocus();
     // The load's outcome on the result page: rows, count, totals; the limit told.
     void mostrarLista(const dcc::Lista &lista);

@@ -313,7 +313,9 @@ std::optional<cambio::FiltroTitulos> FINANCEIRO_FRMCAMBIO::filtroDaTela()
     const QString valor = TXTvDuplFat->text().trimmed();
     if (!valor.isEmpty() && !recusado) {
         f.valor = texto::Dinheiro::doBrasil(valor);
-        if (!f.valor) {
+        // A third decimal is a number all the same: no title holds it, so it finds none.
+        f.valorSemTitulo = !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        if (!f.valor && !f.valorSemTitulo) {
             ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), paineis::kTituloAtencao, this);
             TXTvDuplFat->setFocus(Qt::OtherFocusReason);
             return std::nullopt;

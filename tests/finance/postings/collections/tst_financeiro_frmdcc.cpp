@@ -697,7 +697,8 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
     }
 
-    // Number and value boxes: a note number beyond 32 bits is an unknown note; a value that is not money is refused.
+    // Number and value boxes: a note number beyond 32 bits is an unknown note; a value
+    // that is not money is refused, one with a third decimal finds nothing.
     void caixasRecusadas()
     {
         teste::dcc::faturas();
@@ -721,6 +722,16 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         t->BTPESQUISAR_Click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the note's invoice
+
+        // A value with a third decimal is searched, and no invoice holds it.
+        t->TXTvDuplFat->setText(u"100,10"_s);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->TXTvDuplFat->setText(u"100,104"_s);
+        t->BTPESQUISAR_Click();
+        QVERIFY(servicos().mensagens.textos().filter(u"O VALOR INFORMADO"_s).isEmpty());
+        QCOMPARE(t->TXTvDuplFat->text(), u"100,104"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
     // A model chosen narrows the note's number while it is shown; once the search

@@ -1129,6 +1129,33 @@ private Q_SLOTS:
         QVERIFY(!t->abaVisivel(1));
     }
 
+    // The value filter searches by the amount typed: a third decimal is a number that
+    // no title holds, so it lists none; a text that is no amount is refused.
+    void valorDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("lista");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("centavos") << u"1000,00"_s << true << false;
+        QTest::newRow("terceira casa") << u"1000,004"_s << false << false;
+        QTest::newRow("sem valor") << u"mil"_s << false << true;
+    }
+    void valorDaPesquisa()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, lista);
+        QFETCH(bool, recusado);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        t->TXTvDuplFat->setText(digitado);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos().contains(u"O VALOR INFORMADO NÃO E VALIDO"_s), recusado);
+        QCOMPARE(t->GRIDDADOS->linhasDados() > 0, lista);
+        if (!lista)
+            QVERIFY(!t->abaVisivel(1));
+    }
+
     // A filter box typed, searched and then emptied by hand takes that list away and
     // offers the search again; searched without it, passing through the empty box
     // changes nothing. The order's captions, emptying a filter the search reads, do so too.
