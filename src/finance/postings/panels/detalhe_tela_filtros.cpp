@@ -114,6 +114,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
             return;
         }
         TXTNR_NFFAT->clear();
+        // Emptied: a number the last search read no longer answers the list on show.
+        if (!nfPesquisada_.isEmpty())
+            ATUALIZAR_PESQUISA();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
     };
     paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
@@ -336,6 +339,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
             return;
         }
         TXTNR_FISCAL->clear();
+        // Emptied: a number the last search read no longer answers the list on show.
+        if (!nrFiscalPesquisado_.isEmpty())
+            ATUALIZAR_PESQUISA();
         TXTNR_FISCAL->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLMFISCAL, "F-0248-05045", "LBLMFISCAL_Click", [this] {
@@ -358,6 +364,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
             return;
         }
         TXTRMX->clear();
+        // Emptied: a number the last search read no longer answers the list on show.
+        if (!rmxPesquisado_.isEmpty())
+            ATUALIZAR_PESQUISA();
         TXTRMX->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLMRMX, "F-0248-05048", "LBLMRMX_Click ", [this] {
@@ -385,6 +394,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
             return;
         }
         TXTRMR->clear();
+        // Emptied: a number the last search read no longer answers the list on show.
+        if (!rmrPesquisado_.isEmpty())
+            ATUALIZAR_PESQUISA();
         ui::primeiroNaTabulacao(TXTRMR);
     });
     aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] {

@@ -526,6 +526,45 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // A number the last search read, typed over and refused on leaving, is emptied:
+    // the list found with it goes at once and the search is offered again.
+    void recusadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("nota fiscal") << u"DETALHAR DUPLICATA"_s << u"TXTNR_NFFAT"_s << u"4540"_s;
+        QTest::newRow("nota fiscal da fatura") << u"DETALHAR FATURA"_s << u"TXTNR_NFFAT"_s << u"4541"_s;
+    }
+    void recusadoDepoisDaPesquisa()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, caixa);
+        QFETCH(QString, valor);
+        duplicataEFatura();
+        rodar(u"DELETE FROM fin_despesa_nffatura WHERE NR_DESPESA = 91;"
+              "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+              "(91, 4540, '2024-01-05', '1', 'E');"
+              "DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 92;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+              "(92, 4541, '2024-01-05', '1', 'E');"_s);
+        Tela *t = abrir(contexto);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(valor);
+        sair(box);
+        t->BTPESQUISAR->click();
+        QVERIFY2(t->BTPESQUISAR->isHidden(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        servicos().mensagens.limpar();
+        box->setText(u"987654"_s);
+        sair(box);
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+    }
+
     // The instalment number takes every key but the point. Left holding what is no
     // whole number, it is refused as a number not found (the check's message, the
     // box emptied, the focus back); searched with such a text it finds nothing.
