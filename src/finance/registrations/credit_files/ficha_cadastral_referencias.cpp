@@ -292,10 +292,10 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             else if (auto *l = qobject_cast<QLineEdit *>(w))
                 connect(l, &QLineEdit::textChanged, this, mostrar);
         }
-        // Input rules of the bank and commercial boxes: no separators in names and
-        // numbers (the e-mail and the account's date take a point, the manager's name
-        // a comma). The other references' contact and e-mail take every key.
-        if (c.forma == FormaCampo::Texto && d.tipo != TipoReferencia::Outras) {
+        // Input rules of the boxes: no separators in names and numbers (the e-mail
+        // and the account's date take a point, the manager's name a comma). The
+        // company file's other reference takes the client file's rules.
+        if (c.forma == FormaCampo::Texto) {
             if (c.controle.contains(u"EMAIL") || c.coluna == u"CONTA_DESDE")
                 ui::filtros::semVirgula(w);
             else if (c.coluna == u"CONTATO_BANCARIO")

@@ -901,14 +901,17 @@ private Q_SLOTS:
                                                           << "TXTCONTATOEMPRESA_REFSOCIO";
         QTest::newRow("client other e-mail") << Ficha::Cliente << D << "5-OUTRAS" << "TXTEMAIL_REFCLI_OUTRAS" << "x@y.z"
                                              << "x@y.z" << 0 << "TXTOUTRASREFERENCIAS";
-        // The other references' contact and e-mail take every key: a name with
-        // initials or a surname first is stored as typed.
+        // The other references' contact drops the comma and the point, their e-mail
+        // the comma, as the commercial contact and e-mail do; the company file takes
+        // the client file's rules for the same boxes.
         QTest::newRow("client other contact") << Ficha::Cliente << D << "5-OUTRAS" << "TXTCONTATO_REFCLI_OUTROS"
-                                              << "DR. SILVA, J." << "DR. SILVA, J." << 0 << "MSKTELEFONE_REFCLI_OUTROS";
+                                              << "DR. SILVA, J." << "DR SILVA J" << 0 << "MSKTELEFONE_REFCLI_OUTROS";
+        QTest::newRow("client other e-mail, comma") << Ficha::Cliente << D << "5-OUTRAS" << "TXTEMAIL_REFCLI_OUTRAS"
+                                                    << "a,b@c.d" << "ab@c.d" << 0 << "TXTOUTRASREFERENCIAS";
         QTest::newRow("company other contact") << Ficha::Empresa << D << "5-OUTRAS" << "TXTCONTATO_REFCLI_OUTROS"
-                                               << "A.B,C" << "A.B,C" << 0 << "MSKTELEFONE_REFCLI_OUTROS";
+                                               << "A.B,C" << "ABC" << 0 << "MSKTELEFONE_REFCLI_OUTROS";
         QTest::newRow("company other e-mail") << Ficha::Empresa << D << "5-OUTRAS" << "TXTEMAIL_REFCLI_OUTRAS"
-                                              << "a,b@c.d" << "a,b@c.d" << 0 << "TXTOUTRASREFERENCIAS";
+                                              << "a,b@c.d" << "ab@c.d" << 0 << "TXTOUTRASREFERENCIAS";
     }
     void caixasDosPaineis()
     {
