@@ -418,16 +418,22 @@ private Q_SLOTS:
     // The freight kind chosen on the order opens the freight sub-form with the
     // order's modality and kind; its carrier and amounts come back to the order,
     // which stores the carrier chosen there, not the contract's. "Cancelar" leaves
-    // the order's freight as it was.
+    // the order's freight as it was. A modality without freight chosen afterwards
+    // drops the carrier: the order shows "CLIENTE RETIRA" and stores none.
     void freteDaOrdem_data()
     {
         QTest::addColumn<bool>("confirmar");
-        QTest::newRow("confirmado") << true;
-        QTest::newRow("cancelado") << false;
+        QTest::addColumn<QString>("modalidadeDepois");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("confirmado") << true << QString() << u"1|2|9601"_s;
+        QTest::newRow("cancelado") << false << QString() << QString();
+        QTest::newRow("confirmado, depois sem frete") << true << u"9-SEM FRETE"_s << u"9|-"_s;
     }
     void freteDaOrdem()
     {
         QFETCH(bool, confirmar);
+        QFETCH(QString, modalidadeDepois);
+        QFETCH(QString, gravado);
         executar(u"INSERT IGNORE INTO SIS_RS_TRANSPORTADORA (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
                  "(9601, 'TRANSPORTES OCC LTDA', NULL, 2, 'E'), (9602, 'CORREIO OCC', NULL, 3, 'E')"_s);
         auto *t = abrir();
@@ -486,6 +492,11 @@ private Q_SLOTS:
         QVERIFY(t->LBLTRANSPORTADORA->isVisible() && t->LBLMTRANSPORTADORA->isVisible());
         QVERIFY(!t->CMBFRETE->isVisible() && !t->LBLMFRETE->isVisible());
         teste::retratar(*t, u"occ_frete_devolvido"_s);
+        if (!modalidadeDepois.isEmpty()) {
+            escolher(t->CMBMODFRETE, modalidadeDepois);
+            QCOMPARE(t->LBLTRANSPORTADORA->text(), u"CLIENTE RETIRA"_s);
+            QVERIFY(t->LBLcTP.isEmpty());
+        }
 
         // The header saved with the freight the sub-form gave it.
         QTest::keyClicks(t->TXTOCC, u"FRETE-1"_s);
@@ -497,9 +508,10 @@ private Q_SLOTS:
         escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
-        QCOMPARE(valor(u"SELECT CONCAT_WS('|', MODFRETE, CFRETE, CTP) FROM FIN_OCC WHERE NR_OCC = ?"_s,
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', MODFRETE, CFRETE, COALESCE(NULLIF(CTP, 0), '-')) FROM FIN_OCC "
+                        "WHERE NR_OCC = ?"_s,
                        {*t->ordemSalva()}),
-                 u"1|2|9601"_s);
+                 gravado);
     }
 
     // The screens the order screen opens from its start come up within the monitor,

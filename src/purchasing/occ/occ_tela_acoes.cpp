@@ -258,7 +258,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODFRETE_Click()
 {
     if (CMBMODFRETE->currentIndex() < 0)
         return;
+    // Another modality drops the kind and the carrier of the last one: the carrier
+    // is hidden now, and the save must not store it unseen.
     LBLcFRETE.clear();
+    LBLcTP.clear();
     LBLModFrete = QString::number(CMBMODFRETE->currentData().toInt());
     if (LBLModFrete == u"9") {
         LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
