@@ -307,6 +307,9 @@ void PesquisaCep::CMBESTADO_CST_Click()
     CMBCIDADE_CST->setEnabled(true);
     LBLCMUN.clear();
     LBLCODBAIRRO.clear();
+    // The districts were the last city's: none stays on show that the search would not read.
+    CMBBAIRRO_CST->clear();
+    CMBBAIRRO_CST->setEnabled(false);
 }
 
 void PesquisaCep::CMBCIDADE_CST_Click()

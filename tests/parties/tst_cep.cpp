@@ -701,6 +701,33 @@ private Q_SLOTS:
         QCOMPARE(tela.CMBSEL->count(), 0);
     }
 
+    // A district shown in the search's filters is one the next search narrows by:
+    // another state or city takes the district chosen under the last one away.
+    void bairroSaiComOutroNivel_data()
+    {
+        QTest::addColumn<bool>("outroEstado");
+        QTest::newRow("another state") << true;
+        QTest::newRow("another city") << false;
+    }
+    void bairroSaiComOutroNivel()
+    {
+        QFETCH(bool, outroEstado);
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO SOCIO"), nullptr);
+        PesquisaCep &p = *tela.FRAPESQUISA;
+        escolher(p.CMBESTADO_CST, QStringLiteral("SAO PAULO"));
+        escolher(p.CMBCIDADE_CST, QStringLiteral("SAO PAULO"));
+        escolher(p.CMBBAIRRO_CST, QStringLiteral("MOEMA"));
+        QCOMPARE(p.LBLCODBAIRRO, QStringLiteral("3"));
+        if (outroEstado)
+            escolher(p.CMBESTADO_CST, QStringLiteral("TOCANTINS"));
+        else
+            escolher(p.CMBCIDADE_CST, QStringLiteral("CAMPINAS"));
+        QVERIFY(p.LBLCODBAIRRO.isEmpty());
+        QCOMPARE(p.CMBBAIRRO_CST->currentText(), QString());
+        QCOMPARE(p.CMBBAIRRO_CST->isEnabled(), !outroEstado);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
     // Letters typed in the order box arrive as capitals, so "cep" orders by code.
     void ordemDigitada()
     {
