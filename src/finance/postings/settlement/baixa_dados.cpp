@@ -351,7 +351,9 @@ std::optional<db::Aviso> checarFiltro(const FiltroTitulos &f)
     const auto numeroInvalido = [](const QString &t) { return !t.trimmed().isEmpty() && !inteiro(t); };
     if (numeroInvalido(f.nrLancamento) || numeroInvalido(f.nrTitulo) || numeroInvalido(f.nrNFFat))
         return mensagens::aviso(QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
-    if (!f.valor.trimmed().isEmpty() && !Dinheiro::doBrasil(f.valor.trimmed()))
+    // A third decimal is a number all the same: searched, it finds no title.
+    if (!f.valor.trimmed().isEmpty()
+        && !Dinheiro::doBrasil(f.valor.trimmed(), texto::Arredondamento::MetadeParaCima))
         return mensagens::aviso(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"));
     return std::nullopt;
 }

@@ -1139,19 +1139,21 @@ private Q_SLOTS:
         QVERIFY(tela->BtConcluir->isHidden());
     }
 
-    // A search refused for a value no title can hold (a third decimal, a lone comma)
-    // keeps neither the last search's count and totals nor its "Concluir" beside
-    // the emptied list.
+    // A search for a value no title can hold (a third decimal, searched and finding
+    // nothing) or refused for one that is no amount (a lone comma) keeps neither the
+    // last search's count and totals nor its "Concluir" beside the emptied list.
     void pesquisaRecusadaSemTotaisAnteriores_data()
     {
         QTest::addColumn<QString>("valor");
-        QTest::newRow("terceira casa") << u"300,255"_s;
-        QTest::newRow("so a virgula") << u","_s;
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("terceira casa") << u"300,255"_s << false;
+        QTest::newRow("so a virgula") << u","_s << true;
     }
 
     void pesquisaRecusadaSemTotaisAnteriores()
     {
         QFETCH(QString, valor);
+        QFETCH(bool, recusado);
         QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Receber, 503, 777, "300,25", QDate(2024, 1, 25)),
                                                       sessao())
                     .ok);
@@ -1165,8 +1167,9 @@ private Q_SLOTS:
         tela->BTPESQUISAR->show();
         Servicos::atual().mensagens.limpar();
         tela->BTPESQUISAR->click();
-        QCOMPARE(Servicos::atual().mensagens.textos(),
-                 QStringList{u"O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"_s});
+        QCOMPARE(Servicos::atual().mensagens.textos().contains(
+                     u"O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"_s),
+                 recusado);
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
         QCOMPARE((QStringList{tela->LBLITENSELECIONADOS->text(), tela->LBLTOTAL->text(), tela->LBLPAGO->text(),
                               tela->LBLABERTO->text()}),
