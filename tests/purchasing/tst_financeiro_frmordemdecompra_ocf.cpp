@@ -286,6 +286,10 @@ private Q_SLOTS:
         QTest::newRow("1.234,56") << "TXTVALOR" << "1.234,56" << 1 << "";
         QTest::newRow("9,99") << "TXTVALOR" << "9,99" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
         QTest::newRow("abc") << "TXTVALOR" << ",," << 1 << "VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO";
+        // A third decimal is a number no order holds: it lists nothing, and is no
+        // invalid value; a third decimal of zero is the cent value itself.
+        QTest::newRow("third decimal") << "TXTVALOR" << "1.234,561" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("third decimal zero") << "TXTVALOR" << "1.234,560" << 1 << "";
         QTest::newRow("pcfor linked") << "TXTNR_PCFOR" << "501" << 1 << "";
         QTest::newRow("pcfor not linked") << "TXTNR_PCFOR" << "502" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
         QTest::newRow("pcfor past a code") << "TXTNR_PCFOR" << "9999999999" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";

@@ -63,7 +63,9 @@ db::Resultado listarAguardando(db::Conexao &c, const FiltrosOcf &f, QDate hoje)
     igual("AND A.NR_OCF = ?", f.nrOcf);
     if (f.nrPcfor)
         q.add(QStringLiteral("AND L.NR_PCFOR = ?"), {static_cast<long long>(*f.nrPcfor)});
-    if (f.valor)
+    if (f.valorSemOrdem)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A.vOCF = ?"), {f.valor->paraBanco()});
     igual("AND A.fOPFI = ?", f.fOpfi);
     igual("AND A.OPFI = ?", f.opfi);

@@ -43,6 +43,7 @@ struct FiltrosOcf {
     std::optional<qint32> nrOcf;   // order number
     std::optional<qint64> nrPcfor; // linked supplier order, as typed (may pass any code; -1: no number)
     std::optional<texto::Dinheiro> valor;
+    bool valorSemOrdem = false;    // a value with a third decimal, which no order holds
     std::optional<qint32> fOpfi, opfi;
     std::optional<qint32> ccc, tpd, cgd;
     // Issue date: kind and boxes of the date filter; no kind, no condition.

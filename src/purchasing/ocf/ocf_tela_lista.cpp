@@ -105,8 +105,12 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
         const qint64 nrPcfor = pcfor.toLongLong(&numero);
         f.nrPcfor = numero ? nrPcfor : -1;
     }
-    if (!TXTVALOR->text().trimmed().isEmpty())
-        f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+    const QString valor = TXTVALOR->text().trimmed();
+    if (!valor.isEmpty()) {
+        f.valor = texto::Dinheiro::doBrasil(valor);
+        // A third decimal is a number all the same: no order holds it, so it finds none.
+        f.valorSemOrdem = !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+    }
     const cadastros::EscolhaOperacao &pg = OPFI->escolha();
     if (pg.fOPFI)
         f.fOpfi = pg.fOPFI;
@@ -196,7 +200,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
     }
     // An amount that is no amount is told, not searched as nothing.
     const QString valor = TXTVALOR->text().trimmed();
-    if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor)) {
+    if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima)) {
         ui::MSG(QStringLiteral("VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"), QString(), this);
         TXTVALOR->setFocus(Qt::OtherFocusReason);
         return;

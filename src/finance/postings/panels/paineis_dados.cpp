@@ -74,7 +74,9 @@ db::Consulta consultaPainel(const FiltroPainel &f)
     // A bill deleted under a live posting is gone for the users too.
     q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E'"));
     condicaoParte(q, f.parte);
-    if (f.valor)
+    if (f.valorSemDuplicata)
+        q.add(QStringLiteral("AND 1 = 0"));
+    else if (f.valor)
         q.add(QStringLiteral("AND A1.vDUPLICATA = ?"), {f.valor->paraBanco()});
     if (f.nrDuplicata)
         q.add(QStringLiteral("AND A1.NR_DUPLICATA = ?"), {static_cast<qint64>(*f.nrDuplicata)});

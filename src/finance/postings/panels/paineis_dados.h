@@ -56,6 +56,7 @@ struct FiltroPainel {
     ParteFiltro parte;
     std::optional<qint64> nrDuplicata;      // forecast panel: the bill number box
     std::optional<texto::Dinheiro> valor;   // forecast panel: the value box
+    bool valorSemDuplicata = false;         // a value with a third decimal, which no bill holds
     QString ordem;                          // one of the orders above; any other: none
     QString cms = QStringLiteral("3");      // module (party registers of some types depend on it)
 };

@@ -604,7 +604,7 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
     }
     if (!operacao()) {
         const QString valor = TXTVALORDUPLICATA->text().trimmed();
-        if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor)) {
+        if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima)) {
             avisar(QStringLiteral("VALOR DA DUPLICATA INVÁLIDO ,INFORME O VALOR COMO 1.234,56"), kTituloAtencao,
                    db::Aviso::Icone::Informacao, this);
             return ui::Inconsistencia::jaMostrada(TXTVALORDUPLICATA);
@@ -691,8 +691,12 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
         if (!duplicata.isEmpty())
             f.nrDuplicata = db::chaveNumerica(duplicata).value_or(-1);
         const QString valor = TXTVALORDUPLICATA->text().trimmed();
-        if (!valor.isEmpty())
+        if (!valor.isEmpty()) {
             f.valor = texto::Dinheiro::doBrasil(valor);
+            // A third decimal is a number all the same: no bill holds it, so it finds none.
+            f.valorSemDuplicata =
+                !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        }
     }
     const paineis::ListaPainel lista = paineis::carregarPainel(f);
     FRARESULTADO->show();

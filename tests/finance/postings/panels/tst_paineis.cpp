@@ -905,6 +905,17 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"VALOR DA DUPLICATA INVÁLIDO ,INFORME O VALOR COMO 1.234,56"_s);
         QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
 
+        // A third decimal is a value no bill holds: searched, it finds nothing; a
+        // third decimal of zero is the cent value itself.
+        servicos().mensagens.limpar();
+        p->TXTVALORDUPLICATA->setText(u"50,001"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(p->GRIDDADOS->linhas(), 1);
+        p->TXTVALORDUPLICATA->setText(u"50,000"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
+
         // Nothing found.
         p->TXTVALORDUPLICATA->setText(u"1,23"_s);
         p->BTPESQUISAR->click();
