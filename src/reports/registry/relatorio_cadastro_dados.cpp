@@ -171,7 +171,9 @@ std::optional<db::Consulta> consultaPendencias(const FiltroPendencia &f, QDate h
     condicao(q, QStringLiteral("AND P.cSetor = ?"), f.setor);
     condicao(q, QStringLiteral("AND B1.SPS = ?"), f.statusOS);
     if (!f.occ.isEmpty())
-        q.add(QStringLiteral("AND A.NR_OCC = ?"), {f.occ});
+        // A pasted text that is no whole number names no order (the server would read
+        // its leading digits).
+        q.add(QStringLiteral("AND A.NR_OCC = ?"), {db::codigoOuNulo(f.occ)});
     if (!f.sitItem.isEmpty() && f.sitItem != u"TODOS")
         q.add(QStringLiteral("AND A.SIT_ITEM = ?"), {f.sitItem});
     condicao(q, QStringLiteral("AND A.CCSP = ?"), f.ccsp);

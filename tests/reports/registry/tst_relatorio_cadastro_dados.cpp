@@ -273,6 +273,9 @@ private Q_SLOTS:
         f = pendencia();
         f.occ = u"8841"_s;
         QTest::newRow("purchase order") << f << QStringList{u"884101"_s};
+        // Pasted with a letter after its digits, the number names no order.
+        f.occ = u"8841X"_s;
+        QTest::newRow("purchase order with a letter") << f << QStringList{};
         f = pendencia();
         f.sitItem = u"GARANTIA"_s;
         QTest::newRow("item situation") << f << QStringList{u"884103"_s};

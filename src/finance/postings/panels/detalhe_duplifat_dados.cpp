@@ -130,8 +130,10 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
             o.add(QStringLiteral("JOIN %1 OC ON OC.%2 = OL.%2").arg(t.ordem, t.nrOrdem));
         o.add(QStringLiteral("WHERE OL.%1 = A.%1").arg(t.nrLancamento));
         if (!f.ordemCompra.isEmpty()) {
+            // A pasted number with letters in it names no order: bound as a number, it
+            // finds none, where as text the server would read its leading digits.
             if (porNumero)
-                o.add(QStringLiteral("AND OL.%1 = ?").arg(t.nrOrdem), {f.ordemCompra});
+                o.add(QStringLiteral("AND OL.%1 = ?").arg(t.nrOrdem), {db::codigoOuNulo(f.ordemCompra)});
             else
                 o.add(QStringLiteral("AND OC.%1 = ?").arg(t.textoOrdem), {f.ordemCompra});
         }

@@ -140,7 +140,7 @@ db::Consulta consultaReceber(const FiltroDetalhe &f)
                      true);
     if (!f.ordemCompra.isEmpty()) {
         if (f.buscaOrdem == BuscaOrdem::Numero)
-            q.add(QStringLiteral("AND AF1.NR_OCC = ?"), {f.ordemCompra});
+            q.add(QStringLiteral("AND AF1.NR_OCC = ?"), {db::codigoOuNulo(f.ordemCompra)});
         else
             q.add(QStringLiteral("AND AOCC.OCC = ?"), {f.ordemCompra});
     }

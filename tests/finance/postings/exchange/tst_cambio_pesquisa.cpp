@@ -111,11 +111,12 @@ private Q_SLOTS:
                           u"AND A1.vFATURA = ?"_s, u"OL.NR_OCC = ?"_s}
                                                       << QStringList{u"799"_s, u"501"_s, u"1"_s, u"9"_s, u"12"_s,
                                                                      u"1234.56"_s, u"9"_s};
-        // A typed value never enters the statement's text.
+        // A typed value never enters the statement's text; one with letters names no
+        // order number and is bound as null.
         QTest::newRow("apostrofo") << Preparo([](FiltroTitulos &f) {
             f.filtro.buscaOrdem = duplifat::BuscaOrdem::Numero;
             f.filtro.ordemCompra = u"D'OESTE"_s;
-        }) << QStringList{u"OL.NR_OCC = ?"_s} << QStringList{u"799"_s, u"D'OESTE"_s};
+        }) << QStringList{u"OL.NR_OCC = ?"_s} << QStringList{u"799"_s, u"NULL"_s};
     }
     void consulta()
     {

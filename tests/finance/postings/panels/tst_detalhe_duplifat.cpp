@@ -240,7 +240,7 @@ private Q_SLOTS:
         }) << base + u" AND EXISTS (SELECT 1 FROM fin_despesa_ocf OL WHERE OL.NR_DESPESA = A.NR_DESPESA AND "
                       "OL.NR_OCF = ?)"_s
                       + kFim
-                                                    << QStringList{u"750"_s, u"'88'"_s};
+                                                    << QStringList{u"750"_s, u"88"_s};
         QTest::newRow("ordem de compra por codigo") << Preparo([](FiltroDetalhe &f) {
             f.lado = duplifat::Lado::Receber;
             f.ordemCompra = u"OCC-88/2024"_s;
@@ -262,7 +262,7 @@ private Q_SLOTS:
         }) << base + u" AND EXISTS (SELECT 1 FROM fin_receita_occ OL JOIN fin_occ OC ON OC.NR_OCC = OL.NR_OCC "
                       "WHERE OL.NR_RECEITA = A.NR_RECEITA AND OL.NR_OCC = ? AND OC.IDtOCC = ?)"_s
                       + kFimFatura
-                                                << QStringList{u"799"_s, u"'88'"_s, u"92"_s};
+                                                << QStringList{u"799"_s, u"88"_s, u"92"_s};
         QTest::newRow("nLDesp") << Preparo([](FiltroDetalhe &f) { f.nLDesp = 7701; })
                                 << base + u" AND A.nLDesp = ?"_s + kFim << QStringList{u"750"_s, u"7701"_s};
         QTest::newRow("nLDesp nas receitas") << Preparo([](FiltroDetalhe &f) {
@@ -920,6 +920,11 @@ private Q_SLOTS:
         QTest::newRow("bills, order type and code") << true << u"tipo e codigo"_s << QList<int>{};
         QTest::newRow("invoices, no filter") << false << QString() << QList<int>{0, 1};
         QTest::newRow("invoices, order type") << false << u"tipo"_s << QList<int>{1};
+        // The order number pasted: a whole number finds its order; one with a letter
+        // after its digits names no order, and finds no title rather than that order's.
+        QTest::newRow("bills, order number") << true << u"numero 8801"_s << QList<int>{0};
+        QTest::newRow("bills, order number with a letter") << true << u"numero 8801X"_s << QList<int>{};
+        QTest::newRow("invoices, order number with a letter") << false << u"numero 8802X"_s << QList<int>{};
     }
     void numeroDaDespesaETipoDaOrdem()
     {
@@ -958,6 +963,9 @@ private Q_SLOTS:
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(despesas ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
         if (filtro.startsWith(u"nLDesp")) {
             t->TXTnLDesp->setText(filtro == u"nLDesp" ? u"7701"_s : u"7709"_s);
+        } else if (filtro.startsWith(u"numero ")) {
+            t->OPTNR_OC->click();
+            t->TXTOC->setText(filtro.mid(7));
         } else if (filtro.startsWith(u"tipo")) {
             teste::escolher(t->CMBTIPO_OC, despesas ? u"OCF TESTE"_s : u"OCC TESTE"_s);
             // The order of the other posting, of another type: no title is both.

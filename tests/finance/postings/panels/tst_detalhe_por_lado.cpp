@@ -233,6 +233,8 @@ private Q_SLOTS:
         QTest::newRow("number of the billing record's order") << true << u"77"_s << 1;
         QTest::newRow("code of the billing record's order") << false << u"OC-77"_s << 1;
         QTest::newRow("number of the posting's order link") << true << u"78"_s << 0;
+        // Pasted with a letter after its digits, the number names no order.
+        QTest::newRow("number with a letter") << true << u"77X"_s << 0;
     }
     void faturaPelaOrdemDoFaturamento()
     {
