@@ -514,7 +514,8 @@ std::optional<db::Linha> lerCabecalhoExtrato(const FiltroFaturas &f)
         "ANF.mDFat, ANF.NR_NFFat, ANF.DT_NFFat, AF1.nFat, FRF.NR_Fat, FRF.QTD_ITEM, FRF.vTotFat, "
         "AOCC.OCC, A3.IR_CLIENTE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI "
         "FROM fin_receita A "
-        "JOIN fin_receita_fatura A1 ON A1.NR_RECEITA = A.NR_RECEITA "
+        // A receivable without invoice rows still has its note and billing to show.
+        "LEFT JOIN fin_receita_fatura A1 ON A1.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fin_receita_nffatura ANF ON ANF.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fatlog_faturamento AF1 ON AF1.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fatlog_faturamento_relfat FR ON FR.nFat = AF1.nFat "

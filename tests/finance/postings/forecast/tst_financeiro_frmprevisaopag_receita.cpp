@@ -1535,6 +1535,45 @@ private Q_SLOTS:
         // The items the export would send are gone: it is offered again by a load with items.
         QVERIFY(t->BTEXCEL->isHidden());
     }
+
+    // The header reads the receivable's invoices through an outer join: a deleted
+    // invoice still shows under its live receivable, and a receivable without any
+    // invoice row shows its note and billing with the invoice's labels empty.
+    void extratoSemFaturaDaReceita_data()
+    {
+        QTest::addColumn<QString>("mudar");
+        QTest::addColumn<QString>("desfazer");
+        QTest::addColumn<bool>("comFatura");
+        QTest::newRow("fatura excluida")
+            << u"UPDATE fin_receita_fatura SET SIT_REG = 'X' WHERE NR_RECEITA = 100"_s
+            << u"UPDATE fin_receita_fatura SET SIT_REG = 'E' WHERE NR_RECEITA = 100"_s << true;
+        QTest::newRow("receita sem fatura")
+            << u"UPDATE fin_receita_fatura SET NR_RECEITA = 99100 WHERE NR_RECEITA = 100"_s
+            << u"UPDATE fin_receita_fatura SET NR_RECEITA = 100 WHERE NR_RECEITA = 99100"_s << false;
+    }
+    void extratoSemFaturaDaReceita()
+    {
+        QFETCH(QString, mudar);
+        QFETCH(QString, desfazer);
+        QFETCH(bool, comFatura);
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        rodar(mudar);
+        auto restaurar = qScopeGuard([&] { rodar(desfazer); });
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList());
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        QCOMPARE(t->LBLNFFATURA->text(), QStringLiteral("NFe .: 000007001-01/06/2024"));
+        QCOMPARE(t->LBLOCC->text(), QStringLiteral("OC-100"));
+        QCOMPARE(t->LBLVL_FATEXTRATO->text().isEmpty(), !comFatura);
+        QCOMPARE(t->LBLDT_VENCTO->text().isEmpty(), !comFatura);
+        QCOMPARE(t->GRIDRELFAT->linhas(), 2);
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmPrevisaoPagReceita)
