@@ -971,6 +971,11 @@ private Q_SLOTS:
                        "WHERE CRS = 4 AND NR_OCC <> 8950"_s),
                  u"4600001/1/4/0/1/1/736/2024-03-01/2024-12-31/7/2024-03-15,"
                  "4600004/1/4/0/1/1/736/2024-03-05/-/7/2024-03-15"_s);
+        // The contract names no freight and leaves the slip choice empty: freight 0 and
+        // "NÃO IMPRIME", as the screen shows such a contract.
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', OCC, IFNULL(CFRETE, '-'), IFNULL(PR_BOL, '-')) ORDER BY OCC) "
+                       "FROM FIN_OCC WHERE CRS = 4 AND NR_OCC <> 8950"_s),
+                 u"4600001/0/N,4600004/0/N"_s);
         // A sale value the contract leaves empty stays empty in the item and its units.
         QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', A.OCC, I.ITEM, I.CODPROD, I.QTDE, I.vOC, IFNULL(I.vVDA, 'N'), "
                        "I.vSERV, (SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D WHERE D.IDpOCC = I.IDpOCC "

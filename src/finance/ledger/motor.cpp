@@ -265,7 +265,8 @@ public:
         for (const db::Linha &linha : xml) {
             Parcela p;
             p.numero = static_cast<int>(linha.inteiro(u"ITEM"));
-            p.rotulo = rotuloParcela(p.numero, total);
+            // The partners' expense names each bill by the XML's own item number.
+            p.rotulo = l_.parcelasDoXml ? QString::number(p.numero) : rotuloParcela(p.numero, total);
             // An XML instalment without a due date falls due on the session date.
             const QDate vencimento = v::dataDoBanco(linha.campo(u"DT_VCTO"));
             p.vencimento = vencimento.isValid() ? vencimento : s_.data;

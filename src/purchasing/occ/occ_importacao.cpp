@@ -139,7 +139,10 @@ OrdensGeradas gerarOrdens(const std::vector<LinhaPlanilhaOcc> &linhas, qint32 cu
         h.cCprCli = QString::number(kCompradorPlanilha);
         if (contrato) {
             h.MODFRETE = contrato->ModFrete.value_or(QString());
+            // As the screen shows a contract: no freight code reads as freight 0.
             h.CFRETE = contrato->CFRETE.value_or(QString());
+            if (h.CFRETE.isEmpty())
+                h.CFRETE = QStringLiteral("0");
             h.CTP = contrato->CTP.value_or(QString());
             h.fOPFI = contrato->fOPFI.value_or(QString());
             h.OPFI = contrato->OPFI.value_or(QString());

@@ -994,9 +994,10 @@ private Q_SLOTS:
         t->BtConcluir->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
         QCOMPARE(despesa(), u"1|3259.63|5.4300|3|7|901|7|730"_s);
-        QCOMPARE(duplicatas(), (QStringList{u"001/003|543.54|5.4300|2025-02-01|730"_s,
-                                            u"002/003|1087.09|5.4300|2025-03-03|730"_s,
-                                            u"003/003|1629.00|5.4300|2025-04-02|730"_s}));
+        // Each bill is named by its XML item number.
+        QCOMPARE(duplicatas(), (QStringList{u"1|543.54|5.4300|2025-02-01|730"_s,
+                                            u"2|1087.09|5.4300|2025-03-03|730"_s,
+                                            u"3|1629.00|5.4300|2025-04-02|730"_s}));
         QCOMPARE(abridor.chamadas, (QStringList{u"CARREGAR_GRIDDUPLICATA"_s, u"VERIFICAR_STATUS_COBRANCA"_s,
                                                 u"despesaXmlLancada"_s}));
         QCOMPARE(abridor.ultima.NR_DESPESA, teste::valor(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s).toInt());
