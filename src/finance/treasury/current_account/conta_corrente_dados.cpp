@@ -114,8 +114,12 @@ void porTitulosPagos(db::Consulta &q, LadoTitulo lados, const std::function<QStr
 
 void filtrosDetalhados(db::Consulta &q, const FiltroMovimentos &f)
 {
+    // The settlement chain writes no kind code on its movements: a movement without
+    // one is a deposit or a withdrawal by its amount.
     if (f.IDtMOVE)
-        q.add(QStringLiteral("AND A.IDtMOVE = ?"), {*f.IDtMOVE});
+        q.add(QStringLiteral("AND COALESCE(A.IDtMOVE, CASE WHEN A.vDEPO <> 0 THEN 1 "
+                             "WHEN A.vSAQUE <> 0 THEN 2 END) = ?"),
+              {*f.IDtMOVE});
     if (f.NR_MOVE)
         q.add(QStringLiteral("AND A.NR_MOVE = ?"), {*f.NR_MOVE});
     if (f.nDEPO)

@@ -1435,6 +1435,35 @@ private Q_SLOTS:
         QCOMPARE(comEscondida, soOTipo);
     }
 
+    // The settlement chain writes a movement with its amount and no kind code: the
+    // kind chosen lists the deposits or the withdrawals by their amounts.
+    void tipoDoMovimentoPeloValor_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("deposito");
+        QTest::newRow("deposito") << QStringLiteral("DEPOSITO") << true;
+        QTest::newRow("saque") << QStringLiteral("SAQUE") << false;
+    }
+    void tipoDoMovimentoPeloValor()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, deposito);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QStringList esperadas;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, 3).startsWith(u'-') != deposito)
+                esperadas << t->GRIDDADOS->texto(l, 0) + u'|' + t->GRIDDADOS->texto(l, 3);
+        QVERIFY(!esperadas.isEmpty());
+        teste::escolher(t->CMBTIPO_MOVE, tipo);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), esperadas.join(u';'));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+    }
+
     // A model chosen narrows the note while it is shown; the step chosen again shows
     // the model list empty, and a number is then taken under any model.
     void modeloEsquecidoComALista()
