@@ -92,14 +92,14 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
     };
     f.IDtMOVE = codigo(t.LBLIDtMove);
     f.NR_MOVE = numero(t.TXTNR_MOVE);
-    // A kind's sub-frame keeps its choices, hidden, when another kind is chosen:
-    // those hidden choices do not narrow the list of the kind on show.
-    if (!f.IDtMOVE || *f.IDtMOVE == 1) {
+    // A kind's sub-frame keeps its choices, hidden, when another kind is chosen or
+    // the kind is given up: only the sub-frame on show narrows the list.
+    if (f.IDtMOVE && *f.IDtMOVE == 1) {
         f.IDeDEPO = codigo(t.LBLIDeDEPO);
         f.IDtDEPO = codigo(t.LBLIDtDEPO);
         f.nDEPO = numero(t.TXTNR_DEPO);
     }
-    if (!f.IDtMOVE || *f.IDtMOVE == 2) {
+    if (f.IDtMOVE && *f.IDtMOVE == 2) {
         f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
         f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
         f.nSAQUE = numero(t.TXTNR_SAQUE);

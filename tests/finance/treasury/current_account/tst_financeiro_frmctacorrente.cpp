@@ -1168,6 +1168,11 @@ private Q_SLOTS:
         } else if (filtro.startsWith(u"colado:")) {
             auto *caixa = t->findChild<QLineEdit *>(filtro.section(u':', 1));
             QVERIFY(caixa);
+            // A deposit's or withdrawal's number is read under its own kind.
+            if (caixa == t->TXTNR_DEPO)
+                t->LBLIDtMove = QStringLiteral("1");
+            else if (caixa == t->TXTNR_SAQUE)
+                t->LBLIDtMove = QStringLiteral("2");
             caixa->setText(QStringLiteral("12A"));
         }
         t->BTPESQUISAR->click();
@@ -1433,6 +1438,48 @@ private Q_SLOTS:
         const QString comEscondida = linhas(t->GRIDDADOS, {1, 2, 3, 11});
         fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = NULL WHERE cCTA = 1"));
         QCOMPARE(comEscondida, soOTipo);
+    }
+
+    // "TIPO DE MOVE" empties the kind and hides its sub-frame; the species, type and
+    // number left inside it, out of sight, no longer narrow the list.
+    void escolhasDoTipoLargado_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("especie de deposito") << QStringLiteral("DEPOSITO") << QStringLiteral("CMBESPECIE_DEPO")
+                                             << QString();
+        QTest::newRow("numero de deposito") << QStringLiteral("DEPOSITO") << QString()
+                                            << QStringLiteral("TXTNR_DEPO");
+        QTest::newRow("especie de saque") << QStringLiteral("SAQUE") << QStringLiteral("CMBESPECIE_SAQUE") << QString();
+        QTest::newRow("numero de saque") << QStringLiteral("SAQUE") << QString() << QStringLiteral("TXTNR_SAQUE");
+    }
+    void escolhasDoTipoLargado()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, especie);
+        QFETCH(QString, numero);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        const QString todos = linhas(t->GRIDDADOS, {0, 3});
+        QVERIFY(!todos.isEmpty());
+        teste::escolher(t->CMBTIPO_MOVE, tipo);
+        if (!especie.isEmpty()) {
+            auto *c = t->findChild<QComboBox *>(especie);
+            QVERIFY(c && c->count() > 0);
+            teste::escolher(c, c->itemText(0));
+        } else {
+            auto *caixa = t->findChild<QLineEdit *>(numero);
+            QVERIFY(caixa);
+            caixa->setText(QStringLiteral("999999"));
+        }
+        QTest::mouseClick(t->LBLMTIPO_MOVE, Qt::LeftButton);
+        QVERIFY(t->LBLIDtMove.isEmpty());
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), todos);
     }
 
     // The settlement chain writes a movement with its amount and no kind code: the
