@@ -147,6 +147,10 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBPAGAMENTO, QStringLiteral("finztr_opfi"), QStringLiteral("OPERACAO_FINANCEIRA"));
     ui::PREENCHER_COMBO(CMBTIPO_MOVE, QStringLiteral("fin_conta_move_arqidtipo"), QStringLiteral("TIPO_MOVE"));
     ui::PREENCHER_COMBO(CMBTIPO_OPCX, QStringLiteral("fin_conta_opcx_idtipo"), QStringLiteral("TIPO_OPCX"));
+    // The refilled lists show no kind, and their sub-frames are hidden: no kind
+    // chosen before narrows the next search unseen.
+    LBLIDtMove.clear();
+    LBLIDtOPCX.clear();
 }
 
 void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_BOTOES()

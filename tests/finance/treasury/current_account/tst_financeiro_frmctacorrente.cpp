@@ -1482,6 +1482,36 @@ private Q_SLOTS:
         QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), todos);
     }
 
+    // The step chosen again refills the kind lists, which then show no kind: the
+    // kind chosen before no longer narrows the list.
+    void tipoEsquecidoComALista_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("movimento") << QStringLiteral("CMBTIPO_MOVE") << QStringLiteral("SAQUE");
+        QTest::newRow("operacao de caixa") << QStringLiteral("CMBTIPO_OPCX") << QStringLiteral("CTRL DE BAIXA");
+    }
+    void tipoEsquecidoComALista()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, tipo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        const QString todos = linhas(t->GRIDDADOS, {0, 3});
+        QVERIFY(!todos.isEmpty());
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        teste::escolher(c, tipo);
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        QCOMPARE(c->currentText(), QString());
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), todos);
+    }
+
     // The settlement chain writes a movement with its amount and no kind code: the
     // kind chosen lists the deposits or the withdrawals by their amounts.
     void tipoDoMovimentoPeloValor_data()
