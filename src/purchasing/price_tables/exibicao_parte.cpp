@@ -103,6 +103,11 @@ void ExibicaoParte::mostrar(const ParteExibida &p)
         LBLCNPJCPF->setText(p.CNPJ);
         LBLIERG->show();
         LBLCNPJCPF->show();
+    } else {
+        // A class that names no document kind: the documents of the party shown
+        // before would otherwise stand under this one.
+        LBLIERG->clear();
+        LBLCNPJCPF->clear();
     }
     LBLCONTATO_PRINCIPAL->setText(p.CONTATO_PRINCIPAL);
 }

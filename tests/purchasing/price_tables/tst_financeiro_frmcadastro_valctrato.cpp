@@ -430,6 +430,33 @@ private Q_SLOTS:
             QCOMPARE(l->text(), QString());
     }
 
+    // A party whose class is neither a person's nor a company's shows no documents:
+    // not those of the party shown with an earlier contract.
+    void classeSemDocumentosNaoMostraAnterior_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("empty class") << "";
+        QTest::newRow("unknown class") << "X";
+    }
+    void classeSemDocumentosNaoMostraAnterior()
+    {
+        QFETCH(QString, classe);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET CLASSE = '%1' WHERE CRS = 9651"_s.arg(classe));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET CLASSE = 'J' WHERE CRS = 9651"_s);
+        });
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        compras::precos::ExibicaoParte *e = t->EXIBICAO;
+        QCOMPARE(e->LBLCNPJCPF->text(), u"11.222.333/0001-81"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        ateContrato(t, 305, u"FORNECEDOR"_s, u"FORNECEDOR PRECO REPAROS LTDA"_s, u"9615"_s);
+        QCOMPARE(e->LBLRAZAO_SOCIAL->text(), u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QCOMPARE(e->LBLIERG->text(), QString());
+        QCOMPARE(e->LBLCNPJCPF->text(), QString());
+    }
+
     // A look at a contract lists its live prices; a click on them changes nothing.
     void consultar()
     {

@@ -92,6 +92,10 @@ void FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::MOSTRAR_EMPRESA()
             // The company register keeps a company's documents: a person shows none.
             LBLIERG->setText(fisica ? QString() : a->texto(u"IE"));
             LBLCNPJCPF->setText(fisica ? QString() : a->texto(u"CNPJ"));
+        } else {
+            // No document kind: none of the company shown before.
+            LBLIERG->clear();
+            LBLCNPJCPF->clear();
         }
         LBLCONTATO_PRINCIPAL->setText(a->texto(u"CONTATO_PRINCIPAL"));
     });

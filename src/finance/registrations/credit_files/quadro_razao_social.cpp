@@ -106,6 +106,11 @@ void QuadroRazaoSocial::exibirRazaoSocial(const db::Linha &a, bool semDocumentos
             LBLMOSTRARG->setText(fisica ? QStringLiteral("R.G.:") : QStringLiteral("I. E:"));
         if (LBLMOSTRACPF)
             LBLMOSTRACPF->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+    } else {
+        // A class that names no document kind: the documents of the party shown
+        // before would otherwise stand under this one.
+        LBLIERG->clear();
+        LBLCNPJCPF->clear();
     }
     LBLCONTATO_PRINCIPAL->setText(a.texto(u"CONTATO_PRINCIPAL"));
 }

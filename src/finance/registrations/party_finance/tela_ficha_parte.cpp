@@ -259,6 +259,10 @@ void TelaFichaParte::mostrarCadastroParte(const CadastroParte &c, const QString 
     } else if (classe == u"J") {
         LBLIERG->setText(texto(c.ie));
         LBLCNPJCPF->setText(texto(c.cnpj));
+    } else {
+        // No document kind (or no class): none of the party shown before.
+        LBLIERG->clear();
+        LBLCNPJCPF->clear();
     }
 }
 

@@ -785,6 +785,36 @@ private Q_SLOTS:
         QVERIFY(!!t->FRACREDITO->isHidden());
     }
 
+    // A client whose class names no document kind shows no documents: not those
+    // of the client shown before.
+    void classeSemDocumentosNaoMostraAnterior_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("empty class") << "";
+        QTest::newRow("unknown class") << "X";
+    }
+    void classeSemDocumentosNaoMostraAnterior()
+    {
+        QFETCH(QString, classe);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SIS_RS_CLIENTE SET CLASSE = '%1', CPF = '111.222.333-96' WHERE CRS = 9501")
+                .arg(classe));
+        auto repor = qScopeGuard([] {
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("UPDATE SIS_RS_CLIENTE SET CLASSE = 'F', CPF = NULL WHERE CRS = 9501"));
+        });
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("11.222.333/0001-81"));
+        t->BTCancel->click();
+        ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("VAZIA"), QStringLiteral("9501"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("VAZIA TESTE LTDA"));
+        QCOMPARE(t->LBLIERG->text(), QString());
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+    }
+
     // A list whose read fails is recorded under that list's own loader, not the
     // choice that ran it.
     void falhaDaListaTemEtiquetaPropria_data()

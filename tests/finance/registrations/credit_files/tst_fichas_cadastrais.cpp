@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -1055,6 +1056,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSOCIO->linhasDados(), socios);
         QCOMPARE(t->LBLIERG->isVisibleTo(t), iergVisivel);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A company whose class names no document kind shows no documents: not those
+    // the frame showed before.
+    void mostrarEmpresaClasseSemDocumentos()
+    {
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_EMPRESA SET CLASSE = 'X' WHERE CRS = 9103"));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_EMPRESA SET CLASSE = NULL WHERE CRS = 9103"));
+        });
+        auto tela = abrir(Ficha::Empresa);
+        auto *t = qobject_cast<cadastros::FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL *>(tela.get());
+        QVERIFY(t);
+        t->LBLCRS = QStringLiteral("9100");
+        t->MOSTRAR_EMPRESA();
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("44.555.666/0001-07"));
+        t->LBLCRS = QStringLiteral("9103");
+        t->MOSTRAR_EMPRESA();
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA SEM CLASSE FICHA"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
     }
 
     // A client's partner added, changed and deleted through the screen.

@@ -249,6 +249,28 @@ private Q_SLOTS:
         QCOMPARE(t->COM->CMBTIPO_OPFI->currentText(), QStringLiteral("A PRAZO"));
     }
 
+    // A supplier whose class names no document kind shows no documents: not those
+    // of the supplier shown before on the same screen.
+    void classeSemDocumentosNaoMostraAnterior()
+    {
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (253, 'FORN 253', 4, 3, 'X', NULL, 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (253, 'A', 'N', 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 253;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 253;"));
+        });
+        const QString consultar = QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR");
+        auto t = abrirComFornecedor(consultar, 200);
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("1"));
+        t->findChild<QPushButton *>(QStringLiteral("BTCancel"))->click();
+        escolher(t->CMBSEL, consultar);
+        teste::escolherParte(t->PESQUISA, QStringLiteral("FORN 253"), 253);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("FORN 253"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
+    }
+
     // Inclusion writes the record, both terms rows and status 835; maintenance keeps the creation stamp.
     void incluirEManter()
     {
