@@ -362,7 +362,10 @@ void FINANCEIRO_FRMANALISE_CREDITO::clienteEscolhido(qint32 crs)
 
 void FINANCEIRO_FRMANALISE_CREDITO::LIMPAR_CAMPOS()
 {
-    for (QLabel *l : {LBLENDERECO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLCEP, LBLddd, LBLEMAIL, LBLIERG, LBLCLASSE,
+    // The whole client frame: a client the register no longer holds shows nothing
+    // of the one shown before.
+    for (QLabel *l : {LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                      LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLEMAIL, LBLIERG, LBLCNPJCPF, LBLCLASSE,
                       LBLCONTATO_PRINCIPAL, LBLDATAFUNDACAO, LBLMSGHISTORICOINT})
         l->clear();
     LBLCRS.clear();

@@ -815,6 +815,34 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCNPJCPF->text(), QString());
     }
 
+    // A client gone from the register after the search listed it: told, and
+    // nothing of the client shown before the restart stays under its code.
+    void clienteSumidoNaoFicaComOAnterior()
+    {
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ANALISADA TESTE LTDA"));
+        t->BTCancel->click();
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("VAZIA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("9501"));
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET CRS = 99501 WHERE CRS = 9501"));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_CLIENTE SET CRS = 9501 WHERE CRS = 99501"));
+        });
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(Servicos::atual().mensagens.textos().value(0), QStringLiteral("NAO HA DADOS NA TABELA !"));
+        for (QLabel *l : {t->LBLTIPORAZAO, t->LBLRAZAOSOCIAL, t->LBLNUMERO, t->LBLTELEFONE, t->LBLUFDESTINO,
+                          t->LBLIERG, t->LBLCNPJCPF})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u'=' + l->text()));
+    }
+
     // A list whose read fails is recorded under that list's own loader, not the
     // choice that ran it.
     void falhaDaListaTemEtiquetaPropria_data()
