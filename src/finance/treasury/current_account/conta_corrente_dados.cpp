@@ -3,6 +3,7 @@
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 #include <QStringList>
 
@@ -148,7 +149,13 @@ void filtrosDetalhados(db::Consulta &q, const FiltroMovimentos &f)
         q.add(QStringLiteral("AND 1 = 0"));
     if (f.numeroIlegivel)
         q.add(QStringLiteral("AND 1 = 0"));
-    if (f.IDtOPCX)
+    // The settlement chain records its operations under a kind of its own, which the
+    // settlement screen shows as the settlement control: that kind lists them too.
+    if (f.IDtOPCX && *f.IDtOPCX == kOperacaoControleBaixa)
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fin_conta_opcx X WHERE X.NR_OPCX = B.NR_OPCX "
+                             "AND X.IDtOPCX IN (?, ?))"),
+              {*f.IDtOPCX, lancamentos::kTipoOperacaoBaixa});
+    else if (f.IDtOPCX)
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fin_conta_opcx X WHERE X.NR_OPCX = B.NR_OPCX "
                              "AND X.IDtOPCX = ?)"),
               {*f.IDtOPCX});

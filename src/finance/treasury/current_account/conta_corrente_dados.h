@@ -34,6 +34,10 @@ enum class OrdemMovimentos {
 // Which titles a title filter looks among: the settlement's bills, its invoices, or both.
 enum class LadoTitulo { Ambos, Duplicatas, Faturas };
 
+// The cash-operation kind "CTRL DE BAIXA", under which the screen offers the
+// settlement's own filters.
+inline constexpr qint32 kOperacaoControleBaixa = 3;
+
 struct FiltroMovimentos {
     std::optional<qint32> cCTA;   // none: the movements of every account
     std::optional<PeriodoMovimento> periodo;

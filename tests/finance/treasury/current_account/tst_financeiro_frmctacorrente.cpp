@@ -1154,8 +1154,11 @@ private Q_SLOTS:
             t->TXTNR_MOVE->setText(fx::um(QStringLiteral("SELECT NR_MOVE FROM FIN_CONTA_MOVE WHERE cCTA = 1 "
                                                          "AND vDEPO = 50.00 AND SIT_REG = 'E'")));
         } else if (filtro == u"baixa") {
+            // The settlement's number and type are offered under the settlement control.
+            teste::escolher(t->CMBTIPO_OPCX, QStringLiteral("CTRL DE BAIXA"));
             t->TXTnBAIXA->setText(QString::number(baixaCheques_));
         } else if (filtro == u"tipoBaixa") {
+            teste::escolher(t->CMBTIPO_OPCX, QStringLiteral("CTRL DE BAIXA"));
             t->LBLIDtBX = QStringLiteral("3");
         } else if (filtro == u"duplicata" || filtro == u"duplicataComoFatura") {
             (filtro == u"duplicata" ? t->OPTNFDUPLICATA : t->OPTNFFATURA)->setChecked(true);
@@ -1173,6 +1176,8 @@ private Q_SLOTS:
                 t->LBLIDtMove = QStringLiteral("1");
             else if (caixa == t->TXTNR_SAQUE)
                 t->LBLIDtMove = QStringLiteral("2");
+            else if (caixa == t->TXTnBAIXA)
+                teste::escolher(t->CMBTIPO_OPCX, QStringLiteral("CTRL DE BAIXA"));
             caixa->setText(QStringLiteral("12A"));
         }
         t->BTPESQUISAR->click();
@@ -1224,6 +1229,8 @@ private Q_SLOTS:
                                         : QStringLiteral("7788");
         if (caixa == u"TXTNR_DUPLFAT")
             t->OPTNFDUPLICATA->setChecked(true);
+        else if (caixa == u"TXTnBAIXA")
+            teste::escolher(t->CMBTIPO_OPCX, QStringLiteral("CTRL DE BAIXA"));
         QTest::keyClicks(box, numero);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
@@ -1510,6 +1517,35 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         t->BTPESQUISAR->click();
         QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), todos);
+    }
+
+    // The settlement control lists the settlements, which the settlement chain
+    // records under an operation kind of its own; a cash session is no settlement.
+    void operacaoListaAsBaixas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("baixas");
+        QTest::newRow("controle de baixa") << QStringLiteral("CTRL DE BAIXA") << true;
+        QTest::newRow("baixa de titulos") << QStringLiteral("BAIXA DE TITULOS") << true;
+        QTest::newRow("movimentacao caixa") << QStringLiteral("MOVIMENTAÇÃO CAIXA") << false;
+    }
+    void operacaoListaAsBaixas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, baixas);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QStringList comBaixa;
+        for (const QString &l : linhas(t->GRIDDADOS, {0, 3, 12}).split(u';'))
+            if (!l.section(u'|', 2).isEmpty())
+                comBaixa << l;
+        QVERIFY(comBaixa.size() >= 2);
+        teste::escolher(t->CMBTIPO_OPCX, tipo);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {0, 3, 12}), baixas ? comBaixa.join(u';') : QString());
     }
 
     // The settlement chain writes a movement with its amount and no kind code: the
