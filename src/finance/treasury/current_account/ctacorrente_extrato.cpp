@@ -112,7 +112,9 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
     }
     f.IDtOPCX = codigo(t.LBLIDtOPCX);
     f.NR_OPCX = numero(t.TXTNR_OPCX);
-    if (!f.IDtOPCX || *f.IDtOPCX == 3) {
+    // The settlement's type, number and date are on show under the settlement
+    // control only; with no kind chosen, or another, they narrow nothing unseen.
+    if (f.IDtOPCX && *f.IDtOPCX == kOperacaoControleBaixa) {
         f.IDtBX = codigo(t.LBLIDtBX);
         f.nBAIXA = numero(t.TXTnBAIXA);
         f.dataBaixa = dataDa(t.MSKDT_BAIXA);

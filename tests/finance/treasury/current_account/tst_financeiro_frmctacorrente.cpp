@@ -1413,6 +1413,11 @@ private Q_SLOTS:
         QTest::newRow("deposito com numero de saque") << "move:1" << "nSAQUE";
         QTest::newRow("operacao 4 com tipo de baixa") << "opcx:4" << "IDtBX";
         QTest::newRow("operacao 4 com numero da baixa") << "opcx:4" << "nBAIXA";
+        QTest::newRow("operacao 4 com data da baixa") << "opcx:4" << "dtBAIXA";
+        // No kind chosen shows no sub-frame: the settlement's choices stay out of sight.
+        QTest::newRow("sem operacao, tipo de baixa") << "opcx:" << "IDtBX";
+        QTest::newRow("sem operacao, numero da baixa") << "opcx:" << "nBAIXA";
+        QTest::newRow("sem operacao, data da baixa") << "opcx:" << "dtBAIXA";
     }
     void escolhasEscondidasDoOutroTipo()
     {
@@ -1441,6 +1446,8 @@ private Q_SLOTS:
             t->LBLIDtBX = QStringLiteral("3");
         else if (escondida == u"nBAIXA")
             t->TXTnBAIXA->setText(QString::number(baixaCheques_));
+        else if (escondida == u"dtBAIXA")
+            t->MSKDT_BAIXA->setText(QStringLiteral("01/01/2000"));
         t->BTPESQUISAR->click();
         const QString comEscondida = linhas(t->GRIDDADOS, {1, 2, 3, 11});
         fx::rodar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET IDtMOVE = NULL WHERE cCTA = 1"));
@@ -1546,6 +1553,54 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         t->BTPESQUISAR->click();
         QCOMPARE(linhas(t->GRIDDADOS, {0, 3, 12}), baixas ? comBaixa.join(u';') : QString());
+    }
+
+    // The settlement frame's type, number and date narrow the list while the frame
+    // is on show; given up with the kind's caption, or left behind by a step chosen
+    // again or by "Cancelar", out of sight, they narrow it no more.
+    void baixaEscondidaNaoFiltra_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("filtro");
+        for (const char *saida : {"legenda", "passo", "cancelar"})
+            for (const char *filtro : {"tipo", "numero", "data"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(saida), QLatin1String(filtro))))
+                    << QString::fromLatin1(saida) << QString::fromLatin1(filtro);
+    }
+    void baixaEscondidaNaoFiltra()
+    {
+        QFETCH(QString, saida);
+        QFETCH(QString, filtro);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        const QString todos = linhas(t->GRIDDADOS, {0, 3});
+        QVERIFY(!todos.isEmpty());
+        teste::escolher(t->CMBTIPO_OPCX, QStringLiteral("CTRL DE BAIXA"));
+        QVERIFY(t->FRAOPCX_BAIXA->isVisibleTo(t->FRAOPCX));
+        if (filtro == u"tipo")
+            teste::escolher(t->CMBTIPO_BAIXA, QStringLiteral("TRANSFERENCIA"));
+        else if (filtro == u"numero")
+            t->TXTnBAIXA->setText(QString::number(baixaCheques_));
+        else
+            t->MSKDT_BAIXA->setText(QStringLiteral("01/01/2000"));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QVERIFY(linhas(t->GRIDDADOS, {0, 3}) != todos);
+        if (saida == u"legenda") {
+            QTest::mouseClick(t->LBLMTIPO_OPCX, Qt::LeftButton);
+        } else {
+            if (saida == u"cancelar")
+                t->BTCANCELAR->click();
+            conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+            periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        }
+        QVERIFY(t->LBLIDtOPCX.isEmpty());
+        QVERIFY(!t->FRAOPCX_BAIXA->isVisibleTo(t->FRAOPCX));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {0, 3}), todos);
     }
 
     // The settlement chain writes a movement with its amount and no kind code: the
