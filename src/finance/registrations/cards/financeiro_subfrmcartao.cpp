@@ -258,12 +258,12 @@ void FINANCEIRO_SUBFRMCARTAO::CMBCONTA_CARTAO_Click()
 {
     if (CMBCONTA_CARTAO->currentText().isEmpty())
         return;
+    // An account gone from the register since the list was read keeps nothing of the
+    // one picked before it: the confirmation then asks for the administrator.
     const auto conta = contaCartaoRecebimento(CMBCONTA_CARTAO->currentText());
-    if (!conta)
-        return;
-    LBLADMINISTRADORA->setText(conta->ADMINISTRADORA);
-    LBLcAdmC = conta->cAdmC;
-    LBLNR_RCCD = conta->NR_RCCD;
+    LBLADMINISTRADORA->setText(conta ? conta->ADMINISTRADORA : QString());
+    LBLcAdmC = conta ? conta->cAdmC : QString();
+    LBLNR_RCCD = conta ? conta->NR_RCCD : QString();
 }
 
 void FINANCEIRO_SUBFRMCARTAO::CMBBANDEIRA_Click()

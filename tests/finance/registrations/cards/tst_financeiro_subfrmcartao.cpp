@@ -221,6 +221,27 @@ private Q_SLOTS:
         QCOMPARE(abridor.recebido->cAdmC, QStringLiteral("1"));
     }
 
+    // An account picked after it left the register (another workstation deleted it)
+    // hands nothing of the account picked before it.
+    void contaQueSaiuNaoLevaAAnterior()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, CONTA_CARTAO, cAdmC, SIT_REG) "
+                             "VALUES (33, 'LOJA NORTE', 1, 'E')"));
+        AbridorTeste abridor;
+        QPointer<FINANCEIRO_SUBFRMCARTAO> t = abrir(abridor);
+        escolher(t->CMBCONTA_CARTAO, QStringLiteral("LOJA CENTRO"));
+        QCOMPARE(t->LBLADMINISTRADORA->text(), QStringLiteral("REDEPAY"));
+        rodar(QStringLiteral("UPDATE fin_opfi_receita_crpc_cadastro_cartao SET SIT_REG = 'X' WHERE NR_RCCD = 33"));
+        escolher(t->CMBCONTA_CARTAO, QStringLiteral("LOJA NORTE"));
+        QCOMPARE(t->LBLADMINISTRADORA->text(), QString());
+        QCOMPARE(t->LBLNR_RCCD, QString());
+        QCOMPARE(t->LBLcAdmC, QString());
+        t->botaoBandeira(QStringLiteral("BTMASTERCARD"))->click();
+        QCOMPARE(mensagens().textos(), QStringList{QStringLiteral("Por favor informe a Administradora do Cartao")});
+        QVERIFY(!abridor.recebido);
+        QVERIFY(t->isVisible());
+    }
+
     // The account's administrator read fails under the account choice's own tag, also
     // when the start-up chooses the only account itself.
     void falhaDaContaEscolhida_data()
