@@ -15,6 +15,7 @@
 #include "parties/painel_parte.h"
 #include "parties/registries/cadastro_razao_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
+#include "reports/general/relatorios_gerais_dados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,7 +190,11 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_COMBO()
     // The lists of the filters the list reads.
     if (faturamento::listaLe(l, Filtro::DocumentoProprio)) {
         ui::PREENCHER_COMBO(CMBMODELOFISCAL, u"FISCALZTR_MODELODOCFISCAL"_s, u"MODELO_FISCAL"_s);
-        CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(u"Nota Fiscal Eletrônica-Nfe"_s));
+        // The NF-e, under whatever name the model table gives it, as the general reports start it.
+        QStringList modelos;
+        for (int i = 0; i < CMBMODELOFISCAL->count(); ++i)
+            modelos << CMBMODELOFISCAL->itemText(i);
+        CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(gerais::modeloNfe(modelos)));
         CMBMODELOFISCAL_Click();
     }
     if (faturamento::listaLe(l, Filtro::Controle)) {

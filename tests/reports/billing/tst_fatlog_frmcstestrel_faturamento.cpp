@@ -574,6 +574,21 @@ private Q_SLOTS:
             QCOMPARE(t->GRIDDADOS->texto(1, 1), u"8630"_s);
     }
 
+    // The own document's model starts on the NF-e, whatever name the model table
+    // gives it, so a number left in the box is looked up in the fiscal book.
+    void modeloNfeDoDocumentoProprio()
+    {
+        relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);
+        QVERIFY(!t->CMBMODELOFISCAL->currentText().isEmpty());
+        QCOMPARE(t->LBLmDF, u"55"_s);
+        QCOMPARE(t->LBLIDmDF, u"55"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        servicos().mensagens.limpar();
+        digitarESair(t->TXTDOCFISCAL, u"987654"_s, t->CMBSEL);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s);
+        QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+    }
+
     // Pasted text that reads as no number names no document or protocol: leaving
     // its box refuses it as one not found, emptied, with the lookup's message.
     void numeroColadoRecusadoAoSair_data()
