@@ -356,6 +356,30 @@ private Q_SLOTS:
         QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
     }
 
+    // Back at the list after the start view, the order number the box still shows
+    // narrows the next search, as it did before.
+    void numeroDaCaixaAposVoltarALista()
+    {
+        abrirLista();
+        QTest::keyClicks(t->TXTOCF, u"9001"_s);
+        t->TXTVALOR->setFocus();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->LBLNR_OCF, u"9001"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QCOMPARE(t->TXTOCF->text(), u"9001"_s);
+        // Every kind of order, so that only the number can narrow.
+        QTest::mouseClick(t->LBLMTIPO_OCF, Qt::LeftButton);
+        QCOMPARE(t->LBLIDtOCF, QString());
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QStringList listadas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 1);
+        QCOMPARE(listadas, QStringList{u"9001"_s});
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+    }
+
     // A date kind with its box left incomplete is refused before the search.
     void filtroDeDataIncompleto()
     {

@@ -48,6 +48,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::LIMPAR_CAMPOS()
 {
     for (QString *s : {&LBLCE, &LBLNR_OCF})
         s->clear();
+    // The number box keeps its text: the next search reads it again.
+    ocfLido_.clear();
     for (QLabel *l : {LBLCCC, LBLcCSP, LBLcGD, LBLCRS, LBLGRD, LBLDATAVALIDADE, LBLTPD, LBLTE, LBLOPFI})
         l->clear();
 }
