@@ -380,6 +380,22 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
+    // Back at the list, the party choice is offered again: a supplier chosen before
+    // leaves neither its frame nor its empty name in place of the lists.
+    void parteDeNovoAposVoltarALista()
+    {
+        abrirLista();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
+    }
+
     // A date kind with its box left incomplete is refused before the search.
     void filtroDeDataIncompleto()
     {

@@ -11,6 +11,7 @@
 #include "core/ui/validacao.h"
 #include "core/ui/superficie.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
@@ -161,7 +162,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
         mostrar(TABLIBERAR);
         mostrar(TABPESQUISA);
         TABGERAL->setCurrentWidget(TABLIBERAR);
-        PAINEL->limpar();
+        // The party is chosen afresh: its lists come back in place of a name shown before.
+        partes::reiniciarFiltroParteETipo(*PAINEL);
         PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
         PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
         PAINEL->CMBTIPORAZAO_Click();
