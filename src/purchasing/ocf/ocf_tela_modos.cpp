@@ -106,6 +106,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_COMBO()
                             QStringLiteral("NOME_DESPCOD"));
         for (QComboBox *c : {CMBNOME_GASTO, CMBCENTRO_CUSTO, CMBNOME_DESPCOD})
             c->setCurrentIndex(-1);
+        // The lists start empty again, here also when an action is chosen in the list
+        // itself: the codes of what they showed before go with them.
+        for (QLabel *l : {LBLCCC, LBLcGD, LBLTPD})
+            l->clear();
+        LBLCE.clear();
     } else if (LBLPROCESSO == ui::modo::SEL) {
         CMBPOSICAOFIN->clear();
         CMBPOSICAOFIN->addItems({QStringLiteral("01-APROVAR A ORDEM DE COMPRA"),
