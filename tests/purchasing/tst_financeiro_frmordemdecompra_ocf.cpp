@@ -356,6 +356,82 @@ private Q_SLOTS:
         QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
     }
 
+    // Back at the list after the start view, the order number the box still shows
+    // narrows the next search, as it did before.
+    void numeroDaCaixaAposVoltarALista()
+    {
+        abrirLista();
+        QTest::keyClicks(t->TXTOCF, u"9001"_s);
+        t->TXTVALOR->setFocus();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->LBLNR_OCF, u"9001"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QCOMPARE(t->TXTOCF->text(), u"9001"_s);
+        // Every kind of order, so that only the number can narrow.
+        QTest::mouseClick(t->LBLMTIPO_OCF, Qt::LeftButton);
+        QCOMPARE(t->LBLIDtOCF, QString());
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QStringList listadas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 1);
+        QCOMPARE(listadas, QStringList{u"9001"_s});
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+    }
+
+    // An action chosen again in the list refills the statistics lists empty: the
+    // codes of the earlier choices go with them and narrow the new list no more.
+    void listasRefeitasNaoFiltramPeloCodigoAnterior()
+    {
+        rodar(u"INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, GRD, SIT_REG) VALUES "
+              "(9597, 'DESPESA SEM ORDEM', 9597, 9597, 9597, 'E') ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), SIT_REG = 'E';"
+              "INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (9597, 'CENTRO SEM ORDEM') "
+              "ON DUPLICATE KEY UPDATE CENTRO_CUSTO = VALUES(CENTRO_CUSTO);"
+              "INSERT INTO finztr_despesa_gasto (cGD, NOME_GASTO) VALUES (9597, 'GASTO SEM ORDEM') "
+              "ON DUPLICATE KEY UPDATE NOME_GASTO = VALUES(NOME_GASTO)"_s);
+        auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM finztr_despesa_despcod WHERE TPD = 9597;"
+                  "DELETE FROM adm_estatistica_centrocusto WHERE CCC = 9597;"
+                  "DELETE FROM finztr_despesa_gasto WHERE cGD = 9597"_s);
+        });
+        abrirLista();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        const std::pair<QComboBox *, QString> escolhas[] = {{t->CMBNOME_DESPCOD, u"DESPESA SEM ORDEM"_s},
+                                                            {t->CMBCENTRO_CUSTO, u"CENTRO SEM ORDEM"_s},
+                                                            {t->CMBNOME_GASTO, u"GASTO SEM ORDEM"_s}};
+        for (const auto &[lista, nome] : escolhas) {
+            teste::escolher(lista, nome);
+            servicos().mensagens.limpar();
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+            servicos().mensagens.limpar();
+            teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+            QCOMPARE(lista->currentText(), QString());
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        }
+        QCOMPARE((QStringList{t->LBLTPD->text(), t->LBLCCC->text(), t->LBLcGD->text()}),
+                 (QStringList{QString(), QString(), QString()}));
+    }
+
+    // Back at the list, the party choice is offered again: a supplier chosen before
+    // leaves neither its frame nor its empty name in place of the lists.
+    void parteDeNovoAposVoltarALista()
+    {
+        abrirLista();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
+    }
+
     // A date kind with its box left incomplete is refused before the search.
     void filtroDeDataIncompleto()
     {

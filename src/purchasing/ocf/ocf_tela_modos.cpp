@@ -11,6 +11,7 @@
 #include "core/ui/validacao.h"
 #include "core/ui/superficie.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
@@ -48,6 +49,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::LIMPAR_CAMPOS()
 {
     for (QString *s : {&LBLCE, &LBLNR_OCF})
         s->clear();
+    // The number box keeps its text: the next search reads it again.
+    ocfLido_.clear();
     for (QLabel *l : {LBLCCC, LBLcCSP, LBLcGD, LBLCRS, LBLGRD, LBLDATAVALIDADE, LBLTPD, LBLTE, LBLOPFI})
         l->clear();
 }
@@ -103,6 +106,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_COMBO()
                             QStringLiteral("NOME_DESPCOD"));
         for (QComboBox *c : {CMBNOME_GASTO, CMBCENTRO_CUSTO, CMBNOME_DESPCOD})
             c->setCurrentIndex(-1);
+        // The lists start empty again, here also when an action is chosen in the list
+        // itself: the codes of what they showed before go with them.
+        for (QLabel *l : {LBLCCC, LBLcGD, LBLTPD})
+            l->clear();
+        LBLCE.clear();
     } else if (LBLPROCESSO == ui::modo::SEL) {
         CMBPOSICAOFIN->clear();
         CMBPOSICAOFIN->addItems({QStringLiteral("01-APROVAR A ORDEM DE COMPRA"),
@@ -159,7 +167,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
         mostrar(TABLIBERAR);
         mostrar(TABPESQUISA);
         TABGERAL->setCurrentWidget(TABLIBERAR);
-        PAINEL->limpar();
+        // The party is chosen afresh: its lists come back in place of a name shown before.
+        partes::reiniciarFiltroParteETipo(*PAINEL);
         PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
         PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
         PAINEL->CMBTIPORAZAO_Click();

@@ -196,6 +196,9 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::MOSTRAR_OBJETOS()
         if (pse == u"305") {
             LBLAJUDA->setText(QStringLiteral("INFORME O PRODUTO E O VALOR E TECLE SALVAR"));
             mostrarPagina(PaginaValor, FRADADOS);
+            // The contract starts with its product to be found: one found for another
+            // contract would be saved here unseen behind the search.
+            PRODUTO->limpar();
             PRODUTO->mostrarBusca();
             guardar(30, QStringLiteral("OPTTIPO_SERVICO_Click"), [this] { PRODUTO->OPTTIPO_SERVICO_Click(); });
             guardar(28, QStringLiteral("OPTBUSCA_PNCLIENTE_Click"), [this] { PRODUTO->OPTBUSCA_PNCLIENTE_Click(); });

@@ -189,6 +189,7 @@ private:
     // The analytic and synthetic forms: the grouping page, and the fiscal step's lists.
     void OPTANALITICO_Click() override;
     void OPTSINTETICO_Click() override;
+    bool formaRetiraResultado(bool analitico) const override;
     std::optional<ui::Inconsistencia> consistirTempo();
     void carregarStatus(faturamento::Lista lista);
 

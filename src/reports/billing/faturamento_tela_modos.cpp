@@ -311,6 +311,13 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTSINTETICO_Click()
     TABGERAL->setCurrentIndex(SINTETICO);
 }
 
+// The forms that fill their step's lists again start its date filter anew: the
+// rows found under the earlier date are no longer what the screen shows.
+bool FATLOG_FRMCSTESTREL_FATURAMENTO::formaRetiraResultado(bool analitico) const
+{
+    return analitico ? PSE == faturamento::passo::FISCAL : PSE == kPasso7804;
+}
+
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)
 {
     // A filter no list of the step reads is not offered: what is on screen is what

@@ -267,15 +267,20 @@ void TelaRelatorio::ligarQuadro()
     if (ev.analitico && OPTANALITICO)
         aoClicarBotao(OPTANALITICO, *ev.analitico, QStringLiteral("OPTANALITICO_Click"), [this] {
             OPTANALITICO_Click();
-            if (d_.eventos.formaAtualiza)
+            if (formaRetiraResultado(true))
                 ATUALIZAR_PESQUISA();
         });
     if (ev.sintetico && OPTSINTETICO)
         aoClicarBotao(OPTSINTETICO, *ev.sintetico, QStringLiteral("OPTSINTETICO_Click"), [this] {
             OPTSINTETICO_Click();
-            if (d_.eventos.formaAtualiza)
+            if (formaRetiraResultado(false))
                 ATUALIZAR_PESQUISA();
         });
+}
+
+bool TelaRelatorio::formaRetiraResultado(bool) const
+{
+    return d_.eventos.formaAtualiza;
 }
 
 void TelaRelatorio::BtSair_Click()

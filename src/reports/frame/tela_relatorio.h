@@ -257,6 +257,9 @@ protected:
     virtual void BtSair_Click();
     virtual void OPTANALITICO_Click() {}
     virtual void OPTSINTETICO_Click() {}
+    // Whether the form the user just chose withdraws the result: where it starts
+    // again the filters that result was found under.
+    virtual bool formaRetiraResultado(bool analitico) const;
 
     const DescricaoRelatorio &descricao() const { return d_; }
 

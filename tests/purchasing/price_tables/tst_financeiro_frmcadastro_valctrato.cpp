@@ -326,6 +326,28 @@ private Q_SLOTS:
                      gravado.section(u'/', 0, 2));
     }
 
+    // A product found for one contract and left unsaved does not stay, out of sight,
+    // behind the product search of the next contract chosen: Salvar asks for one.
+    void produtoNaoFicaParaOutroContrato()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        QTest::keyClicks(p->TXTPNCLIENTE, u"PN-MON-B"_s);
+        QTest::keyClick(p->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(p->LBLCODPROD, u"9621"_s);
+        // The action chosen again, and a contract again.
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        QVERIFY(!p->FRAPRODUTO->isHidden() && p->FRAPRODUTO_SELECIONADO->isHidden());
+        servicos().mensagens.limpar();
+        t->TXTvFAT->setText(u"100,00"_s);
+        t->TXTvVDA->setText(u"60,50"_s);
+        t->TXTvSERV->setText(u"39,50"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O CODIGO DO PRODUTO !"_s);
+        QCOMPARE(precoGravado(9611, 9621), u"NULL"_s);
+    }
+
     // The product finder hands the product picked back into the panel by its code.
     void localizadorDevolveProduto()
     {

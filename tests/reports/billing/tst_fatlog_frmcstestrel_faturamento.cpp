@@ -767,6 +767,41 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
     }
 
+    // On the fiscal records a presentation chosen after a search starts the date
+    // filter again: the rows found under the earlier date go with it, and the
+    // search is offered again.
+    void apresentacaoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<bool>("sintetico");
+        QTest::newRow("analitico") << false;
+        QTest::newRow("sintetico e analitico") << true;
+    }
+    void apresentacaoDepoisDaPesquisa()
+    {
+        QFETCH(bool, sintetico);
+        relatorio(u"REGISTROS FISCAIS DO FATURAMENTO"_s, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        mostrarAbaDe(t->OPTANALITICO);
+        if (sintetico) {
+            QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton, {}, QPoint(6, t->OPTSINTETICO->height() / 2));
+            // Nothing of the filters changed: the result stays.
+            QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+            QVERIFY(!t->BTPESQUISAR->isVisible());
+            mostrarAbaDe(t->OPTANALITICO);
+        }
+        // On the option's own mark, as the user clicks it.
+        QTest::mouseClick(t->OPTANALITICO, Qt::LeftButton, {}, QPoint(6, t->OPTANALITICO->height() / 2));
+        QVERIFY(t->OPTANALITICO->isChecked());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+    }
+
     // The fiscal document's date typed after a search withdraws the result too: the
     // listing's subject line would name that date over the documents found.
     void dataDoDocumentoDigitadaDepoisDaPesquisa()
