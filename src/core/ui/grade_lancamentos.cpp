@@ -375,8 +375,11 @@ db::Consulta condicoesNotaDaBusca(const NotaDaBusca &nota, const QString &alias)
     db::Consulta q;
     if (nota.numero)
         q.add(QStringLiteral("AND %1.NR_NFFat = ?").arg(a), {*nota.numero});
-    if (nota.data)
+    // A note date that is no day (typed in part) names no note.
+    if (nota.data && nota.data->isValid())
         q.add(QStringLiteral("AND %1.DT_NFFat = ?").arg(a), {nota.data->toString(u"yyyy-MM-dd")});
+    else if (nota.data)
+        q.add(QStringLiteral("AND 1 = 0"));
     if (nota.modelo)
         q.add(QStringLiteral("AND %1.mDFat = ?").arg(a), {*nota.modelo});
     return q;

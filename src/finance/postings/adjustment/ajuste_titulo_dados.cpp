@@ -14,6 +14,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace arv::lancamentos {
@@ -166,11 +168,29 @@ db::Aviso avisoDescontoMaior()
 
 db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
 {
+    // A box holding what the search cannot read (pasted text that is no number, a
+    // date typed in part or past the calendar: a search run by its key leaves the
+    // box unchecked) narrows to nothing; left out, it would list every title.
+    bool ilegivel = false;
+    const auto numeroDaCaixa = [&ilegivel](const QString &texto) -> std::optional<qint32> {
+        if (texto.trimmed().isEmpty())
+            return std::nullopt;
+        const std::optional<qint32> n = inteiro(texto);
+        ilegivel = ilegivel || !n;
+        return n;
+    };
+    const auto dataDaCaixa = [&ilegivel](const QString &texto) -> std::optional<QString> {
+        if (std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        const std::optional<QString> d = dataSql(texto);
+        ilegivel = ilegivel || !d;
+        return d;
+    };
     // The note filters, on the posting's live notes (alias N).
     db::Consulta notas;
-    if (const auto n = inteiro(f.NR_NFFAT))
+    if (const auto n = numeroDaCaixa(f.NR_NFFAT))
         notas.add(QStringLiteral("AND N.NR_NFFat = ?"), {*n});
-    if (const auto d = dataSql(f.DT_NFFAT))
+    if (const auto d = dataDaCaixa(f.DT_NFFAT))
         notas.add(QStringLiteral("AND N.DT_NFFat = ?"), {*d});
     if (!f.mDFat.trimmed().isEmpty())
         notas.add(QStringLiteral("AND N.mDFat = ?"), {f.mDFat.trimmed()});
@@ -241,10 +261,12 @@ db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
         else
             q.add(QStringLiteral("AND 1 = 0"));
     }
-    if (const auto d = dataSql(f.DT_EM))
+    if (const auto d = dataDaCaixa(f.DT_EM))
         q.add(QStringLiteral("AND A1.DT_EM = ?"), {*d});
-    if (const auto d = dataSql(f.DT_VCTO))
+    if (const auto d = dataDaCaixa(f.DT_VCTO))
         q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {*d});
+    if (ilegivel)
+        q.add(QStringLiteral("AND 1 = 0"));
 
     // A second key keeps bills of one day or party in a steady order.
     if (f.ordem == u"NR DUPLICATA")

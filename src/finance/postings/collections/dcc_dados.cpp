@@ -26,6 +26,15 @@ QString dia(QDate d)
     return d.toString(u"yyyy-MM-dd");
 }
 
+// A day box's condition; a date that is no day (typed in part) finds nothing.
+void condicaoDia(db::Consulta &q, const QString &coluna, QDate d)
+{
+    if (d.isValid())
+        q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" = ?"), {dia(d)});
+    else
+        q.add(QStringLiteral("AND 1 = 0"));
+}
+
 // The party's name from the register of the posting's party type; a type outside
 // the list gives no name.
 QString expressaoNome(const std::vector<qint32> &tipos)
@@ -159,16 +168,16 @@ db::Consulta consultaFaturas(const FiltroFatura &f)
     else if (f.valor)
         q.add(QStringLiteral("AND A1.vFATURA = ?"), {f.valor->paraBanco()});
     if (f.emissao)
-        q.add(QStringLiteral("AND A1.DT_EM = ?"), {dia(*f.emissao)});
+        condicaoDia(q, QStringLiteral("A1.DT_EM"), *f.emissao);
     if (f.vencimento)
-        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {dia(*f.vencimento)});
+        condicaoDia(q, QStringLiteral("A1.DT_VCTO"), *f.vencimento);
     if (f.nrNota) {
         q.add(QStringLiteral("AND AF1.NR_NFFAT = ?"), {*f.nrNota});
         if (f.modeloNota)
             q.add(QStringLiteral("AND AF1.mDFat = ?"), {*f.modeloNota});
     }
     if (f.dataNota)
-        q.add(QStringLiteral("AND AF1.DT_NFFAT = ?"), {dia(*f.dataNota)});
+        condicaoDia(q, QStringLiteral("AF1.DT_NFFAT"), *f.dataNota);
 
     // The invoice's own note rows carry the fiscal document; the revenue's order links the purchase order.
     if (f.nrDF)

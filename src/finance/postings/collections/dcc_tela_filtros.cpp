@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -42,11 +43,14 @@ bool ehEnter(const QKeyEvent *k)
     return ui::eventos::codigoTecla(k) == 13;
 }
 
+// A date typed in part or past the calendar (a search run by its key leaves the box
+// unchecked) is kept as no day at all: it finds no invoice, never every one.
 std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *caixa)
 {
-    if (caixa->texto() == kDataVazia)
+    const QString t = caixa->texto();
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    return texto::lerDataBrasil(caixa->texto());
+    return texto::lerDataBrasil(t).value_or(QDate());
 }
 
 } // namespace
@@ -278,11 +282,14 @@ std::optional<dcc::FiltroFatura> FINANCEIRO_FRMDCC::filtroFatura()
     f.data = filtroData();
     f.emissao = dataDaCaixa(MSKDT_EM);
     f.vencimento = dataDaCaixa(MSKDT_VENCTO);
-    // The note's number was checked when its box was left.
+    // The note's number was checked when its box was left; one searched by the key
+    // unchecked and read as no number names no note (-1, which none carries).
     const std::optional<qint64> nota = db::chaveNumerica(TXTNR_NFFAT->text());
     if (nota && *nota <= std::numeric_limits<qint32>::max()) {
         f.nrNota = static_cast<qint32>(*nota);
         f.modeloNota = modeloNota;
+    } else if (!TXTNR_NFFAT->text().trimmed().isEmpty()) {
+        f.nrNota = -1;
     }
     f.dataNota = dataDaCaixa(MSKDT_NFFAT);
     f.ordem = CMBORDENAR->currentText();

@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 using namespace cambio_tela;
@@ -282,8 +284,13 @@ std::optional<cambio::FiltroTitulos> FINANCEIRO_FRMCAMBIO::filtroDaTela()
         recusado = true;
         return std::nullopt;
     };
+    // A date typed in part or past the calendar (a search run by its key leaves the
+    // box unchecked) is kept as no day at all: it finds no title, never every one.
     auto data = [](ui::CaixaMascara *caixa) -> std::optional<QDate> {
-        return caixa->texto() == kDataVazia ? std::nullopt : texto::lerDataBrasil(caixa->texto());
+        const QString t = caixa->texto();
+        if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        return texto::lerDataBrasil(t).value_or(QDate());
     };
 
     if (const auto nr = numero(TXTNR_NFFAT, "NR NF FATURA"))

@@ -42,6 +42,15 @@ QString dataSql(QDate d)
     return d.toString(u"yyyy-MM-dd");
 }
 
+// A day box's condition; a date that is no day (typed in part) finds nothing.
+void condicaoDia(db::Consulta &q, const QString &coluna, QDate d)
+{
+    if (d.isValid())
+        q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" = ?"), {dataSql(d)});
+    else
+        q.add(QStringLiteral("AND 1 = 0"));
+}
+
 QString colunaData(ColunaData c, const QString &pagamento)
 {
     switch (c) {
@@ -92,7 +101,7 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
         if (f.nrNota)
             nota.add(QStringLiteral("AND NF.NR_NFFat = ?"), {*f.nrNota});
         if (f.dataNota)
-            nota.add(QStringLiteral("AND NF.DT_NFFat = ?"), {dataSql(*f.dataNota)});
+            condicaoDia(nota, QStringLiteral("NF.DT_NFFat"), *f.dataNota);
         if (f.modeloNota)
             nota.add(QStringLiteral("AND NF.mDFat = ?"), {*f.modeloNota});
         q.add(nota.sql() + u')', nota.parametros());
@@ -116,9 +125,9 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
     else if (f.valor)
         q.add(QStringLiteral("AND A1.%1 = ?").arg(t.valor), {f.valor->paraBanco()});
     if (f.emissao)
-        q.add(QStringLiteral("AND A1.DT_EM = ?"), {dataSql(*f.emissao)});
+        condicaoDia(q, QStringLiteral("A1.DT_EM"), *f.emissao);
     if (f.vencimento)
-        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {dataSql(*f.vencimento)});
+        condicaoDia(q, QStringLiteral("A1.DT_VCTO"), *f.vencimento);
     if (f.empresa)
         q.add(QStringLiteral("AND A.CE = ?"), {*f.empresa});
 

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 using namespace detalhe_tela;
@@ -54,10 +56,13 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
         }
         return n;
     };
+    // A date typed in part or past the calendar (a search run by its key leaves the
+    // box unchecked) is kept as no day at all: it finds no title, never every one.
     auto data = [](ui::CaixaMascara *caixa) -> std::optional<QDate> {
-        if (caixa->texto() == kDataVazia)
+        const QString t = caixa->texto();
+        if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
             return std::nullopt;
-        return texto::lerDataBrasil(caixa->texto());
+        return texto::lerDataBrasil(t).value_or(QDate());
     };
 
     if (const auto nr = numero(TXTNR_NFFAT, "NR NF FATURA"))

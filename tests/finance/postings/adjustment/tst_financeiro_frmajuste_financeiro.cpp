@@ -592,34 +592,73 @@ private Q_SLOTS:
         QCOMPARE(nrs.join(u','), esperadas);
     }
 
-    // Text in the posting or bill number that reads as no number (pasted, or past
-    // the range of a number) narrows the search to nothing, never to every title.
+    // Text in the posting, bill or note number that reads as no number (pasted, or
+    // past the range of a number), or a note, emission or due date typed in part or
+    // past the calendar, narrows the search to nothing, never to every title: a
+    // search run by its key (Alt+P) leaves the box it is typed in unchecked.
     void numeroSemLeituraNaPesquisa_data()
     {
         QTest::addColumn<QString>("despesa");
         QTest::addColumn<QString>("duplicata");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("dataNota");
+        QTest::addColumn<QString>("emissao");
+        QTest::addColumn<QString>("vencimento");
         QTest::addColumn<QString>("esperadas");
-        QTest::newRow("despesa lida") << "10" << QString() << "101,102";
-        QTest::newRow("despesa colada com letra") << "10A" << QString() << "";
-        QTest::newRow("despesa fora do alcance") << "99999999999" << QString() << "";
-        QTest::newRow("duplicata lida") << QString() << "111" << "111";
-        QTest::newRow("duplicata colada com letra") << QString() << "abc" << "";
-        QTest::newRow("so espacos") << "  " << "  " << "101,102,111";
+        const QString v = QStringLiteral("__/__/____");
+        QTest::newRow("despesa lida") << "10" << QString() << "" << v << v << v << "101,102";
+        QTest::newRow("despesa colada com letra") << "10A" << QString() << "" << v << v << v << "";
+        QTest::newRow("despesa fora do alcance") << "99999999999" << QString() << "" << v << v << v << "";
+        QTest::newRow("duplicata lida") << QString() << "111" << "" << v << v << v << "111";
+        QTest::newRow("duplicata colada com letra") << QString() << "abc" << "" << v << v << v << "";
+        QTest::newRow("so espacos") << "  " << "  " << "  " << v << v << v << "101,102,111";
+        QTest::newRow("nota lida") << "" << "" << "4711" << v << v << v << "101,102";
+        QTest::newRow("nota colada com letra") << "" << "" << "47A" << v << v << v << "";
+        QTest::newRow("nota fora do alcance") << "" << "" << "99999999999" << v << v << v << "";
+        QTest::newRow("data da nota lida") << "" << "" << "" << "02/05/2024" << v << v << "101,102";
+        QTest::newRow("data da nota pela metade") << "" << "" << "" << "02/05/____" << v << v << "";
+        QTest::newRow("emissao lida") << "" << "" << "" << v << "20/05/2024" << v << "111";
+        QTest::newRow("emissao pela metade") << "" << "" << "" << v << "20/__/2024" << v << "";
+        QTest::newRow("vencimento lido") << "" << "" << "" << v << v << "15/07/2024" << "102";
+        QTest::newRow("vencimento fora do calendario") << "" << "" << "" << v << v << "31/02/2024" << "";
+        QTest::newRow("datas sem mascara") << "" << "" << "" << "" << "" << "" << "101,102,111";
     }
     void numeroSemLeituraNaPesquisa()
     {
         QFETCH(QString, despesa);
         QFETCH(QString, duplicata);
+        QFETCH(QString, nota);
+        QFETCH(QString, dataNota);
+        QFETCH(QString, emissao);
+        QFETCH(QString, vencimento);
         QFETCH(QString, esperadas);
         FiltroTitulos f;
         f.colunaData = QStringLiteral("Data Vencto");
         f.NR_DESPESA = despesa;
         f.NR_DUPLICATA = duplicata;
+        f.NR_NFFAT = nota;
+        f.DT_NFFAT = dataNota;
+        f.DT_EM = emissao;
+        f.DT_VCTO = vencimento;
         f.ordem = QStringLiteral("NR DUPLICATA");
         QStringList nrs;
         for (const TituloListado &t : pesquisarTitulos(f, 2000).titulos)
             nrs << QString::number(t.NR_DUPLICATA);
         QCOMPARE(nrs.join(u','), esperadas);
+    }
+
+    // The same through the screen: a pasted note number searched by the button's key.
+    void notaColadaPesquisadaPelaTecla()
+    {
+        auto t = abrirPesquisa();
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setFocus();
+        t->TXTNR_NFFAT->setText(QStringLiteral("47A"));
+        QTest::keyClick(t->TXTNR_NFFAT, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não Ocorreu Seleção de registros !"));
     }
 
     // Text pasted into the bill number that reads as no number names no bill: told

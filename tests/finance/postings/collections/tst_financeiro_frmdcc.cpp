@@ -282,6 +282,40 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 0), receita ? u"000000901"_s : u"000000911"_s);
     }
 
+    // The note number and the issue, due and note dates as the invoice search reads
+    // them: a search run by its key (Alt+P) leaves the box unchecked, and pasted text
+    // that is no number, or a date typed in part or past the calendar, names nothing an
+    // invoice holds: it lists none, never every invoice.
+    void caixaIlegivelNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("nothing typed") << u"MSKDT_EM"_s << u"__/__/____"_s << 3;
+        QTest::newRow("note pasted with a letter") << u"TXTNR_NFFAT"_s << u"70A"_s << 0;
+        QTest::newRow("note past 32 bits") << u"TXTNR_NFFAT"_s << u"9999999999"_s << 0;
+        QTest::newRow("issue date in part") << u"MSKDT_EM"_s << u"01/01/____"_s << 0;
+        QTest::newRow("due date past the calendar") << u"MSKDT_VENCTO"_s << u"31/02/2020"_s << 0;
+        QTest::newRow("note date in part") << u"MSKDT_NFFAT"_s << u"01/__/2020"_s << 0;
+    }
+    void caixaIlegivelNaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(int, linhas);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBORDENAR, u"Data de Vencto"_s);
+        if (auto *data = t->findChild<ui::CaixaMascara *>(caixa))
+            data->setText(digitado);
+        else if (auto *numero = t->findChild<QLineEdit *>(caixa))
+            numero->setText(digitado);
+        else
+            QFAIL("no such box");
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+    }
+
     // A note number or issue date accepted after a search takes that list away and
     // offers the search again: with the button hidden the new value could not be searched.
     void filtroDeixadoDepoisDaPesquisa_data()

@@ -1156,6 +1156,34 @@ private Q_SLOTS:
             QVERIFY(!t->abaVisivel(1));
     }
 
+    // The emission, due and note dates of the title row as the search reads them: a
+    // search run by its key (Alt+P) leaves the box unchecked, and a date typed in part
+    // or past the calendar names no day a title holds: it lists none, never every title.
+    void dataDoTituloDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("lista");
+        QTest::newRow("nenhuma data") << u"MSKDT_EM"_s << u"__/__/____"_s << true;
+        QTest::newRow("emissao pela metade") << u"MSKDT_EM"_s << u"01/09/____"_s << false;
+        QTest::newRow("vencimento fora do calendario") << u"MSKDT_VENCTO"_s << u"31/02/2099"_s << false;
+        QTest::newRow("data da nota pela metade") << u"MSKDT_NFFAT"_s << u"01/__/2020"_s << false;
+    }
+    void dataDoTituloDaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, lista);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c);
+        c->setText(digitado);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados() > 0, lista);
+    }
+
     // A filter box typed, searched and then emptied by hand takes that list away and
     // offers the search again; searched without it, passing through the empty box
     // changes nothing. The order's captions, emptying a filter the search reads, do so too.

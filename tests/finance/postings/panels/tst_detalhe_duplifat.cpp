@@ -105,6 +105,31 @@ class tst_DetalheDuplifat : public QObject {
         return teste::detalhe::abrir(sessao_, contexto);
     }
 
+    // Two open bills of one posting, issued and due a day apart, on the screen opened
+    // for every due window.
+    FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *comDuasParcelas()
+    {
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(93, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_EM, DT_VCTO, vDUPLICATA, SPS, "
+              "SIT_TITULO, SIT_REG) VALUES (100001, 93, '2024-01-04', '2024-01-25', 1.00, 730, 'A', 'E'), "
+              "(100002, 93, '2024-01-05', '2024-01-26', 2.00, 733, 'A', 'E');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        return t;
+    }
+    // The bills a search by the button lists, in number order.
+    QStringList parcelasPesquisadas(FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t)
+    {
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QStringList vistas;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+            vistas << t->GRIDDADOS->texto(i, C::FATURA);
+        vistas.sort();
+        return vistas;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -1245,22 +1270,46 @@ private Q_SLOTS:
         QFETCH(QString, valor);
         QFETCH(QStringList, duplicatas);
         QFETCH(QStringList, mensagens);
-        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
-              "(93, 4, 200, 1, '2024-01-05', 'E');"
-              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_TITULO, "
-              "SIT_REG) VALUES (100001, 93, '2024-01-25', 1.00, 730, 'A', 'E'), "
-              "(100002, 93, '2024-01-26', 2.00, 733, 'A', 'E');"_s);
-        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
-        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = comDuasParcelas();
         // Pasted: the key rule never sees it.
         t->TXTvDuplFat->setText(valor);
-        servicos().mensagens.limpar();
-        t->BTPESQUISAR->click();
-        QStringList vistas;
-        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
-            vistas << t->GRIDDADOS->texto(i, C::FATURA);
-        vistas.sort();
-        QCOMPARE(vistas, duplicatas);
+        QCOMPARE(parcelasPesquisadas(t), duplicatas);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+    }
+
+    // The emission, due and note dates as the search reads them. A search run by its
+    // key (Alt+P) leaves the box it is typed in unchecked: a date typed in part or past
+    // the calendar names no day a title holds and finds none, never every title.
+    void dataDaParcela_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("duplicatas");
+        const QStringList nenhum{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s};
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("due date") << u"MSKDT_VENCTO"_s << u"25/01/2024"_s << QStringList{u"000100001"_s}
+                                  << QStringList{};
+        QTest::newRow("due date in part") << u"MSKDT_VENCTO"_s << u"25/01/____"_s << QStringList{} << nenhum;
+        QTest::newRow("due date past the calendar") << u"MSKDT_VENCTO"_s << u"31/02/2024"_s << QStringList{}
+                                                    << nenhum;
+        QTest::newRow("issue date") << u"MSKDT_EM"_s << u"05/01/2024"_s << QStringList{u"000100002"_s}
+                                    << QStringList{};
+        QTest::newRow("issue date in part") << u"MSKDT_EM"_s << u"05/__/2024"_s << QStringList{} << nenhum;
+        QTest::newRow("note date in part") << u"MSKDT_NFFAT"_s << u"05/01/____"_s << QStringList{} << nenhum;
+        QTest::newRow("empty box") << u"MSKDT_VENCTO"_s << u"__/__/____"_s
+                                   << QStringList{u"000100001"_s, u"000100002"_s} << QStringList{};
+    }
+    void dataDaParcela()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, data);
+        QFETCH(QStringList, duplicatas);
+        QFETCH(QStringList, mensagens);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = comDuasParcelas();
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c);
+        c->setText(data);
+        QCOMPARE(parcelasPesquisadas(t), duplicatas);
         QCOMPARE(servicos().mensagens.textos(), mensagens);
     }
 
