@@ -68,7 +68,7 @@ QString nomeDaParte()
 }
 
 // The joins both fiscal entry reports have after their own: the live transport and
-// its volumes, the fiscal document, names. A record or an item is repeated once for
+// its volumes, the live fiscal document, names. A record or an item is repeated once for
 // each volume, each row showing its own; every row counts. The document's access
 // keys are not joined: no cell shows them and no filter reads them, and an own
 // NF-e's number may carry several key rows, which listed the same row again.
@@ -77,7 +77,8 @@ void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
     q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL AND C.SIT_REG = 'E' "
                          "LEFT JOIN sis_rs_transportadora AS C1 ON C1.CRS = C.cTP "
                          "LEFT JOIN fiscal_arqlf_transp_vol AS D ON D.IDTransp = C.IDTransp"));
-    q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f) + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL"));
+    q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f)
+          + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL AND K.SIT_REG = 'E'"));
     q.add(QStringLiteral("LEFT JOIN fiscalztr_natoperacao AS E ON E.CNOP = A.CNOP "
                          "LEFT JOIN fiscalztr_nfe_finalidade AS J ON J.finNFe = A.finNFe "
                          "LEFT JOIN fiscalztr_sitdf AS J1 ON J1.IDsitDF = A.IDsitdf "
@@ -147,7 +148,7 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
     condicao(q, QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA AS S1 WHERE S1.RMR = B.RMR AND S1.TE = ?)"), f.te);
     if (f.codprod)
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_relnota AS T "
-                             "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.CODPROD = ?)"),
+                             "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.SIT_REG = 'E' AND T.CODPROD = ?)"),
               {*f.codprod});
     ordem(q, f, QStringLiteral("D.ARV_ID"));
     return q;
@@ -161,7 +162,7 @@ std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
         "S2.DT_EPCE, S2.HR_EPCE, S1.nCPRA, Z.STATUS "
         "FROM fiscal_arqlf AS A "
         "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
-        "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL AND T.SIT_REG = 'E' "
         "LEFT JOIN sis_produto AS S ON S.CODPROD = T.CODPROD "
         "LEFT JOIN COMPRA AS S1 ON S1.RMR = B.RMR "
         "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR")

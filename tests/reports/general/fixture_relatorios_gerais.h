@@ -5,7 +5,8 @@
 // with its receipt of two volumes and two purchases of stock types 1 and 3, the
 // NF-e 4522 of the branch), and access keys, which show in no cell: one of 4521,
 // and two of an own NF-e 4522 the branch's record also has. The branch's record
-// also has a deleted receipt link and a deleted transport with two volumes.
+// also has a deleted receipt link, a deleted transport with two volumes and a
+// deleted item of the head office's connector.
 #include "banco_teste.h"
 
 #include <QFile>
@@ -49,7 +50,10 @@ inline void carregar()
                                     "INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL, MODfrete, SIT_REG) VALUES "
                                     "(8662, 8662, 9, 'X');"
                                     "INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDtEMB, QTD_VOL) VALUES "
-                                    "(8662, 1, 7), (8662, 2, 8);"));
+                                    "(8662, 1, 7), (8662, 2, 8);"
+                                    "INSERT INTO fiscal_arqlf_relnota (nRelNota, NR_FISCAL, ITEM, CODPROD, xProd, qCom, "
+                                    "vUnCom, vProd, SIT_REG) VALUES "
+                                    "(86622, 8662, 2, 8661, 'CONECTOR RJ45', 5, 10.00, 50.00, 'X');"));
 }
 
 } // namespace arv::teste::gerais

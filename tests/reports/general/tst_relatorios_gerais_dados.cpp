@@ -11,6 +11,8 @@
 #include "reports/general/relatorios_gerais_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
 
+#include <QScopeGuard>
+
 using namespace arv;
 using namespace arv::relatorios::gerais;
 using namespace Qt::Literals::StringLiterals;
@@ -178,6 +180,28 @@ private Q_SLOTS:
         QFETCH(QStringList, itens);
         QCOMPARE(coluna(listarDocumentosEntrada(filtro), 0), documentos);
         QCOMPARE(coluna(listarItensEntrada(filtro), 0), itens);
+    }
+
+    // A deleted NF-e row gives neither number nor date, and its number finds nothing.
+    void documentoApagado()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'X' WHERE NR_FISCAL = 8662"_s);
+        const auto volta = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s,
+                             u"UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'E' WHERE NR_FISCAL = 8662"_s);
+        });
+        FiltroEntradaFiscal f;
+        f.ordenar = u"NR FISCAL"_s;
+        f.terceiros = false;
+        const Resultado d = listarDocumentosEntrada(f);
+        QCOMPARE(coluna(d, 0), (QStringList{u"8661"_s, u"8661"_s, u"8662"_s}));
+        QCOMPARE(coluna(d, 5), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(coluna(d, 6), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(coluna(listarItensEntrada(f), 5).last(), QString());
+        f.nrDF = 4522;
+        QVERIFY(listarDocumentosEntrada(f).linhas.empty());
+        QVERIFY(listarItensEntrada(f).linhas.empty());
     }
 
     // A half-typed date makes no statement.
