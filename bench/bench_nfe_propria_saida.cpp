@@ -15,7 +15,7 @@
 #include "banco_teste.h"
 #include "servicos_teste.h"
 #include "core/ui/grade.h"
-#include "core/ui/grade_pagamento.h"
+#include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/item_grids/grade_rmx.h"
 #include "fiscal/screens/item_grids/itens_nota.h"
@@ -203,7 +203,7 @@ void abrirBruto(benchmark::State &state)
         fiscal::consultaLivroFiscalNota(kDocumento),
         fiscal::consultaGridRmx(kDocumento),
         fiscal::saida::consultaParcelas(kDocumento),
-        ui::consultaGridPagamento(kDocumento),
+        fiscal::consultaGridPagamento(kDocumento),
         fiscal::saida::consultaVolumesTransporte(kDocumento),
     };
     const db::Consulta documento = fiscal::saida::consultaDocumento(kDocumento);

@@ -616,21 +616,39 @@ void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps)
         c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ?"), {sps, titulo});
 }
 
+namespace {
+
+// The settled rows that count as paid: live rows under a live settlement (alias PB
+// for the row, PX for the settlement: names no caller's statement uses); an undone
+// settlement counts for nothing.
+QString baixasVivas(Lado lado)
+{
+    return lado == Lado::Pagar
+               ? QStringLiteral("fin_despesa_duplicata_baixa PB JOIN fin_conta_opcx_baixa PX ON PX.nBAIXA = PB.nBAIXA "
+                                "AND PX.SIT_REG = 'E' AND PB.SIT_REG = 'E'")
+               : QStringLiteral("fin_receita_fatura_baixa PB JOIN fin_conta_opcx_baixa PX ON PX.nBAIXA = PB.nBAIXA "
+                                "AND PX.SIT_REG = 'E' AND PB.SIT_REG = 'E'");
+}
+
+QString chaveDoTitulo(Lado lado)
+{
+    return lado == Lado::Pagar ? QStringLiteral("NR_DUPLICATA") : QStringLiteral("NR_FATURA");
+}
+
+} // namespace
+
 std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado lado, qint32 lancamento)
 {
-    const bool pagar = lado == Lado::Pagar;
-    const db::Resultado r = c.consultar(
-        pagar ? QStringLiteral("SELECT B.NR_DUPLICATA AS TITULO, B.vPAGO, B.DT_PAGO FROM FIN_DESPESA_DUPLICATA T "
-                               "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = T.NR_DUPLICATA AND B.SIT_REG = 'E' "
-                               "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA AND X.SIT_REG = 'E' "
-                               "WHERE T.NR_DESPESA = ? AND T.SIT_REG = 'E' "
-                               "ORDER BY B.NR_DUPLICATA, B.DT_PAGO, B.NR_DUPLICATA_BAIXA")
-              : QStringLiteral("SELECT B.NR_FATURA AS TITULO, B.vPAGO, B.DT_PAGO FROM FIN_RECEITA_FATURA T "
-                               "JOIN fin_receita_fatura_baixa B ON B.NR_FATURA = T.NR_FATURA AND B.SIT_REG = 'E' "
-                               "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA AND X.SIT_REG = 'E' "
-                               "WHERE T.NR_RECEITA = ? AND T.SIT_REG = 'E' "
-                               "ORDER BY B.NR_FATURA, B.DT_PAGO, B.NR_FATURA_BAIXA"),
-        {lancamento});
+    const QString chave = chaveDoTitulo(lado);
+    const QString sql =
+        QStringLiteral("SELECT PB.%1 AS TITULO, PB.vPAGO, PB.DT_PAGO FROM %2 T JOIN (%3) ON PB.%1 = T.%1 "
+                       "WHERE T.%4 = ? AND T.SIT_REG = 'E' ORDER BY PB.%1, PB.DT_PAGO, PB.%5")
+            .arg(chave,
+                 lado == Lado::Pagar ? QStringLiteral("FIN_DESPESA_DUPLICATA") : QStringLiteral("FIN_RECEITA_FATURA"),
+                 baixasVivas(lado),
+                 lado == Lado::Pagar ? QStringLiteral("NR_DESPESA") : QStringLiteral("NR_RECEITA"),
+                 lado == Lado::Pagar ? QStringLiteral("NR_DUPLICATA_BAIXA") : QStringLiteral("NR_FATURA_BAIXA"));
+    const db::Resultado r = c.consultar(sql, {lancamento});
     std::map<qint32, PagamentoDoTitulo> pagamentos;
     for (const db::Linha &l : r) {
         PagamentoDoTitulo &p = pagamentos[static_cast<qint32>(l.inteiro(u"TITULO"))];
@@ -642,6 +660,12 @@ std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado 
         p.ultimoValor = valor;
     }
     return pagamentos;
+}
+
+QString expressaoPagoDoTitulo(Lado lado, QStringView colunaTitulo)
+{
+    return QStringLiteral("(SELECT SUM(PB.vPAGO) FROM %1 WHERE PB.%2 = %3)")
+        .arg(baixasVivas(lado), chaveDoTitulo(lado), colunaTitulo.toString());
 }
 
 } // namespace arv::lancamentos

@@ -210,5 +210,9 @@ struct PagamentoDoTitulo {
     std::optional<texto::Dinheiro> ultimoValor; // its vPAGO
 };
 std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado lado, qint32 lancamento);
+// The same sum paid for one title, as a column of the caller's statement: a
+// subquery on the title key `colunaTitulo` (such as "A.NR_FATURA"); NULL for a
+// title never settled or whose rows hold no amount.
+QString expressaoPagoDoTitulo(Lado lado, QStringView colunaTitulo);
 
 } // namespace arv::lancamentos

@@ -7,6 +7,7 @@
 #include "core/records/tipos_parte.h"
 #include "core/text/dinheiro.h"
 #include "core/ui/formato_grade.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 #include <QStringBuilder>
 
@@ -174,8 +175,10 @@ std::vector<QStringList> duplicatasDaDespesa(qint32 nrDespesa, int limite)
 std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    // The amount paid is what the settlement chain paid on the bill: the bill's own
+    // paid column holds its full value from the posting on.
     const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT O.tPag, F.indPag, B.vPAG, B.vTroco FROM fin_despesa_duplicata AS B "
+        QStringLiteral("SELECT O.tPag, F.indPag, %1 AS PAGO, B.vTroco FROM fin_despesa_duplicata AS B "
                        "LEFT JOIN fin_opfi_despesa_ccredito AS CR ON CR.NR_duplicata = B.NR_duplicata "
                        "LEFT JOIN fin_opfi_despesa_ccredito_cadastro AS CC ON CC.NR_CCREDITODEB = CR.NR_CCREDITODEB "
                        "LEFT JOIN FINZTR_OPFI AS O ON O.OPFI = B.OPFI "
@@ -183,11 +186,12 @@ std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa)
                        "LEFT JOIN FINZTR_OPFI_TIPO AS T ON T.tOPFI = F.tOPFI "
                        "LEFT JOIN fin_moeda AS M ON M.cMO = B.cMO "
                        "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
-                       "WHERE B.SIT_REG = 'E' AND B.NR_DESPESA = ? ORDER BY B.NR_DUPLICATA"),
+                       "WHERE B.SIT_REG = 'E' AND B.NR_DESPESA = ? ORDER BY B.NR_DUPLICATA")
+            .arg(lancamentos::expressaoPagoDoTitulo(lancamentos::Lado::Pagar, u"B.NR_DUPLICATA")),
         {nrDespesa});
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r)
-        linhas.push_back({l.texto(u"tPag"), valorCurto(l, u"vPAG"), l.texto(u"indPag"), valorCurto(l, u"vTroco")});
+        linhas.push_back({l.texto(u"tPag"), valorCurto(l, u"PAGO"), l.texto(u"indPag"), valorCurto(l, u"vTroco")});
     return linhas;
 }
 

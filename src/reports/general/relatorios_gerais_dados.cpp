@@ -67,19 +67,18 @@ QString nomeDaParte()
     return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4});
 }
 
-// The joins both fiscal entry reports have after their own: transport and its
-// volumes, fiscal document and its access keys, names. Every one-to-many join
-// repeats the row (a record or an item once for each volume and each key), and
-// every row counts.
+// The joins both fiscal entry reports have after their own: the live transport and
+// its volumes, the live fiscal document, names. A record or an item is repeated once for
+// each volume, each row showing its own; every row counts. The document's access
+// keys are not joined: no cell shows them and no filter reads them, and an own
+// NF-e's number may carry several key rows, which listed the same row again.
 void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
-    q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL "
+    q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL AND C.SIT_REG = 'E' "
                          "LEFT JOIN sis_rs_transportadora AS C1 ON C1.CRS = C.cTP "
                          "LEFT JOIN fiscal_arqlf_transp_vol AS D ON D.IDTransp = C.IDTransp"));
-    q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f) + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL"));
-    // A supplier's NF-e has its key on its data row, the company's own on its number.
-    q.add(f.terceiros ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_terceiro_chave AS KC ON KC.IDdDFe = K.IDdDFe")
-                      : QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio_chave AS KC ON KC.NR_DF = K.NR_DF"));
+    q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f)
+          + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL AND K.SIT_REG = 'E'"));
     q.add(QStringLiteral("LEFT JOIN fiscalztr_natoperacao AS E ON E.CNOP = A.CNOP "
                          "LEFT JOIN fiscalztr_nfe_finalidade AS J ON J.finNFe = A.finNFe "
                          "LEFT JOIN fiscalztr_sitdf AS J1 ON J1.IDsitDF = A.IDsitdf "
@@ -140,7 +139,7 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
         "FROM fiscal_arqlf AS A "
         "LEFT JOIN fiscal_arqsf AS SF ON SF.NR_FISCAL = A.NR_FISCAL "
         "LEFT JOIN fiscal_arqsf_aef AS SF1 ON SF1.nAEF = A.nAEF "
-        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL")
+        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E'")
                        .arg(nomeDaParte()));
     juncoesComuns(q, f);
     if (!condicoesComuns(q, f))
@@ -149,7 +148,7 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
     condicao(q, QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA AS S1 WHERE S1.RMR = B.RMR AND S1.TE = ?)"), f.te);
     if (f.codprod)
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_relnota AS T "
-                             "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.CODPROD = ?)"),
+                             "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.SIT_REG = 'E' AND T.CODPROD = ?)"),
               {*f.codprod});
     ordem(q, f, QStringLiteral("D.ARV_ID"));
     return q;
@@ -162,8 +161,8 @@ std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
         "T.nRelNota, S.CODIGO, S.NOME_PRODUTO, T.qCom, T.vUnCom, T.vDESC, T.vFRETE, T.vOUTROS, T.vProd, T.NCM, T.orig, "
         "S2.DT_EPCE, S2.HR_EPCE, S1.nCPRA, Z.STATUS "
         "FROM fiscal_arqlf AS A "
-        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL "
-        "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
+        "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL AND T.SIT_REG = 'E' "
         "LEFT JOIN sis_produto AS S ON S.CODPROD = T.CODPROD "
         "LEFT JOIN COMPRA AS S1 ON S1.RMR = B.RMR "
         "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR")

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace arv;
 using namespace arv::fiscal;
 using namespace Qt::Literals::StringLiterals;
@@ -42,13 +44,62 @@ INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, S
 )"_s);
 }
 
+// Receivable 71: instalment 711 settled in two payments; 712 open, its own paid
+// column holding its value; 713 settled once, then a settlement undone and a
+// settled row deleted; 714 deleted. Receivable 72: its one instalment deleted.
+void montarReceitas()
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+REPLACE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI) VALUES (9101, 'A VISTA');
+REPLACE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, indPag) VALUES (9101, 'DINHEIRO', 9101, '0');
+REPLACE INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, tPag) VALUES (9101, 'DINHEIRO', '01'), (9102, 'CARTAO', '03');
+INSERT INTO fin_receita (NR_RECEITA, SIT_REG) VALUES (71, 'E'), (72, 'E');
+INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, fOPFI, OPFI, vPAG, vTroco, SIT_REG) VALUES
+  (713, 71, 9101, 9102, 35.00, NULL, 'E'),
+  (711, 71, 9101, 9101, 1234.50, 5.50, 'E'),
+  (712, 71, 9101, 8888, 100.00, 0.00, 'E'),
+  (714, 71, 9101, 9101, 99.00, NULL, 'X'),
+  (721, 72, 9101, 9101, 1.00, NULL, 'X');
+INSERT INTO fin_conta_opcx_baixa (nBAIXA, SIT_REG) VALUES (7101, 'E'), (7102, 'E'), (7103, 'X');
+INSERT INTO fin_receita_fatura_baixa (nBAIXA, NR_FATURA, vPAGO, DT_PAGO, SIT_REG) VALUES
+  (7102, 711, 234.50, '2026-03-10', 'E'), (7101, 711, 1000.00, '2026-02-10', 'E'),
+  (7101, 713, 30.00, '2026-02-10', 'E'), (7103, 713, 5.00, '2026-04-01', 'E'),
+  (7102, 713, 7.00, '2026-05-01', 'X'), (7101, 714, 99.00, '2026-02-10', 'E');
+)"_s);
+}
+
+// Loads, through `carregar`, a grid another document left with other columns and
+// rows; it ends with the four headings and exactly the rows given.
+void verificarCarga(const std::function<int(Grade &)> &carregar, const QList<QStringList> &linhas)
+{
+    Grade g;
+    g.definirColunas(7);
+    g.adicionarLinhas(std::vector<QStringList>(3, QStringList(7, u"velho"_s)));
+    QCOMPARE(carregar(g), int(linhas.size()));
+    QCOMPARE(g.colunas(), 4);
+    QCOMPARE(g.textosLinha(0), (QStringList{u"MEIO DE PAGAMENTO"_s, u"VALOR DO PAGAMENTO"_s,
+                                            u"FORMA DO PAGAMENTO"_s, u"VALOR DO TROCO"_s}));
+    const QList<int> larguras = {2500, 2000, 2500, 2000};
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(g.larguraColuna(c), larguras[c]);
+        QCOMPARE(g.alinhamentoColuna(c), Grade::Alinhamento::CentroCentro);
+    }
+    QCOMPARE(g.linhas(), int(linhas.size()) + 1);
+    for (int l = 0; l < linhas.size(); ++l)
+        QCOMPARE(g.textosLinha(l + 1), linhas[l]);
+}
+
 } // namespace
 
 class tst_GradePagamentoDespesa : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { montarArquivo(); }
+    void initTestCase()
+    {
+        montarArquivo();
+        montarReceitas();
+    }
 
     void pagamentos_data()
     {
@@ -72,21 +123,34 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint32>, despesa);
         QFETCH(QList<QStringList>, linhas);
-        Grade g;
-        g.definirColunas(7);
-        g.adicionarLinhas(std::vector<QStringList>(3, QStringList(7, u"velho"_s)));
-        QCOMPARE(CARREGAR_GRIDINFOPag_DESPESA(g, despesa), int(linhas.size()));
-        QCOMPARE(g.colunas(), 4);
-        QCOMPARE(g.textosLinha(0), (QStringList{u"MEIO DE PAGAMENTO"_s, u"VALOR DO PAGAMENTO"_s,
-                                                u"FORMA DO PAGAMENTO"_s, u"VALOR DO TROCO"_s}));
-        const QList<int> larguras = {2500, 2000, 2500, 2000};
-        for (int c = 0; c < 4; ++c) {
-            QCOMPARE(g.larguraColuna(c), larguras[c]);
-            QCOMPARE(g.alinhamentoColuna(c), Grade::Alinhamento::CentroCentro);
-        }
-        QCOMPARE(g.linhas(), int(linhas.size()) + 1);
-        for (int l = 0; l < linhas.size(); ++l)
-            QCOMPARE(g.textosLinha(l + 1), linhas[l]);
+        verificarCarga([&](Grade &g) { return CARREGAR_GRIDINFOPag_DESPESA(g, despesa); }, linhas);
+    }
+
+    // The receivable's grid, as the own outgoing NF-e and own NFS-e views show it:
+    // what the settlement chain paid on each instalment, to the cent.
+    void pagamentosReceita_data()
+    {
+        QTest::addColumn<int>("receita");
+        QTest::addColumn<QList<QStringList>>("linhas");
+        QTest::newRow("receivable 0") << 0 << QList<QStringList>{};
+        QTest::newRow("no live instalment") << 72 << QList<QStringList>{};
+        QTest::newRow("three instalments in order")
+            << 71
+            << QList<QStringList>{// settled in two payments: their sum
+                                  {u"01"_s, u"1.234,50"_s, u"0"_s, u"5,50"_s},
+                                  // open: nothing paid, though the instalment's own paid column
+                                  // holds its value; an operation missing from the catalogue
+                                  // leaves its means empty
+                                  {QString(), QString(), u"0"_s, u"0,00"_s},
+                                  // an undone settlement and a deleted settled row count for nothing
+                                  {u"03"_s, u"30,00"_s, u"0"_s, QString()}};
+    }
+
+    void pagamentosReceita()
+    {
+        QFETCH(int, receita);
+        QFETCH(QList<QStringList>, linhas);
+        verificarCarga([&](Grade &g) { return MONTAR_GRID_PAGAMENTO(g, receita); }, linhas);
     }
 
     // The load lays the grid out through the view's guard under the layout's own

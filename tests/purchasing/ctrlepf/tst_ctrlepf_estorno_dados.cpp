@@ -224,16 +224,21 @@ private Q_SLOTS:
         executar(u"UPDATE FIN_DESPESA SET SIT_REG = 'X' WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
         QVERIFY(duplicatasDaDespesa(a.NR_DESPESA, 2000).empty());
 
-        // The payment information: one row per live bill.
-        executar(u"UPDATE FIN_DESPESA_DUPLICATA SET vPAG = IF(NR_DUPLICATA = ?, 476.75, NULL), "
-                 "vTroco = IF(NR_DUPLICATA = ?, 0, NULL) WHERE NR_DESPESA = ?"_s,
-                 {primeira, primeira, a.NR_DESPESA});
+        // The payment information: one row per live bill, with what the settlement
+        // chain paid on it; the open bill shows nothing paid, though the posting wrote
+        // its full value into its own paid column.
+        executar(u"INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO) VALUES "
+                 "(901, ?, 100.00, '2024-06-01'), (902, ?, 376.75, '2024-06-05')"_s,
+                 {primeira, primeira});
+        executar(u"UPDATE FIN_DESPESA_DUPLICATA SET vTroco = IF(NR_DUPLICATA = ?, 0, NULL) WHERE NR_DESPESA = ?"_s,
+                 {primeira, a.NR_DESPESA});
         const std::vector<QStringList> p = pagamentosDaDespesa(a.NR_DESPESA);
         QCOMPARE(p.size(), size_t(2));
         QCOMPARE(p[0].size(), 4);
         QCOMPARE(p[0][1], u"476,75"_s);
         QCOMPARE(p[0][3], u"0,00"_s);
         QCOMPARE(p[1][1], QString());
+        QCOMPARE(p[1][3], QString());
     }
 
     // The reading stops one row past the limit, which tells the caller there are more.

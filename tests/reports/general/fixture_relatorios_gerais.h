@@ -3,9 +3,10 @@
 // Fixture of the general reports: the demo company's rows (a supplier head office
 // 8660 with its branch 8661, a foreign supplier, the NF-e 4521 of the head office
 // with its receipt of two volumes and two purchases of stock types 1 and 3, the
-// NF-e 4522 of the branch), and access keys, which show in no cell but repeat the
-// rows they join: one of 4521, and two of an own NF-e 4522 the branch's record
-// also has.
+// NF-e 4522 of the branch), and access keys, which show in no cell: one of 4521,
+// and two of an own NF-e 4522 the branch's record also has. The branch's record
+// also has a deleted receipt link, a deleted transport with two volumes and a
+// deleted item of the head office's connector.
 #include "banco_teste.h"
 
 #include <QFile>
@@ -43,7 +44,16 @@ inline void carregar()
                                     "(8662, 4522, '2024-04-02', 'E');"
                                     "INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE) VALUES "
                                     "(4522, '35240471234567000271550010000045221000045220'),"
-                                    " (4522, '35240471234567000271550010000045221000045221');"));
+                                    " (4522, '35240471234567000271550010000045221000045221');"
+                                    "INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES "
+                                    "(8669, 8662, 'X');"
+                                    "INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL, MODfrete, SIT_REG) VALUES "
+                                    "(8662, 8662, 9, 'X');"
+                                    "INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDtEMB, QTD_VOL) VALUES "
+                                    "(8662, 1, 7), (8662, 2, 8);"
+                                    "INSERT INTO fiscal_arqlf_relnota (nRelNota, NR_FISCAL, ITEM, CODPROD, xProd, qCom, "
+                                    "vUnCom, vProd, SIT_REG) VALUES "
+                                    "(86622, 8662, 2, 8661, 'CONECTOR RJ45', 5, 10.00, 50.00, 'X');"));
 }
 
 } // namespace arv::teste::gerais

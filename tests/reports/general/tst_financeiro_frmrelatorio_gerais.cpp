@@ -1228,8 +1228,8 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
-    // The rows the joins repeat, through the screen: an own NF-e of two access keys
-    // is two rows in each report, an item of a record of two volumes two rows; the
+    // The rows the joins repeat, through the screen: an item of a record of two
+    // volumes is two rows, an own NF-e of two access keys one row in each report; the
     // count, the listing and the export show the same rows.
     void linhasRepetidas_data()
     {
@@ -1242,11 +1242,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codigo");
         const QString documentos = u"DOCUMENTOS FISCAIS DE ENTRADA"_s, itens = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
         QTest::newRow("documents, own NF-e of two keys")
-            << documentos << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s, u"8662"_s}
-            << QStringList{u"000004522"_s, u"000004522"_s};
+            << documentos << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s}
+            << QStringList{u"000004522"_s};
         QTest::newRow("items, own NF-e of two keys")
-            << itens << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s, u"8662"_s}
-            << QStringList{u"86600"_s, u"86600"_s};
+            << itens << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s}
+            << QStringList{u"86600"_s};
         QTest::newRow("items, one item of a record of two volumes")
             << itens << false << u"8661"_s << u"86610"_s << u"ESTOQUE DE REPARO"_s
             << QStringList{u"8661"_s, u"8661"_s} << QStringList{u"86610"_s, u"86610"_s};

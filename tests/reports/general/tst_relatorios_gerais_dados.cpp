@@ -1,6 +1,6 @@
 // The fiscal entry statements against the fixture: each filter on both reports, the
-// rows a receipt of two volumes and two purchases gives, the rows access keys and
-// volumes repeat, the counts, the purchases list, the print dispatch and one listing
+// rows a receipt of two volumes and two purchases gives, the rows volumes repeat and
+// access keys and deleted rows do not, the counts, the purchases list, the print dispatch and one listing
 // of each family on the recording writer.
 #include "teste_main.h"
 
@@ -10,6 +10,8 @@
 #include "core/ui/grade.h"
 #include "reports/general/relatorios_gerais_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
+
+#include <QScopeGuard>
 
 using namespace arv;
 using namespace arv::relatorios::gerais;
@@ -149,7 +151,7 @@ private Q_SLOTS:
         x = f();
         x.terceiros = false;
         x.nrDF = 4522;
-        QTest::newRow("own document of two keys") << x << QStringList{b, b} << QStringList{b, b};
+        QTest::newRow("own document of two keys") << x << QStringList{b} << QStringList{b};
         x.nrDF = 4521;
         QTest::newRow("own document, none") << x << QStringList() << QStringList();
 
@@ -168,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("receipt") << x << QStringList{b} << QStringList{b};
         x.rmr = 9999;
         QTest::newRow("no such receipt") << x << QStringList() << QStringList();
+        x.rmr = 8669;
+        QTest::newRow("deleted receipt link") << x << QStringList() << QStringList();
     }
     void filtros()
     {
@@ -176,6 +180,28 @@ private Q_SLOTS:
         QFETCH(QStringList, itens);
         QCOMPARE(coluna(listarDocumentosEntrada(filtro), 0), documentos);
         QCOMPARE(coluna(listarItensEntrada(filtro), 0), itens);
+    }
+
+    // A deleted NF-e row gives neither number nor date, and its number finds nothing.
+    void documentoApagado()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'X' WHERE NR_FISCAL = 8662"_s);
+        const auto volta = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s,
+                             u"UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'E' WHERE NR_FISCAL = 8662"_s);
+        });
+        FiltroEntradaFiscal f;
+        f.ordenar = u"NR FISCAL"_s;
+        f.terceiros = false;
+        const Resultado d = listarDocumentosEntrada(f);
+        QCOMPARE(coluna(d, 0), (QStringList{u"8661"_s, u"8661"_s, u"8662"_s}));
+        QCOMPARE(coluna(d, 5), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(coluna(d, 6), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(coluna(listarItensEntrada(f), 5).last(), QString());
+        f.nrDF = 4522;
+        QVERIFY(listarDocumentosEntrada(f).linhas.empty());
+        QVERIFY(listarItensEntrada(f).linhas.empty());
     }
 
     // A half-typed date makes no statement.
@@ -238,16 +264,18 @@ private Q_SLOTS:
         QCOMPARE(i.linhas[8][17], QString());
         QCOMPARE(i.linhas[8][18], u"CPRA"_s);
 
-        // Ordered by the document number; the own NF-e once for each of its two keys.
+        // Ordered by the document number; the own NF-e once, though its number has two keys.
         f.ordenar = u"NOTA FISCAL"_s;
         f.terceiros = false;
         const Resultado proprios = listarDocumentosEntrada(f);
-        QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s, u"000004522"_s}));
+        QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s}));
+        QCOMPARE(proprios.quantidade, 3);
     }
 
-    // The rows the access keys and the volumes repeat, cell by cell: an own NF-e of two
-    // keys is two rows in each report, a supplier's NF-e of one key one; an item of a
-    // record with two volumes is two rows. The count is the rows shown.
+    // The rows the volumes repeat, cell by cell: an item of a record with two volumes
+    // is two rows; an own NF-e of two keys is one row in each report, as a supplier's
+    // NF-e of one key; the branch's deleted receipt link and deleted transport with
+    // its volumes add none. The count is the rows shown.
     void linhasRepetidas_data()
     {
         QTest::addColumn<FiltroEntradaFiscal>("filtro");
@@ -278,8 +306,7 @@ private Q_SLOTS:
         f.ordenar = u"NR FISCAL"_s;
         f.rmr = 8662;
         f.terceiros = false;
-        QTest::newRow("own NF-e of two keys") << f << Linhas{documento4522, documento4522}
-                                              << Linhas{item4522, item4522};
+        QTest::newRow("own NF-e of two keys") << f << Linhas{documento4522} << Linhas{item4522};
         f.terceiros = true;
         QTest::newRow("supplier's NF-e without a key") << f << Linhas{documento4522} << Linhas{item4522};
         f.rmr = 8661;

@@ -11,6 +11,7 @@
 #include "fiscal/screens/nfse_views/grades_nfse.h"
 #include "fiscal/screens/nfse_views/nfse_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
+#include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -384,7 +385,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
     guardarProcedimento(u"CARREGAR_GRIDFATURA_NFe", [&] { nfse::CARREGAR_GRIDFATURA_NFe(*GRIDFATURA, receita, guardaLayout()); });
     // Without a receivable the payment grid keeps its headings alone.
     if (receita)
-        ui::MONTAR_GRID_PAGAMENTO(*GRIDINFOPag, *receita);
+        MONTAR_GRID_PAGAMENTO(*GRIDINFOPag, *receita);
     else
         ui::AJUSTAR_GRID_PAGAMENTO(*GRIDINFOPag);
 }

@@ -2,7 +2,6 @@
 
 #include "core/db/leituras_antecipadas.h"
 #include "core/ui/grade.h"
-#include "core/ui/grade_pagamento.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/annexes/abertura_anexo.h"
@@ -15,6 +14,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria_dados.h"
+#include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "fiscal/screens/printed_sheets/comandos_folhas.h"
 
@@ -350,10 +350,10 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
         {u"GRIDINFOPag", faturado,
          [](const Vista &v) -> Leitura {
              if (const std::optional<qint32> n = receita(v))
-                 return ui::consultaGridPagamento(*n);
+                 return consultaGridPagamento(*n);
              return std::nullopt;
          },
-         [](Vista &v) { ui::MONTAR_GRID_PAGAMENTO(*v.GRIDINFOPag, numero(v, u"LBLNR_RECEITA").value_or(0)); }},
+         [](Vista &v) { MONTAR_GRID_PAGAMENTO(*v.GRIDINFOPag, numero(v, u"LBLNR_RECEITA").value_or(0)); }},
         {u"FRAINDUSTRIA", [](const Vista &v) { return regra(v, kIndustria); }, nullptr,
          [](Vista &v) { v.FRAINDUSTRIA->carregar(); }},
         {u"GRIDESPECIEVOL", [](const Vista &) { return true; },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QtGlobal>
 
 #include <QStringView>
@@ -13,13 +15,14 @@ class Grade;
 
 namespace arv::fiscal {
 
-// GRIDINFOPag of a payable, the NF-e payment group of its bills: one row per live
-// bill of the expense posting, in bill order, with its operation's payment means
-// (tPag), what the settlement chain says was paid on it, its form's payment
-// indicator (indPag) and its change; a bill not yet paid shows no amount paid.
-// Shared by the views whose document is paid by a payable (own entry NF-e,
-// received NFS-e).
+// The payment grid of a document, the NF-e payment group of the titles of the
+// posting that pays it or is paid by it: one row per live title, in title order,
+// with its operation's payment means (tPag), what the settlement chain says was
+// paid on it, its form's payment indicator (indPag) and its change; a title not
+// yet paid shows no amount paid.
 
+// The payable side (GRIDINFOPag of the views whose document a payable pays: own
+// entry NF-e, received NF-e and NFS-e).
 // AJUSTAR_GRIDINFOPag: the four headings of the payment grid, every row gone.
 void AJUSTAR_GRIDINFOPag(ui::Grade &grade);
 
@@ -29,5 +32,12 @@ void AJUSTAR_GRIDINFOPag(ui::Grade &grade);
 int CARREGAR_GRIDINFOPag_DESPESA(
     ui::Grade &grade, std::optional<qint32> nrDespesa,
     const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
+
+// The receivable side (the own outgoing NF-e and own NFS-e views): lays the grid
+// out and fills it from the receivable's instalments; receivable 0 reads nothing.
+// Returns the rows written.
+int MONTAR_GRID_PAGAMENTO(ui::Grade &grade, qint32 nrReceita);
+// The instalments' statement it reads first, for a screen that reads it ahead.
+db::Consulta consultaGridPagamento(qint32 nrReceita);
 
 } // namespace arv::fiscal
