@@ -472,6 +472,32 @@ private Q_SLOTS:
         QCOMPARE(e->LBLCNPJCPF->text(), QString());
     }
 
+    // A party whose type the type table lacks shows no type: not the one of the
+    // party shown with an earlier contract.
+    void tipoSemNomeNaoMostraAnterior()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        compras::precos::ExibicaoParte *e = t->EXIBICAO;
+        QCOMPARE(e->LBLTIPORAZAO->text(), u"CLIENTE"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        // The name list reads the supplier by its type: the type goes once the contract is listed.
+        escolherParte(t, 305, u"FORNECEDOR"_s, u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, u"9615"_s);
+        QVERIFY(linha > 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET IDtRS = 99 WHERE CRS = 9651"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET IDtRS = 4 WHERE CRS = 9651"_s);
+        });
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(e->LBLRAZAO_SOCIAL->text(), u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QVERIFY(e->LBLTIPORAZAO->isVisibleTo(t->FRARAZAOSOCIAL));
+        QCOMPARE(e->LBLTIPORAZAO->text(), QString());
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
     // A look at a contract lists its live prices; a click on them changes nothing.
     void consultar()
     {
