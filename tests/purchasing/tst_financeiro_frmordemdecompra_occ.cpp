@@ -388,6 +388,34 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O CLIENTE NÃO TEM A FORMA DE PEDIDO"_s));
     }
 
+    // A customer whose type the type table lacks shows no type: not the one of the
+    // customer shown before.
+    void clienteSemTipoNaoFicaComOAnterior()
+    {
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) "
+                 "VALUES (952, 'CLIENTE OCC SEM TIPO', 1, 3, 952, 'J', 'E');"_s);
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 952;"_s); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLTIPORAZAO->text(), u"CLIENTE"_s);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->clear();
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC SEM TIPO"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        executar(u"UPDATE SIS_RS_CLIENTE SET IDtRS = 99 WHERE CRS = 952;"_s);
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE OCC SEM TIPO"_s);
+        QVERIFY(!t->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
+    }
+
     // Closed while the order number holds the focus (one this customer already has,
     // which the number's check refuses on leaving the box): the screen goes without
     // running a handler of its own, for Qt takes the controls down after the

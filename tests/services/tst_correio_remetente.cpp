@@ -102,6 +102,44 @@ private Q_SLOTS:
             QCOMPARE(l->text(), QString());
         QCOMPARE(r->nomeDaParte(), QString());
     }
+
+    // A sender whose type the type table lacks shows no type: not the one of the
+    // party shown before.
+    void remetenteSemTipoNaoFicaComOAnterior()
+    {
+        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+              "(43903, 'CORREIO TIPADO LTDA', 4, 3, 43903, 'J', 'E');"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+              "(43904, 'CORREIO SEM TIPO', 1, 3, 43904, 'J', 'E')"_s);
+        const auto apagar = qScopeGuard([] {
+            rodar(u"DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 43903; DELETE FROM SIS_RS_CLIENTE WHERE CRS = 43904"_s);
+        });
+        auto t = std::make_unique<Tela>(sessao_, QString());
+        t->show();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+        servicos::PainelRemetenteCorreio *r = t->FRARAZAOSOCIAL;
+        escolher(r->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        partes::PesquisaPartes *p = r->PESQUISA;
+        p->FRAGRID->TXTPESQUISA->setText(u"CORREIO TIPADO"_s);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(r->LBLTIPORAZAO->text(), u"FORNECEDOR"_s);
+        r->LBLRAZAOSOCIAL_Click();
+        escolher(r->CMBTIPORAZAO, u"CLIENTE"_s);
+        p->FRAGRID->TXTPESQUISA->setText(u"CORREIO SEM TIPO"_s);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        rodar(u"UPDATE SIS_RS_CLIENTE SET IDtRS = 99 WHERE CRS = 43904"_s);
+        teste::Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(r->LBLRAZAOSOCIAL->text(), u"CORREIO SEM TIPO"_s);
+        QVERIFY(!r->LBLTIPORAZAO->isHidden());
+        QCOMPARE(r->LBLTIPORAZAO->text(), QString());
+    }
 };
 
 ARV_TEST_MAIN(tst_CorreioRemetente)

@@ -100,8 +100,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_RAZAO()
         LBLCMZ.clear();
     } else {
         LBLTIPORAZAO->show();
-        if (c->TIPO_RS)
-            LBLTIPORAZAO->setText(*c->TIPO_RS);
+        // A type the type table lacks names nothing: not the customer shown before.
+        LBLTIPORAZAO->setText(c->TIPO_RS.value_or(QString()));
         LBLRAZAOSOCIAL->setText(!c->RAZAO_SOCIAL ? QString()
                                 : c->CADASTRO.value_or(QString()) == u"FILIAL" ? c->NOME_FILIAL.value_or(QString())
                                                                                : *c->RAZAO_SOCIAL);

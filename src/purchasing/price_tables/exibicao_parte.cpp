@@ -74,8 +74,8 @@ ExibicaoParte::ExibicaoParte(QWidget *pai)
 void ExibicaoParte::mostrar(const ParteExibida &p)
 {
     LBLTIPORAZAO->show();
-    if (p.TIPO_RS)
-        LBLTIPORAZAO->setText(*p.TIPO_RS);
+    // A type the type table lacks names nothing: not the party shown before.
+    LBLTIPORAZAO->setText(p.TIPO_RS.value_or(QString()));
     const bool filial = p.CADASTRO.value_or(QString()) == u"FILIAL";
     LBLRAZAO_SOCIAL->setText(!p.RAZAO_SOCIAL ? QString()
                              : filial        ? p.NOME_FILIAL.value_or(QString())

@@ -120,10 +120,10 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::MOSTRAR_DADOS()
 void FINANCEIRO_FRMCADASTRO_VALCTRATO::MOSTRAR_RAZAO()
 {
     guardar(40, QStringLiteral("MOSTRAR_RAZAO"), [this] {
-        // The head office with its branches shows the head office's own row.
-        const QString codigo = LBLTIPOCST_RS == u"MATRIZ + FILIAL" && !LBLCMZ.isEmpty() ? LBLCMZ : LBLCRS;
+        // The contract's own party, also when the search took a head office with
+        // its branches: the group's other rows are not this contract's party.
         const std::optional<qint64> tipo = db::chaveNumerica(LBLIDtRS);
-        const std::optional<qint64> crs = db::chaveNumerica(codigo);
+        const std::optional<qint64> crs = db::chaveNumerica(LBLCRS);
         const std::optional<ParteExibida> p =
             tipo && crs ? lerParteExibida(static_cast<qint32>(*tipo), static_cast<qint32>(*crs)) : std::nullopt;
         if (!p) {

@@ -280,8 +280,8 @@ void PainelParteSttl::MOSTRAR_RAZAO(qint32 idtRS)
     } else {
         const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
         LBLTIPORAZAO->show();
-        if (p->tipoRS)
-            LBLTIPORAZAO->setText(*p->tipoRS);
+        // A type the type table lacks names nothing: not the party shown before.
+        LBLTIPORAZAO->setText(t(p->tipoRS));
         LBLRAZAOSOCIAL->setText(p->nome());
         LBLENDERECO->setText(p->endereco);
         LBLNUMERO->setText(t(p->numero));

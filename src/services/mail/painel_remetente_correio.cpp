@@ -265,8 +265,8 @@ void PainelRemetenteCorreio::mostrar(const ParteCorreio &p)
 {
     const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
     LBLTIPORAZAO->show();
-    if (p.TIPO_RS)
-        LBLTIPORAZAO->setText(*p.TIPO_RS);
+    // A type the type table lacks names nothing: not the party shown before.
+    LBLTIPORAZAO->setText(t(p.TIPO_RS));
     LBLRAZAOSOCIAL->setText(p.nome());
     LBLENDERECO->setText(p.ENDERECO);
     LBLNUMERO->setText(t(p.NUMERO));

@@ -79,16 +79,17 @@ class tst_FinanceiroFrmCadastroValCtrato : public QObject {
     }
 
     // The step and the party: a head office answers the branch picker with the
-    // head office alone.
-    void escolherParte(FINANCEIRO_FRMCADASTRO_VALCTRATO *t, int pse, const QString &tipo, const QString &nome)
+    // head office alone, or with its branches as well.
+    void escolherParte(FINANCEIRO_FRMCADASTRO_VALCTRATO *t, int pse, const QString &tipo, const QString &nome,
+                       bool comFiliais = false)
     {
         escolher(t->CMBSEL, passoDe(pse));
         QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
-        servicos().navegador.aoAbrir([](QDialog *d) {
+        servicos().navegador.aoAbrir([comFiliais](QDialog *d) {
             auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
             if (!f)
                 return -1;
-            f->OPTMATRIZ->click();
+            (comFiliais ? f->OPTMATRIZFILIAL : f->OPTMATRIZ)->click();
             f->BtConfirma->click();
             return d->result();
         });
@@ -100,9 +101,9 @@ class tst_FinanceiroFrmCadastroValCtrato : public QObject {
 
     // From the start to a chosen contract.
     void ateContrato(FINANCEIRO_FRMCADASTRO_VALCTRATO *t, int pse, const QString &tipo, const QString &nome,
-                     const QString &contrato)
+                     const QString &contrato, bool comFiliais = false)
     {
-        escolherParte(t, pse, tipo, nome);
+        escolherParte(t, pse, tipo, nome, comFiliais);
         teste::retratar(*t, u"valctrato_pesquisa"_s);
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(t->TABGERAL->currentIndex(), 1);
@@ -389,21 +390,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("contrato");
         QTest::addColumn<QStringList>("contratoMostrado"); // type, model, fiscal, period, start, end, caption, account
         QTest::addColumn<QStringList>("parte");            // name, IE/RG, CNPJ/CPF
+        QTest::addColumn<bool>("comFiliais");              // head office searched with its branches
         QTest::newRow("service contract of the head office")
             << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9611"
             << QStringList{"CONTRATO DE SERVIÇO", "MODELO SERVICO", "PRESTACAO DE SERVICO", "12", "01/01/2024",
                            "31/12/2025", "CCSP", "GARANTIA"}
-            << QStringList{"CLIENTE PRECO MATRIZ LTDA", "111.222.333.444", "11.222.333/0001-81"};
+            << QStringList{"CLIENTE PRECO MATRIZ LTDA", "111.222.333.444", "11.222.333/0001-81"} << false;
         QTest::newRow("sale contract of the branch, without an account")
             << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9612"
             << QStringList{"CONTRATO DE VENDA", "MODELO VENDA", "VENDA DE MERCADORIA", "6", "01/03/2024",
                            "31/12/2024", "CCSP", ""}
-            << QStringList{"PRECO FILIAL SUL", "", "11.222.333/0002-62"};
+            << QStringList{"PRECO FILIAL SUL", "", "11.222.333/0002-62"} << false;
+        QTest::newRow("the branch's contract found with the head office and its branches")
+            << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9612"
+            << QStringList{"CONTRATO DE VENDA", "MODELO VENDA", "VENDA DE MERCADORIA", "6", "01/03/2024",
+                           "31/12/2024", "CCSP", ""}
+            << QStringList{"PRECO FILIAL SUL", "", "11.222.333/0002-62"} << true;
+        QTest::newRow("the head office's contract found with its branches")
+            << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9611"
+            << QStringList{"CONTRATO DE SERVIÇO", "MODELO SERVICO", "PRESTACAO DE SERVICO", "12", "01/01/2024",
+                           "31/12/2025", "CCSP", "GARANTIA"}
+            << QStringList{"CLIENTE PRECO MATRIZ LTDA", "111.222.333.444", "11.222.333/0001-81"} << true;
         QTest::newRow("a supplier's contract names its service account")
             << "FORNECEDOR" << "FORNECEDOR PRECO REPAROS LTDA" << "9615"
             << QStringList{"CONTRATO DE SERVIÇO", "MODELO SERVICO", "PRESTACAO DE SERVICO", "12", "01/02/2024",
                            "31/01/2025", "cCSF", "REPARO DE TERCEIROS"}
-            << QStringList{"FORNECEDOR PRECO REPAROS LTDA", "", "44.555.666/0001-07"};
+            << QStringList{"FORNECEDOR PRECO REPAROS LTDA", "", "44.555.666/0001-07"} << false;
     }
     void contratoMostrado()
     {
@@ -412,8 +424,11 @@ private Q_SLOTS:
         QFETCH(QString, contrato);
         QFETCH(QStringList, contratoMostrado);
         QFETCH(QStringList, parte);
+        QFETCH(bool, comFiliais);
         auto *t = abrir();
-        ateContrato(t, 305, tipo, nome, contrato);
+        ateContrato(t, 305, tipo, nome, contrato, comFiliais);
+        if (comFiliais)
+            QCOMPARE(t->LBLTIPOCST_RS, u"MATRIZ + FILIAL"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), 2);
         teste::retratar(*t, u"valctrato_contrato"_s);
         const QStringList lido{t->LBLNOME_TIPOCTRATO->text(), t->LBLMODELO_CONTRATO->text(),
@@ -477,6 +492,32 @@ private Q_SLOTS:
         QCOMPARE(e->LBLRAZAO_SOCIAL->text(), u"FORNECEDOR PRECO REPAROS LTDA"_s);
         QCOMPARE(e->LBLIERG->text(), QString());
         QCOMPARE(e->LBLCNPJCPF->text(), QString());
+    }
+
+    // A party whose type the type table lacks shows no type: not the one of the
+    // party shown with an earlier contract.
+    void tipoSemNomeNaoMostraAnterior()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        compras::precos::ExibicaoParte *e = t->EXIBICAO;
+        QCOMPARE(e->LBLTIPORAZAO->text(), u"CLIENTE"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        // The name list reads the supplier by its type: the type goes once the contract is listed.
+        escolherParte(t, 305, u"FORNECEDOR"_s, u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, u"9615"_s);
+        QVERIFY(linha > 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET IDtRS = 99 WHERE CRS = 9651"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_FORNECEDOR SET IDtRS = 4 WHERE CRS = 9651"_s);
+        });
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(e->LBLRAZAO_SOCIAL->text(), u"FORNECEDOR PRECO REPAROS LTDA"_s);
+        QVERIFY(e->LBLTIPORAZAO->isVisibleTo(t->FRARAZAOSOCIAL));
+        QCOMPARE(e->LBLTIPORAZAO->text(), QString());
+        QVERIFY(servicos().mensagens.vistas().empty());
     }
 
     // A look at a contract lists its live prices; a click on them changes nothing.

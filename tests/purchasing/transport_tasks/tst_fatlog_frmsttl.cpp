@@ -613,6 +613,35 @@ private Q_SLOTS:
             QCOMPARE(l->text(), QString());
     }
 
+    // A party whose type the type table lacks shows no type: not the one of the
+    // party shown before.
+    void parteSemTipoNaoFicaComAAnterior()
+    {
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+                 "(7491, 'ALFA SEM TIPO', 1, 3, 7491, 'J', 'E')"_s);
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 7491"_s); });
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA TRANSPORTES"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLTIPORAZAO->text(), u"CLIENTE"_s);
+        p->LBLRAZAOSOCIAL_Click();
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA SEM TIPO"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QCOMPARE(p->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        executar(u"UPDATE SIS_RS_CLIENTE SET IDtRS = 99 WHERE CRS = 7491"_s);
+        svc().limpar();
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ALFA SEM TIPO"_s);
+        QVERIFY(!p->LBLTIPORAZAO->isHidden());
+        QCOMPARE(p->LBLTIPORAZAO->text(), QString());
+    }
+
     // A bank and a notary office picked on the origin panel are read from their own
     // registers, with their address.
     void bancoECartorio_data()

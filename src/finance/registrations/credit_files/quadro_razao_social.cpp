@@ -68,8 +68,8 @@ QGridLayout *QuadroRazaoSocial::montarRazaoSocial(QWidget *pai, const LegendasRa
 void QuadroRazaoSocial::exibirIdentificacao(const db::Linha &a)
 {
     LBLTIPORAZAO->show();
-    if (!a.nulo(u"TIPO_RS"))
-        LBLTIPORAZAO->setText(a.texto(u"TIPO_RS"));
+    // A type the type table lacks names nothing: not the party shown before.
+    LBLTIPORAZAO->setText(a.texto(u"TIPO_RS"));
     if (a.nulo(u"RAZAO_SOCIAL"))
         LBLRAZAOSOCIAL->clear();
     else

@@ -248,8 +248,8 @@ void TelaFichaParte::CARREGAR_COMBO()
 void TelaFichaParte::mostrarCadastroParte(const CadastroParte &c, const QString &nome)
 {
     LBLTIPORAZAO->setVisible(true);
-    if (c.tipoRS)
-        LBLTIPORAZAO->setText(*c.tipoRS);
+    // A type the type table lacks names nothing: not the party shown before.
+    LBLTIPORAZAO->setText(texto(c.tipoRS));
     LBLRAZAOSOCIAL->setText(nome);
     mostrarEnderecoTitular(c, RotulosTitular::daTela(this));
     const QString classe = texto(c.classe);

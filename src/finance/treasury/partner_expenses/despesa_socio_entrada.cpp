@@ -386,8 +386,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_RAZAO()
             const db::Linha &l = r.primeira();
             LBLTIPORAZAO->show();
             LBLIDtRS = l.texto(u"IDtRS");
-            if (!l.nulo(u"TIPO_RS"))
-                LBLTIPORAZAO->setText(l.texto(u"TIPO_RS"));
+            // A type the type table lacks names nothing: not the partner shown before.
+            LBLTIPORAZAO->setText(l.texto(u"TIPO_RS"));
             const std::pair<QLabel *, const char16_t *> campos[] = {
                 {LBLRAZAOSOCIAL, u"RAZAO_SOCIAL"}, {LBLENDERECO, u"ENDERECO"}, {LBLNUMERO, u"NUMERO"},
                 {LBLCOMPLEMENTO, u"COMPLEMENTO"},   {LBLBAIRRO, u"BAIRRO"},     {LBLCIDADE, u"CIDADE"},

@@ -1082,6 +1082,30 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIERG->text(), QString());
     }
 
+    // A company whose type the type table lacks shows no type: not the one the
+    // frame showed before.
+    void mostrarEmpresaTipoSemNome()
+    {
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDtRS = 99 WHERE CRS = 9103"));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDtRS = 10 WHERE CRS = 9103"));
+        });
+        auto tela = abrir(Ficha::Empresa);
+        auto *t = qobject_cast<cadastros::FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL *>(tela.get());
+        QVERIFY(t);
+        t->LBLCRS = QStringLiteral("9100");
+        t->MOSTRAR_EMPRESA();
+        QCOMPARE(t->LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+        t->LBLCRS = QStringLiteral("9103");
+        t->MOSTRAR_EMPRESA();
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA SEM CLASSE FICHA"));
+        QVERIFY(!t->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
+    }
+
     // A client's partner added, changed and deleted through the screen.
     void socioDoCliente()
     {

@@ -271,6 +271,28 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIERG->text(), QString());
     }
 
+    // A supplier whose type the type table lacks shows no type: not the one of
+    // the supplier shown before on the same screen.
+    void tipoSemNomeNaoMostraAnterior()
+    {
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (254, 'FORN 254', 99, 3, 'J', '9', 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (254, 'A', 'N', 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 254;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 254;"));
+        });
+        const QString consultar = QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR");
+        auto t = abrirComFornecedor(consultar, 200);
+        QCOMPARE(t->LBLTIPORAZAO->text(), QStringLiteral("FORNECEDOR"));
+        t->findChild<QPushButton *>(QStringLiteral("BTCancel"))->click();
+        escolher(t->CMBSEL, consultar);
+        teste::escolherParte(t->PESQUISA, QStringLiteral("FORN 254"), 254);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("FORN 254"));
+        QVERIFY(t->LBLTIPORAZAO->isVisibleTo(t.get()));
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
+    }
+
     // Inclusion writes the record, both terms rows and status 835; maintenance keeps the creation stamp.
     void incluirEManter()
     {

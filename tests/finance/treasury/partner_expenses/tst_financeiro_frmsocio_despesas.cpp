@@ -648,6 +648,35 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // A partner whose type the type table lacks shows no type: not the one of the
+    // partner shown before the restart.
+    void socioSemTipoNaoFicaComOAnterior()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA D'AVILA 100%"_s);
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        t->GRIDRAZAO->definirLinhaAtual(1);
+        Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+        QCOMPARE(t->LBLTIPORAZAO->text(), u"SOCIO"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA D'AVILA 1000"_s);
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"UPDATE SIS_RS_SOCIO SET IDtRS = 99 WHERE CRS = 902"_s);
+        auto repor = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(u"arventis"_s, u"UPDATE SIS_RS_SOCIO SET IDtRS = 7 WHERE CRS = 902"_s);
+        });
+        t->GRIDRAZAO->definirLinhaAtual(1);
+        Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+        QCOMPARE(t->LBLcRS, u"902"_s);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"ANA D'AVILA 1000 SOCIA"_s);
+        QVERIFY(!t->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
+    }
+
     // A save of each kind, with the header and its bills checked to the cent.
     // Types 4 and 8 show their form's name as the operation and choose none: the
     // payable stores no operation; their due dates are fixed.
