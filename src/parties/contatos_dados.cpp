@@ -230,14 +230,16 @@ std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QStri
     // The contact screen picks clients and suppliers only.
     if (tipoRazao != u"CLIENTE" && tipoRazao != u"FORNECEDOR")
         return std::nullopt;
-    const QString tabela = db::tipoPartePorNome(tipoRazao)->registro.toString();
+    const db::TipoParte *tipo = db::tipoPartePorNome(tipoRazao);
+    const QString tabela = tipo->registro.toString();
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
     // The live party of the name before a deleted namesake, which the list never offers.
     const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) "
+                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND IDtRS = ? "
+                                                               "AND NOT (IDcRS <=> 4) "
                                                                "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
                                                                "CRS LIMIT 1"),
-                                          {razaoSocial}));
+                                          {razaoSocial, tipo->idtRS}));
     if (!l)
         return std::nullopt;
     return ParteContato{l->texto(u"RAZAO_SOCIAL"), l->texto(u"CRS"), l->texto(u"IDcRS"), l->texto(u"CMZ"),

@@ -59,7 +59,10 @@ private Q_SLOTS:
             // the parties, and a decoy of each code in the register that is not the type's
             "INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CNPJ, SIT_REG) VALUES "
             "(9101, 'BANCO CERTO SA', 'CERTO', 8, 1, '11.222.333/0001-81', 'E'),"
-            "(9111, 'FINANCEIRA OUTRA SA', 'OUTRA', 36, 1, NULL, 'E');"
+            "(9111, 'FINANCEIRA OUTRA SA', 'OUTRA', 36, 1, NULL, 'E'),"
+            // one name under two types of one register, the other type's row first by code
+            "(9100, 'BANCO GEMEO SA', 'GEMEO', 36, 1, NULL, 'E'),"
+            "(9120, 'BANCO GEMEO SA', 'GEMEO', 8, 1, NULL, 'E');"
             "INSERT INTO SIS_RS_BANCO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CNPJ, SIT_REG) VALUES "
             "(9101, 'BANCO ERRADO', 8, 1, '99.888.777/0001-00', 'E');"
             "INSERT INTO SIS_RS_CARTORIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, SIT_REG) VALUES "
@@ -75,7 +78,9 @@ private Q_SLOTS:
             "(9114, 'GRUPO BETA LTDA', 'BETA FORA', 10, 1, 'S', 'E');"
             "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
             "(9105, 'CLIENTE MATRIZ SA', 1, 3, 9105, 'E'),"
-            "(9115, 'CLIENTE FILIAL SA', 1, 4, 9105, 'E');"
+            "(9115, 'CLIENTE FILIAL SA', 1, 4, 9105, 'E'),"
+            "(9095, 'CLIENTE GEMEO SA', 2, 1, NULL, 'E'),"
+            "(9125, 'CLIENTE GEMEO SA', 1, 1, NULL, 'E');"
             "INSERT INTO SIS_RS_INDUSTRIA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (9106, 'INDUSTRIA CERTA', 46, 1, 'E');"
             "INSERT INTO SIS_RS_EDUCACAO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (9106, 'ESCOLA ERRADA', 45, 1, 'E');"
             "INSERT INTO SIS_RS_RAZAOAUTO (CRS, RAZAO_SOCIAL, IDtRS, CNPJ, SIT_REG) VALUES "
@@ -259,40 +264,55 @@ private Q_SLOTS:
         QCOMPARE(r.aviso->texto, QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"));
     }
 
-    // A party by its picked name, by every reader that looks one up.
+    // A party by its picked name, by every reader that looks one up. A name the
+    // register holds under two types gives the party of the type chosen, the one its
+    // list offered (the forecast lists every client row and is left out there).
     void parteDoNome_data()
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("crs"); // empty: not found
-        QTest::newRow("banco") << "BANCO" << "BANCO CERTO SA" << "9101";
-        QTest::newRow("cartorio") << "CARTORIO" << "CARTORIO PRIMEIRO OFICIO" << "9102";
-        QTest::newRow("decoy do cartorio") << "CARTORIO" << "PS PUBLICO ERRADO" << "";
-        QTest::newRow("filial") << "CLIENTE" << "CLIENTE FILIAL SA" << "";
-        QTest::newRow("matriz") << "CLIENTE" << "CLIENTE MATRIZ SA" << "9105";
-        QTest::newRow("empresa") << "EMPRESA" << "ALFA MATRIZ" << "9104";
+        QTest::addColumn<bool>("homonimo");
+        QTest::newRow("banco") << "BANCO" << "BANCO CERTO SA" << "9101" << false;
+        QTest::newRow("cartorio") << "CARTORIO" << "CARTORIO PRIMEIRO OFICIO" << "9102" << false;
+        QTest::newRow("decoy do cartorio") << "CARTORIO" << "PS PUBLICO ERRADO" << "" << false;
+        QTest::newRow("filial") << "CLIENTE" << "CLIENTE FILIAL SA" << "" << false;
+        QTest::newRow("matriz") << "CLIENTE" << "CLIENTE MATRIZ SA" << "9105" << false;
+        QTest::newRow("empresa") << "EMPRESA" << "ALFA MATRIZ" << "9104" << false;
+        QTest::newRow("banco de outro tipo homonimo") << "BANCO" << "BANCO GEMEO SA" << "9120" << true;
+        QTest::newRow("cliente com subcliente homonimo") << "CLIENTE" << "CLIENTE GEMEO SA" << "9125" << true;
+        QTest::newRow("subcliente com cliente homonimo") << "SUBCLIENTE" << "CLIENTE GEMEO SA" << "9095" << true;
     }
     void parteDoNome()
     {
         QFETCH(QString, tipo);
         QFETCH(QString, nome);
         QFETCH(QString, crs);
+        QFETCH(bool, homonimo);
         const auto n = db::tipoDoNome(tipo);
         QVERIFY(n);
+        if (!crs.isEmpty())
+            QVERIFY(db::listaRazaoSocial(tipo).valor.contains(nome));
         const auto nucleo = db::parteDoNome(*n, nome);
         QCOMPARE(nucleo ? nucleo->CRS : QString(), crs);
+        if (nucleo)
+            QCOMPARE(nucleo->IDtRS, QString::number(*n));
         const auto fonte = partes::parteDoNome(tipo, nome);
         QCOMPARE(fonte ? fonte->CRS : QString(), crs);
         const auto baixa = lancamentos::baixa::parteDoNome(tipo, nome);
         QCOMPARE(baixa ? baixa->CRS : QString(), crs);
         const auto ajuste = lancamentos::localizarParte(tipo, nome);
         QCOMPARE(ajuste ? ajuste->CRS : QString(), crs);
+        if (tipo == u"CLIENTE") {
+            const auto contato = partes::parteDoContato(tipo, nome);
+            QCOMPARE(contato ? contato->CRS : QString(), crs);
+        }
         // The forecast matches the registered name, never the trade name.
-        if (tipo != u"EMPRESA") {
+        if (tipo != u"EMPRESA" && !homonimo) {
             const auto previsao = lancamentos::previsao::localizarParte(tipo, nome);
             QCOMPARE(previsao ? QString::number(previsao->CRS) : QString(), crs);
         }
-        if (nucleo && *n == 1)
+        if (nucleo && crs == u"9105")
             QCOMPARE(nucleo->CMZ, db::Campo(QStringLiteral("9105")));
     }
 

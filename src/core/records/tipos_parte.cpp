@@ -207,8 +207,9 @@ std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome)
                               QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS")
                                   + (t->comMatriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ")
                                   + t->registro.toString() + QStringLiteral(" WHERE SIT_REG = 'E' AND ")
-                                  + t->colunaNome() + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
-                              {nome});
+                                  + t->colunaNome()
+                                  + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
+                              {nome, idtRS});
     if (r.vazio())
         return std::nullopt;
     const Linha &l = r.primeira();

@@ -78,8 +78,10 @@ struct ItemParte {
 // looks its pick up among head offices only).
 ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS, bool semFiliais = false);
 
-// 3. The party of a picked name: the live row of the type's register with that
-// name (10: trade name) that is no branch, lowest code first.
+// 3. The party of a picked name: the live row of the type with that name (10:
+// trade name) that is no branch, lowest code first. A register shared by types (1
+// and 2), or holding rows of another type, may have the name under another type,
+// which the type's list never offered.
 struct ParteLocalizada {
     QString CRS, IDtRS, IDcRS, RAZAO_SOCIAL;
     Campo CMZ; // types with head offices only

@@ -352,10 +352,10 @@ std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QStr
     Conexao c = abrir();
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
                                             + reg->registro.toString() + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND IDcRS <> 4 "
+                                            + QStringLiteral(" = ? AND IDtRS = ? AND IDcRS <> 4 "
                                                              "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
                                                              "CRS LIMIT 1"),
-                                        {nome});
+                                        {nome, reg->idtRS});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();

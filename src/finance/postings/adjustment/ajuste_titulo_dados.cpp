@@ -347,8 +347,9 @@ std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS")
                                             + (comMatriz ? QStringLiteral(", CMZ") : QString())
                                             + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
-                                        {nome});
+                                            + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) "
+                                                             "ORDER BY CRS LIMIT 1"),
+                                        {nome, *n});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();

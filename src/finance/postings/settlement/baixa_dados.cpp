@@ -599,14 +599,14 @@ std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &no
         db::lerEm(QStringLiteral("ARVENTIS"),
                   QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (grupo ? QStringLiteral(", CMZ") : QString())
                       + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
-                      + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY SIT_REG <> 'E', CRS LIMIT 1"),
-                  {nome});
+                      + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) ORDER BY SIT_REG <> 'E', CRS LIMIT 1"),
+                  {nome, *tipo});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
     ParteListada p;
     p.CRS = l.texto(u"CRS");
-    p.IDtRS = l.nulo(u"IDtRS") ? QString::number(*tipo) : l.texto(u"IDtRS");
+    p.IDtRS = l.texto(u"IDtRS");
     p.IDcRS = l.texto(u"IDcRS");
     if (grupo)
         p.CMZ = l.texto(u"CMZ");
