@@ -508,9 +508,21 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT GROUP_CONCAT(DISTINCT SPS) FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001"_s), u"774"_s);
     }
 
-    // Three instalments of 30/60/90 days from an invoice of 10/01/2020.
+    // Three instalments of 30/60/90 days from an invoice of 10/01/2020: the days are
+    // the picked term's, also where a deleted term of another code keeps its name.
+    void reparoParcelado_data()
+    {
+        QTest::addColumn<QString>("outrosPrazos");
+        QTest::newRow("prazo escolhido") << QString();
+        QTest::newRow("homonimo excluido") << u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, "
+                                              "PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES "
+                                              "(9, '30/60/90 DIAS', 3, 10, 20, 30, 'X')"_s;
+    }
     void reparoParcelado()
     {
+        QFETCH(QString, outrosPrazos);
+        if (!outrosPrazos.isEmpty())
+            rodar(outrosPrazos);
         rodar(u"DELETE FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001;"
               "UPDATE FIN_OCF SET SPS = 774, fOPFI = 4, OPFI = 3, TPAR = 1 WHERE NR_OCF = 9001;"
               "INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, fOPFI, SPS, SIT_REG) VALUES "

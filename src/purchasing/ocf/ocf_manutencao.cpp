@@ -95,6 +95,17 @@ QString rotuloParcela(int i, int n)
 
 namespace {
 
+// The days of an instalment in the term picked, by its code: a term of another code
+// with the same name (a deleted one, another count's) has days of its own.
+qint32 diasDaParcela(db::Conexao &c, qint32 pOpfi, int parcela)
+{
+    if (parcela < 1 || parcela > 6)
+        return 0;
+    const std::optional<QString> dias = c.valor(
+        QStringLiteral("SELECT PRAZO_%1 FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = ?").arg(parcela), {pOpfi});
+    return dias ? dias->toInt() : 0;
+}
+
 std::optional<db::Aviso> repararNaTransacao(db::Conexao &c, const ReparoOcf &r, db::PassoAtual &passo)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) -> std::optional<db::Aviso> {
@@ -145,7 +156,7 @@ std::optional<db::Aviso> repararNaTransacao(db::Conexao &c, const ReparoOcf &r, 
             return std::nullopt;
         }
         for (int i = 1; i <= r.tpar; ++i) {
-            const qint32 dias = db::OBTER_PRAZO_FATURA(cx, r.prazo, i);
+            const qint32 dias = r.pOpfi ? diasDaParcela(cx, *r.pOpfi, i) : db::OBTER_PRAZO_FATURA(cx, r.prazo, i);
             previsao(r.emissao.addDays(dias), rotuloParcela(i, r.tpar));
         }
         return std::nullopt;

@@ -53,8 +53,8 @@ struct ReparoOcf {
     qint32 fOpfi = 0;                 // form; 0 writes none
     qint32 opfiNovo = 0;              // operation chosen; 0 keeps the stored one
     qint32 tpar = 1;                  // instalment count
-    std::optional<qint32> pOpfi;      // instalment term
-    QString prazo;                    // the term's name, whose days date the instalments
+    std::optional<qint32> pOpfi;      // instalment term, whose days date the instalments
+    QString prazo;                    // the term's name, looked up by it only without a code
     QDate emissao;                    // the invoice's issue date (instalments start from it)
     std::optional<QDate> vencimento;  // one payment: the due date of every forecast row
 };
