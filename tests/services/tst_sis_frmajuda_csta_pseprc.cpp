@@ -548,6 +548,29 @@ private Q_SLOTS:
                  (QStringList{u"1001"_s, u"1002"_s, u"2001"_s, u"2002"_s, u"3001"_s, u"4001"_s, u"6790"_s}));
     }
 
+    // Another action refills the subject list with nothing chosen: the subject
+    // chosen before no longer names the catalogue printed after the next search.
+    void novaAcaoNaoNomeiaOCatalogo()
+    {
+        informar();
+        arvore(u"ACESSO"_s, u"ENTRADA"_s, QString(), QString());
+        pesquisar();
+        escolher(t->CMBSEL, u"CONSULTAR"_s);
+        QCOMPARE(t->CMBDOC_AST->currentText(), QString());
+        QCOMPARE(t->LBLLAST->text(), QString());
+        QCOMPARE(t->LBLTOP->text(), QString());
+        filtros(u"FINANCEIRO"_s, QString(), QString());
+        pesquisar();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QStringList textos;
+        for (const auto &o : saida_.impressos.front()->textos())
+            textos << o.texto;
+        QVERIFY(textos.contains(u"CONSULTAR    Relatorio .: PADRÃO-+CMS - Ordenadas Por .: CODIGO"_s));
+        QVERIFY(textos.contains(u"MODULO .:3-FINANCEIRO"_s));
+        QCOMPARE(textos.count(u"RELPSE"_s), 1);
+    }
+
     // Another procedure lists its steps beside the code of the step chosen before,
     // until one of its own is chosen; the old code narrows no search.
     void novoProcedimentoMantemCodigoDoPasso()

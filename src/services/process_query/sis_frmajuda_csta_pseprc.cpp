@@ -259,11 +259,11 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
     CMBORDENAR->addItems({QStringLiteral("CODIGO"), QStringLiteral("NOME")});
     CMBORDENAR->setCurrentIndex(0);
     // The levels below the subject and the form filter come back hidden, and the
-    // module and state lists refilled: none of their earlier choices or codes may
-    // narrow the next search or name the catalogue. The lists are kept.
+    // subject, module and state lists refilled: none of their earlier choices or
+    // codes may narrow the next search or name the catalogue. The lists are kept.
     for (QComboBox *c : {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBFORMULARIO})
         c->setCurrentIndex(-1);
-    for (QLabel *l : {LBLCODCMS, LBLCODCFS, LBLSTATUS_PSE})
+    for (QLabel *l : {LBLLAST, LBLTOP, LBLPSE_CSTA, LBLCODCMS, LBLCODCFS, LBLSTATUS_PSE})
         l->clear();
 }
 
