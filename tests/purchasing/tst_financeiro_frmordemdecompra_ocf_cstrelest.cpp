@@ -337,6 +337,41 @@ private Q_SLOTS:
         QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
     }
 
+    // A supplier-order link the purchasing side dropped is no link: the order is
+    // listed once, with its live supplier order and that one's status, and a
+    // product only on the dropped supplier order's lines does not find it.
+    void vinculoDesfeitoNaoListado_data()
+    {
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QStringList>("ordens");
+        QTest::newRow("lista") << QString() << QStringList{u"9001"_s, u"9003"_s};
+        QTest::newRow("produto") << u"P42"_s << QStringList{u"9003"_s};
+    }
+
+    void vinculoDesfeitoNaoListado()
+    {
+        QFETCH(QString, produto);
+        QFETCH(QStringList, ordens);
+        rodar(u"INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (499, 9001, 774, 'X');"
+              "INSERT INTO compra_pcfor_arqpedido (NR_PCFOR, ITEM, CODPROD, QTDE, vCPRA, cMO, CFMO, SIT_REG) "
+              "VALUES (499, 1, 42, 1.0000, 3.00, 1, 1, 'E');"_s);
+        if (produto.isEmpty()) {
+            abrirConsulta();
+            fornecedor(u"FORNECEDOR ALFA"_s);
+        } else {
+            abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
+            digitar(t->TXTCODPECA, produto);
+            QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+            QCOMPARE(t->LBLCODPROD, u"42"_s);
+        }
+        pesquisar();
+        QCOMPARE(coluna(0), ordens);
+        if (produto.isEmpty()) {
+            QCOMPARE(t->GRIDDADOS->textosLinha(1), kLinha9001);
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2 Items"_s);
+        }
+    }
+
     // A part number the product register deleted names the product no more: a
     // search by it finds nothing, and the product found by its code shows none.
     void numeroDePecaApagado()

@@ -309,6 +309,10 @@ private Q_SLOTS:
         QTest::newRow("mes/ano") << "MES/ANO=02/2024" << QStringList{"9002"};
         QTest::newRow("periodo") << "PERIODO=01/03/2024-31/03/2024" << QStringList{"9001"};
         QTest::newRow("aprovada some") << "aprovar=9001" << QStringList{"9002"};
+        // A supplier-order link the purchasing side dropped lists the order no second time
+        // and finds it by no number of its own.
+        QTest::newRow("vinculo desfeito") << "desfeito=" << QStringList{"9002", "9001"};
+        QTest::newRow("pcfor desfeito") << "desfeito=499" << QStringList{};
     }
     void filtrosDaLista()
     {
@@ -335,6 +339,12 @@ private Q_SLOTS:
             f.valor = texto::Dinheiro::doBrasil(v);
         else if (chave == u"aprovar")
             QVERIFY(decidirAgora(pedido(v.toInt(), Posicao::Aprovar)));
+        else if (chave == u"desfeito") {
+            rodar(QStringLiteral("INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) "
+                                 "VALUES (499, 9001, 774, 'X')"));
+            if (!v.isEmpty())
+                f.nrPcfor = v.toInt();
+        }
         else if (!chave.isEmpty()) {
             f.datas.legenda = QStringLiteral("Data Emissão");
             f.datas.tipo = chave;
@@ -346,6 +356,21 @@ private Q_SLOTS:
             }
         }
         QTEST(numeros(f), "esperado");
+    }
+
+    // The order's header and detail show the live supplier order and its status,
+    // not a dropped link that sorts before it.
+    void cabecalhoComVinculoDesfeito()
+    {
+        rodar(QStringLiteral("INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (499, 9001, 774, 'X')"));
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const std::optional<db::Linha> cabecalho = lerOcf(c, 9001);
+        QVERIFY(cabecalho);
+        QCOMPARE(cabecalho->texto(u"NR_PCFOR"), QStringLiteral("501"));
+        QCOMPARE(cabecalho->texto(u"SPS"), QStringLiteral("770"));
+        const std::optional<db::Linha> detalhe = lerOcfDetalhe(c, 9001);
+        QVERIFY(detalhe);
+        QCOMPARE(detalhe->texto(u"NR_PCFOR"), QStringLiteral("501"));
     }
 
     // "abc" is no amount: the parser refuses it, so the screen never searches it.

@@ -59,7 +59,8 @@ constexpr QStringView kAnalitico[] = {u"NR OCF",
                                       u"DATA DA POSIÇÃO",
                                       u"STATUS DO PROCESSO ARVENTIS"};
 
-// The order with its currency, payment, statistics, supplier and supplier-order link.
+// The order with its currency, payment, statistics, supplier and supplier-order link
+// (a link the purchasing side dropped is none).
 const QString kJuncoes = QStringLiteral(
     "FROM FIN_OCF A "
     "LEFT JOIN fin_moeda A1 ON A1.cMO = A.cMO "
@@ -72,7 +73,7 @@ const QString kJuncoes = QStringLiteral(
     "LEFT JOIN adm_estatistica_centrocusto C ON C.CCC = D.CCC "
     "LEFT JOIN finztr_despesa_gasto G ON G.cGD = D.cGD "
     "LEFT JOIN sis_rs_fornecedor R ON R.CRS = A.CRS "
-    "LEFT JOIN compra_pcfor_ocf F ON F.NR_OCF = A.NR_OCF "
+    "LEFT JOIN compra_pcfor_ocf F ON F.NR_OCF = A.NR_OCF AND F.SIT_REG = 'E' "
     "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS");
 
 // The NF-e of the order's goods receipts, for the grouping "NOTA FISCAL".
@@ -86,7 +87,7 @@ const QString kJuncoesNota = QStringLiteral(
 // The products of the order's item lines (supplier-order lines and repaired units), for "PRODUTO".
 const QString kJuncoesProduto = QStringLiteral(
     "LEFT JOIN (SELECT PL.NR_OCF, PI.CODPROD FROM compra_pcfor_ocf PL "
-    "JOIN compra_pcfor_arqpedido PI ON PI.NR_PCFOR = PL.NR_PCFOR AND PI.SIT_REG = 'E' "
+    "JOIN compra_pcfor_arqpedido PI ON PI.NR_PCFOR = PL.NR_PCFOR AND PI.SIT_REG = 'E' WHERE PL.SIT_REG = 'E' "
     "UNION SELECT EO.NR_OCF, EOS.CODPROD FROM ctrlepf_envio_ocf EO "
     "JOIN OS_CTRLEPF EC ON EC.NR_ENVIO = EO.NR_ENVIO JOIN OS EOS ON EOS.NR_OS = EC.NR_OS "
     "WHERE EO.SIT_REG = 'E') GIP ON GIP.NR_OCF = A.NR_OCF "
@@ -125,7 +126,7 @@ void condicoes(db::Consulta &q, const FiltroCstRelEst &f)
     if (f.codProd)
         q.add(u"AND (EXISTS (SELECT 1 FROM compra_pcfor_ocf PL "
               "JOIN compra_pcfor_arqpedido PI ON PI.NR_PCFOR = PL.NR_PCFOR "
-              "WHERE PL.NR_OCF = A.NR_OCF AND PI.SIT_REG = 'E' AND PI.CODPROD = ?) "
+              "WHERE PL.NR_OCF = A.NR_OCF AND PL.SIT_REG = 'E' AND PI.SIT_REG = 'E' AND PI.CODPROD = ?) "
               "OR EXISTS (SELECT 1 FROM ctrlepf_envio_ocf EO "
               "JOIN OS_CTRLEPF EC ON EC.NR_ENVIO = EO.NR_ENVIO JOIN OS EOS ON EOS.NR_OS = EC.NR_OS "
               "WHERE EO.NR_OCF = A.NR_OCF AND EO.SIT_REG = 'E' AND EOS.CODPROD = ?))"_s,

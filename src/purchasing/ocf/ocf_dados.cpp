@@ -46,7 +46,7 @@ db::Resultado listarAguardando(db::Conexao &c, const FiltrosOcf &f, QDate hoje)
         "LEFT JOIN ADM_ESTATISTICA_CENTROCUSTO CC ON CC.CCC = D.CCC "
         "LEFT JOIN FINZTR_DESPESA_GASTO G ON G.cGD = D.cGD "
         "LEFT JOIN SIS_RS_FORNECEDOR F ON F.CRS = A.CRS "
-        "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF "
+        "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF AND L.SIT_REG = 'E' "
         "LEFT JOIN ztr_status Z ON Z.SPS = L.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?"),
                    {status::AGUARDANDO});
@@ -105,7 +105,7 @@ std::optional<db::Linha> lerOcf(db::Conexao &c, qint64 nrOcf)
             "LEFT JOIN finztr_despesa_grd GR ON GR.GRD = D.GRD "
             "LEFT JOIN SIS_RS_FORNECEDOR F ON F.CRS = A.CRS "
             "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-            "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF "
+            "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF AND L.SIT_REG = 'E' "
             "LEFT JOIN compra_pcfor P ON P.NR_PCFOR = L.NR_PCFOR "
             "LEFT JOIN compra_pcfor_idtipo PT ON PT.IDtCPRA = P.IDtCPRA "
             "LEFT JOIN estoqueztr_tipo TE ON TE.TE = P.TE "
@@ -231,7 +231,7 @@ std::optional<db::Linha> lerOcfDetalhe(db::Conexao &c, qint64 nrOcf)
             "LEFT JOIN ztr_cidade_ddd DD ON DD.cMun = CI.cMun "
             "LEFT JOIN ZTR_UF UF ON UF.cUF = CI.cUF "
             "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-            "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF "
+            "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF AND L.SIT_REG = 'E' "
             "LEFT JOIN compra_pcfor P ON P.NR_PCFOR = L.NR_PCFOR "
             "LEFT JOIN compra_pcfor_idtipo PT ON PT.IDtCPRA = P.IDtCPRA "
             "LEFT JOIN estoqueztr_tipo TE ON TE.TE = P.TE "

@@ -128,7 +128,7 @@ void GRAVAR_SIS_CORREIO(db::Conexao &c, const Decisao &d)
     const db::Resultado o = c.consultar(
         QStringLiteral("SELECT A.OCF, A.vOCF, F.RAZAO_SOCIAL, P.CF_CPRA FROM FIN_OCF A "
                        "LEFT JOIN SIS_RS_FORNECEDOR F ON F.CRS = A.CRS "
-                       "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF "
+                       "LEFT JOIN COMPRA_PCFOR_OCF L ON L.NR_OCF = A.NR_OCF AND L.SIT_REG = 'E' "
                        "LEFT JOIN compra_pcfor P ON P.NR_PCFOR = L.NR_PCFOR "
                        "WHERE A.NR_OCF = ? ORDER BY L.NR_PCFOR LIMIT 1"),
         {static_cast<long long>(d.nrOcf)});
