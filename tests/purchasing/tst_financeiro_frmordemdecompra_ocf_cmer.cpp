@@ -290,17 +290,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("PCFOR sem OCF") << u"NR PCFOR"_s << u"777"_s
-                                       << u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O "
-                                          "NUMERO DIGITADO"_s;
-        QTest::newRow("OCF inexistente") << u"NR OCF"_s << u"123"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
-        QTest::newRow("OCF grande demais") << u"NR OCF"_s << u"9999999999"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+        QTest::addColumn<QString>("preparo");
+        const QString pcforNaoAchado = u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O "
+                                       "NUMERO DIGITADO"_s;
+        QTest::newRow("PCFOR sem OCF") << u"NR PCFOR"_s << u"777"_s << pcforNaoAchado << QString();
+        // A link the purchasing side dropped ties the supplier order to no order.
+        QTest::newRow("PCFOR de vinculo desfeito")
+            << u"NR PCFOR"_s << u"777"_s << pcforNaoAchado
+            << u"INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (777, 9001, 770, 'X')"_s;
+        QTest::newRow("OCF inexistente") << u"NR OCF"_s << u"123"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s << QString();
+        QTest::newRow("OCF grande demais") << u"NR OCF"_s << u"9999999999"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s
+                                           << QString();
     }
 
     void numeroNaoAchado()
     {
         QFETCH(QString, tipo);
         QFETCH(QString, numero);
+        QFETCH(QString, preparo);
+        if (!preparo.isEmpty())
+            rodar(preparo);
         achar(u"ESTORNAR"_s, kEstornarAprovacao, numero, tipo);
         QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
         // The find stays on screen with the number, for another Enter.

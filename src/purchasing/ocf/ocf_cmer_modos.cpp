@@ -189,7 +189,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CONSISTE
             db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
             const std::optional<QString> nr =
                 ok ? c.valor(QStringLiteral("SELECT NR_OCF FROM compra_pcfor_ocf WHERE NR_PCFOR = ? "
-                                            "ORDER BY NR_OCF LIMIT 1"),
+                                            "AND SIT_REG = 'E' ORDER BY NR_OCF LIMIT 1"),
                              {numero})
                    : std::nullopt;
             if (!nr) {

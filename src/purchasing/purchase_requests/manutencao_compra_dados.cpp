@@ -57,8 +57,10 @@ void excluirCompraNaTransacao(db::Conexao &c, const CompraDireta &compra)
 
 std::optional<qint64> ocfDoPcfor(db::Conexao &c, qint64 nrPcfor)
 {
-    const std::optional<QString> v = c.valor(
-        QStringLiteral("SELECT MIN(NR_OCF) FROM COMPRA_PCFOR_OCF WHERE NR_PCFOR = ?"), {static_cast<long long>(nrPcfor)});
+    // A link the purchasing side dropped ties the supplier order to no order.
+    const std::optional<QString> v =
+        c.valor(QStringLiteral("SELECT MIN(NR_OCF) FROM COMPRA_PCFOR_OCF WHERE NR_PCFOR = ? AND SIT_REG = 'E'"),
+                {static_cast<long long>(nrPcfor)});
     if (!v || v->isEmpty())
         return std::nullopt;
     return v->toLongLong();
@@ -83,7 +85,7 @@ std::optional<db::Linha> lerOrdem(db::Conexao &c, qint64 nrOcf)
                        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
                        "LEFT JOIN SIS_TRANSPORTE_MODFRETE AS MF ON MF.MODFRETE = A.MODFRETE "
                        "LEFT JOIN SIS_TRANSPORTE_FRETE AS TF ON TF.cFRETE = A.CFRETE "
-                       "LEFT JOIN compra_pcfor_ocf AS F ON F.NR_OCF = A.NR_OCF "
+                       "LEFT JOIN compra_pcfor_ocf AS F ON F.NR_OCF = A.NR_OCF AND F.SIT_REG = 'E' "
                        "LEFT JOIN compra_pcfor AS F1 ON F1.NR_PCFOR = F.NR_PCFOR "
                        "LEFT JOIN compra_pcfor_idtipo AS F1A ON F1A.IDtCPRA = F1.IDtCPRA "
                        "LEFT JOIN estoqueztr_tipo AS F1B ON F1B.TE = F1.TE "

@@ -75,7 +75,9 @@ void carregarOrdens()
         "(9203, 'OCF-9203', 300, 300, NULL, 'A VISTA', NULL, NULL, NULL, NULL, 7, NULL, 9, NULL, NULL, 770, 'E'),"
         "(9204, 'OCF-9204', 300, 300, NULL, 'A VISTA', NULL, NULL, NULL, NULL, 7, NULL, 9, NULL, NULL, 770, 'E');"
         "INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES "
-        "(611, 9201, 770, 'E'), (614, 9203, 770, 'E'), (613, 9204, 770, 'E'), (613, 9202, 774, 'E');"
+        "(611, 9201, 770, 'E'), (614, 9203, 770, 'E'), (613, 9204, 770, 'E'), (613, 9202, 774, 'E'),"
+        // Links the purchasing side dropped: no order of theirs is found or shown through them.
+        "(610, 9201, 774, 'X'), (615, 9203, 770, 'X');"
         "INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA) VALUES "
         "(611, 1, 9701, 2, 'REAL', 1.0000, 1234.50, 2469.00), (611, 2, NULL, 3, 'DOLAR', 5.4321, 10.00, 30.00), "
         "(611, 3, 9701, 5, 'REAL', 1.0000, 1.00, 5.00), (613, 1, 9701, 1, 'REAL', 1.0000, 10.00, 10.00);"
@@ -242,6 +244,9 @@ private Q_SLOTS:
         QTest::newRow("PCFOR not found")
             << PalavraCmer::Estornar << kEstornar << u"NR PCFOR"_s << u"699"_s << QString()
             << u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
+        QTest::newRow("PCFOR of a dropped link")
+            << PalavraCmer::Estornar << kEstornar << u"NR PCFOR"_s << u"615"_s << QString()
+            << u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
         QTest::newRow("approved order under 1353")
             << PalavraCmer::Estornar << kEstornar << u"NR OCF"_s << u"9202"_s << u"9202"_s
             << u"POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ESTORNALA E PRECISO PRIMEIRO ESTORNAR "
@@ -283,6 +288,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNROCF->text(), ocf);
         // A refused order is not shown.
         QCOMPARE(t->LBLORDEMCOMPRA->text(), aviso.isEmpty() ? u"OCF-"_s + ocf : QString());
+        // The order shown carries its live supplier order, not a dropped link's.
+        if (ocf == u"9201" && aviso.isEmpty())
+            QCOMPARE(t->LBLNRPCFOR->text(), u"611"_s);
     }
 
     void mostrarOrdem()
