@@ -349,8 +349,12 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
     connect(CMBPARCELA, &QComboBox::activated, this, [this] {
         guardar(QString(), QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
     });
-    // A count typed counts as chosen when the box is left.
+    // A count typed counts as chosen when the box is left; a count already taken (a pick,
+    // whose focus move leaves the box at once) is not taken again, which would reset
+    // the fee its proposal was made from.
     ui::eventos::aoDeixar(CMBPARCELA, [this] {
+        if (CMBPARCELA->currentText() == contagemTratada_)
+            return;
         guardar(QString(), QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
     });
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,

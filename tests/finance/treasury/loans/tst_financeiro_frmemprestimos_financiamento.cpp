@@ -637,6 +637,32 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENTRADA->text(), u"33,60"_s);
     }
 
+    // A count picked while its box holds the focus proposes the down payment from the
+    // fee typed before it, as one pick without the focus does.
+    void propostaComOFocoNaContagem_data()
+    {
+        QTest::addColumn<QString>("plano");
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("s/juros") << u"COM ENTRADA PARCELAS FIXAS S/JUROS"_s << u"8,00"_s;
+        QTest::newRow("c/juros") << u"COM ENTRADA PARCELAS FIXAS C/JUROS"_s << u"1,60"_s;
+    }
+
+    void propostaComOFocoNaContagem()
+    {
+        QFETCH(QString, plano);
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        t->TXTVALOR->setText(u"800,00"_s);
+        escolher(t->CmbFinanc, plano);
+        QCOMPARE(QApplication::focusWidget(), t->CMBPARCELA);
+        t->TxtTarifa->setText(u"40,00"_s);
+        escolher(t->CMBPARCELA, u"5"_s);
+        QTEST(t->TXTENTRADA->text(), "entrada");
+        QCOMPARE(t->TxtTarifa->text(), u"0,00"_s);
+    }
+
     // A plan charging by interest kind with none chosen computes nothing and says so.
     void semTipoDeJuros()
     {
