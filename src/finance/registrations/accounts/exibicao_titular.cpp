@@ -68,7 +68,8 @@ std::optional<QString> MOSTRAR_TITULAR(const QString &tipo, const QString &cRS, 
     for (const auto &c : campos)
         c.rotulo->setText(c.valor);
     const QString classe = t->CLASSE.value_or(QString());
-    // Documents by the person class; another class leaves them as they were.
+    // Documents by the person class; a class naming no document kind shows none,
+    // where the documents of the holder shown before would stand under this one.
     if (!t->CLASSE) {
         r.inscricao->hide();
         r.documento->hide();
@@ -82,6 +83,9 @@ std::optional<QString> MOSTRAR_TITULAR(const QString &tipo, const QString &cRS, 
             r.legendaDocumento->setText(pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
         r.inscricao->show();
         r.documento->show();
+    } else {
+        r.inscricao->clear();
+        r.documento->clear();
     }
     return classe;
 }

@@ -1096,6 +1096,46 @@ private Q_SLOTS:
         QVERIFY(!tela.BtConfirmar->isVisible());
     }
 
+    // The step list stays open while a new account is entered: a second new account
+    // whose holder's class names no document kind shows no documents, not those of
+    // the holder confirmed for the first one.
+    void classeSemDocumentosNaoHerdaOsDoTitularAnterior_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("classe vazia") << "";
+        QTest::newRow("classe desconhecida") << "X";
+    }
+
+    void classeSemDocumentosNaoHerdaOsDoTitularAnterior()
+    {
+        QFETCH(QString, classe);
+        rodar(kPartes);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_EMPRESA (CRS, EaSis, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, CLASSE, "
+                             "CNPJ, IE, SIT_REG) VALUES (503, 'N', 'ALFA COMERCIO LTDA', 'ALFA', 1, 10, '%1', "
+                             "'22.333.444/0001-90', '220011', 'E')")
+                  .arg(classe));
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        auto confirmar = [&tela](const QString &nome) {
+            escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+            escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+            escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+            escolher(tela.CMBRAZAOSOCIAL, nome);
+            QVERIFY(tela.BtConfirmar->isVisible());
+            tela.BtConfirmar->click();
+        };
+        confirmar(QStringLiteral("VORNIX"));
+        QCOMPARE(tela.LBLCNPJCPF->text(), QStringLiteral("11.222.333/0001-81"));
+        QVERIFY(tela.CMBSEL->isEnabled());
+        confirmar(QStringLiteral("ALFA"));
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("ALFA COMERCIO LTDA"));
+        QCOMPARE(tela.LBLCLASSE, classe);
+        QVERIFY2(tela.LBLCNPJCPF->text().isEmpty(), qPrintable(tela.LBLCNPJCPF->text()));
+        QVERIFY2(tela.LBLIERG->text().isEmpty(), qPrintable(tela.LBLIERG->text()));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A click on the holder's name or type starts the choice again; what fails in the
     // refill of the holder list is recorded under the name label's click, also when
     // the type label ran it.
