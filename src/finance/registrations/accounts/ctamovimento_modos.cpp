@@ -83,11 +83,16 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     LBLSTATUS->clear();
     // The holder shown with the last account: an account without a holder of its
     // own would be shown under the last one's.
+    limparTitular();
+    for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
+        m->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparTitular()
+{
     for (QLabel *l : {LBLRAZAOSOCIAL, LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
                       LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLEMAIL, LBLCNPJCPF, LBLIERG})
         l->clear();
-    for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
-        m->clear();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGAR_COMBO()
@@ -236,6 +241,11 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
 {
+    // The step list reaches the account list from a new account without passing the
+    // start: the holder confirmed there would stand under an account without one of
+    // its own, and a change would save it into that account.
+    PAINEL->limpar();
+    limparTitular();
     const std::optional<ContaLida> conta = lerConta(LBLcCTA.toInt());
     if (conta) {
         const ContaLida &c = *conta;

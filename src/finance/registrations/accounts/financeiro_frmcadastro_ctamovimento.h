@@ -161,6 +161,8 @@ private:
     void CMBMOEDA_Click();
     void CMBOUTROS_Click();
     void MOSTRAR_RAZAO();
+    // Empties the holder's name, type, address and documents.
+    void limparTitular();
     void MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
     void BtExcluir_Click();
     void BTFECHAR_Click();

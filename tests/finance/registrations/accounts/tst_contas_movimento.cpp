@@ -1136,6 +1136,51 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // From a new account whose holder was confirmed the step list goes straight to the
+    // account list: a stored account without a holder shows none, and a change saves
+    // none, where the holder confirmed before stood under it and was saved into it.
+    void contaSemTitularDepoisDeInclusaoConfirmada()
+    {
+        rodar(kPartes);
+        ContaMovimento b = novaConta(QStringLiteral("4"));
+        b.NOME_CONTA = QStringLiteral("SEM TITULAR");
+        b.IDtRS.clear();
+        b.cRS.clear();
+        b.cBCO.clear();
+        const qint32 semTitular = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        tela.BtConfirmar->click();
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(tela.CMBOPCAO, QStringLiteral("CAIXA INTERNO"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM TITULAR"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM TITULAR"));
+        QVERIFY2(tela.LBLCRS.isEmpty(), qPrintable(tela.LBLCRS));
+        for (QLabel *l : {tela.LBLRAZAOSOCIAL, tela.LBLTIPORAZAO, tela.LBLENDERECO, tela.LBLNUMERO,
+                          tela.LBLCOMPLEMENTO, tela.LBLBAIRRO, tela.LBLCIDADE, tela.LBLUFDESTINO, tela.LBLCEP,
+                          tela.LBLddd, tela.LBLTELEFONE, tela.LBLEMAIL, tela.LBLCNPJCPF, tela.LBLIERG})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTA, COALESCE(IDtRS, '-'), COALESCE(cRS, '-')) "
+                                   "FROM FIN_CONTA WHERE cCTA = ?"),
+                    {semTitular}),
+                 QStringLiteral("SEM TITULAR|-|-"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A click on the holder's name or type starts the choice again; what fails in the
     // refill of the holder list is recorded under the name label's click, also when
     // the type label ran it.
