@@ -242,10 +242,13 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
 {
     // The step list reaches the account list from a new account without passing the
-    // start: the holder confirmed there would stand under an account without one of
-    // its own, and a change would save it into that account.
+    // start: the holder confirmed there, or the bank chosen, would stand under an
+    // account without one of its own, and a change would save it into that account.
     PAINEL->limpar();
     limparTitular();
+    LBLcBCO.clear();
+    for (QLabel *l : {LBLAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLBANCO, LBLNR_BCO})
+        l->clear();
     const std::optional<ContaLida> conta = lerConta(LBLcCTA.toInt());
     if (conta) {
         const ContaLida &c = *conta;

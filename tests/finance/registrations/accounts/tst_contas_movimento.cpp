@@ -1181,6 +1181,48 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The same way a bank chosen for the new account stays with none of the stored
+    // ones: a card account stored without a bank shows none, and a change saves none.
+    void contaSemBancoDepoisDeInclusaoComBanco()
+    {
+        rodar(kPartes);
+        ContaMovimento b = novaConta(QStringLiteral("7"));
+        b.NOME_CONTA = QStringLiteral("SEM BANCO");
+        b.cRS = QStringLiteral("501");
+        b.cBCO.clear();
+        const qint32 semBanco = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        tela.BtConfirmar->click();
+        escolher(tela.CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        QCOMPARE(tela.LBLAGENCIA->text(), QStringLiteral("0001"));
+        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(tela.CMBOPCAO, QStringLiteral("CARTAO DE CREDITO"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM BANCO"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM BANCO"));
+        QVERIFY2(tela.LBLcBCO.isEmpty(), qPrintable(tela.LBLcBCO));
+        for (QLabel *l : {tela.LBLAGENCIA, tela.LBLGERENTE, tela.LBLENDERECO_AGENCIA, tela.LBLTELAGENCIA, tela.LBLBANCO,
+                          tela.LBLNR_BCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COALESCE(cBCO, '-') FROM FIN_CONTA_CTACC_BANCARIA "
+                                   "WHERE cCTA = ? AND SIT_REG = 'E'"),
+                    {semBanco}),
+                 QStringLiteral("-"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A click on the holder's name or type starts the choice again; what fails in the
     // refill of the holder list is recorded under the name label's click, also when
     // the type label ran it.
