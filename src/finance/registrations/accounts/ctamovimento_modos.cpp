@@ -266,8 +266,12 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
         }
         if (!c.cBCO.isEmpty())
             LBLcBCO = c.cBCO;
+        // An account without an opening date shows none, not the one typed for a
+        // new account before the step list led here.
         if (c.DT_ABERTURA)
             MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA(*c.DT_ABERTURA));
+        else
+            MSKABERTURABANCARIA->clear();
         TXTLIMITE->setText(dinheiroTela(c.vLIMITE));
         TXTJUROS->setText(jurosTela(c.TXJR_CHE));
         TXTCONTA->setText(c.NOME_CONTA.value_or(QString()));

@@ -1223,6 +1223,43 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // And the opening date typed for the new account: a stored account without one
+    // shows none, and a change asks for it instead of saving the date typed before.
+    void contaSemAberturaDepoisDeInclusaoComData()
+    {
+        rodar(kPartes);
+        ContaMovimento b = novaConta(QStringLiteral("4"));
+        b.NOME_CONTA = QStringLiteral("SEM ABERTURA");
+        b.cRS = QStringLiteral("501");
+        b.DT_ABERTURA.reset();
+        const qint32 semData = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        tela.BtConfirmar->click();
+        QTest::keyClicks(tela.MSKABERTURABANCARIA, QStringLiteral("01032024"));
+        QCOMPARE(tela.MSKABERTURABANCARIA->texto(), QStringLiteral("01/03/2024"));
+        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(tela.CMBOPCAO, QStringLiteral("CAIXA INTERNO"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM ABERTURA"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM ABERTURA"));
+        QVERIFY2(tela.MSKABERTURABANCARIA->vazia(), qPrintable(tela.MSKABERTURABANCARIA->texto()));
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("FAVOR INFORMAR A DATA DE ABERTURA DA CONTA !")});
+        QCOMPARE(valor(QStringLiteral("SELECT COALESCE(DT_ABERTURA, '-') FROM FIN_CONTA WHERE cCTA = ?"), {semData}),
+                 QStringLiteral("-"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A click on the holder's name or type starts the choice again; what fails in the
     // refill of the holder list is recorded under the name label's click, also when
     // the type label ran it.
