@@ -89,6 +89,30 @@ void sairDa(QWidget *caixa)
     QApplication::sendEvent(caixa, &saida);
 }
 
+// A new current account for the company holder of that trade name, confirmed.
+void confirmarTitularNovo(FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO &tela, const QString &nome)
+{
+    escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+    escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+    escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+    escolher(tela.CMBRAZAOSOCIAL, nome);
+    QVERIFY(tela.BtConfirmar->isVisible());
+    tela.BtConfirmar->click();
+}
+
+// Straight from the step list to the one stored account of that type and name.
+void abrirDaListaDeAlteracao(FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO &tela, const QString &tipo, const QString &nome)
+{
+    escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+    escolher(tela.CMBOPCAO, tipo);
+    QTest::keyClicks(tela.TXTPESQUISA, nome);
+    QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+    QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+    clicarLinha(tela.GRIDDADOS, 1);
+    QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+    QCOMPARE(tela.TXTCONTA->text(), nome);
+}
+
 // A company holder with its address chain, a second company that is a head
 // office, and a bank branch of the central bank's number 1.
 const QString kPartes = QStringLiteral(
@@ -1117,18 +1141,10 @@ private Q_SLOTS:
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.show();
-        auto confirmar = [&tela](const QString &nome) {
-            escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
-            escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
-            escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
-            escolher(tela.CMBRAZAOSOCIAL, nome);
-            QVERIFY(tela.BtConfirmar->isVisible());
-            tela.BtConfirmar->click();
-        };
-        confirmar(QStringLiteral("VORNIX"));
+        confirmarTitularNovo(tela, QStringLiteral("VORNIX"));
         QCOMPARE(tela.LBLCNPJCPF->text(), QStringLiteral("11.222.333/0001-81"));
         QVERIFY(tela.CMBSEL->isEnabled());
-        confirmar(QStringLiteral("ALFA"));
+        confirmarTitularNovo(tela, QStringLiteral("ALFA"));
         QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("ALFA COMERCIO LTDA"));
         QCOMPARE(tela.LBLCLASSE, classe);
         QVERIFY2(tela.LBLCNPJCPF->text().isEmpty(), qPrintable(tela.LBLCNPJCPF->text()));
@@ -1151,20 +1167,9 @@ private Q_SLOTS:
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.show();
-        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
-        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
-        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
-        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
-        tela.BtConfirmar->click();
+        confirmarTitularNovo(tela, QStringLiteral("VORNIX"));
         QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
-        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
-        escolher(tela.CMBOPCAO, QStringLiteral("CAIXA INTERNO"));
-        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM TITULAR"));
-        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
-        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
-        clicarLinha(tela.GRIDDADOS, 1);
-        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
-        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM TITULAR"));
+        abrirDaListaDeAlteracao(tela, QStringLiteral("CAIXA INTERNO"), QStringLiteral("SEM TITULAR"));
         QVERIFY2(tela.LBLCRS.isEmpty(), qPrintable(tela.LBLCRS));
         for (QLabel *l : {tela.LBLRAZAOSOCIAL, tela.LBLTIPORAZAO, tela.LBLENDERECO, tela.LBLNUMERO,
                           tela.LBLCOMPLEMENTO, tela.LBLBAIRRO, tela.LBLCIDADE, tela.LBLUFDESTINO, tela.LBLCEP,
@@ -1194,20 +1199,10 @@ private Q_SLOTS:
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.show();
-        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
-        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
-        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
-        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
-        tela.BtConfirmar->click();
+        confirmarTitularNovo(tela, QStringLiteral("VORNIX"));
         escolher(tela.CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
         QCOMPARE(tela.LBLAGENCIA->text(), QStringLiteral("0001"));
-        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
-        escolher(tela.CMBOPCAO, QStringLiteral("CARTAO DE CREDITO"));
-        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM BANCO"));
-        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
-        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
-        clicarLinha(tela.GRIDDADOS, 1);
-        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM BANCO"));
+        abrirDaListaDeAlteracao(tela, QStringLiteral("CARTAO DE CREDITO"), QStringLiteral("SEM BANCO"));
         QVERIFY2(tela.LBLcBCO.isEmpty(), qPrintable(tela.LBLcBCO));
         for (QLabel *l : {tela.LBLAGENCIA, tela.LBLGERENTE, tela.LBLENDERECO_AGENCIA, tela.LBLTELAGENCIA, tela.LBLBANCO,
                           tela.LBLNR_BCO})
@@ -1236,20 +1231,10 @@ private Q_SLOTS:
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.show();
-        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
-        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
-        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
-        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
-        tela.BtConfirmar->click();
+        confirmarTitularNovo(tela, QStringLiteral("VORNIX"));
         QTest::keyClicks(tela.MSKABERTURABANCARIA, QStringLiteral("01032024"));
         QCOMPARE(tela.MSKABERTURABANCARIA->texto(), QStringLiteral("01/03/2024"));
-        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
-        escolher(tela.CMBOPCAO, QStringLiteral("CAIXA INTERNO"));
-        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("SEM ABERTURA"));
-        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
-        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
-        clicarLinha(tela.GRIDDADOS, 1);
-        QCOMPARE(tela.TXTCONTA->text(), QStringLiteral("SEM ABERTURA"));
+        abrirDaListaDeAlteracao(tela, QStringLiteral("CAIXA INTERNO"), QStringLiteral("SEM ABERTURA"));
         QVERIFY2(tela.MSKABERTURABANCARIA->vazia(), qPrintable(tela.MSKABERTURABANCARIA->texto()));
         tela.botao(ui::Tela::Botao::BtAlterar)->click();
         tela.botao(ui::Tela::Botao::BTSALVAR)->click();
