@@ -153,6 +153,8 @@ private:
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
     void ATUALIZAR_PESQUISA();
+    // The contract list taken off the screen, its page with it.
+    void retirarContratos();
 
     // The contracts.
     precos::FiltroContratos filtroContratos() const;

@@ -57,8 +57,12 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::CMBRAZAOSOCIAL_Click()
     LBLCMZ = p.CMZ;
     LBLMATRIZ = p.MATRIZ;
     LBLTIPOCST_RS = p.tipoEscolha;
-    if (LBLRAZAOSOCIAL->text().isEmpty())
+    if (LBLRAZAOSOCIAL->text().isEmpty()) {
+        // The branch picker given up: no client is left to the list on show.
+        if (LBLCRS.isEmpty())
+            retirarContratos();
         return;
+    }
     BTCANCELAR->show();
     ATUALIZAR_PESQUISA();
 }
@@ -71,11 +75,26 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::LBLRAZAOSOCIAL_Click()
     LBLIDtRS = PAINEL->parte.IDtRS;
     for (QString *s : {&LBLCRS, &LBLCMZ, &LBLIDcRS, &LBLMATRIZ, &LBLTIPOCST_RS})
         s->clear();
+    retirarContratos();
 }
 
 void FINANCEIRO_FRMCADASTRO_VALCTRATO::ATUALIZAR_PESQUISA()
 {
-    guardar(56, QStringLiteral("ATUALIZAR_PESQUISA "), [this] { BTPESQUISAR->show(); });
+    guardar(56, QStringLiteral("ATUALIZAR_PESQUISA "), [this] {
+        // The contracts on show were found for the client and filters of before: a
+        // click on one would price a contract the search no longer asks for.
+        retirarContratos();
+        BTPESQUISAR->show();
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_VALCTRATO::retirarContratos()
+{
+    if (GRIDCONTRATO->linhasDados() == 0)
+        return;
+    ajustarGradeContratos(GRIDCONTRATO, LeiauteContratos::Resultado);
+    FRACONTRATO->hide();
+    TABGERAL->setTabVisible(PaginaResultado, false);
 }
 
 // ---- The contracts ----

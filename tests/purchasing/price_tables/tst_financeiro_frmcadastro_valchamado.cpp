@@ -225,6 +225,29 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.vistas().empty());
     }
 
+    // Another client asked for while the contracts of the first are listed: the
+    // contract page goes with the client, and the list comes back for the new one.
+    void outroClienteTiraOsContratos()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 2);
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(1) && !t->GRIDCONTRATO->isVisible());
+        pesquisarNome(t, u"JOAO PRECO"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9603) + 1);
+        QCOMPARE(t->LBLCRS, u"9603"_s);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 0), u"9613"_s);
+    }
+
     // A client removed from the register after the search listed it: told, and
     // nothing of the client shown before stays under its code.
     void clienteSumidoNaoFicaComOAnterior()

@@ -663,20 +663,29 @@ private Q_SLOTS:
         QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
     }
 
-    // After a search, a changed filter of the list offers the search again: the list
-    // on show was searched without it.
+    // After a search, a changed filter of the list, or another client, takes the
+    // list off (a click on it would open a contract the search no longer asks for)
+    // and offers the search again; starting the client choice over offers nothing
+    // until a client is chosen.
     void filtroMudadoOfereceBusca_data()
     {
         QTest::addColumn<QString>("filtro");
-        QTest::newRow("tipo") << u"CMBTIPO_CONTRATO"_s;
-        QTest::newRow("modelo") << u"CMBMODELO_CTRATO"_s;
-        QTest::newRow("operação fiscal") << u"CMBTIPO_OPFISCAL"_s;
-        QTest::newRow("tipo esquecido") << u"LBLMCTRATO"_s;
-        QTest::newRow("número digitado") << u"TXTFATURA"_s;
+        QTest::addColumn<bool>("oferecida");
+        QTest::newRow("tipo") << u"CMBTIPO_CONTRATO"_s << true;
+        QTest::newRow("modelo") << u"CMBMODELO_CTRATO"_s << true;
+        QTest::newRow("operação fiscal") << u"CMBTIPO_OPFISCAL"_s << true;
+        QTest::newRow("tipo esquecido") << u"LBLMCTRATO"_s << true;
+        QTest::newRow("número digitado") << u"TXTFATURA"_s << true;
+        QTest::newRow("tipo de data") << u"CMBDATA"_s << true;
+        QTest::newRow("filtrar por data") << u"LBLMFILTRAR"_s << true;
+        QTest::newRow("outro cliente") << u"CMBRAZAOSOCIAL"_s << true;
+        QTest::newRow("escolha recomeçada") << u"LBLRAZAOSOCIAL"_s << false;
+        QTest::newRow("tipo rs recomeça") << u"LBLTIPORS"_s << false;
     }
     void filtroMudadoOfereceBusca()
     {
         QFETCH(QString, filtro);
+        QFETCH(bool, oferecida);
         auto *t = abrir();
         escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
         auto *f = t->FILTROS;
@@ -693,12 +702,39 @@ private Q_SLOTS:
             escolher(f->CMBTIPO_OPFISCAL, u"VENDA DE MERCADORIA"_s);
         else if (filtro == u"LBLMCTRATO")
             QTest::mouseClick(f->LBLMCTRATO, Qt::LeftButton);
-        else {
+        else if (filtro == u"CMBDATA")
+            escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
+        else if (filtro == u"LBLMFILTRAR")
+            QTest::mouseClick(f->LBLMFILTRAR, Qt::LeftButton);
+        else if (filtro == u"CMBRAZAOSOCIAL" || filtro == u"LBLRAZAOSOCIAL") {
+            QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+            if (filtro == u"CMBRAZAOSOCIAL")
+                escolher(t->CMBRAZAOSOCIAL, u"JOAO PRECO AVULSO"_s);
+        } else if (filtro == u"LBLTIPORS") {
+            QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+            QTest::mouseClick(t->LBLTIPORS, Qt::LeftButton);
+        } else {
             f->TXTFATURA->setFocus();
             QTest::keyClicks(f->TXTFATURA, u"9612"_s);
         }
-        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->BTPESQUISAR->isVisible(), oferecida);
         QVERIFY(servicos().mensagens.vistas().empty());
+        // Nothing of the old list is left to click.
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QCOMPARE(t->LBLPROCESSO, u"PESQUISAR"_s);
+        if (!oferecida)
+            return;
+        // The search answers what is shown now.
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        if (filtro == u"CMBRAZAOSOCIAL") {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"_s);
+            QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+            return;
+        }
+        QVERIFY(t->GRIDCONTRATO->linhasDados() >= 1);
+        QVERIFY(t->TABGERAL->isTabVisible(1));
     }
 
     // The contract list's read refused: the list's own tag and name.
