@@ -245,6 +245,26 @@ private Q_SLOTS:
                  (QStringList{u"BTCancelar"_s, u"BtSair"_s}));        teste::retratar(*t, u"ocf_cmer_ordem_"_s + tipo);
     }
 
+    // Nothing clears the party type between two orders: the next order, whose
+    // party type has no row in the type table, shows no type of the one before.
+    void tipoDaOrdemSeguinte()
+    {
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!t->LBLTIPORAZAO->text().isEmpty());
+        rodar(u"UPDATE FIN_OCF SET IDtRS = 99 WHERE NR_OCF = 9001"_s);
+        QTest::mouseClick(t->BTCancelar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        teste::escolher(t->CMBOPCAO, u"NR OCF"_s);
+        digitar(t->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_OCF->text(), u"9001"_s);
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
+    }
+
     // The three grids as the screen lays them out: heading, width and alignment of each column.
     void colunasDasGrades_data()
     {

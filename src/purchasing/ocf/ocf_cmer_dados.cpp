@@ -72,10 +72,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
         texto(LBLcGD, l, u"cGD");
         texto(LBLGASTO, l, u"NOME_GASTO");
 
-        if (!l.nulo(u"TIPO_RS")) {
-            texto(LBLTIPORAZAO, l, u"TIPO_RS");
-            LBLTIPORAZAO->show();
-        }
+        // A type the type table lacks shows empty: nothing clears the caption between
+        // two orders, and the order shown before must not lend this one its type.
+        texto(LBLTIPORAZAO, l, u"TIPO_RS");
+        LBLTIPORAZAO->show();
         mostrarEndereco(l);
         texto(LBLCLASSE, l, u"CLASSE");
         const QString classe = l.texto(u"CLASSE");
