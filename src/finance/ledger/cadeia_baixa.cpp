@@ -668,4 +668,15 @@ QString expressaoPagoDoTitulo(Lado lado, QStringView colunaTitulo)
         .arg(baixasVivas(lado), chaveDoTitulo(lado), colunaTitulo.toString());
 }
 
+QString expressaoPagoDoLancamento(Lado lado, QStringView colunaLancamento)
+{
+    // PT, the live titles of the posting: a name no caller's statement uses.
+    const bool pagar = lado == Lado::Pagar;
+    return QStringLiteral("(SELECT SUM(PB.vPAGO) FROM %1 PT JOIN (%2) ON PB.%3 = PT.%3 "
+                          "WHERE PT.%4 = %5 AND PT.SIT_REG = 'E')")
+        .arg(pagar ? QStringLiteral("FIN_DESPESA_DUPLICATA") : QStringLiteral("FIN_RECEITA_FATURA"), baixasVivas(lado),
+             chaveDoTitulo(lado), pagar ? QStringLiteral("NR_DESPESA") : QStringLiteral("NR_RECEITA"),
+             colunaLancamento.toString());
+}
+
 } // namespace arv::lancamentos

@@ -214,5 +214,9 @@ std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado 
 // subquery on the title key `colunaTitulo` (such as "A.NR_FATURA"); NULL for a
 // title never settled or whose rows hold no amount.
 QString expressaoPagoDoTitulo(Lado lado, QStringView colunaTitulo);
+// What the chain paid on all the live titles of one posting, as a column of the
+// caller's statement: a subquery on the posting key `colunaLancamento` (such as
+// "D.NR_DESPESA"); NULL for a posting none of whose titles was settled.
+QString expressaoPagoDoLancamento(Lado lado, QStringView colunaLancamento);
 
 } // namespace arv::lancamentos

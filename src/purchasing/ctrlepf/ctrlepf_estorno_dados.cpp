@@ -176,11 +176,11 @@ std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     // The amount paid is what the settlement chain paid on the bill: the bill's own
-    // paid column holds its full value from the posting on.
+    // paid column holds its full value from the posting on. The company-card rows of
+    // a bill are not joined: nothing of them is shown, and a bill paid with two cards
+    // would show its payment twice.
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT O.tPag, F.indPag, %1 AS PAGO, B.vTroco FROM fin_despesa_duplicata AS B "
-                       "LEFT JOIN fin_opfi_despesa_ccredito AS CR ON CR.NR_duplicata = B.NR_duplicata "
-                       "LEFT JOIN fin_opfi_despesa_ccredito_cadastro AS CC ON CC.NR_CCREDITODEB = CR.NR_CCREDITODEB "
                        "LEFT JOIN FINZTR_OPFI AS O ON O.OPFI = B.OPFI "
                        "LEFT JOIN FINZTR_OPFI_FORMA AS F ON F.fOPFI = B.fOPFI "
                        "LEFT JOIN FINZTR_OPFI_TIPO AS T ON T.tOPFI = F.tOPFI "

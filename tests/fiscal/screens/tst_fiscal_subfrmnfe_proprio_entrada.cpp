@@ -185,7 +185,8 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLvTotFRETE"), u"0,00"_s);
         QCOMPARE(a.legenda(u"LBLvTotValor"), u"2.469,00"_s);
         QCOMPARE(a.legenda(u"LBLvLiq"), u"2.469,00"_s);
-        QCOMPARE(a.legenda(u"LBLvPag"), QString());
+        // What the settlement chain paid: the first bill, settled in full.
+        QCOMPARE(a.legenda(u"LBLvPag"), u"823,00"_s);
         // The old screen's texts of a null discount and change, with a point.
         QCOMPARE(a.legenda(u"LBLvDesc"), u"0.00"_s);
         QCOMPARE(a.legenda(u"LBLvTroco"), u"0.00"_s);
@@ -226,6 +227,38 @@ private Q_SLOTS:
         QVERIFY(!a.tela->abaOferecida(u"TABGERAL", 6));
         QVERIFY(!a.tela->abaOferecida(u"TABGERAL", 5));
         QCOMPARE(a.legenda(u"LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
+    }
+
+    // The amount paid is what the settlement chain paid on the live bills, to the
+    // cent, whatever the payable's own paid column holds; nothing when none is paid.
+    void pagoPelaCadeia_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("pago");
+        const QString cheio = u"UPDATE fin_despesa SET vPag = 2469 WHERE NR_DESPESA = 7751; "_s;
+        QTest::newRow("one bill settled") << cheio << u"823,00"_s;
+        QTest::newRow("nothing settled")
+            << cheio + u"DELETE FROM fin_despesa_duplicata_baixa WHERE nBAIXA = 77511"_s << QString();
+        QTest::newRow("two bills settled")
+            << cheio + u"UPDATE fin_despesa_duplicata_baixa SET vPAGO = 400.5 WHERE nBAIXA = 77511; "
+                       "INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, SIT_REG) "
+                       "VALUES (77511, 77512, 823.01, '2026-02-11', 'E')"_s
+            << u"1.223,51"_s;
+        QTest::newRow("settlement undone")
+            << cheio + u"UPDATE fin_conta_opcx_baixa SET SIT_REG = 'X' WHERE nBAIXA = 77511"_s << QString();
+        QTest::newRow("settled row undone")
+            << cheio + u"UPDATE fin_despesa_duplicata_baixa SET SIT_REG = 'X' WHERE nBAIXA = 77511"_s << QString();
+        QTest::newRow("bill deleted")
+            << cheio + u"UPDATE fin_despesa_duplicata SET SIT_REG = 'X' WHERE NR_DUPLICATA = 77511"_s << QString();
+    }
+    void pagoPelaCadeia()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, pago);
+        executar(sql);
+        Aberta a(sessao_);
+        QVERIFY(a.tela);
+        QCOMPARE(a.legenda(u"LBLvPag"), pago);
     }
 
     void paineis_data()
@@ -587,7 +620,7 @@ private Q_SLOTS:
         QTest::newRow("document") << u"derec_embalagem_idtipo"_s << u"T-0545-000012"_s << u"MOSTRAR_DADOS"_s;
         QTest::newRow("order lines") << u"SIS_PRODUTO"_s << u"T-0039-00101"_s
                                      << u"CARREGAR_GRIDRMERC_PEDIDO"_s;
-        QTest::newRow("bills") << u"fin_despesa_duplicata_baixa"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDDUPLICATA"_s;
+        QTest::newRow("bills") << u"SIS_RS_SINDICATO"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDDUPLICATA"_s;
         QTest::newRow("OCFs") << u"compra_pcfor_idpedido"_s << u"T-0039-00119"_s << u"CARREGAR_GRIDFIN_OCF_RELACAO"_s;
         QTest::newRow("volumes") << u"fiscal_arqlf_transp_vol_lacres"_s << u"D149102"_s << u"CARREGAR_GRIDESPECIEVOL"_s;
     }

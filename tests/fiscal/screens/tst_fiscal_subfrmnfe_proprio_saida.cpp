@@ -60,6 +60,8 @@ UPDATE fiscal_arqlf_nfe_proprio SET CUS = 1, DT_EM = '2026-11-20', HR_EM = '10:1
   DT_LNF = '2026-11-20', HR_LNF = NULL, CF_RNF = 1, DT_RNF = NULL, HR_RNF = NULL WHERE NR_FISCAL = 8180;
 UPDATE fatlog_faturamento_relfat SET NR_FAT = 8180 WHERE nFat = 8180;
 UPDATE fin_receita SET fOPFI = 30, vDESC = 0, vTroco = NULL, vPag = NULL, CFMO = 1 WHERE NR_RECEITA = 8180;
+DELETE FROM fin_receita_fatura_baixa WHERE nBAIXA = 81891;
+DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = 81891;
 UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
 UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 0 WHERE IDTransp = 8180;
 UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 3 WHERE IDtranspCtrls = 8180;
@@ -373,7 +375,8 @@ private Q_SLOTS:
         QTest::newRow("no change") << QString() << u"LBLvTroco"_s << u"0.00"_s;
         QTest::newRow("change") << u"vTroco = 1234.5"_s << u"LBLvTroco"_s << u"1.234,50"_s;
         QTest::newRow("no payment") << QString() << u"LBLvPag"_s << QString();
-        QTest::newRow("payment") << u"vPag = 10"_s << u"LBLvPag"_s << u"10,00"_s;
+        // The receivable's own paid column, which no settlement updates, is not what was paid.
+        QTest::newRow("stored payment, nothing settled") << u"vPag = 4850"_s << u"LBLvPag"_s << QString();
         QTest::newRow("no rate") << u"CFMO = NULL"_s << u"LBLCFMO"_s << QString();
     }
     void valoresDaReceita()
@@ -386,6 +389,36 @@ private Q_SLOTS:
         Vista *v = abrir(8180);
         QVERIFY(v);
         QCOMPARE(v->legendaDe(rotulo), esperado);
+        fechar(v);
+    }
+
+    // The amount paid is what the settlement chain paid on the live instalments, to
+    // the cent: an undone settlement and a deleted instalment count for nothing.
+    void pagoPelaCadeia_data()
+    {
+        QTest::addColumn<QString>("baixa");
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<QString>("pago");
+        QTest::newRow("one instalment") << u"E"_s << u"(81891, 8180, 1616.67, '2026-12-20', 'E')"_s << u"1.616,67"_s;
+        QTest::newRow("two instalments, one in part")
+            << u"E"_s << u"(81891, 8180, 1616.67, '2026-12-20', 'E'), (81891, 8181, 0.5, '2027-01-20', 'E')"_s
+            << u"1.617,17"_s;
+        QTest::newRow("settlement undone") << u"X"_s << u"(81891, 8180, 1616.67, '2026-12-20', 'E')"_s << QString();
+        QTest::newRow("settled row undone") << u"E"_s << u"(81891, 8180, 1616.67, '2026-12-20', 'X')"_s << QString();
+        QTest::newRow("deleted instalment") << u"E"_s << u"(81891, 8183, 4850, '2026-12-20', 'E')"_s << QString();
+    }
+    void pagoPelaCadeia()
+    {
+        QFETCH(QString, baixa);
+        QFETCH(QString, linhas);
+        QFETCH(QString, pago);
+        executar(u"UPDATE fin_receita SET vPag = 4850 WHERE NR_RECEITA = 8180; "
+                 "INSERT INTO fin_conta_opcx_baixa (nBAIXA, SIT_REG) VALUES (81891, '%1'); "
+                 "INSERT INTO fin_receita_fatura_baixa (nBAIXA, NR_FATURA, vPAGO, DT_PAGO, SIT_REG) VALUES %2"_s.arg(
+                     baixa, linhas));
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(u"LBLvPag"), pago);
         fechar(v);
     }
 

@@ -227,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLvTotFRETE"), u"0,00"_s);
         QCOMPARE(a.legenda(u"LBLvTotValor"), u"1.500,00"_s);
         QCOMPARE(a.legenda(u"LBLvLiq"), u"1.500,00"_s);
-        QCOMPARE(a.legenda(u"LBLvPag"), QString());
+        // What the settlement chain paid: the first bill, settled in full.
+        QCOMPARE(a.legenda(u"LBLvPag"), u"750,00"_s);
         // A null discount and change show the old screen's "0.00", with a point.
         QCOMPARE(a.legenda(u"LBLvDesc"), u"0.00"_s);
         QCOMPARE(a.legenda(u"LBLvTroco"), u"0.00"_s);
@@ -309,6 +310,38 @@ private Q_SLOTS:
 
     // The tabs and frames: status 554 or another, a payable or none, settlement
     // kind 3 or 0, a document without a fiscal-book period.
+    // The amount paid is what the settlement chain paid on the live bills, to the
+    // cent, whatever the payable's own paid column holds; nothing when none is paid.
+    void pagoPelaCadeia_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("pago");
+        const QString cheio = u"UPDATE fin_despesa SET vPag = 1500 WHERE NR_DESPESA = 7811; "_s;
+        QTest::newRow("one bill settled") << cheio << u"750,00"_s;
+        QTest::newRow("nothing settled")
+            << cheio + u"DELETE FROM fin_despesa_duplicata_baixa WHERE nBAIXA = 78111"_s << QString();
+        QTest::newRow("two bills settled")
+            << cheio + u"UPDATE fin_despesa_duplicata_baixa SET vPAGO = 0.99 WHERE nBAIXA = 78111; "
+                       "INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, SIT_REG) "
+                       "VALUES (78111, 78112, 749.02, '2024-04-06', 'E')"_s
+            << u"750,01"_s;
+        QTest::newRow("a deleted bill's payment")
+            << cheio + u"INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, SIT_REG) "
+                       "VALUES (78111, 78113, 750, '2024-04-06', 'E')"_s
+            << u"750,00"_s;
+        QTest::newRow("settlement undone")
+            << cheio + u"UPDATE fin_conta_opcx_baixa SET SIT_REG = 'X' WHERE nBAIXA = 78111"_s << QString();
+    }
+    void pagoPelaCadeia()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, pago);
+        executar(sql);
+        Aberta a(sessao_);
+        QVERIFY(a.tela);
+        QCOMPARE(a.legenda(u"LBLvPag"), pago);
+    }
+
     void paineis_data()
     {
         QTest::addColumn<QString>("sql");
@@ -890,7 +923,7 @@ private Q_SLOTS:
         QTest::newRow("parties") << u"SIS_RS_IDCADASTRO"_s << u"T-0681-00013"_s << u"MOSTRAR_RAZAO"_s;
         QTest::newRow("receipt lines") << u"sis_rs_empresa_diretoria_depto_setor"_s << u"D-0144-00029"_s
                                        << u"CARREGAR_GRIDRELRMR"_s;
-        QTest::newRow("bills") << u"fin_despesa_duplicata"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDPAGAMENTO"_s;
+        QTest::newRow("bills") << u"SIS_RS_SINDICATO"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDPAGAMENTO"_s;
         QTest::newRow("OCFs") << u"compra_pcfor_idpedido"_s << u"T-0039-00119"_s << u"CARREGAR_GRIDFIN_OCF_RELACAO"_s;
     }
     void falhas()

@@ -44,6 +44,8 @@ UPDATE fiscal_arqlf_nfse SET nFat = 8300, SIT_REG = 'E', CF_EM = 1 WHERE PR_NFSe
 DELETE FROM SIS_SRS_USUARIO WHERE CUS IN (83001, 83002);
 UPDATE fiscal_arqlf_nfse_proprio SET NR_NFSe = 1234 WHERE PR_NFSe = 8300;
 UPDATE fin_receita SET IDtRS = 1, cRS = 103, vDESC = NULL, vTroco = NULL, TPAR = 2 WHERE NR_RECEITA = 8300;
+DELETE FROM fin_receita_fatura_baixa WHERE nBAIXA = 83091;
+DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = 83091;
 UPDATE fin_receita_fatura SET vFATURA = 617.25 WHERE NR_FATURA = 8300;
 UPDATE fatlog_faturamento_relfat SET SIT_REG = 'E' WHERE nFat = 8300;
 UPDATE fatlog_arqrelfat SET SIT_REG = 'E' WHERE IDFat = 8300;
@@ -568,8 +570,16 @@ private Q_SLOTS:
                                   << u"LBLvDesc"_s << u"1.234,50"_s;
         QTest::newRow("desconto vazio") << u"UPDATE fin_receita SET vDESC = NULL WHERE NR_RECEITA = 8300"_s
                                         << u"LBLvDesc"_s << u"0.00"_s;
-        QTest::newRow("pago") << u"UPDATE fin_receita SET vPag = 1234.5 WHERE NR_RECEITA = 8300"_s
-                              << u"LBLvPag"_s << u"1.234,50"_s;
+        // The amount paid is what the settlement chain paid on the live instalments,
+        // whatever the receivable's own paid column holds.
+        const QString cheio = u"UPDATE fin_receita SET vPag = 1234.5 WHERE NR_RECEITA = 8300; "_s;
+        const QString baixa = u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, SIT_REG) VALUES (83091, '%1'); "
+                              "INSERT INTO fin_receita_fatura_baixa (nBAIXA, NR_FATURA, vPAGO, DT_PAGO, SIT_REG) "
+                              "VALUES (83091, 8300, 617.25, '2026-12-25', 'E'), (83091, 8301, %2, '2027-01-25', 'E')"_s;
+        QTest::newRow("pago") << cheio + baixa.arg(u"E"_s, u"617.25"_s) << u"LBLvPag"_s << u"1.234,50"_s;
+        QTest::newRow("pago em parte") << cheio + baixa.arg(u"E"_s, u"0.01"_s) << u"LBLvPag"_s << u"617,26"_s;
+        QTest::newRow("nada pago") << cheio << u"LBLvPag"_s << QString();
+        QTest::newRow("baixa desfeita") << cheio + baixa.arg(u"X"_s, u"617.25"_s) << u"LBLvPag"_s << QString();
         QTest::newRow("VL.FATURA") << u"UPDATE fin_receita_fatura SET vFATURA = 1234.5 WHERE NR_FATURA = 8300"_s
                                    << u"GRIDFATURA"_s << u"1234.50"_s;
         QTest::newRow("VL.FATURA vazio") << u"UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 8300"_s

@@ -45,6 +45,8 @@ void restaurar()
     executar(uR"(
 UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678 WHERE NR_LCDF = 8310;
 UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vDesc = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
+UPDATE fin_despesa_duplicata_baixa SET vPAGO = 1500.00, SIT_REG = 'E' WHERE NR_DUPLICATA_BAIXA = 8310;
+UPDATE fin_conta_opcx_baixa SET SIT_REG = 'E' WHERE nBAIXA = 8310;
 )"_s);
 }
 
@@ -363,8 +365,17 @@ private Q_SLOTS:
                                << u"1234.50"_s;
         QTest::newRow("desconto") << u"UPDATE fin_despesa SET vDesc = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvDesc"_s
                                   << u"1.234,50"_s;
-        QTest::newRow("pago") << u"UPDATE fin_despesa SET vPag = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvPag"_s
-                              << u"1.234,50"_s;
+        // The amount paid is what the settlement chain paid on the live bills, whatever
+        // the payable's own paid column holds.
+        const QString cheio = u"UPDATE fin_despesa SET vPag = 2000 WHERE NR_DESPESA = 8310; "_s;
+        QTest::newRow("pago")
+            << cheio + u"UPDATE fin_despesa_duplicata_baixa SET vPAGO = 1234.5 WHERE NR_DUPLICATA_BAIXA = 8310"_s
+            << u"LBLvPag"_s << u"1.234,50"_s;
+        QTest::newRow("nada pago") << cheio + u"UPDATE fin_conta_opcx_baixa SET SIT_REG = 'X' WHERE nBAIXA = 8310"_s
+                                   << u"LBLvPag"_s << QString();
+        QTest::newRow("linha de baixa desfeita")
+            << cheio + u"UPDATE fin_despesa_duplicata_baixa SET SIT_REG = 'X' WHERE NR_DUPLICATA_BAIXA = 8310"_s
+            << u"LBLvPag"_s << QString();
         QTest::newRow("fornecedor") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 201 WHERE NR_DESPESA = 8310"_s
                                     << u"LBLEMITENTE"_s << u"EMBALAGENS PRIMAVERA LTDA"_s;
         QTest::newRow("cliente") << u"UPDATE fin_despesa SET IDtRS = 1, cRS = 103 WHERE NR_DESPESA = 8310"_s

@@ -239,6 +239,14 @@ private Q_SLOTS:
         QCOMPARE(p[0][3], u"0,00"_s);
         QCOMPARE(p[1][1], QString());
         QCOMPARE(p[1][3], QString());
+
+        // A bill paid with two company cards still shows its payment once.
+        executar(u"INSERT INTO fin_opfi_despesa_ccredito (NR_duplicata, NR_CCREDITODEB) VALUES (?, 7001), (?, 7002)"_s,
+                 {primeira, primeira});
+        const std::vector<QStringList> comCartoes = pagamentosDaDespesa(a.NR_DESPESA);
+        QCOMPARE(comCartoes.size(), size_t(2));
+        QCOMPARE(comCartoes[0][1], u"476,75"_s);
+        QCOMPARE(comCartoes[1][1], QString());
     }
 
     // The reading stops one row past the limit, which tells the caller there are more.

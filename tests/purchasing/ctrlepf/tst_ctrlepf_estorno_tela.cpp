@@ -328,7 +328,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::newRow("bills") << u"FIN_CONTA_MOVE_SAQUE_IDESPECIE"_s << u"Y-0701-00085"_s
                                << u"CARREGAR_GRIDDUPLICATA_DESPESA"_s;
-        QTest::newRow("payments") << u"fin_opfi_despesa_ccredito_cadastro"_s << u"Y-0701-00087"_s
+        QTest::newRow("payments") << u"fin_despesa_duplicata_baixa"_s << u"Y-0701-00087"_s
                                   << u"CARREGAR_GRIDINFOPag"_s;
         QTest::newRow("payable's search") << u"os_ctrlepf_envio"_s << u"Y-0702-00030"_s << u"VALIDAR_FATURAMENTO"_s;
     }

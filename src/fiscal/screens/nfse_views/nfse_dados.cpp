@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/records/tipos_parte.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 namespace arv::fiscal::nfse {
 
@@ -20,12 +21,16 @@ QString juntarPagamento(QStringView x)
         .arg(a);
 }
 
-QString colunasPagamento(QStringView x)
+// The amount paid is what the settlement chain paid on the posting's titles: the
+// posting's own paid column holds its full value from the posting on.
+QString colunasPagamento(QStringView x, lancamentos::Lado lado)
 {
-    return QStringLiteral("%1.IDtRS, %1.cRS, %1.cMZ, %1.vOrig, %1.DT_VCTO, %1.vPag, %1.vTroco, %1.fOPFI AS fOpfi, "
+    const bool pagar = lado == lancamentos::Lado::Pagar;
+    const QString chave = x.toString() + (pagar ? QStringLiteral(".NR_DESPESA") : QStringLiteral(".NR_RECEITA"));
+    return QStringLiteral("%1.IDtRS, %1.cRS, %1.cMZ, %1.vOrig, %1.DT_VCTO, %2 AS vPag, %1.vTroco, %1.fOPFI AS fOpfi, "
                           "%1.OPFI AS Opfi, %1.TPAR AS Tpar, %1.pOpfi, %1.cMO, %1.CFMO, OP.OPERACAO_FINANCEIRA, "
                           "FO.FORMA_OPFI, FO.tOPFI, TP.TIPO_OPFI, PZ.PRAZO_OPFI, MO.MOEDA_ORIGINAL, MO.SIGLA, ")
-        .arg(x.toString());
+        .arg(x.toString(), lancamentos::expressaoPagoDoLancamento(lado, chave));
 }
 
 QString sqlPropria()
@@ -41,7 +46,8 @@ QString sqlPropria()
                "F.vTotSegurado, F.vTotEntrega, F.vTotTransp, F.vTotOutros, F.vTotDesc, F.vTotReceita, F.NR_NFFat, "
                "F.DT_NFFat, F.vTotIST, F.vTotIPI, FT.TIPO_FATURAMENTO, RR.vRECEITA AS vLIQUIDO, "
                "RR.vDESC AS Vdesc_receita, ")
-        + colunasPagamento(u"RR") + db::expressaoNomeDaParte(QStringLiteral("RR.IDtRS"), QStringLiteral("RR.cRS"))
+        + colunasPagamento(u"RR", lancamentos::Lado::Receber)
+        + db::expressaoNomeDaParte(QStringLiteral("RR.IDtRS"), QStringLiteral("RR.cRS"))
         + QStringLiteral(
               " AS RAZAO_SOCIAL, FF.NR_Fat AS NR_FAT, U.NOME, Z.STATUS "
               "FROM fiscal_arqlf_nfse N "
@@ -72,7 +78,8 @@ QString sqlTerceiro()
                "A.vTotNFSe AS vLIQUIDO, A.CF_EM, A.DT_EM, A.HR_EM, A.SPS, R.IDtRPS, R.SERIE, R.Descricao_Servico, "
                "R.cObra, R.cArte, TR.TIPO_RPS, NO.NOME_NATUREZAOP, L.nLDesp, D.CCSP, D.vDESPESA, "
                "D.vDESC AS Vdesc_despesa, ")
-        + colunasPagamento(u"D") + db::expressaoNomeDaParte(QStringLiteral("D.IDtRS"), QStringLiteral("D.cRS"))
+        + colunasPagamento(u"D", lancamentos::Lado::Pagar)
+        + db::expressaoNomeDaParte(QStringLiteral("D.IDtRS"), QStringLiteral("D.cRS"))
         + QStringLiteral(
               " AS RAZAO_SOCIAL, TRS.TIPO_RS, O.OCF, E.NOME_CCSP, U.NOME, Z.STATUS "
               "FROM fiscal_arqlf_nfseter_terceiro A "

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/records/tipos_parte.h"
+#include "finance/ledger/cadeia_baixa.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 
 namespace arv::fiscal::proprio_entrada {
@@ -15,6 +16,8 @@ const QString kArventis = u"ARVENTIS"_s;
 
 // The document's columns, then its satellites' and the texts of their codes.
 // Names follow the screen's labels: a column selected twice is read by its alias.
+// The payable's amount paid is what the settlement chain paid on its bills: its own
+// paid column holds its full value from the posting on.
 const QString kColunasDocumento = uR"(SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.CE,
  A.IDtRS, A.CRS, A.CMZ, A.tpNf AS tpNF, A.IDF_EM, A.IDmDF, A.IDsitdf, A.serie, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao,
  A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe, A.indFinal, A.indPres,
@@ -31,7 +34,8 @@ const QString kColunasDocumento = uR"(SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF
  T11.TIPODE_EMISSAONFe, T12.TIPO_EMB,
  FD.nCPRA, FD.IDtAQMerc, FD.TE, FR1.NR_PCFOR, FC.IDbxOCF, FTC.NOME_AQUISICAO, FTE.NOME_ESTOQUE,
  D.NR_DESPESA, D.vDESPESA, D.fOPFI, D.cMO, D.CFMO, D.DT_VCTO, D.TPAR AS Tpar, D.OPFI, D.pOPFI, D.vOrig,
- D.vDESC AS Vdesc_Despesa, D.vPag, D.vTroco,
+ D.vDESC AS Vdesc_Despesa, )"_s + lancamentos::expressaoPagoDoLancamento(lancamentos::Lado::Pagar, u"D.NR_DESPESA")
+    + uR"( AS vPag, D.vTroco,
  D1.nLDesp, D1.IDtDESPESA AS IDtDespesa, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE,
  D1.NR_CTRLE, D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.SIGLA, OP.OPERACAO_FINANCEIRA, OP.tPag, OP1.tOPFI,
  OP1.FORMA_OPFI, OP2.TIPO_OPFI, OP3.PRAZO_OPFI,

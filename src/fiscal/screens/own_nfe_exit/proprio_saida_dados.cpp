@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/records/tipos_parte.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 namespace arv::fiscal::saida {
 
@@ -12,7 +13,8 @@ const QString kArventis = QStringLiteral("ARVENTIS");
 
 // The header's own columns, then those of its satellites and code tables; the
 // fiscal document's audit columns keep their names, every other stamp has its
-// alias.
+// alias. The receivable's amount paid is what the settlement chain paid on its
+// instalments: its own paid column holds its full value from the posting on.
 QString sqlDocumento()
 {
     return QStringLiteral(
@@ -34,7 +36,9 @@ QString sqlDocumento()
                "T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM, "
                "FR.NR_Fat, FR.IDtFAT, FAT1.TIPO_FATURAMENTO, FRF.nFat, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, "
                "AK.vTotVDA, RR.NR_RECEITA, RR.vRECEITA, RR.fOPFI, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.TPAR, RR.OPFI, "
-               "RR.pOpfi AS pOPFI, RR.vOrig, RR.vDESC AS Vdesc_receita, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, "
+               "RR.pOpfi AS pOPFI, RR.vOrig, RR.vDESC AS Vdesc_receita, ")
+        + lancamentos::expressaoPagoDoLancamento(lancamentos::Lado::Receber, u"RR.NR_RECEITA")
+        + QStringLiteral(" AS vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, "
                "RR.NR_CTRLE, RM.MOEDA_ORIGINAL, RM.SIGLA, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, "
                "RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, "
                "M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, "

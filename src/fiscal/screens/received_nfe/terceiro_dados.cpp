@@ -2,6 +2,7 @@
 
 #include "core/db/leitura.h"
 #include "core/records/tipos_parte.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 namespace arv::fiscal::terceiro {
 
@@ -13,7 +14,9 @@ const QString kArventis = u"ARVENTIS"_s;
 
 // The document's columns, then its satellites' and the texts of their codes. A
 // name the old statement selected twice is selected once here: the document's
-// own model and the payable's own operation code.
+// own model and the payable's own operation code. The payable's amount paid is
+// what the settlement chain paid on its bills: its own paid column holds its full
+// value from the posting on.
 const QString kColunas = uR"(SELECT A.NR_FISCAL, A.nAEF, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.CE, A.IDtRS, A.CRS,
  A.CMZ, A.tpNf AS tpNF, A.IDF_EM, A.IDmDF, A.IDsitdf, A.serie, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.dEmi,
  A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.verProc,
@@ -25,7 +28,8 @@ const QString kColunas = uR"(SELECT A.NR_FISCAL, A.nAEF, A.PRNF, A.IDtPRNF, A.TL
  T.MODfrete AS ModFrete, T.cFRETE, T.cTP, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO,
  T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, FR.NR_OCF, OC.OCF, FC.IDbxOCF,
  D.NR_DESPESA, D.vDESPESA, D.fOPFI, D.cMO, D.CFMO, D.DT_VCTO, D.TPAR AS Tpar, D.OPFI, D.pOPFI, D.vOrig,
- D.vDESC AS Vdesc_Despesa, D.vPag, D.vTroco,
+ D.vDESC AS Vdesc_Despesa, )"_s + lancamentos::expressaoPagoDoLancamento(lancamentos::Lado::Pagar, u"D.NR_DESPESA")
+    + uR"( AS vPag, D.vTroco,
  D1.nLDesp, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, DM.MOEDA_ORIGINAL, DM.SIGLA,
  OP.OPERACAO_FINANCEIRA, OP1.tOPFI, OP1.FORMA_OPFI, OP2.TIPO_OPFI, OP3.PRAZO_OPFI,
  B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC,
