@@ -215,7 +215,9 @@ void CadastroRazao::MSKCNPJ_LostFocus()
 {
     if (MSKCNPJ->vazia() && MSKCNPJ->text() == ui::mascara::CNPJ)
         return;
-    if (texto::cnpjValido(MSKCNPJ->text()))
+    // A number typed only in part is refused, though the zeros taken for its
+    // untyped places may agree with the check digits.
+    if (MSKCNPJ->completa() && texto::cnpjValido(MSKCNPJ->text()))
         return;
     avisar(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                           "VERIFIQUE O NUMERO INFORMADO"));

@@ -615,6 +615,19 @@ private Q_SLOTS:
         msgs.limpar();
         tela->MSKCNPJ_LostFocus();
         QCOMPARE(msgs.textos(), QStringList());
+        // Half typed, though the zeros taken for the untyped places would pass the digits.
+        tela->MSKCNPJ->setText(QStringLiteral("00000000"));
+        QCOMPARE(tela->MSKCNPJ->text(), QStringLiteral("00.000.000/____-__"));
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.ultimoTexto(), QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                                                    "FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"));
+        QCOMPARE(tela->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        msgs.limpar();
+        tela->MSKCNPJ->setText(QStringLiteral("00000000000000"));
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.textos(), QStringList());
+        QCOMPARE(tela->MSKCNPJ->text(), QStringLiteral("00.000.000/0000-00"));
+        tela->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
 
         tela->TXTEMAIL->setText(QStringLiteral("A@B.C"));
         tela->TXTEMAIL_LostFocus();
