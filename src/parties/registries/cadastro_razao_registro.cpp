@@ -499,7 +499,9 @@ std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString
 
 void CadastroRazao::conferirCpf(ui::CaixaMascara *caixa)
 {
-    if (caixa->text() == ui::mascara::CPF || texto::cpfValido(caixa->text()))
+    // A number typed only in part is refused, though the zeros taken for its
+    // untyped places may agree with the check digits.
+    if (caixa->text() == ui::mascara::CPF || (caixa->completa() && texto::cpfValido(caixa->text())))
         return;
     avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                           "VERIFIQUE O NUMERO INFORMADO"));

@@ -182,7 +182,9 @@ bool FINANCEIRO_FRMCADASTRO_ADM::eventFilter(QObject *alvo, QEvent *e)
 
 bool FINANCEIRO_FRMCADASTRO_ADM::cnpjRecusado()
 {
-    if (MSKCNPJ->vazia() || texto::cnpjValido(MSKCNPJ->texto()))
+    // A number typed only in part is refused, though the zeros taken for its
+    // untyped places may agree with the check digits.
+    if (MSKCNPJ->vazia() || (MSKCNPJ->completa() && texto::cnpjValido(MSKCNPJ->texto())))
         return false;
     ui::MSG(kCnpjInvalido, QString(), this);
     MSKCNPJ->clear();

@@ -506,9 +506,10 @@ void FichaCadastral::saidaReferencia(QObject *objeto)
     auto *w = qobject_cast<QLineEdit *>(objeto);
     if (!w)
         return;
-    if (qobject_cast<ui::CaixaMascara *>(w)) {
-        // The commercial CNPJ: its check digits are tested when the box is left.
-        if (w->text() == ui::mascara::CNPJ || texto::cnpjValido(w->text()))
+    if (auto *m = qobject_cast<ui::CaixaMascara *>(w)) {
+        // The commercial CNPJ: its check digits are tested when the box is left; one
+        // typed only in part is refused, though its untyped places read as zeros.
+        if (w->text() == ui::mascara::CNPJ || (m->completa() && texto::cnpjValido(w->text())))
             return;
         ui::MSG(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                                "VERIFIQUE O NUMERO INFORMADO"),

@@ -243,7 +243,9 @@ void FichaCadastral::exibirEmpresaDoSocio(qint32 chave)
 
 void FichaCadastral::MSKCNPJ_LostFocus()
 {
-    if (MSKCNPJ->text() == ui::mascara::CNPJ || texto::cnpjValido(MSKCNPJ->text()))
+    // A number typed only in part is refused, though the zeros taken for its
+    // untyped places may agree with the check digits.
+    if (MSKCNPJ->text() == ui::mascara::CNPJ || (MSKCNPJ->completa() && texto::cnpjValido(MSKCNPJ->text())))
         return;
     ui::MSG(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                            "VERIFIQUE O NUMERO INFORMADO"),
@@ -254,7 +256,7 @@ void FichaCadastral::MSKCNPJ_LostFocus()
 
 void FichaCadastral::MSKCPF_LostFocus()
 {
-    if (MSKCPF->text() == ui::mascara::CPF || texto::cpfValido(MSKCPF->text()))
+    if (MSKCPF->text() == ui::mascara::CPF || (MSKCPF->completa() && texto::cpfValido(MSKCPF->text())))
         return;
     ui::MSG(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                            "VERIFIQUE O NUMERO INFORMADO"),

@@ -283,6 +283,8 @@ private Q_SLOTS:
         QTest::newRow("sem cnpj") << "NOVA" << "" << QStringList{QStringLiteral("POR FAVOR INFORMAR O CNPJ")}
                                   << "MSKCNPJ";
         QTest::newRow("cnpj pela metade") << "NOVA" << "12345" << QStringList{invalido} << "MSKCNPJ";
+        // Its untyped places, read as zeros, agree with the check digits.
+        QTest::newRow("cnpj pela metade, zeros") << "NOVA" << "00000000" << QStringList{invalido} << "MSKCNPJ";
         QTest::newRow("valido") << "NOVA" << "45678001000128" << QStringList{} << "";
     }
 

@@ -579,6 +579,43 @@ private Q_SLOTS:
 
     // A person turned into a company leaves no indicator behind: the empty indicator
     // box is asked for, and the one then chosen is stored.
+    // The partner's CNPJ or CPF typed only in part is refused on leaving its box,
+    // though the zeros taken for its untyped places agree with the check digits;
+    // typed in full with valid digits it stays.
+    void documentoDoSocioPelaMetade_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("fica");
+        QTest::newRow("client, CNPJ in part") << Ficha::Cliente << "PESSOA JURIDICA" << "00000000" << false;
+        QTest::newRow("company, CNPJ in part") << Ficha::Empresa << "PESSOA JURIDICA" << "00000000" << false;
+        QTest::newRow("client, CNPJ in full") << Ficha::Cliente << "PESSOA JURIDICA" << "11444777000161" << true;
+        QTest::newRow("client, CPF in part") << Ficha::Cliente << "PESSOA FISICA" << "000000" << false;
+        QTest::newRow("client, CPF in full") << Ficha::Cliente << "PESSOA FISICA" << "52998224725" << true;
+    }
+    void documentoDoSocioPelaMetade()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, classe);
+        QFETCH(QString, digitado);
+        QFETCH(bool, fica);
+        auto t = novoSocio(ficha);
+        escolher(t->CMBCLASSE, classe);
+        const bool juridica = classe == u"PESSOA JURIDICA";
+        ui::CaixaMascara *caixa = juridica ? t->MSKCNPJ : t->MSKCPF;
+        caixa->setText(digitado);
+        const QString mostrado = caixa->text();
+        Servicos::atual().mensagens.limpar();
+        if (juridica)
+            t->MSKCNPJ_LostFocus();
+        else
+            t->MSKCPF_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), fica ? 0 : 1);
+        QCOMPARE(caixa->text(), fica ? mostrado : (juridica ? QStringLiteral("__.___.___/____-__")
+                                                            : QStringLiteral("___.___.___-__")));
+    }
+
     void classeTrocadaPedeIndicador_data()
     {
         QTest::addColumn<Ficha>("ficha");

@@ -526,6 +526,12 @@ private Q_SLOTS:
         sair(cnpj);
         QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
         QCOMPARE(cnpj->text(), QStringLiteral("11.444.777/0001-61"));
+        // Typed only in part, though the zeros taken for its untyped places agree
+        // with the check digits.
+        cnpj->setText(QStringLiteral("00000000"));
+        sair(cnpj);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 2);
+        QCOMPARE(cnpj->text(), QStringLiteral("__.___.___/____-__"));
     }
 
     // A stored registry code opens as stored, though its row is gone from the

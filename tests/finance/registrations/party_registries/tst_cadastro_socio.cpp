@@ -1015,6 +1015,13 @@ private Q_SLOTS:
                  QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
                                 "VERIFIQUE O NUMERO INFORMADO"));
         QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        // Typed only in part, though the zeros taken for its untyped places agree
+        // with the check digits.
+        Servicos::atual().mensagens.limpar();
+        t->MSKCPF->setText(QStringLiteral("000000"));
+        t->MSKCPF_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
         t->TXTEMAIL->setText(QStringLiteral("SEMARROBA.COM"));
         t->TXTEMail_LostFocus();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"));
