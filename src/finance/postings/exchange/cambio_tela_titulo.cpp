@@ -274,7 +274,7 @@ void FINANCEIRO_FRMCAMBIO::mostrarTitulo(const cambio::ValoresTitulo &v, bool po
         LBLvFace->setText(TXTvFaceFatura->text());
     if (porTaxa) {
         if (v.taxaOperacaoEscrita)
-            LBLTxJr_Oper->setText(v.taxaPeriodo ? v.taxaPeriodo->textoSimples() : QString());
+            LBLTxJr_Oper->setText(v.taxaOperacaoTexto);
         LBLjrOper->setText(formatarOuVazio(v.taxaPeriodo, 8));
     } else {
         LBLTxJr_Oper->setText(formatarOuVazio(v.taxaPeriodo, 8));

@@ -32,6 +32,65 @@ void custos(const EntradaTitulo &e, Decimal face, Decimal iss, ValoresTitulo &v)
     v.liquido = face - (v.juros + v.adValorem + v.tarifa + v.impostos);
 }
 
+using Bruto = Decimal::Bruto;
+
+Bruto potencia(int n)
+{
+    Bruto p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+QString digitos(Bruto v)
+{
+    QString r;
+    do {
+        r.prepend(QChar(u'0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v > 0);
+    return r;
+}
+
+// dividendo / divisor as a number's own text: no thousands points, a decimal comma,
+// no trailing zeros, fifteen significant digits rounded half away from zero.
+QString textoDoQuociente(Decimal dividendo, qint64 divisor)
+{
+    Bruto n = dividendo.bruto();
+    Bruto d = static_cast<Bruto>(divisor) * potencia(Decimal::casas);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const bool neg = n < 0;
+    if (neg)
+        n = -n;
+    if (n == 0)
+        return QStringLiteral("0");
+    int decimais = 15;
+    for (Bruto i = n / d; i > 0; i /= 10)
+        --decimais;
+    if (n < d) {
+        for (Bruto x = n * 10; x < d; x *= 10)
+            ++decimais; // the zeros after the comma are no significant digits
+    }
+    decimais = qMax(decimais, 0);
+    const Bruto escalado = n * potencia(decimais);
+    Bruto v = escalado / d;
+    if ((escalado % d) * 2 >= d)
+        ++v;
+    const Bruto p = potencia(decimais);
+    QString r = digitos(v / p);
+    QString frac = decimais > 0 ? digitos(v % p).rightJustified(decimais, u'0') : QString();
+    while (frac.endsWith(u'0'))
+        frac.chop(1);
+    if (!frac.isEmpty())
+        r += u',' + frac;
+    if (neg)
+        r.prepend(u'-');
+    return r;
+}
+
 } // namespace
 
 TipoJuros tipoJurosDoTexto(QStringView texto)
@@ -62,8 +121,14 @@ ValoresTitulo precoPorTaxa(const EntradaTitulo &e)
     // The days first, then the division: 18 days at 2,5 a month is exactly 1,5.
     Decimal periodo;
     switch (e.tipoJuros) {
-    case TipoJuros::Mensal: periodo = dias.vezes(taxa, kPar).dividido(Decimal::deInteiro(30), kPar); break;
-    case TipoJuros::Diaria: periodo = dias.vezes(taxa, kPar); break;
+    case TipoJuros::Mensal:
+        periodo = dias.vezes(taxa, kPar).dividido(Decimal::deInteiro(30), kPar);
+        v.taxaOperacaoTexto = textoDoQuociente(dias.vezes(taxa, kPar), 30);
+        break;
+    case TipoJuros::Diaria:
+        periodo = dias.vezes(taxa, kPar);
+        v.taxaOperacaoTexto = textoDoQuociente(periodo, 1);
+        break;
     case TipoJuros::Outro: v.taxaOperacaoEscrita = false; break;
     }
     v.taxaPeriodo = periodo;

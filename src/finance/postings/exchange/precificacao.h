@@ -45,6 +45,10 @@ struct ValoresTitulo {
     // Nullopt when it cannot be had (no face value to divide by); the labels stay empty.
     std::optional<Decimal> taxaPeriodo;
     bool taxaOperacaoEscrita = true; // false: an unknown rate kind leaves LBLTxJr_Oper alone
+    // The rate direction's period rate as its own text, to fifteen significant digits
+    // worked from the exact quotient: a never-ending rate has more than the twelve
+    // decimals the computation keeps. Empty in the purchase direction.
+    QString taxaOperacaoTexto;
     Decimal juros, compra, adValorem, tarifa, iof, iss, impostos, faturizacao, liquido;
 };
 

@@ -405,6 +405,51 @@ private Q_SLOTS:
         rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
     }
 
+    // The operation's rate shows the period rate's own number to fifteen significant
+    // digits, also one that never ends; the interest is priced as before and the work
+    // header keeps the rate at its column's eight decimals.
+    void taxaDaOperacaoNoCabecalho_data()
+    {
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("guardada");
+        // 17 days to the deposit date.
+        QTest::newRow("termina") << u"3"_s << u"Taxa Mensal"_s << u"1,7"_s << u"17,00"_s << u"1.70000000"_s;
+        QTest::newRow("sem fim") << u"2,5"_s << u"Taxa Mensal"_s << u"1,41666666666667"_s << u"14,17"_s
+                                 << u"1.41666667"_s;
+        QTest::newRow("acima de 10") << u"20"_s << u"Taxa Mensal"_s << u"11,3333333333333"_s << u"113,33"_s
+                                     << u"11.33333333"_s;
+        QTest::newRow("abaixo de 1") << u"0,5"_s << u"Taxa Mensal"_s << u"0,283333333333333"_s << u"2,83"_s
+                                     << u"0.28333333"_s;
+        QTest::newRow("diaria") << u"0,7"_s << u"Taxa Diaria"_s << u"11,9"_s << u"119,00"_s << u"11.90000000"_s;
+    }
+    void taxaDaOperacaoNoCabecalho()
+    {
+        QFETCH(QString, taxa);
+        QFETCH(QString, tipo);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, juros);
+        QFETCH(QString, guardada);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(taxa);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        t->CMBTIPO_JUROS->setCurrentIndex(t->CMBTIPO_JUROS->findText(tipo));
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), tipo);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->MSKDTDEPOSITO->setText(u"18/09/2020"_s);
+        t->CALCULAR_DIAS();
+        t->MOSTRAR_VALOR_TITULO();
+        QCOMPARE(t->LBLTxJr_Oper->text(), rotulo);
+        QCOMPARE(t->LBLvJurosFatura->text(), juros);
+        t->BTADICIONAR->click();
+        QCOMPARE(lista(u"SELECT TxJr_Oper FROM zxtemp_cambio"_s), guardada);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+    }
+
     // A failure of the bordero's writers and lists is logged under their own tags.
     // The screen's identity is read again on every new context; a failure there is
     // logged under the tag the identification shares with the redraw.

@@ -168,6 +168,37 @@ private Q_SLOTS:
         QCOMPARE(precoPorTaxa(e).juros, Decimal());
     }
 
+    // Its text for the operation's rate: fifteen significant digits of the exact
+    // quotient, past the twelve decimals the price is worked with.
+    void taxaOperacaoTexto_data()
+    {
+        QTest::addColumn<qint64>("dias");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<bool>("diaria");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("termina") << qint64(18) << u"2,5"_s << false << u"1,5"_s;
+        QTest::newRow("sem fim") << qint64(17) << u"2,5"_s << false << u"1,41666666666667"_s;
+        QTest::newRow("acima de 10") << qint64(17) << u"20"_s << false << u"11,3333333333333"_s;
+        QTest::newRow("milhares") << qint64(1000) << u"5"_s << false << u"166,666666666667"_s;
+        QTest::newRow("abaixo de 1, arredonda") << qint64(1) << u"0,5"_s << false << u"0,0166666666666667"_s;
+        QTest::newRow("minima") << qint64(1) << u"0,0001"_s << false << u"0,00000333333333333333"_s;
+        QTest::newRow("antes da operacao") << qint64(-1) << u"2,5"_s << false << u"-0,0833333333333333"_s;
+        QTest::newRow("sem dias") << qint64(0) << u"3"_s << false << u"0"_s;
+        QTest::newRow("diaria") << qint64(17) << u"0,7"_s << true << u"11,9"_s;
+    }
+    void taxaOperacaoTexto()
+    {
+        QFETCH(qint64, dias);
+        QFETCH(QString, taxa);
+        QFETCH(bool, diaria);
+        QFETCH(QString, texto);
+        EntradaTitulo e = exemplo();
+        e.dias = dias;
+        e.taxaJuros = d(qPrintable(taxa));
+        e.tipoJuros = diaria ? TipoJuros::Diaria : TipoJuros::Mensal;
+        QCOMPARE(precoPorTaxa(e).taxaOperacaoTexto, texto);
+    }
+
     // The operation's totals: a settlement of either sign lowers the net by its size.
     void operacao_data()
     {
