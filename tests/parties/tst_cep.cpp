@@ -1153,6 +1153,60 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving the box of a new code that the local table holds already: refused for
+    // every type but the city-wide one, which several rows may share; that one is
+    // refused only where a street code of one street has it.
+    void codigoRegistradoAoDeixar_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("tipoRegistrado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("informacao");
+        QTest::addColumn<QString>("caixa");
+        const QString erro10 = QStringLiteral("ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO >> "
+                                              "ERRO 10 << -INFORMAÇÃO DE AJUDA-TENTATIVA DE GERAR UM REGISTRO JA "
+                                              "EXISTENTE");
+        const QString existe = QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO "
+                                              "SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO");
+        QTest::newRow("street code over a street code") << "NORMAL" << 1 << erro10 << true << "_____-___";
+        QTest::newRow("large user over a city-wide code") << "ESPECIAL" << 4 << erro10 << true << "_____-___";
+        QTest::newRow("city-wide over a city-wide code") << "CEP UNICO DE CIDADE" << 4 << QString() << false
+                                                         << "13016-000";
+        QTest::newRow("city-wide over a street code") << "CEP UNICO DE CIDADE" << 1 << existe << false
+                                                      << "_____-___";
+    }
+    void codigoRegistradoAoDeixar()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, tipoRegistrado);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, informacao);
+        QFETCH(QString, caixa);
+        sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (84, '13016-000', %1, 2, 'QUINTA', 1, 'E');")
+                .arg(tipoRegistrado));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        FormularioCep *f = tela.FRACADASTRO;
+        escolher(f->CMBTIPOCEP, tipo);
+        f->MSKCEP->setText(QStringLiteral("13016-000"));
+        Servicos::atual().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f->MSKCEP, &saida);
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        if (mensagem.isEmpty()) {
+            QVERIFY(vistas.empty());
+        } else {
+            QCOMPARE(vistas.size(), size_t(1));
+            QCOMPARE(vistas.front().texto, mensagem);
+            QCOMPARE(vistas.front().icone == ui::Mensagens::Icone::Informacao, informacao);
+        }
+        QCOMPARE(f->MSKCEP->texto(), caixa);
+        QCOMPARE(tela.LBLIDcep->text(), QStringLiteral("84"));
+        sql(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 84;"));
+    }
+
     // A right click offers the registry menu over the screen's own surface only:
     // not over the tab set, a frame, a tab page or a label on it.
     void menuSoNaSuperficie_data()
