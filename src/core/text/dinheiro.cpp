@@ -99,4 +99,9 @@ QList<Dinheiro> Dinheiro::parcelar(int n, ParcelaDoResto resto) const
     return parcelas;
 }
 
+bool Dinheiro::doBrasilSoArredondado(QStringView texto)
+{
+    return !doBrasil(texto) && doBrasil(texto, Arredondamento::MetadeParaCima);
+}
+
 } // namespace arv::texto

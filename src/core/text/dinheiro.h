@@ -26,6 +26,9 @@ public:
     // The exact readers above refuse a third non-zero decimal; these round it.
     static std::optional<Dinheiro> doBanco(QStringView texto, Arredondamento a);
     static std::optional<Dinheiro> doBrasil(QStringView texto, Arredondamento a);
+    // Typed text that reads as an amount only once rounded to the cent (a third
+    // decimal): a number all the same, which no stored amount holds.
+    static bool doBrasilSoArredondado(QStringView texto);
     static constexpr Dinheiro deReais(qint64 reais) { return deCentavos(reais * 100); }
 
     qint64 centavos() const { return centavos_; }

@@ -109,7 +109,7 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
     if (!valor.isEmpty()) {
         f.valor = texto::Dinheiro::doBrasil(valor);
         // A third decimal is a number all the same: no order holds it, so it finds none.
-        f.valorSemOrdem = !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        f.valorSemOrdem = texto::Dinheiro::doBrasilSoArredondado(valor);
     }
     const cadastros::EscolhaOperacao &pg = OPFI->escolha();
     if (pg.fOPFI)

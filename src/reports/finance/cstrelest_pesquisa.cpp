@@ -98,9 +98,7 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     };
     // A third decimal is a number all the same: no title holds it, so it finds none.
     auto semTitulo = [](const QLineEdit *caixa) {
-        const QString t = caixa->text().trimmed();
-        return !t.isEmpty() && !texto::Dinheiro::doBrasil(t)
-            && texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+        return texto::Dinheiro::doBrasilSoArredondado(caixa->text().trimmed());
     };
     for (QLineEdit *caixa : {TXTvDuplFat, TXTvPago})
         if (!caixa->text().trimmed().isEmpty() && !valor(caixa) && !semTitulo(caixa))

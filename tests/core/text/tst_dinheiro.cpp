@@ -76,6 +76,26 @@ private Q_SLOTS:
         }
     }
 
+    // Only a value that is a number, read at the cent only once rounded, is "a third
+    // decimal": the searches look for it and find nothing, and refuse the rest.
+    void doBrasilSoArredondado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("so");
+        QTest::newRow("third decimal") << "1.234,565" << true;
+        QTest::newRow("third decimal zero") << "10,500" << false;
+        QTest::newRow("cents") << "10,50" << false;
+        QTest::newRow("no amount") << "mil" << false;
+        QTest::newRow("lone comma") << "," << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void doBrasilSoArredondado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, so);
+        QCOMPARE(Dinheiro::doBrasilSoArredondado(texto), so);
+    }
+
     void formatar_data()
     {
         QTest::addColumn<qint64>("centavos");

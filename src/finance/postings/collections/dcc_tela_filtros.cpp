@@ -260,7 +260,7 @@ bool FINANCEIRO_FRMDCC::lerValor(std::optional<texto::Dinheiro> &valor, bool &se
         return true;
     valor = texto::Dinheiro::doBrasil(t);
     // A third decimal is a number all the same: no title holds it, so it finds none.
-    semTitulo = !valor && texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+    semTitulo = texto::Dinheiro::doBrasilSoArredondado(t);
     if (valor || semTitulo)
         return true;
     ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), kTituloAtencao, this);

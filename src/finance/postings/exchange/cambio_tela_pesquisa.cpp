@@ -321,7 +321,7 @@ std::optional<cambio::FiltroTitulos> FINANCEIRO_FRMCAMBIO::filtroDaTela()
     if (!valor.isEmpty() && !recusado) {
         f.valor = texto::Dinheiro::doBrasil(valor);
         // A third decimal is a number all the same: no title holds it, so it finds none.
-        f.valorSemTitulo = !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        f.valorSemTitulo = texto::Dinheiro::doBrasilSoArredondado(valor);
         if (!f.valor && !f.valorSemTitulo) {
             ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), paineis::kTituloAtencao, this);
             TXTvDuplFat->setFocus(Qt::OtherFocusReason);

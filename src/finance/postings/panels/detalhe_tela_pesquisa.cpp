@@ -94,7 +94,7 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
         f.valor = texto::Dinheiro::doBrasil(valor);
         // A value with a third decimal is a number all the same: no title holds it,
         // so it finds none rather than every one.
-        f.valorSemTitulo = !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+        f.valorSemTitulo = texto::Dinheiro::doBrasilSoArredondado(valor);
         if (!f.valor && !f.valorSemTitulo)
             ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA PESQUISA"),
                     kTituloAtencao, this);

@@ -694,8 +694,7 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
         if (!valor.isEmpty()) {
             f.valor = texto::Dinheiro::doBrasil(valor);
             // A third decimal is a number all the same: no bill holds it, so it finds none.
-            f.valorSemDuplicata =
-                !f.valor && texto::Dinheiro::doBrasil(valor, texto::Arredondamento::MetadeParaCima);
+            f.valorSemDuplicata = texto::Dinheiro::doBrasilSoArredondado(valor);
         }
     }
     const paineis::ListaPainel lista = paineis::carregarPainel(f);
