@@ -872,6 +872,42 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"COD_ERRO") + u'|' + r.primeira().texto(u"ERRO"), u"F-0230-00092|TXTOCF_LostFocus"_s);
     }
 
+    // Another report, or the action chosen again, lays the search pages out anew:
+    // the supplier chosen before still narrows the search, and so stays in view.
+    void fornecedorDepoisDeOutraEscolha_data()
+    {
+        QTest::addColumn<bool>("relatorio");
+        QTest::newRow("another report") << true;
+        QTest::newRow("action chosen again") << false;
+    }
+    void fornecedorDepoisDeOutraEscolha()
+    {
+        QFETCH(bool, relatorio);
+        if (relatorio)
+            abrirRelatorio(u"REL01-OCF GERAL"_s);
+        else
+            abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), (QStringList{u"9001"_s, u"9003"_s}));
+        if (relatorio)
+            teste::escolher(t->CMBOPCAO, u"REL01-OCF POR PRODUTO"_s);
+        else
+            teste::escolher(t->CMBSEL, u"CONSULTAR OCF - ORDEM DE COMPRA"_s);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), (QStringList{u"9001"_s, u"9003"_s}));
+        // Given up, it narrows nothing.
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        pesquisar();
+        QCOMPARE(coluna(0), (QStringList{u"9001"_s, u"9002"_s, u"9003"_s}));
+    }
+
     // An order found by its code passes its check and narrows the list to itself.
     void ordemPeloCodigo()
     {

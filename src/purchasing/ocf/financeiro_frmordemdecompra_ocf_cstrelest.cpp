@@ -454,8 +454,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CARREGAR_COMBO()
     PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
     PAINEL->CMBTIPORAZAO->setEnabled(false);
     PAINEL->CMBTIPORAZAO_Click();
-    PAINEL->FRARAZAO->show();
-    PAINEL->FRAMOSTRARRS->hide();
+    // A supplier chosen before still narrows the search, so it stays in view.
+    if (PAINEL->parte.CRS.isEmpty()) {
+        PAINEL->FRARAZAO->show();
+        PAINEL->FRAMOSTRARRS->hide();
+    } else {
+        PAINEL->mostrarEscolhida();
+    }
 
     // Every list holds the live rows of its table; a list filled anew narrows by nothing.
     ui::PREENCHER_COMBO(CMBUSUARIO, u"sis_srs_usuario"_s, u"NOME"_s);
