@@ -75,7 +75,8 @@ void FiltrosContrato::ligar(ui::Tela &tela, std::function<void()> atualizarPesqu
     };
     using V = Evento;
     auto t = [&tela](int procedimento) { return tela.etiqueta(procedimento); };
-    // The single box has no check of its own when it is left.
+    // The single box has no check of its own when it is left. The dates narrow the
+    // list, so a date typed or another column after a search takes the list off.
     ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, t(46)},
                               {V::CMBDATA_Click, t(44)},
                               {V::LBLMFILTRAR_Click, t(18), QStringLiteral("LBLMFILTRAR_Click ")},
@@ -91,7 +92,8 @@ void FiltrosContrato::ligar(ui::Tela &tela, std::function<void()> atualizarPesqu
                               {V::CMBFILTRO_KeyPress, t(47)}},
                 .atualizar = atualizar,
                 .guarda = guardaDe(tela),
-                .teclasDoBloco = true});
+                .teclasDoBloco = true,
+                .digitarAtualiza = true});
 
     const QString tipos = QStringLiteral("adm_contrato_idtipo"), modelos = QStringLiteral("adm_contrato_modelo"),
                   operacoes = QStringLiteral("fiscalztr_idoper");

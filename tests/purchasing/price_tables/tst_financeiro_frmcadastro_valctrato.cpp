@@ -681,6 +681,9 @@ private Q_SLOTS:
         QTest::newRow("outro cliente") << u"CMBRAZAOSOCIAL"_s << true;
         QTest::newRow("escolha recomeçada") << u"LBLRAZAOSOCIAL"_s << false;
         QTest::newRow("tipo rs recomeça") << u"LBLTIPORS"_s << false;
+        QTest::newRow("data digitada") << u"MSKDATA"_s << true;
+        QTest::newRow("fim do período digitado") << u"MSKDATAFIM"_s << true;
+        QTest::newRow("outra coluna de data") << u"CMBFILTRO"_s << true;
     }
     void filtroMudadoOfereceBusca()
     {
@@ -690,6 +693,15 @@ private Q_SLOTS:
         escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
         auto *f = t->FILTROS;
         escolher(f->CMBTIPO_CONTRATO, u"CONTRATO DE VENDA"_s);
+        // The date rows search under a date first.
+        if (filtro == u"MSKDATA") {
+            escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
+            f->MSKDATA->setText(u"31/12/2024"_s);
+        } else if (filtro == u"MSKDATAFIM" || filtro == u"CMBFILTRO") {
+            escolher(f->CMBDATA, u"PERIODO"_s);
+            f->MSKDATAINICIO->setText(u"01/01/2024"_s);
+            f->MSKDATAFIM->setText(u"31/12/2025"_s);
+        }
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
         QVERIFY(!t->BTPESQUISAR->isVisible());
@@ -713,7 +725,16 @@ private Q_SLOTS:
         } else if (filtro == u"LBLTIPORS") {
             QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
             QTest::mouseClick(t->LBLTIPORS, Qt::LeftButton);
-        } else {
+        } else if (filtro == u"MSKDATA" || filtro == u"MSKDATAFIM") {
+            // The same day typed again over the emptied box.
+            auto *caixa = filtro == u"MSKDATA" ? f->MSKDATA : f->MSKDATAFIM;
+            caixa->setText(u"__/__/____"_s);
+            caixa->setFocus();
+            caixa->setCursorPosition(0);
+            QTest::keyClicks(caixa, filtro == u"MSKDATA" ? u"31122024"_s : u"31122025"_s);
+        } else if (filtro == u"CMBFILTRO")
+            escolher(f->CMBFILTRO, u"DATA EMISSÃO"_s);
+        else {
             f->TXTFATURA->setFocus();
             QTest::keyClicks(f->TXTFATURA, u"9612"_s);
         }
