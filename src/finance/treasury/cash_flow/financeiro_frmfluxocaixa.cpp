@@ -558,6 +558,16 @@ texto::EntradasFiltroData FINANCEIRO_FRMFLUXOCAIXA::entradasPeriodo() const
     texto::EntradasFiltroData e;
     e.legenda = QStringLiteral("Data Vencto");
     e.tipo = CMBDATA->currentText();
+    // A step chosen again refills the kinds but leaves the boxes of the last kind in
+    // view: the period they show is the one searched, not every due date.
+    if (e.tipo.isEmpty()) {
+        if (!MSKDTFIM->isHidden())
+            e.tipo = QStringLiteral("PERIODO");
+        else if (!MSKDATA->isHidden())
+            e.tipo = MSKDATA->mascara() == ui::mascara::DATA      ? QStringLiteral("DIA/MES/ANO")
+                     : MSKDATA->mascara() == ui::mascara::MES_ANO ? QStringLiteral("MES/ANO")
+                                                                  : QStringLiteral("ANO");
+    }
     e.data = MSKDATA->texto();
     e.inicio = MSKDTINICIO->texto();
     e.fim = MSKDTFIM->texto();

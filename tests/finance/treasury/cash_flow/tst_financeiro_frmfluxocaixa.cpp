@@ -406,13 +406,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("fim");
         QTest::addColumn<QStringList>("figuras"); // flow, credit, debit
-        QTest::newRow("day") << "FLUXO DIARIO" << "" << "" << "" << QStringList{"2.200,00", "200,00", "0,00"};
+        // Back at the start and on the step again: the kinds refilled, the boxes of the
+        // last kind left in view with what was typed, and searched again.
+        QTest::addColumn<bool>("deixado");
+        QTest::newRow("day") << "FLUXO DIARIO" << "" << "" << "" << QStringList{"2.200,00", "200,00", "0,00"} << false;
         QTest::newRow("month") << "FLUXO POR PERIODO" << "MES/ANO" << "06/2024" << ""
-                               << QStringList{"2.207,50", "1.070,00", "862,50"};
+                               << QStringList{"2.207,50", "1.070,00", "862,50"} << false;
         QTest::newRow("year") << "FLUXO POR PERIODO" << "ANO" << "2024" << ""
-                              << QStringList{"2.132,50", "1.365,00", "1.232,50"};
+                              << QStringList{"2.132,50", "1.365,00", "1.232,50"} << false;
         QTest::newRow("period") << "FLUXO POR PERIODO" << "PERIODO" << "" << "17/06/2024"
-                                << QStringList{"2.197,50", "500,00", "302,50"};
+                                << QStringList{"2.197,50", "500,00", "302,50"} << false;
+        QTest::newRow("month left in view") << "FLUXO POR PERIODO" << "MES/ANO" << "06/2024" << ""
+                                            << QStringList{"2.207,50", "1.070,00", "862,50"} << true;
+        QTest::newRow("period left in view") << "FLUXO POR PERIODO" << "PERIODO" << "" << "17/06/2024"
+                                             << QStringList{"2.197,50", "500,00", "302,50"} << true;
     }
     void pesquisaPorPeriodo()
     {
@@ -421,6 +428,7 @@ private Q_SLOTS:
         QFETCH(QString, data);
         QFETCH(QString, fim);
         QFETCH(QStringList, figuras);
+        QFETCH(bool, deixado);
         auto t = abrirNoPasso(passo);
         if (!tipo.isEmpty())
             escolher(t->CMBDATA, tipo);
@@ -428,6 +436,17 @@ private Q_SLOTS:
             t->MSKDATA->setText(data);
         if (!fim.isEmpty())
             t->MSKDTFIM->setText(fim);
+        t->BTPESQUISAR()->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE((QStringList{t->LBLTOTALFLUXO->text(), t->LBLTOTCREDITO->text(), t->LBLTOTDEBITO->text()}), figuras);
+        if (!deixado)
+            return;
+        botao(t.get(), "BTCancel")->click();
+        escolher(t->CMBSEL, passo);
+        QVERIFY(t->CMBDATA->currentText().isEmpty());
+        const ui::CaixaMascara *caixa = fim.isEmpty() ? t->MSKDATA : t->MSKDTFIM;
+        QVERIFY(caixa->isVisible());
+        QCOMPARE(caixa->texto(), fim.isEmpty() ? data : fim);
         t->BTPESQUISAR()->click();
         QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
         QCOMPARE((QStringList{t->LBLTOTALFLUXO->text(), t->LBLTOTCREDITO->text(), t->LBLTOTDEBITO->text()}), figuras);
@@ -523,6 +542,7 @@ private Q_SLOTS:
     }
 
     // Cancelar and Ajuda both return to the start, the steps listed afresh.
+
     void voltarAoInicio_data()
     {
         QTest::addColumn<QString>("botao");
