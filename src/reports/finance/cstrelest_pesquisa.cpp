@@ -122,7 +122,10 @@ std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()
     f.formaOpfi = fOpfi_;
     f.tipoOpfi = tOpfi_;
     f.opfi = opfi_;
-    if (CHKPAGO->isChecked()) {
+    // The paid date and value narrow only while their tab is in sight: a new state
+    // hides it with "Pagas" still ticked, and what the boxes hold out of sight would
+    // narrow the paid titles by a filter the screen no longer shows.
+    if (CHKPAGO->isChecked() && TABGERAL->isTabVisible(PAGAMENTO)) {
         if (!TXTvPago->text().trimmed().isEmpty())
             f.valorPago = valor(TXTvPago);
         f.valorPagoSemBaixa = semTitulo(TXTvPago);

@@ -1270,6 +1270,52 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         QCOMPARE(quadros(), QStringList{u"FRACONTA_MOVIMENTO"_s});
     }
 
+    // The paid date and value narrow the search only while their tab is in sight: a
+    // new state hides it with "Pagas" still ticked, and the paid invoices are listed
+    // whatever the boxes out of sight hold, until a status box shows them again.
+    void pagamentoForaDeVistaNaoFiltra_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("paid date") << u"MSKDT_PAGO"_s << u"01/01/2001"_s;
+        QTest::newRow("paid value") << u"TXTvPago"_s << u"999,00"_s;
+    }
+    void pagamentoForaDeVistaNaoFiltra()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        t->CHKPAGO->click();
+        t->TABGERAL->setCurrentIndex(Tela::PAGAMENTO);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(digitado);
+        const auto filtra = [t] {
+            const auto f = t->filtroDaTela();
+            return f && (f->dataPago || f->valorPago);
+        };
+        QVERIFY(filtra());
+        const auto pesquisarJaneiro = [t] {
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"012024"_s);
+            t->BTPESQUISAR->click();
+            return t->GRIDDADOS->linhasDados();
+        };
+
+        teste::escolher(t->CMBSEL, u"CONSULTAR FATURA"_s);
+        QVERIFY(t->CHKPAGO->isChecked());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        QCOMPARE(c->text(), digitado);
+        QVERIFY(!filtra());
+        QVERIFY(pesquisarJaneiro() > 0);
+
+        t->CHKPENDENTE->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        QVERIFY(filtra());
+        QCOMPARE(pesquisarJaneiro(), 0);
+        t->close();
+    }
+
     // Another account state lists other accounts; the account chosen keeps its name
     // on show, its code and its details, also where the new list does not hold it.
     void contaFicaAoTrocarSituacao()
