@@ -102,6 +102,8 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
         guardar(TXTUSUARIO_KeyPress, QStringLiteral("TXTUSUARIO_KeyPress"), [this] { TXTUSUARIO_Enter(); });
     });
     ui::filtros::semVirgulaPonto(TXTSENHA);
+    // Nor pasted: the stored passwords hold neither.
+    ui::filtros::tirarColados(TXTSENHA, QStringLiteral(",."));
     // Enter runs the sign-in, which keeps its own tag as it does from the button.
     ui::filtros::enterExecuta(TXTSENHA, [this] {
         guardar(TXTSENHA_KeyPress, QStringLiteral("TXTSENHA_KeyPress"), [this] {

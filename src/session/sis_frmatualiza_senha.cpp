@@ -75,6 +75,8 @@ constexpr ui::kit::Rotulo kQuebra{.quebra = true};
 void semPonto(QLineEdit *c)
 {
     c->installEventFilter(new SemPonto(c));
+    // Pasted, it is dropped too: the login box cannot type it.
+    ui::filtros::tirarColados(c, QStringLiteral("."));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "teste_main.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -675,6 +677,11 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&login);
         QTest::keyClicks(login.TXTSENHA, QStringLiteral("a,b.c"));
         QCOMPARE(login.TXTSENHA->text(), QStringLiteral("abc"));
+        // Pasted, they do not arrive either; the rest of the paste does.
+        QGuiApplication::clipboard()->setText(QStringLiteral(".x,"));
+        login.TXTSENHA->paste();
+        QCOMPARE(login.TXTSENHA->text(), QStringLiteral("abcx"));
+        login.TXTSENHA->backspace();
         // Each typed character is shown as "*", whatever the style's own mask.
         QCOMPARE(login.TXTSENHA->displayText(), QStringLiteral("***"));
         // Enter in an empty user box stays; with a name it moves on.

@@ -9,6 +9,8 @@
 #include "registro_teste.h"
 #include "teste_main.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,47 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTCONFIRMA, u"xy"_s);
         QCOMPARE(t->TXTSENHA_NOVA->displayText(), u"****"_s);
         QCOMPARE(t->TXTCONFIRMA->displayText(), u"**"_s);
+    }
+
+    // A "." that comes pasted does not reach the box either: a password stored
+    // with it could never be typed at the login.
+    void pontoColadoNaoEntra_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("provado");
+        QTest::newRow("usuario") << u"TXTUSUARIO"_s << false;
+        QTest::newRow("senha") << u"TXTSENHA"_s << false;
+        QTest::newRow("usuario novo") << u"TXTUSUARIO_NOVO"_s << true;
+        QTest::newRow("senha nova") << u"TXTSENHA_NOVA"_s << true;
+        QTest::newRow("confirmacao") << u"TXTCONFIRMA"_s << true;
+    }
+    void pontoColadoNaoEntra()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(bool, provado);
+        auto t = provado ? provar() : abrir();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        QTest::keyClicks(c, u"ab"_s);
+        c->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(u".x.,y."_s);
+        c->paste();
+        QCOMPARE(c->text(), u"ax,yb"_s);
+        QCOMPARE(c->cursorPosition(), 4);
+    }
+
+    void senhaColadaComPontoSalvaComoDigitada()
+    {
+        auto t = provar();
+        QGuiApplication::clipboard()->setText(u"no.va77"_s);
+        t->TXTSENHA_NOVA->paste();
+        t->TXTCONFIRMA->paste();
+        QTest::mouseClick(t->BTATUALIZAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(ler(u"SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = 7 AND SIT_REG = 'E'"_s).primeira().texto(u"ACESSO"),
+                 embaralhada(u"nova77"_s));
     }
 
     // Stage 2: the first failing rule and its message, or the save.

@@ -153,6 +153,24 @@ void semPonto(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u'.'; });
 }
 
+void tirarColados(QLineEdit *caixa, const QString &fora)
+{
+    QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, fora](const QString &texto) {
+        QString fica;
+        int cursor = caixa->cursorPosition();
+        for (int i = 0; i < texto.size(); ++i) {
+            if (!fora.contains(texto.at(i)))
+                fica += texto.at(i);
+            else if (i < caixa->cursorPosition())
+                --cursor;
+        }
+        if (fica == texto)
+            return;
+        caixa->setText(fica);
+        caixa->setCursorPosition(cursor);
+    });
+}
+
 void somenteValor(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });

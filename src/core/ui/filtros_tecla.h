@@ -2,7 +2,9 @@
 
 #include <functional>
 
+class QLineEdit;
 class QPlainTextEdit;
+class QString;
 class QWidget;
 
 // Key rules of the input controls, each set on a control in one line; several
@@ -24,6 +26,9 @@ void nenhumCaractere(QWidget *controle);
 void semVirgula(QWidget *controle);
 // "." is not typed ("," is).
 void semPonto(QWidget *controle);
+// The characters of fora that arrive pasted or dropped are left out of the box's
+// text, as a key rule leaves them out when typed; the rest of the paste stays.
+void tirarColados(QLineEdit *caixa, const QString &fora);
 // Only digits and "," are typed: an amount or a rate. A line box is marked as a
 // money box (marcarCaixaValor).
 void somenteValor(QWidget *controle);
