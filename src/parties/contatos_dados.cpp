@@ -233,12 +233,11 @@ std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QStri
     const db::TipoParte *tipo = db::tipoPartePorNome(tipoRazao);
     const QString tabela = tipo->registro.toString();
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    // The live party of the name before a deleted namesake, which the list never offers.
+    // Live parties only, as the list offers them: a deleted one is no contact's party.
     const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
                                               + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND IDtRS = ? "
-                                                               "AND NOT (IDcRS <=> 4) "
-                                                               "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
-                                                               "CRS LIMIT 1"),
+                                                               "AND NOT (IDcRS <=> 4) AND SIT_REG = 'E' "
+                                                               "ORDER BY CRS LIMIT 1"),
                                           {razaoSocial, tipo->idtRS}));
     if (!l)
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/records/listas.h"
 #include "core/records/tipos_parte.h"
 #include "core/ui/grade_lancamentos.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"
 #include "finance/postings/forecast/previsao_dados.h"
@@ -75,12 +76,19 @@ private Q_SLOTS:
             "INSERT INTO SIS_RS_FACTORYNG (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (9103, 'FACTORING ERRADO', 47, 'E');"
             "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, EaSis, SIT_REG) VALUES "
             "(9104, 'GRUPO ALFA LTDA', 'ALFA MATRIZ', 10, 1, 'N', 'E'),"
-            "(9114, 'GRUPO BETA LTDA', 'BETA FORA', 10, 1, 'S', 'E');"
+            "(9114, 'GRUPO BETA LTDA', 'BETA FORA', 10, 1, 'S', 'E'),"
+            // a name only a deleted party holds; a live name with a deleted namesake first by code
+            "(9094, 'GRUPO GAMA LTDA', 'GAMA APAGADA', 10, 1, 'N', 'X'),"
+            "(9093, 'GRUPO DELTA ANTIGO', 'DELTA', 10, 1, 'N', 'X'),"
+            "(9124, 'GRUPO DELTA LTDA', 'DELTA', 10, 1, 'N', 'E');"
             "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
             "(9105, 'CLIENTE MATRIZ SA', 1, 3, 9105, 'E'),"
             "(9115, 'CLIENTE FILIAL SA', 1, 4, 9105, 'E'),"
             "(9095, 'CLIENTE GEMEO SA', 2, 1, NULL, 'E'),"
-            "(9125, 'CLIENTE GEMEO SA', 1, 1, NULL, 'E');"
+            "(9125, 'CLIENTE GEMEO SA', 1, 1, NULL, 'E'),"
+            "(9126, 'CLIENTE APAGADO SA', 1, 1, NULL, 'X'),"
+            "(9092, 'CLIENTE VIVO SA', 1, 1, NULL, 'X'),"
+            "(9127, 'CLIENTE VIVO SA', 1, 1, NULL, 'E');"
             "INSERT INTO SIS_RS_INDUSTRIA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (9106, 'INDUSTRIA CERTA', 46, 1, 'E');"
             "INSERT INTO SIS_RS_EDUCACAO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (9106, 'ESCOLA ERRADA', 45, 1, 'E');"
             "INSERT INTO SIS_RS_RAZAOAUTO (CRS, RAZAO_SOCIAL, IDtRS, CNPJ, SIT_REG) VALUES "
@@ -282,6 +290,13 @@ private Q_SLOTS:
         QTest::newRow("banco de outro tipo homonimo") << "BANCO" << "BANCO GEMEO SA" << "9120" << true;
         QTest::newRow("cliente com subcliente homonimo") << "CLIENTE" << "CLIENTE GEMEO SA" << "9125" << true;
         QTest::newRow("subcliente com cliente homonimo") << "SUBCLIENTE" << "CLIENTE GEMEO SA" << "9095" << true;
+        // The lists offer live parties only: a name only a deleted party holds was
+        // deleted after the list was read and finds no one; a deleted namesake never
+        // stands for the live party.
+        QTest::newRow("cliente apagado") << "CLIENTE" << "CLIENTE APAGADO SA" << "" << false;
+        QTest::newRow("cliente com homonimo apagado") << "CLIENTE" << "CLIENTE VIVO SA" << "9127" << false;
+        QTest::newRow("empresa apagada") << "EMPRESA" << "GAMA APAGADA" << "" << false;
+        QTest::newRow("empresa com homonimo apagado") << "EMPRESA" << "DELTA" << "9124" << false;
     }
     void parteDoNome()
     {
@@ -303,6 +318,10 @@ private Q_SLOTS:
         QCOMPARE(baixa ? baixa->CRS : QString(), crs);
         const auto ajuste = lancamentos::localizarParte(tipo, nome);
         QCOMPARE(ajuste ? ajuste->CRS : QString(), crs);
+        if (tipo == u"EMPRESA") {
+            const auto titular = cadastros::buscarTitular(tipo, nome);
+            QCOMPARE(titular ? titular->CRS : QString(), crs);
+        }
         if (tipo == u"CLIENTE") {
             const auto contato = partes::parteDoContato(tipo, nome);
             QCOMPARE(contato ? contato->CRS : QString(), crs);

@@ -346,15 +346,14 @@ std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QStr
     const db::TipoParte *reg = registro(tipoRs);
     if (!reg)
         return std::nullopt;
-    // The list shows a company's trade name, so that is what is looked up; the live
-    // party of the name before a deleted namesake, which the list never offers.
+    // The list shows a company's trade name, so that is what is looked up. The list
+    // offers live parties only: a name only a deleted one holds finds no holder.
     const QString coluna = tipoRs == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     Conexao c = abrir();
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
                                             + reg->registro.toString() + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND IDtRS = ? AND IDcRS <> 4 "
-                                                             "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, "
-                                                             "CRS LIMIT 1"),
+                                            + QStringLiteral(" = ? AND IDtRS = ? AND IDcRS <> 4 AND SIT_REG = 'E' "
+                                                             "ORDER BY CRS LIMIT 1"),
                                         {nome, reg->idtRS});
     if (r.vazio())
         return std::nullopt;

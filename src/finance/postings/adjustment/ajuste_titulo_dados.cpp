@@ -347,7 +347,7 @@ std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS")
                                             + (comMatriz ? QStringLiteral(", CMZ") : QString())
                                             + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
-                                            + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) "
+                                            + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) AND SIT_REG = 'E' "
                                                              "ORDER BY CRS LIMIT 1"),
                                         {nome, *n});
     if (r.vazio())

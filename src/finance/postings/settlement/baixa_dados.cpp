@@ -595,11 +595,12 @@ std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &no
     const QString tabela = t->registro.toString();
     const bool grupo = t->comMatriz;
     const QString coluna = t->colunaNome();
+    // Live parties only, as the list offers them.
     const db::Resultado r =
         db::lerEm(QStringLiteral("ARVENTIS"),
                   QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (grupo ? QStringLiteral(", CMZ") : QString())
                       + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
-                      + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) ORDER BY SIT_REG <> 'E', CRS LIMIT 1"),
+                      + QStringLiteral(" = ? AND IDtRS = ? AND NOT (IDcRS <=> 4) AND SIT_REG = 'E' ORDER BY CRS LIMIT 1"),
                   {nome, *tipo});
     if (r.vazio())
         return std::nullopt;

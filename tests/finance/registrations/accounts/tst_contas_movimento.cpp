@@ -1086,6 +1086,11 @@ private Q_SLOTS:
                                           << "DELETE FROM SIS_RS_SOCIO WHERE CRS = 802";
         QTest::newRow("sem titular antes") << "PESSOA JURIDICA" << "" << "ALFA"
                                            << "DELETE FROM SIS_RS_EMPRESA WHERE CRS = 503";
+        // Marked deleted elsewhere: no account is saved under it.
+        QTest::newRow("empresa marcada excluida") << "PESSOA JURIDICA" << "VORNIX" << "ALFA"
+                                                  << "UPDATE SIS_RS_EMPRESA SET SIT_REG = 'X' WHERE CRS = 503";
+        QTest::newRow("socio marcado excluido") << "PESSOA FISICA" << "" << "BETO SOCIO"
+                                                << "UPDATE SIS_RS_SOCIO SET SIT_REG = 'X' WHERE CRS = 802";
     }
 
     void nomeSemParteEsqueceTitular()
