@@ -297,9 +297,17 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
                     const bool naoContratada = f.flag == u"NAO" || f.flag == u"NÃO";
                     (naoContratada ? nao : sim)->setChecked(true);
                     contrato->setVisible(!naoContratada);
-                    // A facility not contracted shows no contract: its boxes stay as they are.
-                    if (naoContratada)
+                    // A facility not contracted shows no contract: its boxes are emptied,
+                    // so that, switched on, it neither shows nor saves what was typed for
+                    // another account.
+                    if (naoContratada) {
+                        ini->clear();
+                        fim->clear();
+                        juros->clear();
+                        serv->clear();
+                        limite->clear();
                         return;
+                    }
                     ini->setText(dataTela(f.inicio));
                     fim->setText(dataTela(f.fim));
                     juros->setText(taxaTela(f.juros));

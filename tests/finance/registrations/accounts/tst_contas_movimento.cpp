@@ -1250,6 +1250,54 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A stored facility marked "NÃO" shows no contract, not the boxes typed for a new
+    // account before: switched on and saved, those were saved into it.
+    void facilidadeNaoMostraOProprioContrato()
+    {
+        rodar(kPartes);
+        ContaMovimento b = novaConta(QStringLiteral("1"));
+        b.NOME_CONTA = QStringLiteral("COM CHEQUE");
+        b.cRS = QStringLiteral("501");
+        b.cBCO = QStringLiteral("601");
+        b.cheque.contratada = true;
+        b.cheque.inicio = QDate(2024, 1, 10);
+        b.cheque.juros = texto::Taxa::doBrasil(u"1,5");
+        b.cheque.servico = texto::Taxa::doBrasil(u"0,5");
+        b.cheque.limite = texto::Dinheiro::doBrasil(u"300");
+        const qint32 cCTA = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        rodar(QStringLiteral("UPDATE FIN_CONTA_CTACC_DESC_CHEQUE SET DESC_CHQ = 'NAO' WHERE cCTA = %1").arg(cCTA));
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        tela.BtConfirmar->click();
+        tela.TXTLIMITECHEQUE->setText(QStringLiteral("999"));
+        tela.TXTJRDCHE->setText(QStringLiteral("9"));
+        tela.TXTSERVCH->setText(QStringLiteral("9"));
+        escolher(tela.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(tela.CMBOPCAO, QStringLiteral("CONTA CORRENTE"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("COM CHEQUE"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(tela.OPTCADCHNAO->isChecked());
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.OPTCADCHSIM->click();
+        for (QLineEdit *caixa : {tela.TXTLIMITECHEQUE, tela.TXTJRDCHE, tela.TXTSERVCH})
+            QVERIFY2(caixa->text().isEmpty(), qPrintable(caixa->objectName() + QStringLiteral(": ") + caixa->text()));
+        QCOMPARE(tela.MSKDTFCH->texto(), QStringLiteral("__/__/____"));
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos().join(u'|'), QString());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, DT_ICHQ, COALESCE(TXJR_DCHQ, '-'), "
+                                   "COALESCE(vLIMITEDCHQ, '-')) FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
+                    {cCTA}),
+                 QStringLiteral("SIM|2024-01-10|-|-"));
+    }
+
     // A click on the holder's name or type starts the choice again; what fails in the
     // refill of the holder list is recorded under the name label's click, also when
     // the type label ran it.
