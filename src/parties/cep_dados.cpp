@@ -320,13 +320,17 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
     return resposta;
 }
 
+// A homologated code, by a user ("U") or by the system ("H"), is a registered one
+// as much as one saved without homologation ("E"): a new row of it would stand
+// beside it, and a consultation would tell it missing.
 Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
 {
     if (cep == cepVazio())
         return Verificacao::aceita();
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r = con.consultar(
-        QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E' ORDER BY IDcep"),
+        QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG IN ('E', 'U', 'H') "
+                       "ORDER BY IDcep"),
         {cep});
     if (r.vazio()) {
         if (pse == 17 || pse == 18)
@@ -345,7 +349,8 @@ Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
 
 Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
 {
-    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {c.cep});
+    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG IN ('E', 'U', 'H') AND C.CEP = ?"),
+               {c.cep});
     if (c.idtCep == 4 || c.idtCep == 5)
         daMesmaRua(q, c.cBairro, c.clg, c.endereco);
     q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));

@@ -500,6 +500,11 @@ private Q_SLOTS:
         QTest::newRow("no district given") << 4 << "17380-001" << "SEM BAIRRO" << "" << "1" << QString();
         QTest::newRow("no street kind given") << 4 << "17380-002" << "SEM TIPO" << "1" << "" << QString();
         QTest::newRow("district not registered") << 4 << "17380-003" << "BAIRRO SUMIDO" << "9" << "1" << QString();
+        // A homologated row is registered too: typed again, it would stand twice.
+        QTest::newRow("duplicate street, homologated by a user")
+            << 1 << "13015-101" << "X" << "1" << "1" << existe + QStringLiteral("65");
+        QTest::newRow("city-wide, same street homologated by the system")
+            << 4 << "17380-010" << "RUA H" << "1" << "1" << existe + QStringLiteral("66");
     }
     void conferenciaDeCadastro()
     {
@@ -513,7 +518,8 @@ private Q_SLOTS:
             "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
             " (60, '13015-100', 1, 1, 'A', 1, 'E'), (61, '17380-000', 4, 1, 'SAO PAULO', 1, 'E'),"
             " (62, '17380-001', 4, 1, 'SEM BAIRRO', NULL, 'E'), (63, '17380-002', 4, NULL, 'SEM TIPO', 1, 'E'),"
-            " (64, '17380-003', 4, 1, 'BAIRRO SUMIDO', 9, 'E');"));
+            " (64, '17380-003', 4, 1, 'BAIRRO SUMIDO', 9, 'E'), (65, '13015-101', 1, 1, 'A', 1, 'U'),"
+            " (66, '17380-010', 4, 1, 'RUA H', 1, 'H');"));
         const db::Verificacao v =
             CONSISTIR_CEP_CADASTRO({16, tipo, QStringLiteral("3509502"), bairro, clg, cep, endereco});
         QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
@@ -581,6 +587,11 @@ private Q_SLOTS:
                                          << "O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO";
         QTest::newRow("type 2, step 16") << "02002-000" << 16 << "";
         QTest::newRow("type 1, step 17") << "01001-000" << 17 << "";
+        // Homologated rows are registered codes, by a user or by the system.
+        QTest::newRow("homologated type 1, step 16") << "04004-000" << 16
+                                                     << "O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO";
+        QTest::newRow("homologated by the system, step 17") << "05005-000" << 17 << "";
+        QTest::newRow("homologated by a user, step 18") << "04004-000" << 18 << "";
     }
     void existenciaPorPasso()
     {
@@ -588,7 +599,7 @@ private Q_SLOTS:
         QFETCH(int, pse);
         QFETCH(QString, mensagem);
         sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (1, '01001-000', 1, 'E'), "
-                           "(2, '02002-000', 2, 'E'), (3, '03003-000', 2, 'X')"));
+                           "(2, '02002-000', 2, 'E'), (3, '03003-000', 2, 'X'), (4, '04004-000', 1, 'U'), (5, '05005-000', 2, 'H')"));
         const db::Verificacao v = CONSISTIR_CEP_EXISTE(cep, pse);
         QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
         QCOMPARE(v.ok, mensagem.isEmpty());
