@@ -484,9 +484,12 @@ private:
         moedas(i);
         i.codigo(QStringLiteral("TPD"), p_.TPD)
             .codigo(QStringLiteral("CGD"), p_.CGD)
-            .codigo(QStringLiteral("CCC"), p_.CCC)
-            .texto(QStringLiteral("NR_CONTA"), p_.conta, 30)
-            .texto(QStringLiteral("TIPO_OPFI"), p_.tipoOpfi, 30)
+            .codigo(QStringLiteral("CCC"), p_.CCC);
+        // "NÃO PAGAR AGORA" hides the account: one left there was chosen for a
+        // payment not made, and an open bill names no account.
+        if (p_.pagarAgora)
+            i.texto(QStringLiteral("NR_CONTA"), p_.conta, 30);
+        i.texto(QStringLiteral("TIPO_OPFI"), p_.tipoOpfi, 30)
             .texto(QStringLiteral("FORMA_OPFI"), p_.formaOpfi, 30)
             .texto(QStringLiteral("OPERACAO_FINANCEIRA"), p_.operacaoFinanceira, 30)
             .texto(QStringLiteral("DOCUMENTO"), p_.documento, 60)

@@ -282,6 +282,25 @@ private Q_SLOTS:
                  u"-|-"_s);
     }
 
+    // Paid later, the bill names no account: the account frame is hidden under "NÃO
+    // PAGAR AGORA", so an account left in it was chosen for a payment not made.
+    void pagoDepoisSemConta_data()
+    {
+        QTest::addColumn<QString>("meio");
+        QTest::newRow("debito automatico") << u"DEBITO AUTOMATICO"_s;
+        QTest::newRow("fatura") << u"FATURA"_s;
+    }
+    void pagoDepoisSemConta()
+    {
+        QFETCH(QString, meio);
+        const ResultadoPagamento r = gravarPagamento(pedidoAna(false, meio, u"N"_s), sessao());
+        QVERIFY(!r.aviso);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', IFNULL(NR_CONTA, '-'), IFNULL(FANTASIA_BANCO, '-'), IFNULL(NR_CHQ, '-'), "
+                   "IFNULL(CARTAO_CREDITO, '-')) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 u"-|-|-|-"_s);
+    }
+
     // 150,00 + 49,50 in cash, 200,00 handed, 0,50 given back: 199,50 paid; the receipt
     // stages the expense value with the employee's CPF.
     void casoTrabalhado()
