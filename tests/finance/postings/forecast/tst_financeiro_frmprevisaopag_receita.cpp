@@ -1177,6 +1177,40 @@ private Q_SLOTS:
         QVERIFY(t->LBLNR_FATURA->text().isEmpty());
     }
 
+    // The ordering after a search: a choice offers the search again and keeps the
+    // list; a typed text the search does not know orders nothing and says nothing;
+    // its caption empties the choice and leaves the list as it is.
+    void ordemDepoisDaPesquisa()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        const int achadas = t->GRIDDADOS->linhasDados();
+        QVERIFY(achadas > 0);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBORDENAR, QStringLiteral("NOME"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), achadas);
+
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->CMBORDENAR->setEditText(QString());
+        QTest::keyClicks(t->CMBORDENAR, QStringLiteral("qualquer"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("QUALQUER"));
+        QCOMPARE(msg.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), achadas);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("PESQUISAR"));
+
+        Q_EMIT t->LBLMORDENAR->linkActivated(QStringLiteral("#"));
+        QCOMPARE(t->CMBORDENAR->currentText(), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), achadas);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), achadas);
+    }
+
     // A search that finds more than 2000 rows shows the first 2000 and its warning,
     // and leaves the counter, the totals, the pages and the search button as they were.
     void pesquisaNoLimite_data()
