@@ -1026,6 +1026,49 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // A party shown after another: its own contacts only, in full and counted, the
+    // last line current; one without contacts leaves no earlier count in sight.
+    void contatosDeOutraParte_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("administrator") << false;
+    }
+    void contatosDeOutraParte()
+    {
+        QFETCH(bool, banco);
+        const QString registro = tabela(banco);
+        const QString tipo = banco ? QStringLiteral("8") : QStringLiteral("9");
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO %1 (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(61, 'PARTE COM CONTATOS', %2, 'E'), (62, 'PARTE SEM CONTATOS', %2, 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, SIT_REG) "
+                           "VALUES ('UM', 61, %2, 2, 2, '3333.4444', 'E'), ('DOIS', 61, %2, 9999, 9999, NULL, 'E'),"
+                           "('TRES', 61, %2, NULL, NULL, NULL, 'E'), ('APAGADO', 62, %2, 2, 2, NULL, 'X');")
+                .arg(registro, tipo));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("PARTE COM"), QStringLiteral("61"));
+        QCOMPARE(tela->GRIDCONTATO->linhasDados(), 3);
+        QCOMPARE(tela->GRIDCONTATO->colunas(), 10);
+        QCOMPARE(tela->LBLITGCONTATO->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+        QVERIFY(!tela->LBLITGCONTATO->isHidden());
+        QCOMPARE(tela->GRIDCONTATO->linhaAtual(), 3);
+        // A type or job title without its row leaves its cell empty; the row stays.
+        QCOMPARE(tela->GRIDCONTATO->texto(2, 1), QStringLiteral("DOIS"));
+        QCOMPARE(tela->GRIDCONTATO->texto(2, 5), QString());
+        QCOMPARE(tela->GRIDCONTATO->texto(2, 6), QString());
+        QCOMPARE(tela->GRIDCONTATO->texto(2, 2), QString());
+        QCOMPARE(tela->GRIDCONTATO->texto(1, 2), QStringLiteral("3333.4444"));
+
+        tela->BTCancel->click();
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("PARTE SEM"), QStringLiteral("62"));
+        QCOMPARE(tela->GRIDCONTATO->linhasDados(), 0);
+        QVERIFY(tela->LBLITGCONTATO->isHidden());
+    }
+
     // Workstations inserting at once each get the code of their own row.
     void estacoesInserindo()
     {
