@@ -792,6 +792,64 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // The phones by number, not by area code, and the channels, each list of the
+    // party's own type and live rows only, counted and ending on its last line; the
+    // edited, unsaved name goes to the phone screen.
+    void fonesEComunicacoes_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("insurer") << int(Tipo::Seguradora);
+        QTest::newRow("agent") << int(Tipo::AgenteEmpresa);
+    }
+    void fonesEComunicacoes()
+    {
+        QFETCH(int, tipo);
+        const auto k = static_cast<Tipo>(tipo);
+        const Dados d = dadosDe(k);
+        const QString outro = d.idtRS == u"23" ? QStringLiteral("24") : QStringLiteral("23");
+        guardarParte(d, 94, QStringLiteral("PARTE DOS FONES"), d.idtRS, QStringLiteral("'J'"),
+                     QStringLiteral("11.222.333/0001-81"), QStringLiteral("ISENTO"), QStringLiteral("9"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, SIT_REG) "
+                           "VALUES (94, %1, 1, 9999, '11', '3333.4444', 'PRIMEIRO', 'E'),"
+                           "(94, %1, NULL, NULL, '21', '2222.5555', NULL, 'E'),"
+                           "(94, %1, 1, 1, '11', '1111.0000', NULL, 'X'),"
+                           "(94, %2, 1, 1, '11', '0000.1111', NULL, 'E');"
+                           "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES "
+                           "(94, %1, 1, 'B@PARTE.COM', 'E'), (94, %1, 9999, 'A@PARTE.COM', 'E'),"
+                           "(94, %2, 1, '0@OUTRO.COM', 'E');")
+                .arg(d.idtRS, outro));
+        auto t = abrir(k);
+        mostrar(t.get(), d.manutencao, QStringLiteral("FONES"), QStringLiteral("94"));
+        QCOMPARE(t->GRIDFONE->colunas(), 6);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 2);
+        QCOMPARE(t->GRIDFONE->textosLinha(1), (QStringList{t->GRIDFONE->texto(1, 0), QString(), QString(),
+                                                           QStringLiteral("21"), QStringLiteral("2222.5555"),
+                                                           QString()}));
+        QCOMPARE(t->GRIDFONE->texto(2, 3), QStringLiteral("11"));
+        QCOMPARE(t->GRIDFONE->texto(2, 2), QString());
+        QCOMPARE(t->GRIDFONE->texto(2, 5), QStringLiteral("PRIMEIRO"));
+        QCOMPARE(t->LBLITGFONE->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QCOMPARE(t->GRIDFONE->linhaAtual(), 2);
+        QCOMPARE(t->GRIDCOM->colunas(), 4);
+        QCOMPARE(t->GRIDCOM->linhasDados(), 2);
+        QCOMPARE(t->GRIDCOM->texto(1, 2), QStringLiteral("A@PARTE.COM"));
+        QCOMPARE(t->GRIDCOM->texto(1, 1), QString());
+        QCOMPARE(t->GRIDCOM->linhaAtual(), 2);
+        QCOMPARE(t->LBLITGMEIOS->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->setText(QStringLiteral("NOME AINDA NAO GRAVADO"));
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("94"));
+        QCOMPARE(fones->LBLIDtRS, d.idtRS);
+        QCOMPARE(fones->LBLRAZAOSOCIAL->text(), QStringLiteral("NOME AINDA NAO GRAVADO"));
+        delete fones;
+    }
+
     // A row whose stored type is not the screen's (none, or another) is shown with
     // the screen's own type: its lists are those of that type, and its change passes.
     void tipoDaTelaNaExibicao_data()
