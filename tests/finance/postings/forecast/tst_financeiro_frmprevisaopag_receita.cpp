@@ -3,6 +3,7 @@
 // the customer's position on the report and the closing, and the invoice statement.
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
+#include "core/sheet/leitor_planilha.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
@@ -1391,6 +1392,14 @@ private Q_SLOTS:
         QVERIFY(!t->BTEXCEL->isHidden());
         t->BTEXCEL->click();
         QCOMPARE(abridor_.abertos.size(), 1);
+        // The workbook's title: customer, note, order and document, whatever the
+        // document holds; the export is then withdrawn.
+        const auto p = planilha::LeitorXlsx::ler(abridor_.abertos.first());
+        QVERIFY(p);
+        QCOMPARE(p->texto(1, 2), QStringLiteral("CLIENTE PREVISAO UM LTDA - NFe .: 000007001-01/06/2024 - OCC.: OC-100"
+                                                " - DOCUMENTO.: ")
+                                     + t->LBLIRCLIENTE->text());
+        QVERIFY(t->BTEXCEL->isHidden());
     }
 
     // A model chosen narrows the note while it is shown; the step chosen again shows
