@@ -407,6 +407,29 @@ private Q_SLOTS:
         QVERIFY(!t->BTRPS->isVisible());
     }
 
+    // A step chosen after a report and its print: the frame offers the step's
+    // reports alone, not the code and print of the report picked before.
+    void passoDepoisDoRelatorio_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::newRow("the same step") << u"PASSO COM RELATORIOS"_s;
+        QTest::newRow("a step whose reports are missing") << u"PASSO SO COM AUSENTES"_s;
+    }
+    void passoDepoisDoRelatorio()
+    {
+        QFETCH(QString, passo);
+        auto t = abrir();
+        ateOPasso(t.get());
+        escolher(t->CMBRELATORIO, u"RELATORIO UM"_s);
+        escolher(t->CMBRPS, u"P-1"_s);
+        QVERIFY(t->LBLcREL->isVisible() && t->LBLIDprint->isVisible());
+        escolher(t->CMBPROCESSOS, passo);
+        QVERIFY(t->FRARELATORIO->isVisible());
+        QCOMPARE(t->CMBRELATORIO->currentText(), QString());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->LBLcREL, t->LBLIDprint, t->CMBRPS, t->BTRPS})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
     // Every print button: its document on the workstation's printer of its kind,
     // then the success message.
     void impressoes_data()

@@ -178,6 +178,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
         BTimprTABPSE->show();
         CMBRELATORIO->hide();
         CMBRPS->hide();
+        // The code and print of a report picked under the former step are not
+        // this step's: they show again only when a report of its list is picked.
+        LBLcREL->hide();
+        LBLIDprint->hide();
         mostrarRelatoriosDoPasso();
         break;
     }
