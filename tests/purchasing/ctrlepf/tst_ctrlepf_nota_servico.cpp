@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace arv;
@@ -139,6 +140,32 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(servicos().mensagens.textos().isEmpty());
         QCOMPARE(t->MSKDT_DF->texto(), kHoje.addDays(1).toString(u"dd/MM/yyyy"_s));
+        t->close();
+    }
+
+    // The number takes digits only and Enter goes on to the date; the observation
+    // takes every key but comma and period; the RPS type's code follows a pick.
+    void camposDaNota()
+    {
+        auto *t = faturar();
+        t->TXTNR_DF->setFocus();
+        QTest::keyClicks(t->TXTNR_DF, u"12.3A,4"_s);
+        QCOMPARE(t->TXTNR_DF->text(), u"1234"_s);
+        QTest::keyClick(t->TXTNR_DF, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKDT_DF);
+        t->TXTOBSERVACAO->setFocus();
+        QTest::keyClicks(t->TXTOBSERVACAO, u"A,B.C"_s);
+        QTest::keyClick(t->TXTOBSERVACAO, Qt::Key_Return);
+        QTest::keyClicks(t->TXTOBSERVACAO, u"D"_s);
+        QCOMPARE(t->TXTOBSERVACAO->toPlainText(), u"ABC\nD"_s);
+        QCOMPARE(t->CMBTIPO_RPS->currentText(), u"1-RPS"_s);
+        QCOMPARE(t->LBLIDtRPS, u"1"_s);
+        teste::escolher(t->CMBTIPO_RPS, u"3-CUPOM"_s);
+        QCOMPARE(t->LBLIDtRPS, u"3"_s);
+        teste::escolher(t->CMBTIPO_RPS, u"1-RPS"_s);
+        QCOMPARE(t->LBLIDtRPS, u"1"_s);
+        QCOMPARE(t->LBLcNopServ, u"1"_s);
+        QVERIFY(t->OPTISS_NAO->isChecked());
         t->close();
     }
 
