@@ -718,6 +718,45 @@ private Q_SLOTS:
                  QStringLiteral("150.00|150.00"));
     }
 
+    // The kind of entry shows one frame at a time; a cheque capture given up records
+    // nothing, and cash chosen after it takes the amount typed.
+    void entradaTrocaDeEspecie()
+    {
+        QVERIFY(abrirSessao() > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
+        const auto desistir = [](QDialog *d) {
+            d->reject();
+            return int(QDialog::Rejected);
+        };
+        servicos().navegador.aoAbrir(desistir);
+        servicos().navegador.aoAbrir(desistir);
+        const qsizetype antes = servicos().navegador.abertas().size();
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
+        QCOMPARE(servicos().navegador.abertas().size(), antes + 1);
+        QVERIFY(t->FRACHEQUE->isVisible());
+        QVERIFY(!t->FRADINHEIRO->isVisible());
+        QVERIFY(t->BTOK->isVisible());
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O CHEQUE DA ENTRADA !"));
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
+        QCOMPARE(servicos().navegador.abertas().size(), antes + 2);
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("DINHEIRO"));
+        QVERIFY(!t->FRACHEQUE->isVisible());
+        QVERIFY(t->FRADINHEIRO->isVisible());
+        QCOMPARE(QApplication::focusWidget(), t->TXTENTRADA);
+        t->TXTENTRADA->setText(QStringLiteral("ABC"));
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR DA ENTRADA !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA")), QStringLiteral("0"));
+        t->TXTENTRADA->setText(QStringLiteral("25,50"));
+        t->BTOK->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', vDEPO, OPERACAO_FINANCEIRA) FROM FIN_CTACXA")),
+                 QStringLiteral("25.50|DINHEIRO"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+    }
+
     // Confirmed, the entry records the cheque with its money; cancelled, it leaves no cheque.
     void entradaDeCheque_data()
     {
