@@ -386,6 +386,17 @@ private Q_SLOTS:
         QCOMPARE(codigos(t->PESQUISA), (QList<int>{9605, 9606}));
     }
 
+    // The value box takes digits and one comma; a point, a second comma and a
+    // letter are dropped.
+    void caixaDoValor()
+    {
+        auto *t = abrir();
+        ateValores(t, kServico);
+        t->TXTvSERV->setFocus();
+        QTest::keyClicks(t->TXTvSERV, u"12.5,3,4x"_s);
+        QCOMPARE(t->TXTvSERV->text(), u"125,34"_s);
+    }
+
     // The name box keeps what is typed, case included; only the comma is dropped.
     void caixaDoNome()
     {
