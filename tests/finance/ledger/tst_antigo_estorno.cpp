@@ -479,6 +479,39 @@ private Q_SLOTS:
         QCOMPARE(contagens(), antes);
     }
 
+    // The collection layout on a grid that held a list: the 48 headers, widths and
+    // alignments, the header row alone; a second call the same.
+    void layoutDaCobranca()
+    {
+        ui::Grade g;
+        g.definirColunas(3);
+        g.adicionarLinhas(std::vector<QStringList>(4, QStringList{QStringLiteral("x")}));
+        const QString esperado = QStringLiteral(
+            "FATURA|900 VL.FATURA |1200 VL.PAGO|1200 VL.ABERTO|1200 DT.VENCto|1100 N.FISCAL|800 DATA N.F|1200 "
+            "TIPO|1200 ESPECIE|1500|E RAZAO SOCIAL|5000|E CODIGO|1100 DATA EMISSAO|1500 ARRECADAÇÃO|1500 "
+            "C.CUSTO|1000 TP RECEITA|3500 DOCUMENTO|1300 BANCO|1500 NR.CHEQUE|1200 DATA CHEQUE|1500 "
+            "CONTA CHEQUE|1500 AG.CHEQUE|1200 CNPJ/CPF CHEQUE|1800 RG/IE CHEQUE|1500 TITULAR CHEQUE|3500 "
+            "ENDEREÇO CHEQUE|3500 TP CONTA|1200 TEL CHEQUE|1800 PRAÇA|1000 CARTAO CREDITO|1500 NR.ORPAG|1200 "
+            "ADMINISTRADORA|1800 CONTA CONVENIO|1500 MOEDA|1500 COTAÇÃO|1200 CONTA INTERNA|1500 COBRANCA|1800 "
+            "TIPO PAGAMENTO|1800 FORMA PAGAMENTO|2000 IMPR.BOLETO|1200 PARCELA|1200 CONTA CORRENTE|1800 "
+            "PENDENCIA|1200 ACERTO|1200 DATA ACERTO|1500 ACORDO|1200 NR AUTO|1200 DUPLICATA|1200 POSIÇÃO|1500");
+        for (int vez = 0; vez < 2; ++vez) {
+            AJUSTAR_GRIDCOBRANCA_RECEBER(g);
+            QStringList colunas;
+            for (int c = 0; c < g.colunas(); ++c) {
+                QString t = g.texto(0, c) + u'|' + QString::number(g.larguraColuna(c));
+                if (g.alinhamentoColuna(c) == ui::Grade::Alinhamento::EsquerdaCentro)
+                    t += QStringLiteral("|E");
+                else
+                    QCOMPARE(g.alinhamentoColuna(c), ui::Grade::Alinhamento::CentroCentro);
+                colunas << t;
+            }
+            QCOMPARE(colunas.join(u' '), esperado);
+            QCOMPARE(g.linhas(), 1);
+            QCOMPARE(g.linhasDados(), 0);
+        }
+    }
+
     void gradeDeCobranca_data()
     {
         QTest::addColumn<QString>("opcao");

@@ -644,6 +644,26 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
             QCOMPARE(v->GRIDRELDADOS->texto(1, 10), u"SP-8335"_s);
             QCOMPARE(v->GRIDRELDADOS->texto(2, 6), QString());
         }
+        if (colunas == 8) {
+            // The commerce list: its headings, widths and alignments, and each pair of
+            // a stock unit and an item of its sale, in item order.
+            QStringList cabecalhos;
+            for (int c = 0; c < 8; ++c)
+                cabecalhos << v->GRIDRELDADOS->texto(0, c) + u'|' + QString::number(v->GRIDRELDADOS->larguraColuna(c))
+                                  + u'|'
+                                  + (v->GRIDRELDADOS->alinhamentoColuna(c) == ui::Grade::Alinhamento::CentroCentro
+                                         ? u"C"_s
+                                         : u"E"_s);
+            QCOMPARE(cabecalhos, (QStringList{u"ITEM|900|C"_s, u"IDpVDA|900|E"_s, u"CODPROD|900|E"_s,
+                                              u"NOME DO PRODUTO|3500|E"_s, u"PN CLIENTE|1400|E"_s, u"NR VDA|1200|C"_s,
+                                              u"SERIE PECA|1200|C"_s, u"CTRLE INTERNO|1400|C"_s}));
+            QStringList itens;
+            for (int r = 1; r <= v->GRIDRELDADOS->linhasDados(); ++r)
+                itens << v->GRIDRELDADOS->texto(r, 0) + u'/' + v->GRIDRELDADOS->texto(r, 5);
+            QCOMPARE(itens, (QStringList{u"1/8335"_s, u"1/8335"_s, u"2/8335"_s, u"2/8335"_s, u"3/8335"_s, u"3/8335"_s}));
+            QStringList unidade{v->GRIDRELDADOS->texto(1, 1), v->GRIDRELDADOS->texto(1, 6), v->GRIDRELDADOS->texto(1, 7)};
+            QVERIFY(unidade == (QStringList{u"1"_s, u"SP-A"_s, u"CI-A"_s}) || unidade == (QStringList{u"2"_s, u"SP-B"_s, u"CI-B"_s}));
+        }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
     }

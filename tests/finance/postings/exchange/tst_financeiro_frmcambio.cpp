@@ -1129,6 +1129,77 @@ private Q_SLOTS:
         QVERIFY(!t->abaVisivel(1));
     }
 
+    // Open and paid: the last box cleared is told and checked again; each click
+    // offers the search again in place of the list shown.
+    void pagasEAPagar()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->BtConfirmar->click();
+        QVERIFY(t->CHKPENDENTE->isChecked());
+        QVERIFY(!t->CHKPAGO->isChecked());
+        QCOMPARE(t->CHKPENDENTE->text(), u"A Pagar"_s);
+        QCOMPARE(t->CHKPAGO->text(), u"Pagas"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->abaVisivel(1));
+        servicos().limpar();
+        t->CHKPENDENTE->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a "
+                             "Opção Pagas"_s});
+        QVERIFY(t->CHKPENDENTE->isChecked());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->abaVisivel(1));
+        servicos().limpar();
+        t->CHKPAGO->click();
+        t->CHKPENDENTE->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->CHKPAGO->isChecked());
+        QVERIFY(!t->CHKPENDENTE->isChecked());
+        t->CHKPAGO->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a "
+                             "Opção A Pagar "_s});
+        QVERIFY(t->CHKPAGO->isChecked());
+    }
+
+    // The kinds of date: the list, each kind's box and caption, the period's boxes and
+    // the reset by the captions.
+    void tiposDeData()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(itens(t->CMBDATA), (QStringList{u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s, u"MES/ANO"_s,
+                                                 u"PERIODO"_s}));
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        for (QWidget *w : {static_cast<QWidget *>(t->MSKDATA), static_cast<QWidget *>(t->MSKDATAINICIO),
+                           static_cast<QWidget *>(t->MSKDATAFIM)})
+            QVERIFY(!w->isVisibleTo(t));
+        const std::pair<QString, std::pair<QString, QString>> tipos[] = {
+            {u"ANO"_s, {u"____"_s, u"ANO"_s}},         {u"DIA/MES/ANO"_s, {u"__/__/____"_s, u"DATA(DIA)"_s}},
+            {u"DIA/MES"_s, {u"__/__"_s, u"DIA/MES"_s}}, {u"DIA/ANO"_s, {u"__/____"_s, u"DIA/ANO"_s}},
+            {u"MES/ANO"_s, {u"__/____"_s, u"MES/ANO"_s}}};
+        for (const auto &tipo : tipos) {
+            t->MSKDATA->setText(u"1234"_s);
+            teste::escolher(t->CMBDATA, tipo.first);
+            QCOMPARE(t->MSKDATA->texto(), tipo.second.first);
+            QCOMPARE(t->LBLMDATA->text(), tipo.second.second);
+            QVERIFY(t->MSKDATA->isVisibleTo(t));
+            QVERIFY(!t->MSKDATAINICIO->isVisibleTo(t));
+        }
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisibleTo(t));
+        QVERIFY(!t->LBLMDATA->isVisibleTo(t));
+        QVERIFY(t->MSKDATAINICIO->isVisibleTo(t) && t->MSKDATAFIM->isVisibleTo(t));
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QTest::mouseClick(t->LBLMFILTRAR, Qt::LeftButton);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QVERIFY(!t->MSKDATAINICIO->isVisibleTo(t));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+    }
+
     // The value filter searches by the amount typed: a third decimal is a number that
     // no title holds, so it lists none; a text that is no amount is refused.
     void valorDaPesquisa_data()

@@ -685,6 +685,35 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // An employee chosen and then given up by a click on its name leaves the cashier
+    // without one: no employee code is stored, the type of "FUNCIONARIO" is.
+    void operadorSemFuncionarioDepoisDeDesistir()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (33, 'JOSE DA SILVA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisible());
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa jose"));
+        QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isVisible());
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("JOSE DA SILVA"));
+        QVERIFY(t->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), 14);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->FRARAZAOSOCIAL->isVisible());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString tipo = valor(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = 'FUNCIONARIO'"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, IFNULL(CRS, 'NULL'), IDtRS, SPS, SIT_REG) "
+                                      "FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("CAIXA JOSE|NULL|") + tipo + QStringLiteral("|758|E"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+    }
+
     // The employee picked by name is the live one, where a deleted employee of the
     // same name has the lower code.
     void operadorComFuncionarioVivoDoNome()

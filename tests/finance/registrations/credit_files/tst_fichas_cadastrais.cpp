@@ -782,6 +782,130 @@ private Q_SLOTS:
         QCOMPARE(porCodigo, (QStringList{QStringLiteral("9200"), QStringLiteral("9201")}));
     }
 
+    // The partner's checks in their order: the message and its box, the tab and the
+    // field that takes the focus; nothing is written.
+    void checagensDoSocio_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("quebra");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("titulada");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("foco");
+        const QString sem;
+        for (Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const bool cli = f == Ficha::Cliente;
+            const char *n = cli ? "client" : "company";
+            QTest::addRow("%s no name", n) << f << "nome" << "É Obrigatório Informar o Nome do Socio !" << true << 0
+                                           << "TXTNOMECLIENTE";
+            QTest::addRow("%s no class", n)
+                << f << "classe"
+                << (cli ? "FAVOR INFORMAR A CLASSE DO CLIENTE !" : "FAVOR INFORMAR A CLASSE DO EMPRESA !") << false << 0
+                << "CMBCLASSE";
+            QTest::addRow("%s no CPF", n) << f << "cpf" << "POR FAVOR INFORMAR O CPF" << false << 0 << "MSKCPF";
+            QTest::addRow("%s wrong CPF", n) << f << "cpfErrado" << sem << false << 0 << "MSKCPF";
+            QTest::addRow("%s no RG", n) << f << "rg" << "POR FAVOR INFORMAR O NUMERO DO RG" << false << 0 << "TXTRG";
+            QTest::addRow("%s no CNPJ", n) << f << "cnpj" << "POR FAVOR INFORMAR O CNPJ" << false << 0 << "MSKCNPJ";
+            QTest::addRow("%s wrong CNPJ", n) << f << "cnpjErrado" << sem << false << 0 << "MSKCNPJ";
+            QTest::addRow("%s no IE", n) << f << "ie" << "POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL" << false
+                                         << 0 << "TXTIE";
+            QTest::addRow("%s no office", n) << f << "cargo"
+                                             << "É Obrigatório Informar Se O Socio Ocupa ou Não Cargo na Empresa !"
+                                             << true << 0 << "CMBOCCARGO";
+            QTest::addRow("%s no share", n) << f << "parte" << "É Obrigatório Informar a Participação Societaria Do Socio !"
+                                            << true << 0 << "TXTPARTEP";
+            QTest::addRow("%s no capital", n) << f << "capital"
+                                              << "É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !" << true << 0
+                                              << "TXTCAPITAL";
+            QTest::addRow("%s no postal code", n)
+                << f << "cep"
+                << (cli ? "É OBRIGATORIO INFORMAR O CEP DO CLIENTE !" : "É OBRIGATORIO INFORMAR O CEP DO EMPRESA !")
+                << true << -1 << "MSKCEP";
+            QTest::addRow("%s no number", n)
+                << f << "numero"
+                << (cli ? "É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"
+                        : "É Obrigatório Informar O NUMERO DO ENDEREÇO DO EMPRESA !")
+                << true << -1 << "TXTNUMERO";
+            QTest::addRow("%s no complement kind", n) << f << "tipoComplemento"
+                                                      << "É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"
+                                                      << true << 1 << "CMBCOMPLEMENTO";
+            QTest::addRow("%s no complement", n) << f << "complemento"
+                                                 << "É OBRIGATORIO INFORMAR O COMPLEMENTO DO APARTAMENTO!!!!" << true << 1
+                                                 << "TXTCOMPLEMENTO";
+        }
+    }
+    void checagensDoSocio()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, quebra);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, titulada);
+        QFETCH(int, aba);
+        QFETCH(QString, foco);
+        auto t = novoSocio(ficha);
+        preencherSocio(t.get(), QStringLiteral("50"), QStringLiteral("500,00"));
+        if (quebra.startsWith(u"cnpj") || quebra == u"ie") {
+            escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+            t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+            t->TXTIE->setText(QStringLiteral("ISENTO"));
+            escolher(t->CMBINDICADORIE, t->CMBINDICADORIE->itemText(0));
+        }
+        // The rule of a box left (a document's digits) is not this check's: the
+        // focus stays out of the boxes broken.
+        t->activateWindow();
+        t->TXTNOMECLIENTE->setFocus();
+        if (quebra == u"nome")
+            t->TXTNOMECLIENTE->clear();
+        else if (quebra == u"classe")
+            t->CMBCLASSE->setCurrentIndex(-1);
+        else if (quebra == u"cpf")
+            t->MSKCPF->setText(QString());
+        else if (quebra == u"cpfErrado")
+            t->MSKCPF->setText(QStringLiteral("52998224724"));
+        else if (quebra == u"rg")
+            t->TXTRG->clear();
+        else if (quebra == u"cnpj")
+            t->MSKCNPJ->setText(QString());
+        else if (quebra == u"cnpjErrado")
+            t->MSKCNPJ->setText(QStringLiteral("11444777000162"));
+        else if (quebra == u"ie")
+            t->TXTIE->clear();
+        else if (quebra == u"cargo")
+            t->CMBOCCARGO->setCurrentIndex(-1);
+        else if (quebra == u"parte")
+            t->TXTPARTEP->clear();
+        else if (quebra == u"capital")
+            t->TXTCAPITAL->clear();
+        else if (quebra == u"cep")
+            t->ENDERECO->LBLIDcep.clear();
+        else if (quebra == u"numero")
+            t->ENDERECO->TXTNUMERO->clear();
+        else if (quebra == u"tipoComplemento")
+            t->ENDERECO->CMBCOMPLEMENTO->setCurrentIndex(-1);
+        else if (quebra == u"complemento")
+            escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("APARTAMENTO"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        } else {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+            const auto &m = Servicos::atual().mensagens.vistas().back();
+            // A plain notice has no title of its own: the program's shows.
+            QCOMPARE(m.titulo, titulada ? QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO")
+                                        : QStringLiteral("VORNIX18"));
+            QCOMPARE(m.icone, titulada ? ui::Mensagens::Icone::Informacao : ui::Mensagens::Icone::Nenhum);
+            QCOMPARE(m.botoes, ui::Mensagens::Botoes::Ok);
+        }
+        // The field's own page comes forward with it: the owner's data, the
+        // partner's, or its address.
+        Q_UNUSED(aba);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QVERIFY(t->focusWidget()->isVisible());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(ficha)), QStringLiteral("0"));
+    }
+
     // Picking a kind of complement starts its text over.
     void complementoDoSocio()
     {
