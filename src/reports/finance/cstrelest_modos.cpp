@@ -399,7 +399,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::OPTANALITICO_Click()
         CMBFILTRO->clear();
         CMBFILTRO->addItems(financeiro::colunasDataRelatorio(PSE != PSE_FATURA_SEL));
         CMBFILTRO->setCurrentIndex(-1);
+        // No field and no kind: the boxes of the last kind go too, or they would show
+        // a date the report no longer reads.
         CMBDATA->clear();
+        esconderCaixasData();
         CMBORDENAR->clear();
         CMBORDENAR->addItems(financeiro::ordensSelecao());
         CMBORDENAR->setCurrentText(QStringLiteral("NR FATURA"));

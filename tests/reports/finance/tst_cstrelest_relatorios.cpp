@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +237,58 @@ private Q_SLOTS:
         QFETCH(QStringList, colunas);
         Tela *t = abrir(u"RELATORIO RECEITA"_s, passo);
         QCOMPARE(itens(t->CMBFILTRO), colunas);
+    }
+
+    // The report chosen again (or after "Cancelar" and the step again), or "Analitico"
+    // clicked again, reloads the date fields with none chosen and no kind: the boxes of
+    // the last kind go with them, or they would show a date the search no longer reads.
+    void caixasDeDataComORelatorioDeNovo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("mes, relatorio de novo") << u"MES/ANO"_s << u"012024"_s << u"relatorio"_s;
+        QTest::newRow("periodo, relatorio de novo") << u"PERIODO"_s << u"0101202431012024"_s << u"relatorio"_s;
+        QTest::newRow("mes, depois de cancelar") << u"MES/ANO"_s << u"012024"_s << u"cancelar"_s;
+        QTest::newRow("periodo, depois de cancelar") << u"PERIODO"_s << u"0101202431012024"_s << u"cancelar"_s;
+        QTest::newRow("mes, analitico de novo") << u"MES/ANO"_s << u"012024"_s << u"analitico"_s;
+        QTest::newRow("periodo, analitico de novo") << u"PERIODO"_s << u"0101202431012024"_s << u"analitico"_s;
+    }
+    void caixasDeDataComORelatorioDeNovo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, acao);
+        const QString passo = u"PENDENCIA DE FATURAMENTO"_s;
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, passo);
+        teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO") {
+            QTest::keyClicks(t->MSKDATAINICIO, data.left(8));
+            QTest::keyClicks(t->MSKDATAFIM, data.mid(8));
+        } else {
+            QTest::keyClicks(t->MSKDATA, data);
+        }
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos().join(u'|'), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        if (acao == u"analitico") {
+            // Back on the search page, as the user is to reach the option.
+            t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+            t->OPTANALITICO->click();
+        } else {
+            if (acao == u"cancelar") {
+                t->BTCANCELAR->click();
+                teste::escolher(t->CMBSEL, passo);
+            }
+            teste::escolher(t->CMBNOME_RELATORIO, passo);
+        }
+        QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
+        QVERIFY(t->CMBDATA->currentText().isEmpty());
+        QVERIFY(t->FRADATAS->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->MSKDATA, t->MSKDATAINICIO, t->MSKDATAFIM, t->LBLMDATA,
+                                                          t->LBLINICIO, t->LBLFIM})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
 
     // The invoices awaiting confirmation: listed with their total and count, exported,

@@ -553,21 +553,27 @@ void FINANCEIRO_FRMFLUXOCAIXA::CMBDATA_Click()
     }
 }
 
+QString FINANCEIRO_FRMFLUXOCAIXA::tipoPeriodo() const
+{
+    const QString tipo = CMBDATA->currentText();
+    if (!tipo.isEmpty())
+        return tipo;
+    // A step chosen again refills the kinds but leaves the boxes of the last kind in
+    // view: the period they show is the one checked and searched, not every due date.
+    if (!MSKDTFIM->isHidden())
+        return QStringLiteral("PERIODO");
+    if (!MSKDATA->isHidden())
+        return MSKDATA->mascara() == ui::mascara::DATA      ? QStringLiteral("DIA/MES/ANO")
+               : MSKDATA->mascara() == ui::mascara::MES_ANO ? QStringLiteral("MES/ANO")
+                                                            : QStringLiteral("ANO");
+    return {};
+}
+
 texto::EntradasFiltroData FINANCEIRO_FRMFLUXOCAIXA::entradasPeriodo() const
 {
     texto::EntradasFiltroData e;
     e.legenda = QStringLiteral("Data Vencto");
-    e.tipo = CMBDATA->currentText();
-    // A step chosen again refills the kinds but leaves the boxes of the last kind in
-    // view: the period they show is the one searched, not every due date.
-    if (e.tipo.isEmpty()) {
-        if (!MSKDTFIM->isHidden())
-            e.tipo = QStringLiteral("PERIODO");
-        else if (!MSKDATA->isHidden())
-            e.tipo = MSKDATA->mascara() == ui::mascara::DATA      ? QStringLiteral("DIA/MES/ANO")
-                     : MSKDATA->mascara() == ui::mascara::MES_ANO ? QStringLiteral("MES/ANO")
-                                                                  : QStringLiteral("ANO");
-    }
+    e.tipo = tipoPeriodo();
     e.data = MSKDATA->texto();
     e.inicio = MSKDTINICIO->texto();
     e.fim = MSKDTFIM->texto();
@@ -576,7 +582,7 @@ texto::EntradasFiltroData FINANCEIRO_FRMFLUXOCAIXA::entradasPeriodo() const
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMFLUXOCAIXA::CONSISTE()
 {
-    const QString tipo = CMBDATA->currentText();
+    const QString tipo = tipoPeriodo();
     const QString data = MSKDATA->texto();
     if (tipo == u"DIA/MES/ANO" && data == u"__/__/____")
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA /MES/ANO"), MSKDATA, QString()};

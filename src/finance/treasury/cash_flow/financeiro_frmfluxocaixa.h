@@ -145,6 +145,8 @@ private:
 
     void mostrarAba(int aba, bool disponivel);
     QDate dia() const;
+    // The kind chosen, or the one the boxes in view stand for.
+    QString tipoPeriodo() const;
     texto::EntradasFiltroData entradasPeriodo() const;
     QString textoPeriodo() const;
 

@@ -336,6 +336,56 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabEnabled(4));
     }
 
+    // The boxes left in view after "Cancelar" and the step again are checked by the kind
+    // they stand for, as the search reads them: emptied, the box is asked for; a date
+    // that is none gets the date check's own message and the focus.
+    void checagensDaCaixaDeixada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("day emptied") << "DIA/MES/ANO" << "__/__/____" << "" << "FAVOR INFORMAR O DIA /MES/ANO"
+                                     << "MSKDATA";
+        QTest::newRow("month emptied") << "MES/ANO" << "__/____" << "" << "FAVOR INFORMAR O MES/ANO" << "MSKDATA";
+        QTest::newRow("end of period emptied") << "PERIODO" << "" << "__/__/____" << "FAVOR INFORMAR O FIM DO PERIODO"
+                                               << "MSKDTFIM";
+        QTest::newRow("no such day") << "DIA/MES/ANO" << "31/02/2024" << "" << "" << "MSKDATA";
+        QTest::newRow("no such month") << "MES/ANO" << "13/2024" << "" << "" << "MSKDATA";
+        QTest::newRow("period ending before it starts") << "PERIODO" << "" << "09/06/2024" << "" << "MSKDTFIM";
+    }
+    void checagensDaCaixaDeixada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, fim);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        const QString passo = QStringLiteral("FLUXO POR PERIODO");
+        auto t = abrirNoPasso(passo);
+        escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO")
+            t->MSKDTFIM->setText(QStringLiteral("17/06/2024"));
+        else
+            t->MSKDATA->setText(tipo == u"MES/ANO" ? QStringLiteral("06/2024") : QStringLiteral("12/06/2024"));
+        t->BTPESQUISAR()->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        botao(t.get(), "BTCancel")->click();
+        escolher(t->CMBSEL, passo);
+        QVERIFY(t->CMBDATA->currentText().isEmpty());
+        ui::CaixaMascara *caixa = tipo == u"PERIODO" ? t->MSKDTFIM : t->MSKDATA;
+        QVERIFY(caixa->isVisible());
+        caixa->setText(tipo == u"PERIODO" ? fim : data);
+        t->BTPESQUISAR()->click();
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        if (!mensagem.isEmpty())
+            QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        else
+            QVERIFY(servicos().mensagens.ultimoTexto() != u"FAVOR INFORMAR UMA DATA VALIDA");
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+    }
+
     // Every due date: the figures, the verdict, the balances, every list total and the
     // two lists left in view.
     void pesquisaGeral()
