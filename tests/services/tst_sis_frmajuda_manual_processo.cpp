@@ -407,6 +407,49 @@ private Q_SLOTS:
         QVERIFY(!t->BTRPS->isVisible());
     }
 
+    // A level chosen again shows the level below it refilled with nothing chosen:
+    // its cover buttons wait for a choice there, where the sheet would name the code
+    // chosen under the former parent.
+    void botoesDoNivelAbaixo_data()
+    {
+        QTest::addColumn<QString>("nivel");
+        QTest::addColumn<QStringList>("escondidos");
+        QTest::addColumn<QStringList>("vistos");
+        QTest::newRow("subject") << u"AST"_s << QStringList{u"BTimprTOP"_s, u"BTimprTABTOP"_s}
+                                 << QStringList{u"BTimprAST"_s, u"BTimprTABAST"_s, u"BTAFSD"_s};
+        QTest::newRow("topic") << u"TOP"_s << QStringList{u"BTimprPRC"_s, u"BTimprTABPRC"_s}
+                               << QStringList{u"BTimprAST"_s, u"BTimprTOP"_s, u"BTimprTABTOP"_s};
+        QTest::newRow("procedure") << u"PRC"_s << QStringList{u"BTimprPSE"_s, u"BTimprTABPSE"_s}
+                                   << QStringList{u"BTimprTOP"_s, u"BTimprPRC"_s, u"BTimprTABPRC"_s};
+    }
+    void botoesDoNivelAbaixo()
+    {
+        QFETCH(QString, nivel);
+        QFETCH(QStringList, escondidos);
+        QFETCH(QStringList, vistos);
+        auto t = abrir();
+        ateOPasso(t.get());
+        if (nivel == u"AST")
+            escolher(t->CMBDOC_AST, u"ASSUNTO A"_s);
+        else if (nivel == u"TOP")
+            escolher(t->CMBDOC_TOPICO, u"TOPICO A1"_s);
+        else
+            escolher(t->CMBDOC_PROCEDIMENTO, u"PROCEDIMENTO A1"_s);
+        for (const QString &nome : escondidos)
+            QVERIFY2(!t->findChild<QPushButton *>(nome)->isVisible(), qPrintable(nome));
+        for (const QString &nome : vistos)
+            QVERIFY2(t->findChild<QPushButton *>(nome)->isVisible(), qPrintable(nome));
+        // A choice at that level shows them again.
+        if (nivel == u"AST")
+            escolher(t->CMBDOC_TOPICO, u"TOPICO A1"_s);
+        else if (nivel == u"TOP")
+            escolher(t->CMBDOC_PROCEDIMENTO, u"PROCEDIMENTO A1"_s);
+        else
+            escolher(t->CMBPROCESSOS, u"PASSO COM RELATORIOS"_s);
+        for (const QString &nome : escondidos)
+            QVERIFY2(t->findChild<QPushButton *>(nome)->isVisible(), qPrintable(nome));
+    }
+
     // A step chosen after a report and its print: the frame offers the step's
     // reports alone, not the code and print of the report picked before.
     void passoDepoisDoRelatorio_data()

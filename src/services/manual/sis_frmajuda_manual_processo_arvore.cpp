@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace arv::servicos {
 
 namespace kit = ui::kit;
@@ -150,6 +153,15 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::ligarArvore()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
 {
     using Nivel = CascataDocumentacao::Nivel;
+    // The levels below come back refilled with nothing chosen: their cover sheets
+    // would print the code chosen under the former parent, so their buttons wait
+    // for a choice of their own.
+    const std::array<std::array<QPushButton *, 2>, 3> abaixo{{{BTimprTOP, BTimprTABTOP},
+                                                              {BTimprPRC, BTimprTABPRC},
+                                                              {BTimprPSE, BTimprTABPSE}}};
+    for (int n = std::max(nivel, 0); n < static_cast<int>(abaixo.size()); ++n)
+        for (QPushButton *b : abaixo[static_cast<size_t>(n)])
+            b->hide();
     switch (static_cast<Nivel>(nivel)) {
     case Nivel::Assunto:
         BTimprAST->show();
