@@ -1264,7 +1264,9 @@ private Q_SLOTS:
         QTest::newRow("pessoa") << QStringList{u"F"_s} << true << "RG-1" << "CPF-1";
         QTest::newRow("empresa") << QStringList{u"J"_s} << true << "IE-1" << "CNPJ-1";
         QTest::newRow("sem classe") << QStringList{u"NULL"_s} << false << "" << "";
-        QTest::newRow("outra depois de empresa") << QStringList{u"J"_s, u"X"_s} << true << "IE-1" << "CNPJ-1";
+        // A class naming no document kind keeps the labels in sight, but none of the
+        // documents of the supplier shown before.
+        QTest::newRow("outra depois de empresa") << QStringList{u"J"_s, u"X"_s} << true << "" << "";
         QTest::newRow("outra depois de nenhuma") << QStringList{u"NULL"_s, u"X"_s} << false << "" << "";
     }
     void documentosNoVisualizador()

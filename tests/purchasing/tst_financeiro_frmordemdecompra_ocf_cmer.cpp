@@ -265,6 +265,35 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTIPORAZAO->text(), QString());
     }
 
+    // Nothing clears the documents between two orders either: a supplier whose class
+    // names no document kind shows none, not the RG and CPF shown before.
+    void classeSemDocumentosNaOrdemSeguinte_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("empty class") << u""_s;
+        QTest::newRow("unknown class") << u"X"_s;
+    }
+    void classeSemDocumentosNaOrdemSeguinte()
+    {
+        QFETCH(QString, classe);
+        decidida(774);
+        rodar(u"UPDATE SIS_RS_FORNECEDOR SET CLASSE = 'F', RG = '12.345.678-9', CPF = '111.222.333-96' "
+              "WHERE CRS = 300"_s);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLCNPJCPF->text(), u"111.222.333-96"_s);
+        rodar(u"UPDATE SIS_RS_FORNECEDOR SET CLASSE = '"_s + classe + u"' WHERE CRS = 300"_s);
+        QTest::mouseClick(t->BTCancelar, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        teste::escolher(t->CMBOPCAO, u"NR OCF"_s);
+        digitar(t->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLCLASSE->text(), classe);
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
+    }
+
     // The three grids as the screen lays them out: heading, width and alignment of each column.
     void colunasDasGrades_data()
     {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -131,6 +132,47 @@ private Q_SLOTS:
         QCOMPARE(v->LBLNROCF->text(), u"9002"_s);
         QVERIFY(v->FRASTATUS_ARVENTIS->isVisible());
         QCOMPARE(v->LBLSTATUS_ARVENTIS->text(), QString());
+        v->close();
+    }
+
+    // A supplier whose class names no document kind shows no documents: not the
+    // RG and CPF of the supplier of the order shown before, whether the search
+    // comes back through "CANCELAR" or through the action chosen again.
+    void classeSemDocumentosNaOrdemSeguinte_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<bool>("cancelar");
+        QTest::newRow("empty class, cancel") << u""_s << true;
+        QTest::newRow("unknown class, cancel") << u"X"_s << true;
+        QTest::newRow("unknown class, action again") << u"X"_s << false;
+    }
+    void classeSemDocumentosNaOrdemSeguinte()
+    {
+        QFETCH(QString, classe);
+        QFETCH(bool, cancelar);
+        rodar(u"UPDATE SIS_RS_FORNECEDOR SET CLASSE = 'F', RG = '12.345.678-9', CPF = '111.222.333-96' "
+              "WHERE CRS = 300;"
+              "UPDATE SIS_RS_FORNECEDOR SET CLASSE = '"_s
+              + classe + u"', RG = '98.765.432-1', CPF = '999.888.777-66' WHERE CRS = 301;"_s);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLCNPJCPF->text(), u"111.222.333-96"_s);
+        QCOMPARE(v->LBLIERG->text(), u"12.345.678-9"_s);
+        if (cancelar)
+            v->BtCancelar->click();
+        else
+            teste::escolher(v->CMBSEL, u"COR01-CONSULTAR DETALHES -ORDEM DE COMPRA OCF"_s);
+        QTest::keyClicks(v->TXTNUMERO, u"9002"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLNROCF->text(), u"9002"_s);
+        QCOMPARE(v->LBLRAZAOSOCIAL->text(), u"REPARADORA BETA"_s);
+        QCOMPARE(v->LBLCLASSE->text(), classe);
+        QCOMPARE(v->LBLCNPJCPF->text(), QString());
+        QCOMPARE(v->LBLIERG->text(), QString());
         v->close();
     }
 };

@@ -379,8 +379,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
         mostrarEndereco(l);
         texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
         texto(LBLCLASSE, l, u"CLASSE");
-        // The documents by the class; their captions keep "I. E:" and "CNPJ", and a
-        // class other than "F" and "J" leaves the two as they were.
+        // The documents by the class; their captions keep "I. E:" and "CNPJ".
         const QString classe = l.texto(u"CLASSE");
         const bool pessoa = classe == u"F";
         if (l.nulo(u"CLASSE")) {
@@ -391,6 +390,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
             LBLCNPJCPF->show();
             texto(LBLIERG, l, pessoa ? u"RG" : u"IE");
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
+        } else {
+            // A class that names no document kind: the documents of the order shown
+            // before would otherwise stand under this supplier.
+            LBLIERG->clear();
+            LBLCNPJCPF->clear();
         }
         mostrarPedido(l);
         texto(LBLTE, l, u"TE");

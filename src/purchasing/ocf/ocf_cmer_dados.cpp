@@ -88,6 +88,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
             LBLCNPJCPF->show();
             texto(LBLIERG, l, pessoa ? u"RG" : u"IE");
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
+        } else {
+            // A class that names no document kind: the documents of the order shown
+            // before would otherwise stand under this supplier.
+            LBLIERG->clear();
+            LBLCNPJCPF->clear();
         }
 
         mostrarPedido(l);

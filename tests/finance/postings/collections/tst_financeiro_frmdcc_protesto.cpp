@@ -302,6 +302,57 @@ private Q_SLOTS:
         QCOMPARE(t->LBLOBSERVACAO->text(), u"VER COM O COMPRADOR"_s);
     }
 
+    // The bill's page case by case: no surcharge nor discount reads 0,00 in the three
+    // amounts; a party type outside the drawer's registers names "0"; a bill whose
+    // payable went away after the list fills nothing and says nothing.
+    void tituloPorCaso_data()
+    {
+        QTest::addColumn<QString>("sql");        // run after the list, before the double-click
+        QTest::addColumn<QString>("sacador");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("acrescimo");
+        QTest::addColumn<QString>("ajuste");
+        QTest::newRow("no surcharge nor discount")
+            << u"UPDATE fin_despesa_duplicata SET vAcre = NULL, vDesc = NULL WHERE NR_DUPLICATA = 917"_s
+            << u"OUTRO FORNECEDOR"_s << u"30,03"_s << u"0,00"_s << u"0,00"_s;
+        QTest::newRow("party type outside the registers")
+            << u"UPDATE fin_despesa SET IDtRS = 20 WHERE NR_DESPESA = 83"_s << u"0"_s << u"30,03"_s << u"0,00"_s
+            << u"0,00"_s;
+        QTest::newRow("payable deleted after the list")
+            << u"UPDATE fin_despesa SET SIT_REG = 'X' WHERE NR_DESPESA = 83"_s << QString() << QString() << QString()
+            << u"0,00"_s;
+    }
+    void tituloPorCaso()
+    {
+        QFETCH(QString, sql);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        servicos().navegador.limpar();
+        h->BTDCC->click();
+        auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        teste::escolher(t->CMBSEL, u"PROTESTAR DUPLICATA"_s);
+        t->BTPESQUISAR->click();
+        const int linha = linhaDo(t->GRIDDADOS, u"000000917"_s);
+        QVERIFY(linha > 0);
+        rodar(sql);
+        servicos().mensagens.limpar();
+        t->GRIDDADOS_DblClick(linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(t->LBLNR_DUPLICATA->text(), u"000000917"_s);
+        QTEST(t->LBLSACADOR->text(), "sacador");
+        QTEST(t->LBLvDUPLICATA->text(), "valor");
+        QTEST(t->LBLvSALDO->text(), "valor");
+        QTEST(t->LBLvACRE->text(), "acrescimo");
+        QTEST(t->LBLvDESC->text(), "acrescimo");
+        QTEST(t->LBLvAjuste->text(), "ajuste");
+        QCOMPARE(t->LBLSACADO->text(), sessao_.empresa);
+    }
+
     // The desk's rules one by one, each case as the user meets it.
     void regrasDaTela_data()
     {
