@@ -277,10 +277,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarEventos()
             [this] { guardar(518, QStringLiteral("OPTSINTETICO_Click"), [this] { OPTSINTETICO_Click(); }); });
     // The item detail prints and exports by the choice: its units go with "Analitico",
     // and a synthetic search leaves in the unit grid what an earlier analytic search
-    // found. Another choice after a search offers the search again.
+    // found. Another choice while a result is offered offers the search again.
     for (QRadioButton *opcao : {OPTANALITICO, OPTSINTETICO})
         connect(opcao, &QRadioButton::toggled, this, [this](bool marcada) {
-            if (marcada && relatorio() && PSE == 7392)
+            if (marcada && relatorio() && PSE == 7392 && (!BTIMPRIMIR->isHidden() || !BTEXCEL->isHidden()))
                 ATUALIZAR_PESQUISA();
         });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
