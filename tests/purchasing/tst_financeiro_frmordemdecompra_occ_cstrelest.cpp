@@ -879,6 +879,37 @@ private Q_SLOTS:
         QVERIFY(t->LBLNR_OCC.isEmpty());
     }
 
+    // The item detail's print and export read the analytic choice: the unit grid goes
+    // with "Analitico", and a synthetic search leaves in it the units of whatever
+    // order an earlier analytic search found. Either choice made after a search takes
+    // the result off and offers the search, so nothing printed or exported mixes one
+    // search's items with another's units.
+    void analiticoOuSinteticoDepoisDaPesquisa()
+    {
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        pesquisar();
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 9);
+        QVERIFY(t->BTIMPRIMIR->isVisible() && t->BTEXCEL->isVisible());
+        t->OPTSINTETICO->click();
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible() && !t->BTEXCEL->isVisible());
+        pesquisar();
+        QVERIFY(t->BTIMPRIMIR->isVisible() && !t->BTPESQUISAR->isVisible());
+        t->OPTANALITICO->click();
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible() && !t->BTEXCEL->isVisible());
+        // The option picked again as it stands changes nothing.
+        pesquisar();
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        t->OPTANALITICO->click();
+        QVERIFY(t->BTIMPRIMIR->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
     // A refill of the item staging that fails is recorded under the refill's own
     // name, for the item quantities and for the item detail alike.
     void falhaDaPreparacaoDosItens_data()

@@ -275,6 +275,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarEventos()
             [this] { guardar(517, QStringLiteral("OPTANALITICO_Click"), [this] { OPTANALITICO_Click(); }); });
     connect(OPTSINTETICO, &QRadioButton::clicked, this,
             [this] { guardar(518, QStringLiteral("OPTSINTETICO_Click"), [this] { OPTSINTETICO_Click(); }); });
+    // The item detail prints and exports by the choice: its units go with "Analitico",
+    // and a synthetic search leaves in the unit grid what an earlier analytic search
+    // found. Another choice while a result is offered offers the search again.
+    for (QRadioButton *opcao : {OPTANALITICO, OPTSINTETICO})
+        connect(opcao, &QRadioButton::toggled, this, [this](bool marcada) {
+            if (marcada && relatorio() && PSE == 7392 && (!BTIMPRIMIR->isHidden() || !BTEXCEL->isHidden()))
+                ATUALIZAR_PESQUISA();
+        });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(500, QStringLiteral("CMBORDENAR_Click"), [this] {
             if (!CMBORDENAR->currentText().isEmpty())

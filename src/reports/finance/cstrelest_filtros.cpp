@@ -389,6 +389,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarControle()
         ATUALIZAR_PESQUISA();
         TXTNR_CTRLS->setFocus(Qt::OtherFocusReason);
     });
+    // Text typed over the kind picked sets no kind: the search would no longer narrow
+    // by the one the result on screen was found under.
+    connect(CMBTIPO_CTRLS->lineEdit(), &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
     aoRotulo(LBLMCTRLS, "F-0248-05056", QStringLiteral("LBLMCTRLS_Click"), [this] {
         CMBTIPO_CTRLS->setCurrentIndex(-1);
         CMBTIPO_CTRLS->setEditText(QString());

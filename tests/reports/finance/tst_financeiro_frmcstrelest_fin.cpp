@@ -1019,6 +1019,37 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_CTRLS->text(), QString());
     }
 
+    // The exit-control kind picked and searched, then typed over: the typed text sets
+    // no kind, so the search would narrow by none; the result found under the kind
+    // picked is withdrawn and the search offered again.
+    void tipoDeControleDigitadoDepoisDaPesquisa()
+    {
+        // Kind 1 is the one the fixture's note carries.
+        const QString limpar = u"DELETE FROM derec_ctrls_idtipo WHERE IDtCTRLS = 1;"_s;
+        teste::consulta::rodar(limpar + u"INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES "
+                                        "(1, 'TESTE SAIDA', 'E');"_s);
+        const auto volta = qScopeGuard([&] { teste::consulta::rodar(limpar); });
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        t->CHKPAGO->click();
+        teste::escolher(t->CMBTIPO_CTRLS, u"TESTE SAIDA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentWidget(t->FRACONTROLE_SAIDA->parentWidget());
+        t->CMBTIPO_CTRLS->setFocus();
+        t->CMBTIPO_CTRLS->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBTIPO_CTRLS, u"OUTRO"_s);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->CMBTIPO_CTRLS, &saida);
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), u"OUTRO"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->close();
+    }
+
     // The exit control left with a number: the kind shown counts as chosen; with no
     // kind it is told and the number still checked; the control is looked for under
     // the party type of the list ("CLIENTE" preset), and with no type at all one of

@@ -319,6 +319,13 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBOPCAO_Click()
 {
     if (CMBOPCAO->currentText().isEmpty())
         return;
+    // The list and the bill clicked on it were the earlier card's: a bill of one card
+    // would be shown, and offered for payment, beside another card's administrator.
+    guardar(cc::proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    BTPAGAR->hide();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    TABGERAL->hide();
     LBLSELOPCAO->show();
     CMBSELOPCAO->show();
     CMBSELOPCAO->clear();

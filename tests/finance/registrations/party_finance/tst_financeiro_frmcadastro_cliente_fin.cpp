@@ -13,6 +13,7 @@
 #include "teste_main.h"
 #include "pesquisa_teste.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -421,6 +422,66 @@ private Q_SLOTS:
         QCOMPARE(comercio.parcelas, 2);
         QCOMPARE(comercio.pOPFI, std::optional<qint32>(1));
         QCOMPARE(comercio.prazo, QStringLiteral("30/60 DIAS"));
+    }
+
+    // Client A, billed by bank slip into an account, printing, by product family,
+    // with the schedule flag and a services kind; then client B, with no finance
+    // record and goods by receipt (7): nothing of A stays on B's screen.
+    void outroClienteNadaDoAnterior()
+    {
+        executar(QStringLiteral(
+            "DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (9121, 9122);"
+            "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS IN (9121, 9122);"
+            "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS IN (9121, 9122);"
+            "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS IN (9121, 9122);"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, SPS, SIT_REG) VALUES "
+            "(9121, 'CLI A BOLETO', 1, 3, 'J', '9121', '555', 823, 'E'), "
+            "(9122, 'CLI B RECIBO', 1, 3, NULL, NULL, NULL, 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES (9121, 1, 'S', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, cMFC, cTFC, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, TFOP, "
+            "SIT_REG) VALUES (9121, 1, 1, 3, 30, 1, 1, 'S', 2, 'E'), (9122, NULL, NULL, 7, 30, 2, NULL, NULL, NULL, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, cTFC, IDtFAT, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, TFOP, "
+            "SIT_REG) VALUES (9121, 1, 4, 3, 30, 1, 1, 'N', 1, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS IN (9121, 9122);"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS IN (9121, 9122);"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS IN (9121, 9122);"
+                                    "DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (9121, 9122);"));
+        });
+        auto t = abrirComCliente(kManter, 9121, QStringLiteral("CLI A BOLETO"));
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(t->COM.CMBIMPRBOLETO->currentText(), QStringLiteral("IMPRIMIR"));
+        QCOMPARE(t->SERV.CMBIMPRBOLETO->currentText(), QStringLiteral("NÃO IMPRIME"));
+        QCOMPARE(t->COM.CMBTFOP->currentText(), QStringLiteral("2-FAMILIA DE PRODUTOS"));
+        QCOMPARE(t->SERV.CMBTFOP->currentText(), QStringLiteral("1-CODIGO-PN CLIENTE"));
+        QVERIFY(t->OPTNFSe_nNFSe->isChecked());
+        QVERIFY(t->CHKConPGTO->isChecked());
+        QVERIFY(!t->COM.LBLNOMECTA_CORRENTE->text().isEmpty());
+        QCOMPARE(t->LBLIERG->text(), QStringLiteral("555"));
+
+        escolher(t->CMBSEL, kManter);
+        teste::escolherParte(t->PESQUISA, QStringLiteral("CLI B RECIBO"), 9122);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLI B RECIBO"));
+        QCOMPARE(t->COM.seletor->escolha().OPFI, 7);
+        for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+            QCOMPARE(l->CMBCTACORRENTE->currentText(), QString());
+            QCOMPARE(l->LBLNOMECTA_CORRENTE->text(), QString());
+            QCOMPARE(l->LBLAGENCIA->text(), QString());
+            QCOMPARE(l->LBLFANTASIABCO->text(), QString());
+            QCOMPARE(l->CMBIMPRBOLETO->currentText(), QString());
+            QCOMPARE(l->CMBTFOP->currentText(), QString());
+            QCOMPARE(l->CMBFAT->currentText(), QString());
+        }
+        QCOMPARE(t->SERV.seletor->escolha().OPFI, 0);
+        QCOMPARE(t->CMBFATURAMENTO->currentText(), QString());
+        QVERIFY(!t->OPTNFSe_nNFSe->isChecked() && !t->OPTNFIND->isChecked() && !t->OPT1NFSe_1NFSe->isChecked());
+        QVERIFY(!t->CHKConPGTO->isChecked());
+        QCOMPARE(t->LBLANALISE->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
+        QVERIFY(t->LBLIERG->isHidden() && t->LBLCNPJCPF->isHidden());
     }
 
     // A stored record shows a side's instalments only for the operation against a

@@ -566,6 +566,29 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 2), u"70,00"_s);
     }
 
+    // Another card picked after a list was loaded and a bill clicked: the list was the
+    // earlier card's, and a click on it would show the new card's administrator and
+    // holder beside the earlier card's bill. The list goes, and with it the bill.
+    void outroCartaoTiraALista()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QVERIFY(t->BTPAGAR->isVisible());
+        QVERIFY(t->TABGERAL->isVisible());
+        escolher(t->CMBOPCAO, u"CARTAO 31"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), u"DATA COMPRA"_s);
+        QVERIFY(!t->BTPAGAR->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(!t->findChild<QPushButton *>(u"BtImp"_s)->isVisible());
+        QVERIFY(servicos().mensagens.vistas().empty());
+        // The new card's own list comes by its task, as before.
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), u"VENCIMENTO"_s);
+    }
+
     void cabeNaTela_data()
     {
         QTest::addColumn<QSize>("monitor");
