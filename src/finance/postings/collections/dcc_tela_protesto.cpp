@@ -269,6 +269,11 @@ void FINANCEIRO_FRMDCC::mostrarPaginasDoTitulo()
 void FINANCEIRO_FRMDCC::MOSTRAR_DADOS()
 {
     const std::optional<dcc::Lado> l = lado();
+    // A title gone since the list was read fills nothing: the figures of the title
+    // shown before must not stand under its number.
+    for (QLabel *x : {LBLDT_EM, LBLNR_PAR, LBLNR_DESPESA, LBLNR_RECEITA, LBLSACADOR, LBLvDUPLICATA, LBLvSALDO,
+                      LBLvOrig, LBLvACRE, LBLvDESC, LBLDT_VCTO, LBLDT_DUPLI, LBLDT_PPGTO, LBLDOCUMENTO, LBLOBSERVACAO})
+        x->clear();
     if (l == dcc::Lado::Pagar) {
         const QString nr = LBLNR_DUPLICATA->text().trimmed();
         const std::optional<dcc::TituloDetalhe> t =

@@ -353,6 +353,44 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSACADO->text(), sessao_.empresa);
     }
 
+    // A title gone between the list and the double-click fills nothing: the page
+    // does not keep the figures of the title shown before under the new number.
+    void tituloSumidoDepoisDeOutro_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("sumido");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("fatura") << true << u"PROTESTAR FATURA"_s << u"000000906"_s << u"000000901"_s
+                                << u"UPDATE fin_receita_fatura SET SIT_REG = 'X' WHERE NR_FATURA = 901"_s;
+        QTest::newRow("duplicata") << false << u"PROTESTAR DUPLICATA"_s << u"000000911"_s << u"000000917"_s
+                                   << u"UPDATE fin_despesa SET SIT_REG = 'X' WHERE NR_DESPESA = 83"_s;
+    }
+    void tituloSumidoDepoisDeOutro()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QString, passo);
+        QFETCH(QString, antes);
+        QFETCH(QString, sumido);
+        QFETCH(QString, sql);
+        Tela *t = noTitulo(receita, passo, antes);
+        QVERIFY(t);
+        QVERIFY(!t->LBLvSALDO->text().isEmpty());
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, passo);
+        t->BTPESQUISAR->click();
+        const int linha = linhaDo(t->GRIDDADOS, sumido);
+        QVERIFY(linha > 0);
+        rodar(sql);
+        t->GRIDDADOS_DblClick(linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        for (QLabel *l : {t->LBLvDUPLICATA, t->LBLvSALDO, t->LBLvOrig, t->LBLvACRE, t->LBLvDESC, t->LBLDT_VCTO,
+                          t->LBLDT_PPGTO, t->LBLDT_EM, t->LBLNR_PAR, t->LBLOBSERVACAO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": "_s + l->text()));
+        QCOMPARE(t->LBLvAjuste->text(), u"0,00"_s);
+    }
+
     // The desk's rules one by one, each case as the user meets it.
     void regrasDaTela_data()
     {
