@@ -75,11 +75,18 @@ void FINANCEIRO_FRMDCC::ligar()
 
 void FINANCEIRO_FRMDCC::ligarFiltros()
 {
-    // Party: a type only lists its names (no trap of its own, the search left as it was);
-    // a name (and the branch picker's choice) asks for a new search, and so does the
-    // party given up: the search hidden after the last one could not run without it.
+    // Party: on the receivables a type only lists its names (no trap of its own, the
+    // search left as it was); the payables are narrowed by the type alone, so there it
+    // withdraws the list on show and offers the search, which would stay hidden. A name
+    // (and the branch picker's choice) asks for a new search, and so does the party
+    // given up: the search hidden after the last one could not run without it.
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
+    const auto tipo = [this] {
+        PAINEL->CMBTIPORAZAO_Click();
+        if (lado() == dcc::Lado::Pagar && !PAINEL->CMBTIPORAZAO->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    };
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima(), {}, false, tipo},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0248-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0248-00530", {}, true},

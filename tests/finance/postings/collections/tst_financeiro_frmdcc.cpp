@@ -501,7 +501,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), u"100,10"_s);
     }
 
-    // A type only lists its names: the list on show stays; a name picked asks for a new search.
+    // A type lists its names; on the receivables, which a type alone does not narrow, the
+    // list on show stays; the payables, narrowed by the type alone, have it withdrawn and
+    // the search offered. A name picked asks for a new search.
     void tipoSoListaNomes_data()
     {
         QTest::addColumn<bool>("receita");
@@ -511,6 +513,7 @@ private Q_SLOTS:
     void tipoSoListaNomes()
     {
         QFETCH(bool, receita);
+        const bool tipoFiltra = !receita;
         teste::dcc::faturas();
         teste::dcc::duplicatas();
         Tela *t = nosFiltros(receita);
@@ -522,8 +525,13 @@ private Q_SLOTS:
         teste::escolher(t->PAINEL->CMBTIPORAZAO, tipo);
         QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
         QCOMPARE(t->PAINEL->parte.IDtRS, receita ? u"1"_s : u"4"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
-        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        QCOMPARE(t->BTPESQUISAR->isVisible(), tipoFiltra);
+        QCOMPARE(t->TABGERAL->isTabVisible(resultado), !tipoFiltra);
+        if (tipoFiltra) {
+            t->BTPESQUISAR->click();
+            QVERIFY(!t->BTPESQUISAR->isVisible());
+            QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        }
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, t->PAINEL->CMBRAZAOSOCIAL->itemText(0));
         QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
@@ -536,6 +544,28 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.CRS, QString());
         QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+    }
+
+    // The payables' type alone narrows the next search: the bills of every party are
+    // withdrawn when another type is picked, and that type's search lists only its own.
+    void tipoSozinhoNasDuplicatas()
+    {
+        teste::dcc::duplicatas();
+        Tela *t = nosFiltros(false);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        QCOMPARE(t->PAINEL->parte.IDtRS, u"3"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
     }
 
     // A party picked by its name: the live row, whatever the apostrophe in the name.
