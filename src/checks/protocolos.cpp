@@ -174,23 +174,23 @@ Calculado limiteRmx(const std::optional<QDate> &antiga, const QString &rmxPenden
 
 } // namespace
 
-Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS)
+Veredito CONSISTIR_RMX(qint32 pse, std::optional<qint32> rmx, const QDate &dataSessao, qint32 cRSS)
 {
     // The step's oldest pending protocol comes with the protocol's own row: one
     // statement answers the whole check.
     const std::optional<qint32> pendente = statusPendenteRmx(pse);
-    db::Consulta q(QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS"));
-    if (pendente)
-        q.add(QStringLiteral(", P.RMX AS RMX_PENDENTE, P.DT_EM AS DT_PENDENTE"));
-    q.add(QStringLiteral("FROM DEREC_RMX AS C LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS"));
-    if (pendente)
-        // Found by its key from a subquery the server runs once per statement.
-        q.add(QStringLiteral("LEFT JOIN DEREC_RMX AS P ON P.RMX = (SELECT X.RMX FROM DEREC_RMX AS X "
-                             "WHERE X.SIT_REG = 'E' AND X.SPS = ? ORDER BY X.RMX LIMIT 1)"),
-              {*pendente});
-    q.add(QStringLiteral("WHERE C.SIT_REG = 'E' AND C.RMX = ?"), {rmx});
     db::Resultado r;
-    {
+    if (rmx) {
+        db::Consulta q(QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS"));
+        if (pendente)
+            q.add(QStringLiteral(", P.RMX AS RMX_PENDENTE, P.DT_EM AS DT_PENDENTE"));
+        q.add(QStringLiteral("FROM DEREC_RMX AS C LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS"));
+        if (pendente)
+            // Found by its key from a subquery the server runs once per statement.
+            q.add(QStringLiteral("LEFT JOIN DEREC_RMX AS P ON P.RMX = (SELECT X.RMX FROM DEREC_RMX AS X "
+                                 "WHERE X.SIT_REG = 'E' AND X.SPS = ? ORDER BY X.RMX LIMIT 1)"),
+                  {*pendente});
+        q.add(QStringLiteral("WHERE C.SIT_REG = 'E' AND C.RMX = ?"), {*rmx});
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
         r = c.consultar(q);
     }

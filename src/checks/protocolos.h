@@ -22,7 +22,8 @@ Veredito CONSISTIR_RMR(qint32 pse, std::optional<qint32> rmr, const QDate &dataS
 // type and status suit the step, and for the steps that take protocols in turn,
 // the lowest-numbered one pending at the step was not issued more days before
 // this one than the company's DIAS_RMX (one issued on the session date waits).
-Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS);
+// No number (text in the box that reads as none) names no protocol: not found.
+Veredito CONSISTIR_RMX(qint32 pse, std::optional<qint32> rmx, const QDate &dataSessao, qint32 cRSS);
 
 // Whether a number names an existing document: a live shipping protocol, a live
 // RMT protocol, an outside-repair control that is not deleted. No number names

@@ -406,6 +406,87 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNUMERO->text(), u"1234"_s);
     }
 
+    // Text pasted into the number box that reads as no number names no document:
+    // told not found and nothing opens, even where an NF-e, the shipping and
+    // receiving protocols and service invoices are numbered 0.
+    void numeroColado_data()
+    {
+        QTest::addColumn<QString>("direcao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("numeroLimpo");
+        QTest::newRow("NR DF") << QString() << u"NR DF"_s << kNaoLocalizado << false;
+        QTest::newRow("NR FISCAL") << QString() << u"NR FISCAL"_s
+                                   << u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o "
+                                      "Numero Digitado Esta Correto "_s
+                                   << false;
+        QTest::newRow("RMX") << QString() << u"RMX"_s
+                             << u"RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE "
+                                "O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "_s
+                             << true;
+        QTest::newRow("RMR") << u"0-Entrada"_s << u"RMR"_s << u"PROTOCOLO RMR NÃO LOCALIZADO"_s << true;
+        const QString semPrenota = u"PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO"_s;
+        QTest::newRow("NFS-e NR NFSe") << u"servico"_s << u"NR NFSe"_s << semPrenota << true;
+        QTest::newRow("NFS-e NR PRNFSe") << u"servico"_s << u"NR PRNFSe"_s << semPrenota << true;
+        QTest::newRow("NFS-e NR RECEITA") << u"servico"_s << u"NR RECEITA"_s << semPrenota << true;
+        QTest::newRow("NFS-e terceiro NR NFSe") << u"servico-terceiro"_s << u"NR NFSe"_s << semPrenota << true;
+        QTest::newRow("NFS-e terceiro NR LCDF") << u"servico-terceiro"_s << u"NR LCDF"_s << semPrenota << true;
+        QTest::newRow("NFS-e terceiro NR DESPESA") << u"servico-terceiro"_s << u"NR DESPESA"_s << semPrenota << true;
+    }
+    void numeroColado()
+    {
+        QFETCH(QString, direcao); // or the service invoice's issuer
+        QFETCH(QString, tipo);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, numeroLimpo);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const QString limpar = u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 74090;"
+                               "DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 74090;"
+                               "DELETE FROM DEREC_RMX WHERE RMX = 0;"
+                               "DELETE FROM fiscal_arqlf_arqsaida WHERE RMX = 0;"
+                               "DELETE FROM DEREC_RMR WHERE RMR = 0;"
+                               "DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 0;"
+                               "DELETE FROM fiscal_arqlf_nfse WHERE PR_NFSe = 0;"
+                               "DELETE FROM fiscal_arqlf_nfse_proprio WHERE PR_NFSe = 0;"
+                               "DELETE FROM fin_receita WHERE NR_RECEITA = 0;"
+                               "DELETE FROM fiscal_arqlf_nfseter_terceiro WHERE NR_LCDF = 0;"_s;
+        b.executarScript(u"arventis"_s,
+                         limpar
+                             + u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, CMZ, SPS, PRNF, "
+                               "OFE, IDsitdf, tpEmis, idDest, finNFe, CNOP, vTotPROD, vTotNF, DT_EM, DT_NFE, SIT_REG) "
+                               "VALUES (74090, 0, 1, 55, 1, 7403, 7403, 530, 1, 10, 1, 1, 1, 1, 5102, 5.00, 5.00, "
+                               "'2026-03-15', NULL, 'E');"
+                               "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+                               "(74090, 0, '2026-03-15', 'E');"
+                               "INSERT INTO DEREC_RMX (RMX, IDtRMX, SPS, DT_EM, SIT_REG) VALUES "
+                               "(0, 1, 501, '2026-03-15', 'E');"
+                               "INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (0, 74090, 'E');"
+                               "INSERT INTO DEREC_RMR (RMR, IDtRMR, IDtRMERC, SPS, DT_EM, SIT_REG) VALUES "
+                               "(0, 1, 1, 550, '2026-03-20', 'E');"
+                               "INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (0, 74002, 'E');"
+                               "INSERT INTO fiscal_arqlf_nfse (PR_NFSe, nFat, IDF_EM, SPS, SIT_REG) VALUES "
+                               "(0, 0, 0, 528, 'E');"
+                               "INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUES "
+                               "(0, 0, '2026-03-25', 'E');"
+                               "INSERT INTO fin_receita (NR_RECEITA, nFAT, SIT_REG) VALUES (0, 0, 'E');"
+                               "INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, IDF_EM, SPS, "
+                               "SIT_REG) VALUES (0, 0, '0', 1, 528, 'E');"_s);
+        const auto volta = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        TelaTeste t;
+        if (direcao.startsWith(u"servico"))
+            escolherDocumento(t.tela.get(), kNfse, direcao == u"servico" ? kPropria : kTerceiros, QString());
+        else
+            escolherDocumento(t.tela.get(), kNfe, kPropria, direcao);
+        escolher(t->CMBTIPODOC, tipo);
+        Servicos::atual().mensagens.limpar();
+        t->TXTNUMERO->setFocus();
+        t->TXTNUMERO->setText(u"12A"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(t.abertas.empty());
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(t->TXTNUMERO->text().isEmpty(), numeroLimpo);
+    }
+
     // The number box heads the window's Tab order from the start, and stays first
     // when the kind of number is chosen again.
     void numeroPrimeiroNaTabulacao()

@@ -233,21 +233,25 @@ QString textoNaoLocalizado()
     return QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
 }
 
-ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 numero)
+ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, std::optional<qint64> lido)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
     const qint64 emissorCodigo = e.emissor.toLongLong();
     const std::optional<Emissor> emissor = emissorDoCodigo(e.emissor.isEmpty() ? -1 : emissorCodigo);
+    // Text that reads as no number names no document: a protocol is not looked for,
+    // and the other lookups, conversions included, are given a number no key has.
+    const qint64 numero = lido.value_or(-1);
     Numeros nr;
     if (kNumerosNfe.contains(tipo)) {
-        nr.NR_DF = comoChave(numero);
-        if (const std::optional<NumeroNfe> lido = lerNumeroNfe(c, e, numero)) {
-            if (!lido->existe)
+        if (lido)
+            nr.NR_DF = comoChave(numero);
+        if (const std::optional<NumeroNfe> lidoNfe = lido ? lerNumeroNfe(c, e, numero) : std::nullopt) {
+            if (!lidoNfe->existe)
                 return recusa(recusaSimples(textoNaoLocalizado()), nr);
-            nr.NR_FISCAL = lido->vivo.nrFiscal;
-            return despachar(c, e, tipo, nr, lido->vivo);
+            nr.NR_FISCAL = lidoNfe->vivo.nrFiscal;
+            return despachar(c, e, tipo, nr, lidoNfe->vivo);
         }
-        if (Veredito v = LOCALIZAR_NFSE(c, e.emissor, e.modelo, e.direcao, numero); !v)
+        if (Veredito v = LOCALIZAR_NFSE(c, e.emissor, e.modelo, e.direcao, lido); !v)
             return recusa(v, nr);
         if (emissor)
             nr.NR_FISCAL = fiscalDoNumero(c, *emissor, numero, e.modelo, e.direcao);
@@ -262,29 +266,31 @@ ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 nu
         if (e.emissor == u"0" && modeloNfse(e.modelo))
             nr.NR_PRNFSe = talvez(OBTER_PR_NFSE(c, QStringLiteral("FISCAL"), numero));
     } else if (tipo == u"RMX") {
-        nr.RMX = comoChave(numero);
-        if (Veredito v = verificacoes::CONSISTIR_RMX(kPse, *nr.RMX, e.dataSessao, e.cRSS); !v)
+        if (lido)
+            nr.RMX = comoChave(numero);
+        if (Veredito v = verificacoes::CONSISTIR_RMX(kPse, nr.RMX, e.dataSessao, e.cRSS); !v)
             return recusa(v, nr, true);
         nr.NR_FISCAL = talvez(OBTER_NR_FISCAL_PROTOCOLO(c, QStringLiteral("RMX"), numero));
     } else if (tipo == u"RMR") {
-        nr.RMR = comoChave(numero);
-        if (Veredito v = verificacoes::CONSISTIR_RMR(kPse, *nr.RMR, e.dataSessao, e.cRSS); !v)
+        if (lido)
+            nr.RMR = comoChave(numero);
+        if (Veredito v = verificacoes::CONSISTIR_RMR(kPse, nr.RMR, e.dataSessao, e.cRSS); !v)
             return recusa(v, nr, true);
         nr.NR_FISCAL = talvez(OBTER_NR_FISCAL_PROTOCOLO(c, QStringLiteral("RMR"), numero));
         if (nr.NR_FISCAL)
             nr.NR_DF = talvez(OBTER_NR_DF(c, emissorCodigo, *nr.NR_FISCAL));
     } else if (e.emissor == u"0" && (tipo == u"NR NFSe" || tipo == u"NR RECEITA" || tipo == u"NR PRNFSe")) {
-        nr.NR_PRNFSe = tipo == u"NR PRNFSe" ? comoChave(numero)
-                                             : OBTER_PR_NFSE(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe")
-                                                                                  : QStringLiteral("RECEITA"),
-                                                             numero);
+        nr.NR_PRNFSe = tipo == u"NR PRNFSe" || !lido
+                           ? comoChave(numero)
+                           : OBTER_PR_NFSE(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe") : QStringLiteral("RECEITA"),
+                                           numero);
         if (Veredito v = CONSISTIR_NFSE_PROPRIA(c, kPse, *nr.NR_PRNFSe); !v)
             return recusa(v, nr, true);
     } else if (e.emissor == u"1" && (tipo == u"NR NFSe" || tipo == u"NR DESPESA" || tipo == u"NR LCDF")) {
-        nr.NR_LCDF = tipo == u"NR LCDF" ? comoChave(numero)
-                                         : OBTER_LCDF(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe")
-                                                                           : QStringLiteral("DESPESA"),
-                                                      numero);
+        nr.NR_LCDF = tipo == u"NR LCDF" || !lido
+                         ? comoChave(numero)
+                         : OBTER_LCDF(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe") : QStringLiteral("DESPESA"),
+                                      numero);
         if (Veredito v = CONSISTIR_NFSE_TERCEIRO(c, kPse, *nr.NR_LCDF); !v)
             return recusa(v, nr, true);
     }

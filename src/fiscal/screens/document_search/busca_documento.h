@@ -55,8 +55,9 @@ struct ResultadoBusca {
 
 // The kinds of number: "NR DF", "NR NFE", "NR NFA", "NR NFS" (the NF-e number),
 // "NR FISCAL", "RMX", "RMR", the own service invoice's "NR NFSe", "NR PRNFSe" and
-// "NR RECEITA", the received one's "NR NFSe", "NR LCDF" and "NR DESPESA".
-ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 numero);
+// "NR RECEITA", the received one's "NR NFSe", "NR LCDF" and "NR DESPESA". No number
+// (text in the box that reads as none) names no document: not found.
+ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, std::optional<qint64> numero);
 
 // The NF-e of the chosen model and issuer whose access key is the text, compared
 // whole.

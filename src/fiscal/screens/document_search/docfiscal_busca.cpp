@@ -141,7 +141,7 @@ std::optional<ui::Inconsistencia> FISCAL_FRMDETALHE_DOCFISCAL::consistirNumero()
     }
     const docfiscal::ResultadoBusca r =
         porChave ? docfiscal::buscarPorChave(escolhas(), TXTCHAVE_PESQUISA->text())
-                 : docfiscal::buscarPorNumero(escolhas(), tipoBusca_, TXTNUMERO->text().toLongLong());
+                 : docfiscal::buscarPorNumero(escolhas(), tipoBusca_, db::chaveNumerica(TXTNUMERO->text()));
     numeros = r.numeros;
     switch (r.desfecho) {
     case docfiscal::Desfecho::Recusado:
