@@ -587,6 +587,95 @@ private Q_SLOTS:
         QCOMPARE(c->text(), QString());
     }
 
+    // Each kind shows its own inputs, empty; the captions give the kind up or empty its
+    // box; leaving a box and searching check what the kind asks for.
+    void tiposDaData_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("period, then year") << u"periodo-ano"_s;
+        QTest::newRow("caption empties the box") << u"legenda"_s;
+        QTest::newRow("filter caption gives the kind up") << u"filtrar"_s;
+        QTest::newRow("year left") << u"ano"_s;
+        QTest::newRow("period end left wrong") << u"fim"_s;
+        QTest::newRow("period without end") << u"sem-fim"_s;
+        QTest::newRow("month 13") << u"mes13"_s;
+    }
+    void tiposDaData()
+    {
+        QFETCH(QString, caso);
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"EMISSÃO DF"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        auto sair = [](QWidget *w) {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        servicos().mensagens.limpar();
+        if (caso == u"periodo-ano") {
+            teste::escolher(t->CMBDATA, u"PERIODO"_s);
+            QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible());
+            QVERIFY(t->LBLINICIO->isVisible() && t->LBLFIM->isVisible());
+            QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+            teste::escolher(t->CMBDATA, u"ANO"_s);
+            QVERIFY(!t->MSKDATAINICIO->isVisible() && !t->MSKDATAFIM->isVisible());
+            QVERIFY(t->MSKDATA->isVisible());
+            QCOMPARE(t->MSKDATA->texto(), u"____"_s);
+            QCOMPARE(t->LBLMDATA->text(), u"ANO"_s);
+            QVERIFY(t->MSKDATA->hasFocus());
+        } else if (caso == u"legenda") {
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"032024"_s);
+            QCOMPARE(t->MSKDATA->texto(), u"03/2024"_s);
+            t->TXTRMR->setFocus();
+            QTest::mouseClick(t->LBLMDATA, Qt::LeftButton);
+            QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+            QVERIFY(t->MSKDATA->hasFocus());
+        } else if (caso == u"filtrar") {
+            teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+            QCOMPARE(t->LBLMDATA->text(), u"DATA(DIA)"_s);
+            QTest::mouseClick(t->LBLMFILTRAR, Qt::LeftButton);
+            QCOMPARE(t->CMBDATA->currentText(), QString());
+            QCOMPARE(t->CMBFILTRO->currentText(), u"EMISSÃO DF"_s);
+            QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+            QVERIFY(!t->MSKDATAINICIO->isVisible() && !t->MSKDATAFIM->isVisible());
+            // The letters typed into a list change nothing.
+            QTest::keyClicks(t->CMBDATA, u"ANO"_s);
+            QCOMPARE(t->CMBDATA->currentText(), QString());
+        } else if (caso == u"ano") {
+            teste::escolher(t->CMBDATA, u"ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"2a0,2.4"_s);
+            QCOMPARE(t->MSKDATA->texto(), u"2024"_s);
+            sair(t->MSKDATA);
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+        } else if (caso == u"fim") {
+            teste::escolher(t->CMBDATA, u"PERIODO"_s);
+            t->MSKDATAFIM->setFocus();
+            QTest::keyClicks(t->MSKDATAFIM, u"31022020"_s);
+            sair(t->MSKDATAFIM);
+            QCOMPARE(servicos().mensagens.textos().size(), 2);
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+            QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        } else if (caso == u"sem-fim") {
+            teste::escolher(t->CMBDATA, u"PERIODO"_s);
+            QTest::keyClicks(t->MSKDATAINICIO, u"10052020"_s);
+            pesquisar();
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s);
+            QCOMPARE(servicos().mensagens.vistas().back().titulo,
+                     u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+            QVERIFY(t->MSKDATAFIM->hasFocus());
+            QVERIFY(t->BTPESQUISAR->isVisible());
+        } else {
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"132020"_s);
+            pesquisar();
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+            QVERIFY(servicos().mensagens.ultimoTexto() != u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"_s);
+            QVERIFY(t->BTPESQUISAR->isVisible());
+            QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        }
+    }
+
     void diaAnoVazio()
     {
         abrir();
