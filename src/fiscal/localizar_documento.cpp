@@ -73,11 +73,12 @@ Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, c
     return recusaSimples(kNaoLocalizado);
 }
 
-Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero)
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao,
+                                         std::optional<qint64> numero)
 {
     const std::optional<Emissor> e = emissorDoCodigo(emissor);
-    if (e && cabe16(modelo) && cabe16(direcao) && cabe32(numero)) {
-        db::Consulta q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), numero, modelo);
+    if (e && cabe16(modelo) && cabe16(direcao) && numero && cabe32(*numero)) {
+        db::Consulta q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), *numero, modelo);
         q.add(QStringLiteral("AND F.tpNf = ?"), {static_cast<long long>(direcao)});
         if (existe(c, q))
             return Veredito::aceita();
@@ -105,7 +106,7 @@ Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &di
     return LOCALIZAR_NFSE(c, emissor, modelo, direcao, numero);
 }
 
-Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero)
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, std::optional<qint64> numero)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
     return LOCALIZAR_DOCUMENTO_FISCAL_TIPO(c, emissor, modelo, direcao, numero);

@@ -35,9 +35,11 @@ Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, c
 Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &direcao, std::optional<qint64> numero);
 
 // An NF-e by number, model and numeric issuer (0 own, 1 another party's) and
-// direction (0 entry, 1 exit); no party and no row-state condition.
-Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero);
-Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero);
+// direction (0 entry, 1 exit); no party and no row-state condition. No number
+// (text that reads as none) is not found.
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao,
+                                         std::optional<qint64> numero);
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, std::optional<qint64> numero);
 
 // The header joined to the number table of its issuer (the own table serves
 // issuer 0, the received-document table issuer 1), by document number and model.

@@ -5,6 +5,7 @@
 
 #include "checks/protocolos.h"
 #include "core/db/configuracao.h"
+#include "core/db/leitura.h"
 #include "core/records/documentacao.h"
 #include "core/text/filtro_data.h"
 #include "core/ui/avisos.h"
@@ -914,7 +915,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
 {
     if (!TXTDOCFISCAL->text().isEmpty()) {
         const QString origem = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
-        const qint32 numero = TXTDOCFISCAL->text().toInt();
+        // Text that reads as no number (pasted) names no document.
+        const std::optional<qint64> numero = db::chaveNumerica(TXTDOCFISCAL->text());
         if (!PAINEL->CMBTIPORAZAO->currentText().isEmpty() && !LBLCRS.isEmpty()) {
             if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL(origem, 55, QStringLiteral("SAIDA"), numero,
                                                                 LBLIDtRS.toInt(), LBLCRS.toInt()),
@@ -949,7 +951,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_NFR_LostFocus()
 {
     if (TXTNR_NFR->text().isEmpty())
         return;
-    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNR_NFR->text().toInt()), this))
+    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, db::chaveNumerica(TXTNR_NFR->text())), this))
         recusarSemFoco(TXTNR_NFR);
 }
 

@@ -572,29 +572,42 @@ private Q_SLOTS:
         t->close();
     }
 
-    // Text pasted into a control, RMT or RMX box that reads as no number names none:
-    // told not found and emptied, though a control, an RMT and an RMX are numbered 0.
+    // Text pasted into a control, RMT, RMX, remittance NF-e or return-note box that
+    // reads as no number names none: told not found and emptied, though a control,
+    // an RMT, an RMX, an NF-e of the repairer and another party's NF-e are numbered 0.
     void numeroColado_data()
     {
         QTest::addColumn<QString>("caixa");
-        QTest::addColumn<QString>("documento");
-        QTest::newRow("control") << u"TXTNR_CTRLEPF"_s << u"CTRLEPF"_s;
-        QTest::newRow("RMT") << u"TXTNR_RMT"_s << u"RMT"_s;
-        QTest::newRow("RMX") << u"TXTRMX"_s << u"RMX"_s;
+        QTest::addColumn<QString>("mensagem"); // how it begins
+        QTest::newRow("control") << u"TXTNR_CTRLEPF"_s << u"CTRLEPF NÃO LOCALIZADO"_s;
+        QTest::newRow("RMT") << u"TXTNR_RMT"_s << u"RMT NÃO LOCALIZADO"_s;
+        QTest::newRow("RMX") << u"TXTRMX"_s << u"RMX NÃO LOCALIZADO"_s;
+        QTest::newRow("remittance NF-e") << u"TXTDOCFISCAL"_s
+                                         << u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA"_s;
+        QTest::newRow("return note") << u"TXTNR_NFR"_s << u"Documento Fiscal Não Localizado nos Arquivos Fiscais-"_s;
     }
     void numeroColado()
     {
         QFETCH(QString, caixa);
-        QFETCH(QString, documento);
+        QFETCH(QString, mensagem);
         const auto semZeros = [] {
             executar(u"DELETE FROM DEREC_RMX WHERE RMX = 0"_s);
             executar(u"DELETE FROM os_ctrlepf WHERE NR_CTRLEPF = 0"_s);
             executar(u"DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = 0"_s);
+            executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL IN (52, 53)"_s);
+            executar(u"DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 52"_s);
+            executar(u"DELETE FROM fiscal_arqlf_nfe_terceiro WHERE NR_FISCAL = 53"_s);
         };
         semZeros();
         executar(u"INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (0, 'E')"_s);
         executar(u"INSERT INTO os_ctrlepf (NR_CTRLEPF, SIT_REG) VALUES (0, 'E')"_s);
         executar(u"INSERT INTO os_ctrlepf_rmt (NR_RMT, SIT_REG) VALUES (0, 'E')"_s);
+        executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SIT_REG) VALUES "
+                 "(52, 0, 1, 55, 4, ?, 'E'), (53, 1, 1, 55, 4, ?, 'E')"_s,
+                 {kReparadora, kOutroFornecedor});
+        executar(u"INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF) VALUES (52, 0, '2024-05-10')"_s);
+        executar(u"INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+                 "(53, 0, '2024-05-10', 'E')"_s);
         const auto fim = qScopeGuard(semZeros);
         auto *t = pesquisada();
         auto *c = t->findChild<QLineEdit *>(caixa);
@@ -604,7 +617,7 @@ private Q_SLOTS:
         c->setText(u"12A"_s);
         t->CMBORDENAR->setFocus();
         QCOMPARE(servicos().mensagens.textos().size(), 1);
-        QVERIFY2(servicos().mensagens.ultimoTexto().startsWith(documento + u" NÃO LOCALIZADO"_s),
+        QVERIFY2(servicos().mensagens.ultimoTexto().startsWith(mensagem),
                  qPrintable(servicos().mensagens.ultimoTexto()));
         QCOMPARE(c->text(), QString());
     }
