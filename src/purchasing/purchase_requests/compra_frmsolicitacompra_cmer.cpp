@@ -2,6 +2,7 @@
 
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -497,10 +498,11 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirNumero
 {
     // Every number starts from nothing: no order of an earlier look-up is shown.
     LBLNROCF->clear();
-    const qint64 numero = TXTNUMERO->text().toLongLong();
+    // Text that reads as no number (pasted) names no order.
+    const std::optional<qint64> numero = db::chaveNumerica(TXTNUMERO->text());
     if (CMBOPCAO->currentText() == u"NR PCFOR") {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const std::optional<qint64> ocf = ocfDoPcfor(c, numero);
+        const std::optional<qint64> ocf = numero ? ocfDoPcfor(c, *numero) : std::nullopt;
         if (!ocf) {
             LBLNRPCFOR->clear();
             ui::mostrarAviso(db::Aviso{QStringLiteral("NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR "
@@ -509,8 +511,8 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirNumero
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         }
         LBLNROCF->setText(QString::number(*ocf));
-    } else if (CMBOPCAO->currentText() == u"NR OCF") {
-        LBLNROCF->setText(QString::number(numero));
+    } else if (CMBOPCAO->currentText() == u"NR OCF" && numero) {
+        LBLNROCF->setText(QString::number(*numero));
     }
     const db::Verificacao v = verificacoes::CONSISTIR_STATUS_OCF(LBLNROCF->text().toInt(), LBLPSE.toInt());
     if (!ui::aceitar(v, this))

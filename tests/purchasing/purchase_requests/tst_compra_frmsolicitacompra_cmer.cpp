@@ -293,6 +293,21 @@ private Q_SLOTS:
             QCOMPARE(t->LBLNRPCFOR->text(), u"611"_s);
     }
 
+    // Text pasted into the number box that reads as no number names no supplier
+    // order, though one numbered 0 is linked to an order: told not found, no order.
+    void pcforColado()
+    {
+        executar(u"INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (0, 9203, 770, 'E')"_s);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        svc().mensagens.limpar();
+        procurar(t, kEstornar, u"NR PCFOR"_s, u"61A"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O NUMERO "
+                             "DIGITADO"_s});
+        QCOMPARE(t->LBLNROCF->text(), QString());
+        QVERIFY(!t->TABGERAL->isVisible());
+    }
+
     void mostrarOrdem()
     {
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
