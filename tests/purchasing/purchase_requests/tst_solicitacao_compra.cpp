@@ -440,6 +440,51 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // On the screen, of two items: "No" keeps both; "Yes" deletes the one chosen and
+    // goes back to the item view with one item, whose delete is then refused.
+    void excluirItemPelaTela()
+    {
+        auto *t = abrir(u"SCPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+        svc().navegador.aoAbrir([](QDialog *d) {
+            auto *e = qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d);
+            for (const char *codprod : {"501", "502"}) {
+                e->receberProduto({u"P"_s, QString::fromLatin1(codprod), u"PRODUTO"_s, QString()}, false);
+                e->TXTQTDE->setText(u"4"_s);
+                e->BTINCLUIR->click();
+            }
+            e->close();
+            return 0;
+        });
+        t->BtSalvar->click();
+        const QString n = t->LBLnScpra->text();
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 2);
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
+        QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
+        svc().mensagens.limpar();
+        svc().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"CONFIRMA A EXCLUSÃO DO ITEM DO PEDIDO DE SOLICITAÇÃO DE COMPRA ? "_s});
+        QCOMPARE(svc().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(svc().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::SimNao);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s, {n}), u"2"_s);
+        svc().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CODPROD) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s, {n}),
+                 u"502"_s);
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 1);
+        QVERIFY(t->FRAPRODUTOS->isVisible() && !t->FRAREPARO->isVisible());
+        QVERIFY(t->BTENCERRARPEDIDO->isVisible() && t->BTESTOQUE->isVisible());
+        QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
+        svc().mensagens.limpar();
+        t->BtExcluir->click();
+        QCOMPARE(svc().mensagens.textos(), QStringList{QString::fromUtf16(compras::kItemUnico)});
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s, {n}), u"1"_s);
+    }
+
     // Deleting the last live item is refused under the header's lock; aborting marks everything "X".
     void excluirEAbortar()
     {
