@@ -246,6 +246,9 @@ void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDCONTA_CORRENTE()
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDCONTA_CORRENTE(); });
+    // The movement picked belongs to the list it was picked from: beside another
+    // list, or an empty one, its summary and detail button would name a row not shown.
+    BTANULARSEL_Click();
     FiltroMovimentos f;
     // With no account chosen the list takes every account's movements.
     if (!LBLcCTA.isEmpty())

@@ -2125,6 +2125,49 @@ private Q_SLOTS:
         QVERIFY(!t->BTIMPRIMIR->isVisible());
     }
 
+    // A movement picked in one day's list, then another day searched by Enter: the
+    // new list, or the empty one, shows no selection from the list it replaced.
+    void outroDiaLargaASelecao_data()
+    {
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("dia sem movimento") << QStringLiteral("11012024") << 0;
+        QTest::newRow("dia com movimento") << QStringLiteral("05022024") << 1;
+    }
+
+    void outroDiaLargaASelecao()
+    {
+        QFETCH(QString, dia);
+        QFETCH(int, linhas);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        t->MSKDATA->setText(QStringLiteral("10/01/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QVERIFY(t->FRABAIXASEL->isVisible());
+        QVERIFY(!t->LBLnBAIXA->text().isEmpty());
+        servicos().limpar();
+
+        t->MSKDATA->setFocus(Qt::MouseFocusReason);
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, dia);
+        QTest::keyClick(t->MSKDATA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QVERIFY(!t->FRABAIXASEL->isVisible());
+        QVERIFY(!t->BTDETALHAR->isVisible());
+        QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
+        // A row of the new list is picked as before.
+        if (linhas) {
+            teste::clicarLinha(t->GRIDDADOS, 1);
+            QVERIFY(t->FRABAIXASEL->isVisible());
+            QVERIFY(t->LBLDETALHESELBAIXA->text().contains(QStringLiteral(" Lancto .:05/02/2024-Data")));
+        }
+    }
+
     // "Im&primir" on a workstation without printers: a PDF of every page, handed to
     // the user; in the reprint context the footer carries the reprint mark.
     void impressaoPdf()
