@@ -447,6 +447,55 @@ private Q_SLOTS:
         nao("9602 with code 11 at 300", 9602, ccsp(300, 11), kSupervisor + st(300), kAtencao, kInformacao);
         ok("9655 at 300", 9655, em(300));
 
+        // The supervisor's own steps, the VEM and VEN reversals and reprints, the
+        // supervisor's budget and the outsourcing: each code's one row.
+        for (int pse : {2068, 2073, 2074, 2075, 2076, 2077, 2078, 9656})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at 300").arg(pse))) << pse << em(300) << kOs << true
+                                                                             << QString() << QString() << 0;
+        ok("2069 at 265", 2069, em(265));
+        nao("2069 at 300", 2069, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR POSIÇÃO OS -SUPORTE TECNICO - POR FAVOR VERIFIQUE O STATUS >> "
+                           "STATUS 300"),
+            kAtencao, kInformacao);
+        ok("2071 at 250", 2071, em(250));
+        nao("2071 at 300", 2071, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> "
+                           "STATUS 300"),
+            kAtencao, kInformacao);
+        ok("2079 at 244", 2079, em(244));
+        nao("2079 at 300", 2079, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR CTRLEPF -TESTES COM DEFEITO - POR FAVOR VERIFIQUE O STATUS >> "
+                           "STATUS 300"),
+            kAtencao, kInformacao);
+        const QString estornoVem = QStringLiteral(
+            "ORDEM DE SERVIÇO - NÃO PODE ESTORNAR O PROTOCOLO VEM POR FAVOR VERIFIQUE O STATUS DO PROCESSO > ");
+        ok("9350 at 315", 9350, em(315));
+        nao("9350 at 360", 9350, em(360), estornoVem + st(360));
+        ok("9351 at 518", 9351, em(518));
+        nao("9351 at 315", 9351, em(315), estornoVem + st(315));
+        ok("9357 at 322", 9357, em(322));
+        nao("9357 at 360", 9357, em(360),
+            QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A SOLICITAÇÃO DO VEM - OS>> 500 POR "
+                           "FAVOR VERIFIQUE O STATUS > STATUS 360"));
+        ok("9358 at 360", 9358, em(360));
+        nao("9358 at 300", 9358, em(300),
+            QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL ESTORNAR A INFORMAÇÃO DO VEM - OS>> 500 POR "
+                           "FAVOR VERIFIQUE O STATUS > STATUS 300"));
+        ok("9359 at 596", 9359, em(596));
+        nao("9359 at 597", 9359, em(597), QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE REIMPRIMIR PROTOCOLO VEN"));
+        ok("9604 at 238", 9604, em(238));
+        nao("9604 at 300", 9604, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> STATUS 300"),
+            kAtencao, kInformacao);
+        ok("9606 at 380", 9606, em(380));
+        nao("9606 at 300", 9606, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A TERCERIZAÇÃO >> STATUS 300"), kAtencao,
+            kInformacao);
+        ok("9607 at 308", 9607, em(308));
+        nao("9607 at 300", 9607, em(300),
+            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO >> STATUS 300"),
+            kAtencao, kInformacao);
+
         // The budget with the client's position.
         const auto reparo = [](int sps, Talvez conta) {
             Ordem o;

@@ -388,6 +388,52 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O CLIENTE NÃO TEM A FORMA DE PEDIDO"_s));
     }
 
+    // The finder's rows stay when the name is cleared, but no pick follows from
+    // them; an untouched CPF is refused before any search; the restart comes back
+    // to an empty name search with no customer code kept.
+    void buscaDoClienteLimpaERecomeca()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        QTest::mouseClick(t->PESQUISA->FRAGRID->LBLLIMPARPESQUISA, Qt::LeftButton);
+        QCOMPARE(t->PESQUISA->FRAGRID->TXTPESQUISA->text(), QString());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+
+        QTest::mouseClick(t->FRAOPCSTRAZAO->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+        QCOMPARE(t->FRAOPCSTRAZAO->CMBDOC->currentText(), u"CPF"_s);
+        QCOMPARE(t->FRAOPCSTRAZAO->LBLMDOC->text(), u"INFORME O CPF E TECLE ENTER"_s);
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        t->FRAOPCSTRAZAO->MSKCPF->setFocus();
+        QTest::keyClick(t->FRAOPCSTRAZAO->MSKCPF, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"FAVOR INFORMAR O NUMERO DO CPF OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO "
+                             "CADASTRO"_s});
+
+        QTest::mouseClick(t->FRAOPCSTRAZAO->OPTPESQ_NOME, Qt::LeftButton);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QVERIFY(!t->LBLCRS.isEmpty());
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(t->FRAOPCSTRAZAO->OPTPESQ_NOME->isChecked());
+        QVERIFY(t->PESQUISA->FRAGRID->isVisible());
+        QCOMPARE(t->PESQUISA->FRAGRID->TXTPESQUISA->text(), QString());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+    }
+
     // A customer whose type the type table lacks shows no type: not the one of the
     // customer shown before.
     void clienteSemTipoNaoFicaComOAnterior()

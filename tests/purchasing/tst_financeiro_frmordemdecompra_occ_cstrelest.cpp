@@ -430,6 +430,41 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
+    // The order field narrows by the order's text, or under "NR OCC" by its number,
+    // while its hidden number is the lookup of the digits as a text.
+    void ordemPorTextoOuNumero_data()
+    {
+        QTest::addColumn<bool>("porNumero");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("nrOcc");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("texto") << false << u"PED-1"_s << u"7002"_s << 1;
+        QTest::newRow("texto sem ordem") << false << u"7002"_s << u"0"_s << 0;
+        QTest::newRow("numero") << true << u"7002"_s << u"0"_s << 1;
+        QTest::newRow("numero sem ordem") << true << u"7999"_s << u"0"_s << 0;
+    }
+    void ordemPorTextoOuNumero()
+    {
+        QFETCH(bool, porNumero);
+        QFETCH(QString, digitado);
+        QFETCH(int, linhas);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        if (porNumero)
+            QTest::mouseClick(t->OPTNR_OCC, Qt::LeftButton);
+        QCOMPARE(t->LBLMPESQUISA_OCC->text(), porNumero ? u"NR OCC .:"_s : u"OCC:"_s);
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, digitado);
+        t->TXTItemOCC->setFocus();
+        QTEST(t->LBLNR_OCC, "nrOcc");
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        if (linhas)
+            QCOMPARE(t->GRIDDADOS->texto(1, 0), u"7002"_s);
+    }
+
     // Two customers of one name: the line chosen tells which.
     void homonimos()
     {

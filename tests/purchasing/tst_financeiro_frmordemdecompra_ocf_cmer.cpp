@@ -294,6 +294,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIERG->text(), QString());
     }
 
+    // An order found by its supplier order, then after "Cancelar" one that has no
+    // supplier order: neither the number nor the items of the first one stay.
+    void pedidoDaOrdemSeguinte()
+    {
+        decidida(774);
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9002"_s);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"501"_s, u"NR PCFOR"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), u"501"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 3);
+        QTest::mouseClick(t->BTCancelar, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        teste::escolher(t->CMBOPCAO, u"NR OCF"_s);
+        digitar(t->TXTNUMERO, u"9002"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_OCF->text(), u"9002"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), QString());
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"0"_s);
+        QCOMPARE(t->GRIDPCX->linhasDados(), 1);
+    }
+
     // The three grids as the screen lays them out: heading, width and alignment of each column.
     void colunasDasGrades_data()
     {

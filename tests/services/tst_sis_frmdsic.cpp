@@ -137,6 +137,19 @@ private:
         return t;
     }
 
+    // Error 11 shown again from the error list, as after "Cancelar" its user finds it.
+    static void mostrarErro11DeNovo(SIS_FRMDSIC *t)
+    {
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        int linha = 1;
+        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
+            ++linha;
+        teste::clicarLinha(t->GRIDERRO, linha);
+    }
+
     // A protocol of the kind, made as its user makes it; its number.
     QString criar(int tipo)
     {
@@ -632,6 +645,38 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
         QCOMPARE(t->MSKDATAEMISSAO->texto(), u"12/03/2024"_s);
         QCOMPARE(t->LBLFCEMISSAO->text(), QString());
+    }
+
+    // The place in the documentation tree names the error on show: another error
+    // without a step, or with one the tree lacks, shows no step, procedure, topic,
+    // subject or form text of the error shown before (the protocol made from it
+    // prints them).
+    void lugarDoErroMostrado_data()
+    {
+        QTest::addColumn<QString>("pse");
+        QTest::addColumn<QString>("codigoPasso");
+        QTest::newRow("no step") << u"NULL"_s << QString();
+        QTest::newRow("step not in the tree") << u"99999"_s << u"99999"_s;
+    }
+
+    void lugarDoErroMostrado()
+    {
+        QFETCH(QString, pse);
+        QFETCH(QString, codigoPasso);
+        auto *t = erroParaProtocolo();
+        QCOMPARE(t->LBLPSE_CSTA->text(), u"2023"_s);
+        for (QComboBox *c : {t->CMBDOC_AST, t->CMBDOC_TOPICO, t->CMBDOC_PROCEDIMENTO, t->CMBPROCESSOS, t->CMBFORMULARIO})
+            QVERIFY2(!c->currentText().isEmpty(), qPrintable(c->objectName()));
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_ERRO SET PSE = %1 WHERE NR_ERRO = 11"_s.arg(pse));
+        mostrarErro11DeNovo(t);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->LBLCOD_ERRO->text(), u"S-0483-00004"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), codigoPasso);
+        for (QLabel *l : {t->LBLAST, t->LBLTOP, t->LBLPRC_CSTA, t->LBLCODCFS})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        for (QComboBox *c : {t->CMBDOC_AST, t->CMBDOC_TOPICO, t->CMBDOC_PROCEDIMENTO, t->CMBPROCESSOS, t->CMBFORMULARIO})
+            QVERIFY2(c->currentText().isEmpty(), qPrintable(c->objectName() + u": "_s + c->currentText()));
     }
 
     // The protocol's "EMITIDO POR" line, likewise: a protocol whose writer is no

@@ -316,6 +316,36 @@ INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 
         fechar(v);
     }
 
+    // A code whose table has no text for it shows alone, its text empty: the goods
+    // issue's type, the freight modality, the pick-up type and the status; a code
+    // absent empties its text as well.
+    void codigosSemTexto()
+    {
+        executar(uR"(
+UPDATE DEREC_RMX SET IDtRMX = 99 WHERE RMX = 8330;
+UPDATE FISCAL_ARQLF SET SPS = SPS + 1000000 WHERE NR_FISCAL = 8330;
+INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL, MODfrete, cFRETE, cTP) VALUES (8335, 8330, 9, NULL, NULL);
+INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (8335, NULL, 99, 'E');
+)"_s);
+        const auto repor = qScopeGuard([] {
+            executar(u"UPDATE FISCAL_ARQLF SET SPS = SPS - 1000000 WHERE NR_FISCAL = 8330;"
+                     "DELETE FROM fiscal_arqlf_transp_ctrls WHERE IDTransp = 8335;"_s);
+            restaurar();
+        });
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLRMX"), u"8330"_s);
+        QCOMPARE(l(v, u"LBLIDtRMX"), u"99"_s);
+        QCOMPARE(l(v, u"LBLTIPO_RMX"), QString());
+        QCOMPARE(l(v, u"LBLModFrete"), u"9"_s);
+        QCOMPARE(l(v, u"LBLMODALIDADE_FRETE"), QString());
+        for (QStringView n : {u"LBLcFRETE", u"LBLNOME_FRETE", u"LBLIDtCTRLS", u"LBLTIPO_CTRLS", u"LBLcTP",
+                              u"LBLTRANSPORTADORA", u"LBLTIPO_COLETA", u"LBLSTATUS_ARVENTIS"})
+            QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString() + u" = "_s + l(v, n)));
+        QVERIFY(l(v, u"LBLSPS").toInt() > 1000000);
+        fechar(v);
+    }
+
     // The item area's totals captions carry the item-count hint on these views.
     void dicaDosTotais()
     {

@@ -618,6 +618,40 @@ private Q_SLOTS:
         QCOMPARE(c->text(), QString());
     }
 
+    // Another issuer's NF-e left: the own-document labels take its issuer, direction
+    // and model every time, empty box included; a number not in the book is told once
+    // with a party chosen, twice (the book's line last) without one, and emptied.
+    void nfeDeTerceiroAoSair_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("parte");
+        QTest::addColumn<int>("mensagens");
+        QTest::newRow("vazia") << QString() << false << 0;
+        QTest::newRow("sem parte") << u"987654"_s << false << 2;
+        QTest::newRow("com parte") << u"987654"_s << true << 1;
+    }
+    void nfeDeTerceiroAoSair()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, parte);
+        QFETCH(int, mensagens);
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        if (parte)
+            escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
+        mostrarAbaDe(t->TXTNFE);
+        QCOMPARE(t->LBLIDF_EM, u"0"_s);
+        servicos().mensagens.limpar();
+        digitarESair(t->TXTNFE, numero, t->CMBSEL);
+        QCOMPARE(t->LBLIDF_EM, u"1"_s);
+        QCOMPARE(t->LBLTpNF, u"1"_s);
+        QCOMPARE(t->LBLmDF, u"55"_s);
+        QCOMPARE(servicos().mensagens.textos().size(), mensagens);
+        if (mensagens == 2)
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s);
+        QCOMPARE(t->TXTNFE->text(), QString());
+    }
+
     // The other issuer's NF-e date, typed, searched and then emptied by hand, takes the
     // list away and offers the search again; searched without it, passing through the
     // empty box changes nothing.

@@ -795,6 +795,72 @@ private Q_SLOTS:
                                          QStringLiteral("INSCR.ESTADUAL")}));
     }
 
+    // The criterion boxes on both screens: the code box narrowed to 900 twips and
+    // kept so under the state registration, letters under the one and digits only
+    // under the other; a half-typed postal code not found and its row number
+    // empty; a listed result kept when the name search is chosen again.
+    void caixasDosCriterios_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("banco") << true;
+        QTest::newRow("administradora") << false;
+    }
+
+    void caixasDosCriterios()
+    {
+        QFETCH(bool, banco);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            banco ? QStringLiteral("INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, IDtRS, IDcep, CNPJ, "
+                                   "SIT_REG) VALUES (21, 'ALFA BANCO', 8, 9001, '11.222.333/0001-81', 'E');")
+                  : QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, IDcep, CNPJ, SIT_REG) "
+                                   "VALUES (21, 'ALFA ADM', 9, 9001, '11.222.333/0001-81', 'E');"));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'C'));
+        escolher(tela->CMBOPCAO, QStringLiteral("OUTROS"));
+        QCOMPARE(tela->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        QCOMPARE(tela->TXTOPCAO->width(), ui::Grade::twipsParaPixels(900));
+        QCOMPARE(tela->TXTOPCAO->maxLength(), 20);
+        QTest::keyClicks(tela->TXTOPCAO, QStringLiteral("a1,b.2"));
+        QCOMPARE(tela->TXTOPCAO->text().toUpper(), QStringLiteral("A1B2"));
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("INSCR.ESTADUAL"));
+        QCOMPARE(tela->TXTOPCAO->text(), QString());
+        QCOMPARE(tela->TXTOPCAO->width(), ui::Grade::twipsParaPixels(900));
+        QCOMPARE(tela->TXTOPCAO->maxLength(), 20);
+        QTest::keyClicks(tela->TXTOPCAO, QStringLiteral("1a,.2"));
+        QCOMPARE(tela->TXTOPCAO->text(), QStringLiteral("12"));
+
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        tela->MSKCNPJ_PESQUISA->setText(QStringLiteral("11222333000181"));
+        QTest::keyClick(tela->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(codigosListados(tela.get()), QStringList{QStringLiteral("21")});
+
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CEP"));
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+        tela->MSKCEP_PESQUISA->setFocus();
+        tela->MSKCEP_PESQUISA->setCursorPosition(0);
+        QTest::keyClicks(tela->MSKCEP_PESQUISA, QStringLiteral("0407"));
+        Servicos::atual().mensagens.limpar();
+        QTest::keyClick(tela->MSKCEP_PESQUISA, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !")});
+        QCOMPARE(tela->LBLCODPESQUISA, QString());
+        tela->MSKCEP_PESQUISA->setText(QStringLiteral("04077900"));
+        QTest::keyClick(tela->MSKCEP_PESQUISA, Qt::Key_Return);
+        QCOMPARE(tela->LBLCODPESQUISA, QStringLiteral("9001"));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(codigosListados(tela.get()), QStringList{QStringLiteral("21")});
+        escolher(tela->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QCOMPARE(tela->LBLCODPESQUISA, QString());
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(tela->CMBPESQUISARPOR->currentText(), QStringLiteral("RAZAO SOCIAL"));
+        QCOMPARE(tela->TXTPESQUISA->text(), QString());
+    }
+
     // The administrator's name search keeps typed wildcards too, in the column chosen.
     void curingasDaAdministradora()
     {
