@@ -41,6 +41,21 @@ void daMesmaRua(Consulta &q, const QString &cBairro, const QString &clg, const Q
                          "AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO Z WHERE Z.CLG = C.CLG)"),
           {codigo(cBairro), codigo(clg), textoOuNulo(endereco)});
 }
+
+// The registered row a new code would repeat. A homologated code, by a user ("U")
+// or by the system ("H"), is a registered one as much as one saved without
+// homologation ("E"): the screen's check and the save's check under lock both
+// read these rows.
+Consulta cepJaCadastrado(const QString &cep, int tipo, const QString &cBairro, const QString &clg,
+                         const QString &endereco)
+{
+    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG IN ('E', 'U', 'H') AND C.CEP = ?"), {cep});
+    if (tipo == 4 || tipo == 5)
+        daMesmaRua(q, cBairro, clg, endereco);
+    q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
+    return q;
+}
+
 const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
 
 Conexao abrir(const QString &nome)
@@ -349,11 +364,7 @@ Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
 
 Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
 {
-    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG IN ('E', 'U', 'H') AND C.CEP = ?"),
-               {c.cep});
-    if (c.idtCep == 4 || c.idtCep == 5)
-        daMesmaRua(q, c.cBairro, c.clg, c.endereco);
-    q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
+    const Consulta q = cepJaCadastrado(c.cep, c.idtCep, c.cBairro, c.clg, c.endereco);
     {
         Conexao con = abrir(conexaoPrincipal);
         const std::optional<QString> existente = con.valor(q.sql(), q.parametros());
@@ -405,10 +416,8 @@ db::ComAviso<qint32> gravarCep(Conexao &con, db::PassoDaGravacao &passo, const D
         // The new-code check again, under lock (it reads the latest rows and locks
         // the place of the code): two workstations registering one code at once
         // cannot both pass it.
-        Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {d.cep});
-        if (tipo == 4 || tipo == 5)
-            daMesmaRua(q, d.cBairro, d.clg, d.endereco);
-        q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1 FOR UPDATE"));
+        Consulta q = cepJaCadastrado(d.cep, tipo, d.cBairro, d.clg, d.endereco);
+        q.add(QStringLiteral("FOR UPDATE"));
         if (const std::optional<QString> existente = con.valor(q.sql(), q.parametros()))
             return {0, avisoCepExistente(*existente)};
         passo.em(26, QStringLiteral("GRAVAR_ZTR_CEP"), [&] {

@@ -371,6 +371,34 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("0"));
     }
 
+    // The check under lock sees a homologated code as registered too, as the
+    // screen's own check does: the code is not stored a second time beside it.
+    void codigoHomologadoConferidoNaGravacao_data()
+    {
+        QTest::addColumn<QString>("situacao");
+        QTest::newRow("homologated by a user") << QStringLiteral("U");
+        QTest::newRow("homologated by the system") << QStringLiteral("H");
+    }
+    void codigoHomologadoConferidoNaGravacao()
+    {
+        QFETCH(QString, situacao);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           "(71, '13015-971', 1, 1, 'RUA UM', 1, '%1');")
+                .arg(situacao));
+        DadosCep d;
+        d.cep = QStringLiteral("13015-971");
+        d.idtCep = QStringLiteral("1");
+        d.endereco = QStringLiteral("RUA UM");
+        const db::ComAviso<qint32> r = GRAVAR_ZTR_CEP(d, 0);
+        QCOMPARE(r.valor, 0);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                                "UTILIZE MANUTENÇAO >> IDCEP 71"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-971'")), QStringLiteral("1"));
+    }
+
     // Under lock the save keeps the same street rule: a city-wide code with no
     // district matches no earlier row.
     void ruaSemBairroNaGravacao()

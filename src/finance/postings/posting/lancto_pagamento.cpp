@@ -127,7 +127,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_OPFI_Click()
         CMBOPERACAO_FINANCEIRA->setEnabled(true);
         CMBOPERACAO_FINANCEIRA->clear();
         LBLOPFI.clear();
+        // The term emptied takes its code along: a posting saved next stores no term
+        // the screen no longer shows.
         CMBPRAZO_OPFI->setCurrentIndex(-1);
+        LBLpOPFI.clear();
         LBLTPAR = QStringLiteral("1");
         FRAOPFI_PARCELA->hide();
         FRAOPFI_VENCTO->show();
@@ -337,6 +340,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLMTIPO_OPFI_Click()
         LBLfOpfi.clear();
         LBLOPFI.clear();
         CMBPRAZO_OPFI->setCurrentIndex(-1);
+        LBLpOPFI.clear();
         LBLTPAR = QStringLiteral("1");
         FRAOPFI_PARCELA->hide();
         FRAOPFI_VENCTO->show();

@@ -545,8 +545,9 @@ void SIS_FRMCADASTRO_SOCIO::mostrarProprios(const partes::RazaoLida &r)
     MSKCELULAR->setText(d.CELULAR.isEmpty() ? ui::mascara::FONE.toString() : d.CELULAR);
     TXTPERCENTUAL->setText(taxaMostrada(r.PartSoc_lido));
     TXTvCAPSOCIAL->setText(dinheiroMostrado(r.vCAPSOCIAL_lido));
-    if (r.OC_EP_lido)
-        CHKSOCIO->setChecked(*r.OC_EP_lido == u"S");
+    // A partner stored without the office mark holds none: the tick of a partner
+    // shown before would stay on this one, and a change would store it.
+    CHKSOCIO->setChecked(r.OC_EP_lido && *r.OC_EP_lido == u"S");
     mostrarDatas(r);
 }
 

@@ -473,6 +473,42 @@ private Q_SLOTS:
         QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);
     }
 
+    // An instalment term chosen and then given up (another type, or the type caption's
+    // reset) empties the term box: its code goes with it, so the posting saved next
+    // carries no term the screen no longer shows.
+    void prazoLargadoNaoEGravado_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("outro tipo") << false;
+        QTest::newRow("legenda do tipo") << true;
+    }
+    void prazoLargadoNaoEGravado()
+    {
+        QFETCH(bool, pelaLegenda);
+        executar(QStringLiteral("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, "
+                                "SIT_REG) VALUES (1651, 'TESTE 30/60 DIAS', 2, 30, 60, 'E')"));
+        const auto apagar = qScopeGuard(
+            [] { executar(QStringLiteral("DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = 1651")); });
+        auto t = despesaPronta();
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("PARCELADO"));
+        QCOMPARE(t->LBLTPAR, QStringLiteral("2"));
+        escolher(t->CMBPRAZO_OPFI, QStringLiteral("TESTE 30/60 DIAS"));
+        QCOMPARE(t->LBLpOPFI, QStringLiteral("1651"));
+        if (pelaLegenda)
+            t->LBLMTIPO_OPFI_Click();
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->CMBPRAZO_OPFI->currentText(), QString());
+        QCOMPARE(t->LBLpOPFI, QString());
+        QCOMPARE(t->LBLTPAR, QStringLiteral("1"));
+        QVERIFY(!t->montarLancamento().pOPFI);
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAR, IFNULL(pOPFI, 'NULL'), vDESPESA) FROM fin_despesa "
+                                      "ORDER BY NR_DESPESA DESC LIMIT 1")),
+                 QStringLiteral("1|NULL|300.00"));
+    }
+
     // The form's choice has no tag of its own: a failure while its days are read is
     // recorded under the untagged code with the handler's name.
     void falhaNaEscolhaDaForma()

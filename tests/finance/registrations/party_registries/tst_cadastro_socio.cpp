@@ -1003,6 +1003,56 @@ private Q_SLOTS:
                  linha);
     }
 
+    // A partner shown after another, straight from the list or after a cancel, shows
+    // nothing of the one before: its empty columns leave no box, tick or address
+    // line of the earlier partner, which a change would then save with this one.
+    void outroMostradoSemOsDadosDoAnterior_data()
+    {
+        QTest::addColumn<bool>("cancelar");
+        QTest::newRow("from the list") << false;
+        QTest::newRow("after a cancel") << true;
+    }
+    void outroMostradoSemOsDadosDoAnterior()
+    {
+        QFETCH(bool, cancelar);
+        inserirSocio(63, QStringLiteral("PRIMEIRO MOSTRADO"), kCpf,
+                     QStringLiteral("UPDATE SIS_RS_SOCIO SET OC_EP = 'S', FANTASIA = 'PRIM', COMPLEMENTO = 'SALA 1', "
+                                    "EMAIL = 'A@B.COM.BR', CONTATO_PRINCIPAL = 'MARIA', TELEFONE = '1111-2222', "
+                                    "CELULAR = '9999-7777' WHERE CRS = ?"));
+        inserirSocio(64, QStringLiteral("SEGUNDO MOSTRADO"), QString(),
+                     QStringLiteral("UPDATE SIS_RS_SOCIO SET OC_EP = NULL, IDcep = NULL, NUMERO = NULL, CCE = NULL, "
+                                    "RG = NULL, PartSoc = NULL, vCAPSOCIAL = NULL, TELEFONE = NULL, CELULAR = NULL "
+                                    "WHERE CRS = ?"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("PRIMEIRO"), QStringLiteral("63"));
+        QVERIFY(t->CHKSOCIO->isChecked());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text().isEmpty(), false);
+        if (cancelar) {
+            t->BTCancel->click();
+            escolher(t->CMBSEL, kManutencao);
+        }
+        mostrar(t.get(), QStringLiteral("SEGUNDO"), QStringLiteral("64"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SEGUNDO MOSTRADO"));
+        QVERIFY(!t->CHKSOCIO->isChecked());
+        QCOMPARE(t->TXTFANTASIA->text(), QString());
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QString());
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->TXTRG->text(), QString());
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->MSKCELULAR->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->TXTPERCENTUAL->text(), QString());
+        QCOMPARE(t->TXTvCAPSOCIAL->text(), QString());
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("_____-___"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QString());
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QString());
+        QCOMPARE(t->ENDERECO->LBLCIDADE->text(), QString());
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QString());
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QString());
+    }
+
     // Leaving the CPF box with wrong check digits and the e-mail box with no
     // address empties them with their message.
     void documentosAoSair()

@@ -1802,6 +1802,31 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDATAFIM->texto(), QStringLiteral("__/__/____"));
     }
 
+    // Another step chosen after a search goes back to the account choice with the
+    // list refilled and none picked: the earlier account's movements are neither shown
+    // nor printable, and no search can run until an account is picked again.
+    void outroPassoVoltaAEscolherConta()
+    {
+        auto t = trimestre();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        // Page 7 holds the movement list.
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO DO PERIODO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(t->OPTCCATIVA->isChecked());
+        QCOMPARE(t->CMBNOME_CONTA->currentText(), QString());
+        QVERIFY(t->CMBNOME_CONTA->count() > 0);
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        QVERIFY(!t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+        for (QWidget *w : std::initializer_list<QWidget *>{t->BTPESQUISAR, t->BTIMPRIMIR, t->BTEXCEL, t->FRADATAS,
+                                                          t->FRASALDO})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("CAIXA TESTE"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("CAIXA TESTE-7"));
+    }
+
     // The detail of a settlement: its titles with paid date and value, and its
     // movements on every account, each once, its cheques joined.
     void detalheDaBaixa()
