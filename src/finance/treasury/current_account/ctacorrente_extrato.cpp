@@ -246,6 +246,10 @@ void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDCONTA_CORRENTE()
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDCONTA_CORRENTE(); });
+    // The movement picked in the old rows goes with them: its detail button would
+    // open a settlement the new list may not show.
+    FRABAIXASEL->hide();
+    LBLDETALHESELBAIXA->clear();
     FiltroMovimentos f;
     // With no account chosen the list takes every account's movements.
     if (!LBLcCTA.isEmpty())

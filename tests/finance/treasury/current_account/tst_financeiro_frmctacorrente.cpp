@@ -1873,6 +1873,21 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // A new search lists other rows: the movement picked in the old list, no longer
+    // on screen, is no longer offered for its settlement's detail.
+    void novaPesquisaLargaOMovimento()
+    {
+        auto t = trimestre();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")));
+        QVERIFY(t->FRABAIXASEL->isVisible());
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/01/2024"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QCOMPARE(linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")), -1);
+        QVERIFY(!t->FRABAIXASEL->isVisible());
+        QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
+    }
+
     // A settlement paid with several cheques: the detail lists every cheque number and
     // its bank whole, not the first number and the start of the next.
     void chequesDaBaixaInteiros()
