@@ -212,7 +212,9 @@ void filtrosDetalhados(db::Consulta &q, const FiltroMovimentos &f)
                                                "WHERE OL.%4 = P.%4 AND OC.%5 = ?)")
                                     .arg(l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento, l.textoOrdem);
             },
-            {f.ordemCompra});
+            // A number pasted with letters names no order: bound as a number it finds
+            // none, where as text the server would read its leading digits.
+            {numero ? db::codigoOuNulo(f.ordemCompra) : db::Valor(f.ordemCompra)});
     }
     if (f.nrTitulo)
         porTitulosPagos(

@@ -1482,6 +1482,32 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"0"_s);
     }
 
+    // The reversal answered "No" writes nothing, not even the register row, and the
+    // screen goes back to its start.
+    void estornoRecusadoNaoGrava()
+    {
+        const auto restaurar = qScopeGuard([] { servicos().limpar(); });
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(t->abaVisivel(8));
+        QVERIFY(!t->BTESTORNAR->isVisibleTo(t));
+        teste::escolher(t->CMBJUSTIFICATIVA, t->CMBJUSTIFICATIVA->itemText(0));
+        t->TXTJUSTIFICATIVA->setPlainText(u"OPERACAO EM DUPLICIDADE"_s);
+        t->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisibleTo(t));
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Confirma o Estorno da Operação de Cambio ? NR.: 4301 Atenção Confirma o Numero do Cambio "_s});
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO WHERE NR_CTRL = 4301"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"1"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // The register row's writer has a trap of its own: its failure is recorded under
     // its tag and name, not the reversal button's, and nothing of the operation goes.
     void registroDoEstornoFalha()

@@ -1123,6 +1123,8 @@ private Q_SLOTS:
         QTest::newRow("a mesma como fatura") << "duplicataComoFatura" << QString();
         QTest::newRow("nota fiscal") << "nota" << cheques;
         QTest::newRow("ordem de compra") << "ordem" << cheques;
+        // An order number pasted with letters names no order, not the one of its digits.
+        QTest::newRow("ordem colada com letras") << "ordemColada" << QString();
         // A pasted text that is no number is no movement's number: nothing is listed.
         for (const char *caixa : {"TXTNR_MOVE", "TXTNR_DEPO", "TXTNR_SAQUE", "TXTNR_OPCX", "TXTnBAIXA", "TXTNR_NFFAT",
                                   "TXTNR_DUPLFAT"})
@@ -1165,9 +1167,9 @@ private Q_SLOTS:
             t->TXTNR_DUPLFAT->setText(QString::number(duplicataCheques_));
         } else if (filtro == u"nota") {
             t->TXTNR_NFFAT->setText(QStringLiteral("7788"));
-        } else if (filtro == u"ordem") {
+        } else if (filtro == u"ordem" || filtro == u"ordemColada") {
             t->OPTNR_OC->setChecked(true);
-            t->TXTOC->setText(QStringLiteral("7789"));
+            t->TXTOC->setText(filtro == u"ordem" ? QStringLiteral("7789") : QStringLiteral("7789AB"));
         } else if (filtro.startsWith(u"colado:")) {
             auto *caixa = t->findChild<QLineEdit *>(filtro.section(u':', 1));
             QVERIFY(caixa);
@@ -1896,6 +1898,21 @@ private Q_SLOTS:
         QVERIFY(!t->FRABAIXASEL->isVisible());
         QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // A new search lists other rows: the movement picked in the old list, no longer
+    // on screen, is no longer offered for its settlement's detail.
+    void novaPesquisaLargaOMovimento()
+    {
+        auto t = trimestre();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")));
+        QVERIFY(t->FRABAIXASEL->isVisible());
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/01/2024"));
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QCOMPARE(linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")), -1);
+        QVERIFY(!t->FRABAIXASEL->isVisible());
+        QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
     }
 
     // A settlement paid with several cheques: the detail lists every cheque number and
