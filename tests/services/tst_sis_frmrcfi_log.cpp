@@ -201,6 +201,30 @@ private Q_SLOTS:
         QVERIFY(!t->FRAPROCESSOS->isVisible());
     }
 
+    // Declared, then another subject: only the request tab goes; the explanation,
+    // the declaration and "Confirmar" stay, and the ticket names the step picked before.
+    void outroAssuntoDepoisDeDeclarado()
+    {
+        auto *t = abrir();
+        ateOPasso(t);
+        QTest::keyClicks(t->TXTDETALHE_ASSUNTO, u"QUEDA"_s);
+        t->TABGERAL->setCurrentIndex(servicos::SIS_FRMRCFI_LOG::SOLUCAO);
+        QTest::mouseClick(t->CHKVER, Qt::LeftButton);
+        QVERIFY(t->CHKVER->isChecked());
+        t->TABGERAL->setCurrentIndex(servicos::SIS_FRMRCFI_LOG::RCFI);
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        QVERIFY(!t->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::DIAGNOSTICO));
+        QVERIFY(t->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::SOLUCAO));
+        QVERIFY(t->CHKVER->isChecked());
+        QVERIFY(t->BTCONFIRMAR->isVisible());
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        const db::Resultado r = ler(u"ARVENTIS"_s, u"SELECT PSE, PRI, DETALHE_RCFI FROM ARVENTIS_RCFI"_s);
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"PSE"), u"9943"_s);
+        QCOMPARE(r.primeira().texto(u"PRI"), u"BAIXA"_s);
+        QCOMPARE(r.primeira().texto(u"DETALHE_RCFI"), u"QUEDA"_s);
+    }
+
     // A new subject takes the request tab away before its topics are read: the
     // message of a subject without topics already finds the tab switched off.
     void outroAssuntoDesligaODiagnosticoPrimeiro()

@@ -547,6 +547,12 @@ private Q_SLOTS:
                                                  QString(), QString(), u"COR-A42"_s, u"CORREIA"_s, QString(),
                                                  QString(), QString()}
                                   << 2;
+        // Type 8 is headed as a service order's list, yet reads the stock data as 12 does.
+        QTest::newRow("stock 8") << 8 << u"OS"_s
+                                 << QStringList{u"1"_s, u"001"_s, u"001"_s, u"7811"_s, u"CI-2"_s, QString(), QString(),
+                                                QString(), QString(), u"COR-A42"_s, u"CORREIA"_s, QString(),
+                                                QString(), QString()}
+                                 << 2;
         QTest::newRow("service order 5")
             << 5 << u"OS"_s
             << QStringList{u"1"_s, u"001"_s, u"001"_s, u"7811"_s, u"CI-OS"_s, u"S-OS"_s, QString(), QString(),
@@ -577,7 +583,7 @@ private Q_SLOTS:
         QCOMPARE(g.texto(1, 1), u"007"_s);
         QCOMPARE(g.texto(1, 2), u"012"_s);
         QCOMPARE(g.texto(1, 3), u"7813"_s);
-        QCOMPARE(g.texto(1, 4), tipo == 12 ? u"CI-3"_s : QString());
+        QCOMPARE(g.texto(1, 4), tipo == 12 || tipo == 8 ? u"CI-3"_s : QString());
     }
 
     void recebimentoSemLinhas()

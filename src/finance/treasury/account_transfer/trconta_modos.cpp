@@ -380,7 +380,10 @@ tr::Transferencia FINANCEIRO_FRMTRCONTA::transferencia() const
     t.data = *dataDigitada(MSKDATAPAGO);
     t.compensacao = dataDigitada(MSKDATACOMP).value_or(QDate());
     t.emissao = sessao().data;
-    t.documento = TXTDOCTO->text().trimmed();
+    // Cash takes no document: its box is out of sight, and a cheque number typed
+    // before the means was changed is none of this transfer's.
+    if (t.operacao != QStringView(tr::kDinheiro))
+        t.documento = TXTDOCTO->text().trimmed();
     return t;
 }
 

@@ -66,6 +66,41 @@ private Q_SLOTS:
         QCOMPARE(g.operacoes().back().tipo, EscritorGravador::Operacao::Tipo::FimDocumento);
     }
 
+    // Each list counts again from 12, wherever it starts on the page: a credits
+    // list after 60 titles still holds 66 rows before its footer, and its own
+    // heading, not the titles', opens the next page.
+    void contagemPorLista_data()
+    {
+        QTest::addColumn<bool>("debitos");
+        QTest::newRow("credits") << false;
+        QTest::newRow("debits") << true;
+    }
+    void contagemPorLista()
+    {
+        QFETCH(bool, debitos);
+        DocumentoCambio d = documento(60);
+        auto &lista = debitos ? d.debitos : d.creditos;
+        lista.clear();
+        for (int i = 1; i <= 70; ++i)
+            lista.push_back({u"LN%1"_s.arg(i), u"001/001"_s});
+        EscritorGravador g;
+        DOCIMPR_CAMBIO(g, d);
+        const std::vector<int> paginas = paginasDe(g, u"LN"_s);
+        QCOMPARE(paginas.size(), size_t(70));
+        QCOMPARE(paginas[65], 1);
+        QCOMPARE(paginas[66], 2);
+        QCOMPARE(paginas[69], 2);
+        QCOMPARE(paginasDe(g, debitos ? u"Duplicata"_s : u"Nr.Fatura"_s), (std::vector<int>{1, 2}));
+        QCOMPARE(paginasDe(g, u"Especie"_s), (std::vector<int>{1}));
+        // The titles list and the company header are not repeated.
+        QCOMPARE(paginasDe(g, u"CONTRATANTE"_s), (std::vector<int>{1}));
+        QStringList rodapes;
+        for (const auto &o : g.textos())
+            if (o.texto.startsWith(u"Pág .:"_s))
+                rodapes << g.textoDaLinha(o.pagina, o.y).section(u"Pág .:"_s, 1).trimmed();
+        QCOMPARE(rodapes, (QStringList{u"1"_s, u"2"_s}));
+    }
+
     // The title number as the bordero list shows it, "-P" mark included, under
     // "Titulo" and on the title's own line.
     void numeroDoTitulo_data()

@@ -1070,6 +1070,56 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The checks before a search or a position is written: each message titled
+    // "ATENÇÃO" with the warning icon, the cursor in the box at fault, nothing written.
+    void checagemDasAcoes_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("statement without a customer")
+            << "extrato sem cliente" << "POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !" << "CMBRAZAOSOCIAL";
+        QTest::newRow("statement without a note")
+            << "extrato sem nota" << "POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA !" << "TXTNR_NFFAT";
+        QTest::newRow("position without a forecast date")
+            << "posicao sem data" << "POR FAVOR INFORMAR A DATA DE PREVISAO DE PAGAMENTO !" << "MSKDT_PPGTO";
+    }
+    void checagemDasAcoes()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        std::unique_ptr<Tela> t;
+        if (caso.startsWith(u"extrato")) {
+            t = caso == u"extrato sem cliente" ? abrirNoPasso(kExtrato)
+                                                : abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+            teste::Servicos::atual().mensagens.limpar();
+            t->BTPESQUISAR->show();
+            t->BTPESQUISAR->click();
+            QVERIFY(t->TABGERAL->currentIndex() != 8);
+        } else {
+            t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+            t->BTPESQUISAR->click();
+            t->BTMARCAR->click();
+            t->BtConfirmar->click();
+            teste::clicarLinha(t->GRIDRELATORIO, 1);
+            t->TXTIR_CLIENTE->setText(QStringLiteral("IR-100"));
+            t->MSKDT_PPGTO->setText(QStringLiteral("__/__/____"));
+            teste::Servicos::atual().mensagens.limpar();
+            t->BTCONFIRMASEL->click();
+            QVERIFY(!t->FRAPREVISAO_POSICAO->isHidden());
+            QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag_arqdados_receita")), QStringLiteral("0"));
+        }
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(vistas.back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(vistas.back().icone, ui::Mensagens::Icone::Alerta);
+        QCOMPARE(vistas.back().botoes, ui::Mensagens::Botoes::Ok);
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+    }
+
     // A failing writer of "Confirmar" reaches the error registry under that writer's
     // tag and name, not the button's, and the program ends; nothing is written.
     void confirmarFalhaNoEscritor()

@@ -691,6 +691,60 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The facilities of one account shown after another's: what the first showed
+    // does not stay on screen, and a stored "NAO" hides its contract.
+    void facilidadesDaContaMostrada()
+    {
+        rodar(kPartes);
+        ContaMovimento a = novaConta(QStringLiteral("1"));
+        a.cRS = QStringLiteral("501");
+        a.NOME_CONTA = QStringLiteral("CONTA A");
+        a.cheque.inicio = QDate(2024, 3, 1);
+        a.cheque.fim = QDate(2024, 12, 31);
+        a.cheque.juros = texto::Taxa::doBrasil(u"2,5");
+        a.cheque.servico = texto::Taxa::doBrasil(u"1,25");
+        a.cheque.limite = texto::Dinheiro::doBrasil(u"1234,5");
+        a.duplicata.limite = texto::Dinheiro::doBrasil(u"800");
+        QVERIFY(GRAVAR_CONTA_MOVIMENTO(a).valor > 0);
+        ContaMovimento b = novaConta(QStringLiteral("1"));
+        b.cRS = QStringLiteral("501");
+        b.NOME_CONTA = QStringLiteral("CONTA B");
+        b.cheque.contratada = b.duplicata.contratada = false;
+        const qint32 chaveB = GRAVAR_CONTA_MOVIMENTO(b).valor;
+        QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"), chaveB), 0);
+
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        abrirDaListaDeAlteracao(*t, QStringLiteral("CONTA CORRENTE"), QStringLiteral("CONTA A"));
+        QVERIFY(t->OPTCADCHSIM->isChecked());
+        QCOMPARE(t->MSKDTICH->texto(), QStringLiteral("01/03/2024"));
+        QCOMPARE(t->MSKDTFCH->texto(), QStringLiteral("31/12/2024"));
+        // The rates as their columns keep them, with the decimal comma.
+        QCOMPARE(t->TXTJRDCHE->text(), QStringLiteral("2,5000"));
+        QCOMPARE(t->TXTSERVCH->text(), QStringLiteral("1,2500"));
+        QCOMPARE(t->TXTLIMITECHEQUE->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->TXTLIMITEDUPLICATA->text(), QStringLiteral("800,00"));
+
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        abrirDaListaDeAlteracao(*t, QStringLiteral("CONTA CORRENTE"), QStringLiteral("CONTA B"));
+        QVERIFY(t->OPTCADCHSIM->isChecked() && !t->OPTCADCHNAO->isChecked());
+        QVERIFY(t->OPTDUPLISIM->isChecked());
+        QVERIFY(!t->FRACONTRATOCH->isHidden());
+        QCOMPARE(t->MSKDTICH->texto(), QStringLiteral("__/__/____"));
+        QCOMPARE(t->MSKDTFCH->texto(), QStringLiteral("__/__/____"));
+        for (QLineEdit *w : {t->TXTJRDCHE, t->TXTSERVCH, t->TXTLIMITECHEQUE, t->TXTLIMITEDUPLICATA})
+            QCOMPARE(w->text(), QString());
+
+        rodar(QStringLiteral("UPDATE FIN_CONTA_CTACC_DESC_CHEQUE SET DESC_CHQ = 'NAO'"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        abrirDaListaDeAlteracao(*t, QStringLiteral("CONTA CORRENTE"), QStringLiteral("CONTA A"));
+        QVERIFY(t->OPTCADCHNAO->isChecked() && !t->OPTCADCHSIM->isChecked());
+        QVERIFY(t->FRACONTRATOCH->isHidden());
+        QVERIFY(t->OPTDUPLISIM->isChecked());
+        QVERIFY(!t->FRACONTRATODUPLI->isHidden());
+    }
+
     // Amount and rate boxes take digits and the comma as they are typed (the
     // trade-bill service rate no comma); a stored amount shown with its points can
     // still be edited.

@@ -740,6 +740,68 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM LOGRADOURO"));
     }
 
+    // A record shown after another: a postal code gone from its table, a species gone
+    // from its list, no phone, fax nor CNPJ. Nothing of the record before stays on the
+    // screen, and the class and indicator lists are left as they were.
+    void registroSemReferencias_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void registroSemReferencias()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 91, QStringLiteral("COMPLETO"));
+        inserirParte(k, 92, QStringLiteral("SEM REFERENCIAS"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           "(9299, '04088-999', 1, 2, 'QUE SUMIU', 9231, 'E');"
+                           "UPDATE ")
+                + k.tabela
+                + QStringLiteral(" SET IDcep = 9299, IDeRS = 9999, CNPJ = NULL, TELEFONE = NULL, FAX = NULL, "
+                                 "IE = NULL WHERE CRS = 92;"
+                                 "DELETE FROM ZTR_CEP WHERE IDcep = 9299"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("COMPLETO"), QStringLiteral("91"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04088-911"));
+        QCOMPARE(t->ENDERECO->LBLCIDADE->text(), QStringLiteral("SAO PAULO"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("1111-2222"));
+        QCOMPARE(t->MSKCNPJ->text(), kCnpj);
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!t->CMBCADASTRO->currentText().isEmpty());
+        const QString classe = t->CMBCLASSE->currentText();
+        const QString indicador = t->CMBINDICADORIE->currentText();
+        const QString codigoIndicador = t->LBLCODIDIE;
+
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("SEM REFERENCIAS"), QStringLiteral("92"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SEM REFERENCIAS"));
+        QCOMPARE(t->TXTFANTASIA->text(), QStringLiteral("FANT"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QStringLiteral("5"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("_____-___"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        for (QLabel *l : {t->ENDERECO->LBLENDERECO, t->ENDERECO->LBLBAIRRO, t->ENDERECO->LBLREGIAOCIDADE,
+                          t->ENDERECO->LBLCIDADE, t->ENDERECO->LBLCMUN, t->ENDERECO->LBLESTADO, t->ENDERECO->LBLUF,
+                          t->ENDERECO->LBLPAIS, t->ENDERECO->LBLCPAIS})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->ENDERECO->LBLcBAIRRO, QString());
+        QCOMPARE(t->ENDERECO->LBLCUF, QString());
+        QCOMPARE(t->CMBCADASTRO->currentText(), QString());
+        QCOMPARE(t->LBLIDeRS, QString());
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QCOMPARE(t->LBLIDtRS, k.idtRS);
+        QCOMPARE(t->CMBCLASSE->currentText(), classe);
+        QCOMPARE(t->CMBINDICADORIE->currentText(), indicador);
+        QCOMPARE(t->LBLCODIDIE, codigoIndicador);
+    }
+
     // A postal code looked up whose street has no kind: the street line is the
     // empty kind, one blank and the street, as the look-up joins them.
     void ruaSemTipoNaConsulta_data()

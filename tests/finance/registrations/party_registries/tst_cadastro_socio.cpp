@@ -468,6 +468,34 @@ private Q_SLOTS:
 
     // What each box of the record lets through of a comma, a point, a letter and
     // a digit typed into it.
+    // How many characters each box of the partner takes.
+    void limitesDasCaixas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("limite");
+        QTest::newRow("name") << "TXTNOMECLIENTE" << 60;
+        QTest::newRow("trade name") << "TXTFANTASIA" << 40;
+        QTest::newRow("label") << "TXTETIQUETA" << 10;
+        QTest::newRow("RG") << "TXTRG" << 20;
+        QTest::newRow("state registration") << "TXTIE" << 20;
+        QTest::newRow("share") << "TXTPERCENTUAL" << 20;
+        QTest::newRow("capital") << "TXTvCAPSOCIAL" << 20;
+        QTest::newRow("number") << "TXTNUMERO" << 6;
+        QTest::newRow("complement") << "TXTCOMPLEMENTO" << 9;
+        QTest::newRow("main contact") << "TXTCONTATOPRINCIPAL" << 30;
+        QTest::newRow("e-mail") << "TXTEMail" << 30;
+    }
+    void limitesDasCaixas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, limite);
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        auto *w = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(w);
+        QCOMPARE(w->maxLength(), limite);
+    }
+
     void teclasDasCaixas_data()
     {
         QTest::addColumn<QString>("caixa");

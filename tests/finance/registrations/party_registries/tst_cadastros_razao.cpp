@@ -16,6 +16,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -568,6 +569,125 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE RAZAO_SOCIAL IS NULL")),
                  QStringLiteral("0"));
+    }
+
+    // Where a refused save leaves the user: the message as shown, the page in
+    // front and the box with the focus; nothing is written.
+    void recusaDoSalvar_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("foco");
+        const QString atencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+        QTest::newRow("administrator: CNPJ digits wrong, no message")
+            << false << "cnpj errado" << QString() << QString() << 0 << "MSKCNPJ";
+        // A plain box: no icon, the program's own name for its title.
+        QTest::newRow("administrator: empty CNPJ in a plain box")
+            << false << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ" << QCoreApplication::applicationName() << 0
+            << "MSKCNPJ";
+        QTest::newRow("bank: house number, page kept")
+            << true << "sem numero" << "É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !" << atencao << 1
+            << "TXTNUMERO";
+        QTest::newRow("bank: fantasy name")
+            << true << "sem fantasia" << "É Obrigatório Informar o Nome do FANTASIA !" << atencao << 0 << "TXTFANTASIA";
+        QTest::newRow("bank maintenance: the agency too")
+            << true << "manutencao sem agencia" << "É Obrigatório Informar o Numero da Agencia !" << atencao << 0
+            << "TXTAGENCIA";
+    }
+    void recusaDoSalvar()
+    {
+        QFETCH(bool, banco);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        QFETCH(int, pagina);
+        QFETCH(QString, foco);
+        const QString atencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+        const QString t = tabela(banco);
+        auto tela = abrir(banco);
+        tela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tela.get()));
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        preencher(tela.get(), banco);
+        QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM ") + t);
+        if (caso == u"cnpj errado")
+            tela->MSKCNPJ->setText(QStringLiteral("11222333000182"));
+        if (caso == u"sem cnpj")
+            tela->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem fantasia")
+            tela->TXTFANTASIA->clear();
+        if (caso == u"sem numero")
+            tela->ENDERECO->TXTNUMERO->clear();
+        if (caso == u"manutencao sem agencia") {
+            tela->BtSalvar->click();
+            escolher(tela->CMBSEL, passo(true, 'E'));
+            mostrar(tela.get(), QStringLiteral("TESTE"), valor(QStringLiteral("SELECT MAX(CRS) FROM ") + t));
+            tela->BtAlterar->click();
+            tela->TXTAGENCIA->clear();
+            antes = valor(QStringLiteral("SELECT CONCAT(COUNT(*), MAX(AGENCIA)) FROM ") + t);
+        }
+        tela->TABGERAL->setCurrentIndex(1);
+        Servicos::atual().mensagens.limpar();
+        tela->BtSalvar->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        } else {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(vistas.back().titulo, titulo);
+            QCOMPARE(vistas.back().icone, titulo == atencao ? ui::Mensagens::Icone::Informacao
+                                                            : ui::Mensagens::Icone::Nenhum);
+        }
+        QCOMPARE(tela->TABGERAL->currentIndex(), pagina);
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+        QCOMPARE(valor(caso.startsWith(u"manutencao") ? QStringLiteral("SELECT CONCAT(COUNT(*), MAX(AGENCIA)) FROM ") + t
+                                                      : QStringLiteral("SELECT COUNT(*) FROM ") + t),
+                 antes);
+    }
+
+    // A delete answered No keeps the record shown, in the delete mode, and its row live.
+    void exclusaoRecusada_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("card administrator") << false;
+    }
+    void exclusaoRecusada()
+    {
+        QFETCH(bool, banco);
+        const QString t = tabela(banco);
+        auto tela = abrir(banco);
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        preencher(tela.get(), banco);
+        tela->BtSalvar->click();
+        const QString crs = valor(QStringLiteral("SELECT MAX(CRS) FROM ") + t);
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("TESTE"), crs);
+        Servicos::atual().mensagens.limpar();
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        tela->BtExcluir->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(vistas.back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(tela->LBLCRS->text(), crs);
+        QCOMPARE(tela->TXTNOMECLIENTE->text(), QStringLiteral(" REDE TESTE "));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + t + QStringLiteral(" WHERE CRS = ?"), {crs.toInt()}),
+                 QStringLiteral("E"));
+        // Yes marks it and starts over: the administrator's start stands ready for a new one.
+        tela->BtExcluir->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + t + QStringLiteral(" WHERE CRS = ?"), {crs.toInt()}),
+                 QStringLiteral("X"));
+        QCOMPARE(tela->LBLPROCESSO, banco ? QStringLiteral("INICIAR") : QStringLiteral("INCLUIR"));
+        QCOMPARE(tela->LBLCRS->text(), QString());
     }
 
     // The CNPJ is checked when the user leaves its box, not when a message box or

@@ -510,6 +510,24 @@ private Q_SLOTS:
         QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|899.9900"_s);
     }
 
+    // A cheque number typed and then given up for cash: the box goes out of sight,
+    // and the cash transfer carries no cheque number into its rows or the list.
+    void chequeDesistidoPorDinheiro()
+    {
+        auto t = transferir(u"SAQUE C.CORRENTE"_s);
+        preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"CHEQUE"_s, u"100,00"_s, u"10/06/2024"_s, u"12/06/2024"_s,
+                  u"000555"_s);
+        escolher(t->CmbOperacao, u"DINHEIRO"_s);
+        QVERIFY(t->TXTDOCTO->isHidden());
+        t->BtConfirma->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(lista(u"SELECT OPERACAO, IFNULL(NR_CHEQUE, 'NULL') FROM TRANSFCC"_s), u"DINHEIRO|NULL"_s);
+        QCOMPARE(lista(u"SELECT IFNULL(NR_CHEQUE, 'NULL') FROM CTACORRENTE"_s), u"NULL"_s);
+        QCOMPARE(cheques(), QString());
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), QString());
+    }
+
     void confirmarEmChequeEEmDinheiro()
     {
         auto t = transferir(u"SAQUE C.CORRENTE"_s);
