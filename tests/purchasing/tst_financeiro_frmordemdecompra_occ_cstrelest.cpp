@@ -945,6 +945,33 @@ private Q_SLOTS:
         QVERIFY(t->BTIMPRIMIR->isVisible() && !t->BTPESQUISAR->isVisible());
     }
 
+    // A synthetic search of another order shows that order's items alone: the units an
+    // earlier analytic search found for the first order do not stay under them.
+    void sinteticoDeOutraOrdemSemUnidadesAntigas()
+    {
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa("OPTMATRIZFILIAL");
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        pesquisar();
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 9);
+        QVERIFY(t->LBLITENSELECIONADOS_DETALHE->isVisible());
+
+        t->OPTSINTETICO->click();
+        t->TXTOCC->clear();
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-2"_s);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(t->LBLNR_OCC, u"7003"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDPEDIDO->linhas(), 2);
+        QVERIFY(t->FRADETALHE->isVisible());
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 1);
+        QVERIFY(!t->LBLITENSELECIONADOS_DETALHE->isVisible());
+    }
+
     // A refill of the item staging that fails is recorded under the refill's own
     // name, for the item quantities and for the item detail alike.
     void falhaDaPreparacaoDosItens_data()

@@ -244,6 +244,7 @@ private:
     void CARREGAR_GRIDDADOS_QTDE();
     void CARREGAR_GRIDPEDIDO();
     void CARREGAR_GRIDRELDADOS();
+    void esvaziarUnidades();
     void CARREGAR_GRIDOCC_FINANCEIRO();
     bool mostrarLinhas(ui::Grade *grade, QLabel *contagem, const std::vector<QStringList> &linhas);
     void mostrarResultado(const std::vector<QStringList> &linhas);

@@ -233,6 +233,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTPESQUISAR_Click()
             CARREGAR_GRIDPEDIDO();
             if (OPTANALITICO->isChecked())
                 CARREGAR_GRIDRELDADOS();
+            else
+                esvaziarUnidades();
             break;
         case 7393: CARREGAR_GRIDOCC_FINANCEIRO(); break;
         default: break;

@@ -207,6 +207,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDPEDIDO()
     carregarItens(GRIDPEDIDO);
 }
 
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::esvaziarUnidades()
+{
+    // A synthetic search reads no units: those an earlier analytic search found
+    // belong to that search's order and would stand under this one's items.
+    guardar(QStringLiteral("F-0237-00022"), QStringLiteral("AJUSTAR_GRIDRELDADOS"),
+            [this] { GRIDRELDADOS->montarDeNovo(kUnidades); });
+    LBLITENSELECIONADOS_DETALHE->hide();
+}
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDRELDADOS()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
