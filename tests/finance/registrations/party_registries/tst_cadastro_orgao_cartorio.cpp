@@ -683,6 +683,54 @@ private Q_SLOTS:
                      QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
     }
 
+    // Back from the criteria to the direct grid: the name box is emptied, the match
+    // option and the search mode stay, the criterion panel's Enter shows the button
+    // and the list found stays until the next search; "LIMPAR PESQUISA" keeps it too.
+    void opcoesDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("orgao") << "orgao";
+        QTest::newRow("cartorio") << "cartorio";
+    }
+    void opcoesDepoisDaPesquisa()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 71, QStringLiteral("AGUA NORTE"));
+        inserirParte(k, 72, QStringLiteral("AGUA SUL"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+        QVERIFY(t->FRAGRID->OPTQQPARTE->isChecked());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->FRAGRID->OPTCOMECA->click();
+        t->TXTPESQUISA->setText(QStringLiteral("AGUA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
+        QCOMPARE(t->MSKCEP_PESQUISA->text(), QStringLiteral("_____-___"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR_Click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+
+        escolher(t->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QCOMPARE(t->TXTPESQUISA->text(), QString());
+        QVERIFY(t->FRAGRID->OPTCOMECA->isChecked());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        t->TXTPESQUISA->setText(QStringLiteral("AGUA"));
+        t->FRAGRID->limpar();
+        QCOMPARE(t->TXTPESQUISA->text(), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+    }
+
     // The name search: an apostrophe is matched as typed, a "%" keeps its
     // wildcard meaning, and the order chosen is applied.
     void pesquisaPorNome_data()
