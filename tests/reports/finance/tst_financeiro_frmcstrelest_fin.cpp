@@ -1208,6 +1208,55 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         QVERIFY(!g->despcod);
     }
 
+    // A statistics code chosen as a filter is no grouping as well: the grouping
+    // option goes out of sight unticked, and comes back unticked when the code is
+    // given up, even if it was ticked before the choice. Either step takes the
+    // result away and offers the search.
+    void estatisticaEscolhidaNaoAgrupa_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("a pagar") << u"CONSULTAR DUPLICATA"_s;
+        QTest::newRow("a receber") << u"CONSULTAR FATURA"_s;
+    }
+    void estatisticaEscolhidaNaoAgrupa()
+    {
+        QFETCH(QString, titulo);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO adm_estatistica (CCSP, NOME_CCSP, SELR, SIT_REG) "
+                           "VALUES (9861, 'CCSP ESCOLHIDA NO FILTRO', 'S', 'E');"_s);
+        const auto apagar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(u"arventis"_s, u"DELETE FROM adm_estatistica WHERE CCSP = 9861;"_s);
+        });
+        Tela *t = consultar(titulo, titulo);
+        pesquisar(t, u"A VENCER"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->CHKAGRP_CCSP->setChecked(true);
+        QVERIFY(!t->CHKAGRP_CCSP->isHidden());
+
+        teste::escolher(t->CMBNOME_CCSP, u"CCSP ESCOLHIDA NO FILTRO"_s);
+        QVERIFY(t->CHKAGRP_CCSP->isHidden());
+        QVERIFY(!t->CHKAGRP_CCSP->isChecked());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        const auto f = t->filtroDaTela();
+        QVERIFY(f);
+        QCOMPARE(f->ccsp, std::optional<qint32>(9861));
+
+        t->BTPESQUISAR->click();
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        QTest::mouseClick(t->LBLMCCSP, Qt::LeftButton);
+        QCOMPARE(t->CMBNOME_CCSP->currentText(), QString());
+        QVERIFY(!t->CHKAGRP_CCSP->isHidden());
+        QVERIFY(!t->CHKAGRP_CCSP->isChecked());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        const auto g = t->filtroDaTela();
+        QVERIFY(g);
+        QVERIFY(!g->ccsp);
+        t->close();
+    }
+
     // The lists filled by a flag of their side tell when none is flagged; the
     // others stay silent.
     void listaSemMarcadosAvisa_data()
