@@ -792,6 +792,70 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // The contacts of the party shown, live and of its own type, with the last one
+    // current and counted; a contact without phone, mobile, e-mail, type, job or
+    // dates shows those cells empty. The next party shown without contacts keeps
+    // none of them: the headings alone and no count.
+    void contatosDaParteMostrada_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("insurer") << int(Tipo::Seguradora);
+        QTest::newRow("agent") << int(Tipo::AgenteEmpresa);
+    }
+    void contatosDaParteMostrada()
+    {
+        QFETCH(int, tipo);
+        const Tipo k = Tipo(tipo);
+        const Dados d = dadosDe(k);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + d.tabela
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES (95, 'CONTATOS TRES', ")
+                + d.idtRS + QStringLiteral(", 1, 'J', 'E'), (96, 'CONTATOS NENHUM', ") + d.idtRS
+                + QStringLiteral(", 1, 'J', 'E');"
+                                 "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                                 "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, SIT_REG) VALUES "
+                                 "(9501, 'ANA', 95, ")
+                + d.idtRS
+                + QStringLiteral(", 2, 2, '33334444', '999998888', 'ANA@X.COM', '2024-02-03', '1980-03-05', "
+                                 "'2020-01-02', 'E'), (9502, 'BETO', 95, ")
+                + d.idtRS + QStringLiteral(", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), (9503, 'CARLA', 95, ")
+                + d.idtRS + QStringLiteral(", 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), (9504, 'APAGADO', 95, ")
+                + d.idtRS + QStringLiteral(", 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), (9505, 'DE OUTRO TIPO', 95, ")
+                + (k == Tipo::Seguradora ? QStringLiteral("24") : QStringLiteral("23"))
+                + QStringLiteral(", 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, 'E');"));
+        auto t = abrir(k);
+        mostrar(t.get(), d.consulta, QStringLiteral("CONTATOS TRES"), QStringLiteral("95"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 3);
+        QStringList nomes;
+        for (int r = 1; r <= 3; ++r)
+            nomes << t->GRIDCONTATO->texto(r, 1);
+        QCOMPARE(nomes, (QStringList{QStringLiteral("ANA"), QStringLiteral("BETO"), QStringLiteral("CARLA")}));
+        QCOMPARE(t->GRIDCONTATO->linhaAtual(), 3);
+        QVERIFY(!t->LBLITGCONTATO->isHidden());
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+        QStringList ana, beto;
+        for (int c = 0; c < 10; ++c) {
+            ana << t->GRIDCONTATO->texto(1, c);
+            beto << t->GRIDCONTATO->texto(2, c);
+        }
+        QCOMPARE(ana.mid(0, 5), (QStringList{QStringLiteral("9501"), QStringLiteral("ANA"), QStringLiteral("33334444"),
+                                             QStringLiteral("999998888"), QStringLiteral("ANA@X.COM")}));
+        QVERIFY(!ana.at(5).isEmpty());
+        QVERIFY(!ana.at(6).isEmpty());
+        QCOMPARE(ana.mid(7), (QStringList{QStringLiteral("05/03/1980"), QStringLiteral("03/02/2024"),
+                                          QStringLiteral("02/01/2020")}));
+        QCOMPARE(beto, (QStringList{QStringLiteral("9502"), QStringLiteral("BETO"), QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString()}));
+
+        t->BTCancel->click();
+        mostrar(t.get(), d.consulta, QStringLiteral("CONTATOS NENHUM"), QStringLiteral("96"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        QCOMPARE(t->GRIDCONTATO->texto(0, 1), QStringLiteral("NOME DO CONTATO"));
+        QVERIFY(!t->GRIDCONTATO->isHidden());
+        QVERIFY(t->LBLITGCONTATO->isHidden());
+    }
+
     // The phones by number, not by area code, and the channels, each list of the
     // party's own type and live rows only, counted and ending on its last line; the
     // edited, unsaved name goes to the phone screen.
