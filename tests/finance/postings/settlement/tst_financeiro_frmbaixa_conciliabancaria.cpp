@@ -16,6 +16,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/text/dinheiro.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
@@ -295,6 +296,53 @@ private Q_SLOTS:
         tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
         QVERIFY(!tela->BTMARCAR->isHidden() && tela->BTDESMARCAR->isHidden());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
+    // The selection is read again after each mark and unmark: two titles count and
+    // add up; the last one taken out leaves the headings alone, a count of 0 and a
+    // total of 0,00, and the side's selection tab and "Concluir" are offered no more.
+    void selecaoRelidaAteAUltimaRetirada()
+    {
+        constexpr int kAbaReceita = 5;
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        for (const QString &n : {QStringLiteral("000000502"), QStringLiteral("000000503")}) {
+            tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, n));
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+            tela->BTMARCAR->click();
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
+        }
+        QCOMPARE(tela->mQTDE_RECEITA, 2);
+        QCOMPARE(tela->GRIDFATURA->linhasDados(), 2);
+        QCOMPARE(tela->LBLITENSEL_RECEITA->text(), QStringLiteral("Foram selecionados >> 2 Items"));
+        texto::Dinheiro soma;
+        for (int r = 1; r <= 2; ++r)
+            soma += texto::Dinheiro::doBrasil(tela->GRIDFATURA->texto(r, ui::ColunaParcela::VALOR_PADRAO)).value();
+        QCOMPARE(tela->LBLVLTOTAL_RECEITA->text(), soma.formatar());
+        QVERIFY(tela->TABGERAL->isTabVisible(kAbaReceita));
+        QVERIFY(!tela->BtConcluir->isHidden());
+
+        // Back to the list read again, each title is taken out in turn.
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000502")));
+        tela->BTCANCELASEL->click();
+        for (const QString &n : {QStringLiteral("000000502"), QStringLiteral("000000503")}) {
+            tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, n));
+            QVERIFY(!tela->BTDESMARCAR->isHidden());
+            tela->BTDESMARCAR->click();
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("RETBAIXA"));
+        }
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+        QCOMPARE(tela->GRIDFATURA->linhasDados(), 0);
+        QCOMPARE(tela->LBLITENSEL_RECEITA->text(), QStringLiteral("Foram selecionados >> 0 Items"));
+        QCOMPARE(tela->LBLVLTOTAL_RECEITA->text(), QStringLiteral("0,00"));
+        QVERIFY(!tela->TABGERAL->isTabVisible(kAbaReceita));
+        QVERIFY(tela->BtConcluir->isHidden());
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_receita_fatura_baixa")), QStringLiteral("0"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE NR_FATURA IN (502, 503) AND nLOG <> 0")),
+                 QStringLiteral("0"));
     }
 
     // Back from a detail, "Concluir" follows the list read again: a marked title the
