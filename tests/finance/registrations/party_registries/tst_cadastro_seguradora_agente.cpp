@@ -792,6 +792,70 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // A code looked up by Enter shows its address chain; the complement kind picked
+    // shows or hides the complement box, which keeps its text, and carries the kind's
+    // code. A code then not found, or an empty box, is told and leaves no postal
+    // row chosen, the address shown before staying as it was.
+    void enderecoPeloCep_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("insurer") << int(Tipo::Seguradora);
+        QTest::newRow("agent") << int(Tipo::AgenteEmpresa);
+    }
+    void enderecoPeloCep()
+    {
+        QFETCH(int, tipo);
+        const Tipo k = Tipo(tipo);
+        auto t = abrir(k);
+        escolher(t->CMBSEL, dadosDe(k).inclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        partes::BlocoEndereco *e = t->ENDERECO;
+        QVERIFY(!e->FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+        QVERIFY(e->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        e->MSKCEP->setText(QStringLiteral("04088929"));
+        e->MSKCEP_Enter();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(e->LBLIDcep, QStringLiteral("9291"));
+        QCOMPARE(e->MSKCEP->text(), QStringLiteral("04088-929"));
+        QCOMPARE((QStringList{e->LBLENDERECO->text(), e->LBLBAIRRO->text(), e->LBLREGIAOCIDADE->text(),
+                              e->LBLCIDADE->text(), e->LBLCMUN->text(), e->LBLUF->text(), e->LBLCUF}),
+                 (QStringList{QStringLiteral("RUA DAS APOLICES"), QStringLiteral("BAIRRO SEGURO"),
+                              QStringLiteral("ZONA SEGUROS"), QStringLiteral("SAO PAULO"), QStringLiteral("3550308"),
+                              QStringLiteral("SP"), QStringLiteral("35")}));
+        QVERIFY(e->FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+        QVERIFY(!e->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(e->LBLCCE, cce());
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+
+        const QString sala = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'SALA'"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->LBLCCE, sala);
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("12"));
+        QCOMPARE(e->LBLCCE, cce());
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("12"));
+
+        const QString naoLocalizado = QStringLiteral(
+            "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O "
+            "CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !");
+        for (const QString &cep : {QStringLiteral("99999999"), QString()}) {
+            Servicos::atual().mensagens.limpar();
+            e->MSKCEP->setText(cep);
+            e->MSKCEP_Enter();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{naoLocalizado});
+            QCOMPARE(e->LBLIDcep, QString());
+            QCOMPARE(e->LBLENDERECO->text(), QStringLiteral("RUA DAS APOLICES"));
+            QVERIFY(!e->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        }
+        QCOMPARE(e->MSKCEP->text(), QStringLiteral("_____-___"));
+    }
+
     // The contacts of the party shown, live and of its own type, with the last one
     // current and counted; a contact without phone, mobile, e-mail, type, job or
     // dates shows those cells empty. The next party shown without contacts keeps
