@@ -1195,6 +1195,39 @@ private Q_SLOTS:
         QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
     }
 
+    // An items search that finds nothing after one that found rows is told under
+    // "ATENÇÃO"; the grid keeps its 21 headings alone, the result page, print and
+    // export are withdrawn, and the count stays as the earlier search left it.
+    void itensSemSelecaoDepoisDeAchados()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        pesquisar();
+        const int achados = t->GRIDDADOS->linhas() - 1;
+        QVERIFY(achados > 0);
+        const QString contagem = t->LBLITENSELECIONADOS->text();
+        QCOMPARE(contagem, u"Foram Selecionados %1 Items"_s.arg(achados));
+        QVERIFY(t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+        QVERIFY(t->FRARESULTADO->isVisible());
+
+        t->MSKDATA->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATA, u"2019"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"2019"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDDADOS->colunas(), 21);
+        QCOMPARE(t->GRIDDADOS->texto(0, 17), u"DT/HR ENTRADA"_s);
+        QVERIFY(!t->FRARESULTADO->isVisible());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+    }
+
     // The fiscal document typed or given up after an items search withdraws the
     // result: the listing's grouping and subject line read these boxes, and would
     // name a document over the rows of another search.
