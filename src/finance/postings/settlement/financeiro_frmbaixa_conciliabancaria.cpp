@@ -785,7 +785,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                                                                  {TXTvDesc, "TXTvDesc_LostFocus"}};
     for (const auto &[caixa, nome] : saidasAjuste)
         aoSair(caixa, QStringLiteral("X-0706-00029"), QString::fromLatin1(nome), [this, caixa = caixa] {
-            if (!caixa->text().isEmpty())
+            // A box the user emptied counts nothing any more: the totals are worked
+            // out again, so no charge is marked that the boxes no longer show.
+            if (!caixa->text().isEmpty() || ui::esvaziadaPeloUsuario(caixa))
                 MOSTRAR_VALOR();
         });
     const std::tuple<QRadioButton *, int, const char *> opcoesData[] = {{OPTBaixaAnt, 20, "OpBaixaAnt_Click"},

@@ -219,6 +219,66 @@ private Q_SLOTS:
                  QStringLiteral("10.00/2.56/1.01"));
     }
 
+    // A charge box emptied by the user counts nothing any more: leaving it works the
+    // adjusted value out again, so the title is not marked with a charge the boxes
+    // no longer show.
+    void encargoApagadoNaoFica_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("bill, other charges") << true << QStringLiteral("TXTvOutros");
+        QTest::newRow("invoice, other charges") << false << QStringLiteral("TXTvOutros");
+        QTest::newRow("bill, interest") << true << QStringLiteral("TXTvJuros");
+    }
+    void encargoApagadoNaoFica()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, caixa);
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA,
+                     pagar ? QStringLiteral("000000601") : QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        QString semAjuste = tela->LBLvDUPLFAT->text();
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        for (QLineEdit *c : {tela->TXTvJuros, tela->TXTvMulta, tela->TXTvDesc}) {
+            c->setText(QStringLiteral("0"));
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        auto *encargo = tela->findChild<QLineEdit *>(caixa);
+        QVERIFY(encargo);
+        encargo->setText(QStringLiteral("5"));
+        QCoreApplication::sendEvent(encargo, &saida);
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("5,00"));
+        QVERIFY(tela->LBLvDUPLFAT->text() != semAjuste);
+        // Erased as a user erases it.
+        encargo->setFocus();
+        encargo->selectAll();
+        QTest::keyClick(encargo, Qt::Key_Backspace);
+        QCOMPARE(encargo->text(), QString());
+        QCoreApplication::sendEvent(encargo, &saida);
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("0,00"));
+        QCOMPARE(tela->LBLvAjuste->text(), QStringLiteral("0,00"));
+        QCOMPARE(tela->LBLvDUPLFAT->text(), semAjuste);
+        QCOMPARE(encargo->text(), QString());
+        if (caixa != u"TXTvOutros")
+            return;
+        // Marked, the title is paid at its value, with no charge.
+        if (pagar)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        const QString valor = semAjuste.remove(u'.').replace(u',', u'.');
+        if (pagar)
+            QCOMPARE(um(QStringLiteral("SELECT CONCAT(vPAGO, '/', IFNULL(vOutros, 'NULL'), '/', IFNULL(vAcre, 'NULL')) "
+                                       "FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601")),
+                     valor + QStringLiteral("/NULL/NULL"));
+        else
+            QCOMPARE(um(QStringLiteral("SELECT vPAGO FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 502")), valor);
+    }
+
     // A charge wider than its money column is refused at its box; nothing is marked.
     void encargoAlemDaColunaNaoMarca()
     {
