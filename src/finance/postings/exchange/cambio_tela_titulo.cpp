@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
@@ -97,7 +98,8 @@ void FINANCEIRO_FRMCAMBIO::ligarTitulo()
                 proxima->setFocus(Qt::TabFocusReason);
         });
     }
-    // A value box left with a value in it counts its total again, all under one tag.
+    // A value box left with a value in it counts its total again, all under one tag;
+    // so does one the user emptied, which no longer counts the amount it held.
     const struct {
         QLineEdit *caixa;
         const char *nome;
@@ -115,7 +117,7 @@ void FINANCEIRO_FRMCAMBIO::ligarTitulo()
     };
     for (const auto &saida : saidas)
         aoSair(saida.caixa, QStringLiteral("F-0248-05004"), QString::fromLatin1(saida.nome), [this, saida] {
-            if (!saida.caixa->text().isEmpty())
+            if (!saida.caixa->text().isEmpty() || ui::esvaziadaPeloUsuario(saida.caixa))
                 (this->*saida.calculo)();
         });
 

@@ -4,6 +4,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -173,7 +174,8 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::ligar()
         const QString nome = QString::fromLatin1(saidas[i]);
         ui::eventos::aoDeixar(caixa, [this, caixa, nome] {
             guardar(QStringLiteral("F-0248-05004"), nome, [this, caixa] {
-                if (!caixa->text().isEmpty())
+                // Emptied by the user, the box no longer counts what it held.
+                if (!caixa->text().isEmpty() || ui::esvaziadaPeloUsuario(caixa))
                     MOSTRAR_VALOR();
             });
         });

@@ -531,6 +531,70 @@ private Q_SLOTS:
         QCOMPARE(textos, esperado);
     }
 
+    // A value box the user empties counts nothing any more: leaving it works the
+    // title's or the operation's figures out again, as for an empty box, so none
+    // keeps an amount no box shows.
+    void valorApagadoRecalcula_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<char>("calculo");
+        QTest::addColumn<QStringList>("controles");
+        const QStringList titulo{u"LBLvJurosFatura"_s, u"TXTvCompraFatura"_s, u"LBLvLiquidoFatura"_s};
+        const QStringList operacao{u"LBLvAcerto"_s, u"LBLvLIQUIDO"_s, u"LBLvReceita"_s};
+        QTest::newRow("outras despesas do titulo") << u"TXTvOutrasDespesaFatura"_s << 'B' << titulo;
+        QTest::newRow("servico do titulo") << u"TXTvDespServFatura"_s << 'B' << titulo;
+        QTest::newRow("servico da operacao") << u"TXTvDespServ"_s << 'C' << operacao;
+        QTest::newRow("acerto credito") << u"TXTvAcerto_Credito"_s << 'C' << operacao;
+        QTest::newRow("acerto debito") << u"TXTvAcerto_Debito"_s << 'C' << operacao;
+    }
+    void valorApagadoRecalcula()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(char, calculo);
+        QFETCH(QStringList, controles);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->LBLvCompra->setText(u"970,00"_s);
+        t->LBLvADValor->setText(u"10,00"_s);
+        t->LBLvISS->setText(u"20,00"_s);
+        t->LBLvIOF->setText(u"3,80"_s);
+        const auto figuras = [&] {
+            QStringList r;
+            for (const QString &nome : controles) {
+                if (auto *l = t->findChild<QLabel *>(nome))
+                    r << l->text();
+                else if (auto *e = t->findChild<QLineEdit *>(nome))
+                    r << e->text();
+            }
+            return r;
+        };
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        // The figures of an empty box, worked out.
+        box->clear();
+        if (calculo == 'B')
+            t->MOSTRAR_VALOR_COMPRA();
+        else
+            t->MOSTRAR_VALOR_OPERACAO();
+        const QStringList semValor = figuras();
+        box->setText(u"7,00"_s);
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(figuras() != semValor);
+        // Erased as a user erases it, and left.
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(figuras(), semValor);
+    }
+
     // The value and rate boxes let no sign in from the keys: a pasted negative counts
     // as no value, as an empty box does, and never turns a charge into a credit.
     void negativoColadoNoPreco_data()
@@ -820,6 +884,45 @@ private Q_SLOTS:
         c->CMBTIPO_JUROS->setEditText(u"Taxa Anual"_s);
         c->BtConfirmar->click();
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
+    }
+
+    // In the calculator too, an amount the user erases counts nothing any more:
+    // leaving its box prices the rates and the net value without it.
+    void calculadoraValorApagado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("ad valorem") << u"TXTvAdValorem"_s;
+        QTest::newRow("despesa de servico") << u"TXTvDespServ"_s;
+        QTest::newRow("IOF") << u"TXTvIOF"_s;
+    }
+    void calculadoraValorApagado()
+    {
+        QFETCH(QString, caixa);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        auto *box = c->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        const auto figuras = [c] {
+            return QStringList{c->LBLTxServ->text(), c->LBLpIOF->text(), c->LBLvLiqOperacao->text()};
+        };
+        c->MOSTRAR_VALOR();
+        const QStringList semValor = figuras();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        box->setText(u"7,00"_s);
+        QCoreApplication::sendEvent(box, &saida);
+        QVERIFY(figuras() != semValor);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        QCoreApplication::sendEvent(box, &saida);
+        QCOMPARE(figuras(), semValor);
+        c->BtnCancelar->click();
     }
 
     // An amount the calculator rewrites at the cent, typed with a third decimal,
