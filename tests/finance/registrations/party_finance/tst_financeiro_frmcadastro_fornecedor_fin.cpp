@@ -271,6 +271,76 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIERG->text(), QString());
     }
 
+    // A supplier with no finance record, terms or notification, shown after one that
+    // has them all: its register data, and every finance control empty, none of the
+    // one shown before.
+    void fornecedorSemFichaDepoisDeOutro()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(255, 'FORN 255', 4, 3, 'J', '55', 835, 'E'), (256, 'FORN 256', 4, 3, 'J', '56', 835, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, OBS_AFCF, CF_AFCF, DT_ATUA, HR_ATUA, PAD, CF_ENVIO, "
+            "DT_ENVIO, HR_ENVIO, SIT_REG) VALUES (255, 'R', 'SEM LIMITE', 1, '2024-03-05', '08:09:10', 'S', 1, "
+            "'2024-03-06', '09:10:11', 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+            "VALUES (255, 3, 30, 2, 1, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+            "VALUES (255, 3, 30, 2, 1, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_CPRA_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, HR_INI, OBS_LIBERAR, "
+            "CF_DNT, DT_FIN, HR_FIN) VALUES (255, 'ATRASO', 1, '2024-03-07', '10:11:12', 'PAGO', 1, '2024-03-08', "
+            "'11:12:13');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS IN (255, 256);"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 255;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 255;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 255;"
+                                    "DELETE FROM SIS_RS_FORNECEDOR_CPRA_NOTIFICADO WHERE CRS = 255;"));
+        });
+        const QString consultar = QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR");
+        auto t = abrirComFornecedor(consultar, 255);
+        const char *const rotulos[] = {"LBLFC_AFCF", "LBLDT_ATUA",  "LBLHRATUA",      "LBLFC_ENVIO",   "LBLDT_ENVIO",
+                                       "LBLHR_ENVIO", "LBLDT_INI",  "LBLHR_INI",      "LBLDT_FIN",     "LBLHR_FIN",
+                                       "LBLFC_NOTIFICOU", "LBLFC_LIBEROU"};
+        const auto textos = [&t, &rotulos] {
+            QStringList r;
+            for (const char *nome : rotulos) {
+                auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+                r << (l ? l->text() : QStringLiteral("?"));
+            }
+            return r;
+        };
+        QCOMPARE(textos().mid(1, 9),
+                 (QStringList{QStringLiteral("05/03/2024"), QStringLiteral("08:09:10"), textos().at(3), QStringLiteral("06/03/2024"), QStringLiteral("09:10:11"),
+                              QStringLiteral("07/03/2024"), QStringLiteral("10:11:12"), QStringLiteral("08/03/2024"), QStringLiteral("11:12:13")}));
+        QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), QStringLiteral("REPROVADO"));
+        QCOMPARE(t->TXTOBS->text(), QStringLiteral("SEM LIMITE"));
+        QCOMPARE(t->TXTOBS_NOTIFICA->toPlainText(), QStringLiteral("ATRASO"));
+        QCOMPARE(t->COM->escolha().OPFI, 3);
+        QCOMPARE(t->SERV->escolha().OPFI, 3);
+
+        t->findChild<QPushButton *>(QStringLiteral("BTCancel"))->click();
+        escolher(t->CMBSEL, consultar);
+        teste::escolherParte(t->PESQUISA, QStringLiteral("FORN 256"), 256);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("FORN 256"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("56"));
+        QCOMPARE(textos(), QStringList(std::size(rotulos), QString()));
+        QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), QString());
+        QCOMPARE(t->CMBPAD->currentText(), QString());
+        QCOMPARE(t->TXTOBS->text(), QString());
+        QCOMPARE(t->TXTOBS_NOTIFICA->toPlainText(), QString());
+        QCOMPARE(t->TXTOBS_LIBERAR->toPlainText(), QString());
+        for (const auto *lado : {t->COM, t->SERV}) {
+            QCOMPARE(lado->escolha().tOPFI, 0);
+            QCOMPARE(lado->escolha().fOPFI, 0);
+            QCOMPARE(lado->escolha().OPFI, 0);
+            QVERIFY(!lado->escolha().pOPFI);
+            QCOMPARE(lado->CMBTIPO_OPFI->currentText(), QString());
+            QCOMPARE(lado->CMBFORMA_OPFI->currentText(), QString());
+            QCOMPARE(lado->CMBOPFI->currentText(), QString());
+            QCOMPARE(lado->CMBPRAZO_OPFI->currentText(), QString());
+        }
+    }
+
     // A supplier whose type the type table lacks shows no type: not the one of
     // the supplier shown before on the same screen.
     void tipoSemNomeNaoMostraAnterior()
