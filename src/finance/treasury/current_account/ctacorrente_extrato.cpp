@@ -249,6 +249,10 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
     // The movement picked belongs to the list it was picked from: beside another
     // list, or an empty one, its summary and detail button would name a row not shown.
     BTANULARSEL_Click();
+    // Its settlement's page goes with it: left beside the new list, it would show as
+    // the settlement picked a settlement no row of that list may carry.
+    TABGERAL->setTabVisible(Baixa, false);
+    FRABAIXA->hide();
     FiltroMovimentos f;
     // With no account chosen the list takes every account's movements.
     if (!LBLcCTA.isEmpty())

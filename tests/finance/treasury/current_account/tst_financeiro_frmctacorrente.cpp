@@ -1915,6 +1915,32 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
     }
 
+    // A search run while a settlement's detail is open: the new list comes forward
+    // without that page, which showed the settlement of a row of the old list.
+    void novaPesquisaFechaODetalhe()
+    {
+        auto t = trimestre();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")));
+        t->BTDETALHAR->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 3);
+        QVERIFY(t->TABGERAL->isTabVisible(3));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/01/2024"));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QCOMPARE(t->TABGERAL->currentIndex(), 7);
+        QVERIFY(t->FRARESULTADO->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(3));
+        QVERIFY(!t->FRABAIXA->isVisible());
+        // A row of the new list opens its own settlement again.
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        if (t->BTDETALHAR->isEnabled()) {
+            t->BTDETALHAR->click();
+            QVERIFY(t->TABGERAL->isTabVisible(3));
+            QCOMPARE(t->GRIDBAIXACTA->texto(1, 12), t->LBLnBAIXA->text());
+        }
+    }
+
     // A settlement paid with several cheques: the detail lists every cheque number and
     // its bank whole, not the first number and the start of the next.
     void chequesDaBaixaInteiros()
