@@ -933,6 +933,26 @@ private Q_SLOTS:
         QVERIFY(!t->LBLCE);
     }
 
+    // Another date column picked after a dated search empties the kind, so the next
+    // search reads no date: it is offered again and the dated list withdrawn.
+    void colunaDeDataMudadaAposPesquisa()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(!t->MSKDATA->isVisibleTo(t));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+    }
+
     // A date typed after a search offers the search again and withdraws the list
     // found without it.
     void dataDigitadaAposPesquisa_data()
