@@ -234,6 +234,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
                                          "CANCELAR A OPERAÇÃO"));
         PAINEL->CMBTIPORAZAO_Click();
+        // Back from the step chosen again with an employee picked: the employee the
+        // save will store stays in sight.
+        if (!LBLCRS.isEmpty() && !LBLRAZAOSOCIAL->text().isEmpty()) {
+            FRARAZAOSOCIAL->hide();
+            FRAMOSTRARRS->show();
+        }
         LBLCODIGO->setText(QStringLiteral("NOVO"));
     } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();

@@ -714,6 +714,43 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
     }
 
+    // The step chosen again while registering keeps the employee picked in sight, as
+    // the save stores it; given up by its name, none is stored.
+    void operadorComPassoEscolhidoDeNovo()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (34, 'ANA SOUZA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("ANA SOUZA"));
+        QVERIFY(t->FRAMOSTRARRS->isVisible());
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa ana"));
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(t->FRAMOSTRARRS->isVisible());
+        QVERIFY(!t->FRARAZAOSOCIAL->isVisible());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ANA SOUZA"));
+        QTest::keyClicks(t->TXTNOME, QStringLiteral(" 1"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS) FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("CAIXA ANA 1|34"));
+
+        // Picked, then given up by its name, then the step chosen again: none is stored.
+        rodar(QStringLiteral("DELETE FROM SIS_SRS_CAIXA"));
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("ANA SOUZA"));
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QVERIFY(!t->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->FRARAZAOSOCIAL->isVisible());
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa ana"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CRS, 'NULL') FROM SIS_SRS_CAIXA")), QStringLiteral("NULL"));
+    }
+
     // The employee picked by name is the live one, where a deleted employee of the
     // same name has the lower code.
     void operadorComFuncionarioVivoDoNome()
