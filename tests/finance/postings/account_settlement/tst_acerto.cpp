@@ -407,6 +407,33 @@ private Q_SLOTS:
             QCOMPARE(lista(extraSql), extra);
     }
 
+    // The header names the party by its kind: a supplier by the first letter of its
+    // species and its code, a client by its species and code, an employee by name and
+    // employee code; any other kind by its name alone.
+    void cabecalhoPorTipoDeParte_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::newRow("fornecedor") << QStringLiteral("FORNECEDOR") << QStringLiteral("CLIENTE UM LTDA|J|<null>|501|<null>|<null>");
+        QTest::newRow("cliente") << QStringLiteral("CLIENTE") << QStringLiteral("CLIENTE UM LTDA|<null>|JURIDICA|501|<null>|<null>");
+        QTest::newRow("funcionario") << QStringLiteral("FUNCIONARIO")
+                                     << QStringLiteral("CLIENTE UM LTDA|<null>|<null>|<null>|CLIENTE UM LTDA|501");
+        QTest::newRow("fabricante") << QStringLiteral("FABRICANTE") << QStringLiteral("CLIENTE UM LTDA|<null>|<null>|<null>|<null>|<null>");
+    }
+    void cabecalhoPorTipoDeParte()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, cabecalho);
+        ac::PedidoAcerto p = pedidoDoCaso(QStringLiteral("receber dinheiro"));
+        p.parte.tipoRazao = tipo;
+        p.parte.especie = QStringLiteral("JURIDICA");
+        p.parte.CRS = 501;
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT RAZAO_SOCIAL, TIPO_FORNECEDOR, ESPECIE_RS, CRS, NOME_FUNCIONARIO, CF FROM FIN_ACERTO")),
+                 cabecalho);
+    }
+
     // The settlement's cash joins the user's open cash session as a settlement of its
     // title, with the movement on the session's account; the older cash book keeps its
     // row. Another user's session takes nothing.
