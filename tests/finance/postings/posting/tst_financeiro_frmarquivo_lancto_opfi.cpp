@@ -486,6 +486,24 @@ private Q_SLOTS:
         QVERIFY(t->CMBTIPO_RS->isEnabled());
     }
 
+    // The action chosen again over a party taken: the party search comes back with
+    // nothing picked, and the party is taken again only from a row of that search.
+    void acaoDeNovoPedeRazao()
+    {
+        auto t = despesaPronta();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_RAZAO"));
+        QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+        QVERIFY(!t->BtConcluir->isVisible());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        escolherRazao(*t, QStringLiteral("JOAO"), QStringLiteral("JOAO PEDRO LIMA"));
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("JOAO PEDRO LIMA"));
+    }
+
     // Exit writes nothing and hands nothing back.
     void sairNaoGrava()
     {
