@@ -3,6 +3,7 @@
 #include "fiscal/screens/vistas_modelo.h"
 
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/document_view/painel_item_selecionado.h"
 #include "fiscal/screens/view_grids/lista_servico.h"
@@ -695,6 +696,28 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
             QVERIFY(unidade == (QStringList{u"1"_s, u"SP-A"_s, u"CI-A"_s}) || unidade == (QStringList{u"2"_s, u"SP-B"_s, u"CI-B"_s}));
         }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // A commerce goods issue whose sale has no stock unit: the message once, and the
+    // list with its eight headings and no row, though the goods issue has items.
+    void listaComercioSemUnidades()
+    {
+        executar(uR"(
+INSERT INTO DEREC_RMX (RMX, IDtRMX, SIT_REG) VALUES (8335, 5, 'E');
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 'E');
+INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, SIT_REG) VALUES
+  (8335, 8335, 1, 1, 3, 8335, 'E'), (8336, 8335, 2, 1, 3, 8335, 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Terceiro, 8331);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLIDtRMX"), u"5"_s);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"_s});
+        // No title of its own: the application's.
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, ui::tituloPadrao());
+        QCOMPARE(v->GRIDRELDADOS->colunas(), 8);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(v->GRIDRELDADOS->texto(0, 7), u"CTRLE INTERNO"_s);
         fechar(v);
     }
 
