@@ -208,6 +208,12 @@ void BlocoEndereco::limpar()
     // look-up would otherwise store the postal row of the record shown before.
     for (QString *codigo : {&LBLIDcep, &LBLCLG, &LBLCCE, &LBLCUF, &LBLTIPOCEP, &LBLcBAIRRO})
         codigo->clear();
+    cepDoRegistro_ = MSKCEP->text();
+}
+
+bool BlocoEndereco::cepConfere() const
+{
+    return MSKCEP->text() == cepDoRegistro_;
 }
 
 void BlocoEndereco::mostrarAjuda()
@@ -226,6 +232,7 @@ void BlocoEndereco::mostrarEndereco(bool habilitado)
 void BlocoEndereco::avisarNaoLocalizado()
 {
     LBLIDcep.clear();
+    cepDoRegistro_ = MSKCEP->text();
     ui::MSG(!naoLocalizado_.isEmpty()
                 ? naoLocalizado_
                 : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
@@ -251,10 +258,12 @@ void BlocoEndereco::MSKCEP_Enter()
     // No digit typed: the address is left out, or, where the owner says so, the
     // empty code is told not registered like any other.
     if (MSKCEP->vazia()) {
-        if (cepVazioNaoLocalizado_ || regras_.vazioProcurado)
+        if (cepVazioNaoLocalizado_ || regras_.vazioProcurado) {
             naoLocalizado();
-        else
+        } else {
             LBLIDcep.clear();
+            cepDoRegistro_ = MSKCEP->text();
+        }
         return;
     }
     qint32 id = idCepPorCodigo(cep);
@@ -303,6 +312,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         }
         LBLIDcep = QString::number(c->IDcep);
         MSKCEP->setText(c->CEP);
+        cepDoRegistro_ = MSKCEP->text();
         LBLPAIS->setText(c->PAIS.value_or(QString()));
         LBLCPAIS->setText(c->PAIS ? c->cPAIS : QString());
         LBLUF->setText(c->UF.value_or(QString()));
@@ -359,6 +369,7 @@ void BlocoEndereco::BTCEP_Click()
 void BlocoEndereco::exibir(const RazaoLida &r)
 {
     MSKCEP->setText(r.CEP.isEmpty() ? ui::mascara::CEP.toString() : r.CEP);
+    cepDoRegistro_ = MSKCEP->text();
     LBLIDcep = r.d.IDcep;
     LBLCPAIS->setText(r.cPAIS);
     LBLPAIS->setText(r.PAIS);

@@ -77,6 +77,10 @@ public:
     void mostrarEndereco(bool habilitado);
     // Fills the block from a stored party, without a look-up.
     void exibir(const RazaoLida &r);
+    // Whether the code box still reads the code of the postal row LBLIDcep
+    // holds: a code typed over it without Enter was never looked up, and the
+    // address shown is still the other code's.
+    bool cepConfere() const;
 
     static QString semComplemento() { return QStringLiteral("S/COMPLEMENTO"); }
 
@@ -140,6 +144,9 @@ private:
     bool seletorRuas_ = true;
     std::optional<qint32> tipoDeRua_;
     Regras regras_;
+    // The box's text when LBLIDcep was last settled: a row shown or loaded,
+    // the address cleared, or a code told not found.
+    QString cepDoRegistro_;
 };
 
 } // namespace arv::partes

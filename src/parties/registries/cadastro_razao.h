@@ -61,6 +61,9 @@ struct DescritorCadastro {
     QString tiposNaGrade;
     // The words for a postal code neither register knows (empty: the address block's).
     QString mensagemCepNaoLocalizado;
+    // The words of the postal-code check, also told by a save that runs no
+    // checks when the code box no longer reads the code of the row held.
+    QString cepFaltando = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
     // The insert action tried once on every return to the start (empty: none).
     QString acaoPreselecionada;
     // Insert and maintenance run the full checks (else the insert only, and the

@@ -442,6 +442,13 @@ void CadastroRazao::BTSALVAR_Click()
         return;
     if (!consistir())
         return;
+    // Also where the mode runs no checks: a code typed over the one found,
+    // without Enter, would be saved as the row of the code no longer shown.
+    if (!ENDERECO->cepConfere()) {
+        falha(D.cepFaltando, ENDERECO->MSKCEP, TABGERAL->indexOf(ENDERECO));
+        ENDERECO->MSKCEP->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool alteracao = LBLPROCESSO == modo::ALTERAR;
     bool gravou = false;
     guardar(D.proc.GRAVAR, D.nomeGravar, [this, &gravou] { gravou = GRAVAR(); });
@@ -477,7 +484,9 @@ std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString
                                                                  const QString &numeroFaltando,
                                                                  int paginaEndereco, bool numeroNaTabulacao) const
 {
-    if (ENDERECO->LBLIDcep.isEmpty())
+    // A code typed over the one found, without Enter, is no code chosen yet:
+    // the save would store the row of the code no longer in the box.
+    if (ENDERECO->LBLIDcep.isEmpty() || !ENDERECO->cepConfere())
         return falha(cepFaltando, ENDERECO->MSKCEP, paginaEndereco);
     if (ENDERECO->TXTNUMERO->text().isEmpty()) {
         if (!numeroNaTabulacao)

@@ -358,7 +358,8 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
         return titulada(QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"), TXTCAPITAL, 0);
     if (!texto::cabeNaColuna(*capital))
         return titulada(texto::mensagemValorMaiorQuePermitido(), TXTCAPITAL, 0);
-    if (ENDERECO->LBLIDcep.isEmpty())
+    // A code typed over the one found, without Enter, is not the row held.
+    if (ENDERECO->LBLIDcep.isEmpty() || !ENDERECO->cepConfere())
         return titulada(D.cepFaltando, ENDERECO->MSKCEP, -1);
     if (ENDERECO->TXTNUMERO->text().isEmpty())
         return titulada(D.numeroFaltando, ENDERECO->TXTNUMERO, -1);

@@ -64,6 +64,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     // left without a key it would list every party.
     d.cepSoComCodigo = true;
     d.cepVazioNaoLocalizado = true;
+    d.cepFaltando = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !");
     d.contatoNaInclusao = false;
     // The channel list keeps a fifth column, without heading and never filled.
     d.comunicacaoComColunaVazia = true;

@@ -106,6 +106,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.cepSoComCodigo = true;
     // Enter on an empty postal code looks it up as any other text: not found, and told so.
     d.cepVazioNaoLocalizado = true;
+    d.cepFaltando = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO PSSERVICO !");
     d.comunicacaoComColunaVazia = true;
     d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
                           {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")},

@@ -110,6 +110,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     // left without a key it would list every party.
     d.cepSoComCodigo = true;
     d.cepVazioNaoLocalizado = true;
+    d.cepFaltando = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ENDEREÇO DO SOCIO !");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
     // The contact button and list and the CNPJ search key are recorded under the
     // names the error registry knows.

@@ -821,6 +821,12 @@ private Q_SLOTS:
                 << f << "cep"
                 << (cli ? "É OBRIGATORIO INFORMAR O CEP DO CLIENTE !" : "É OBRIGATORIO INFORMAR O CEP DO EMPRESA !")
                 << true << -1 << "MSKCEP";
+            // Another code typed over the one found, without Enter: the address
+            // shown is still the first code's.
+            QTest::addRow("%s postal code typed over", n)
+                << f << "cepDigitado"
+                << (cli ? "É OBRIGATORIO INFORMAR O CEP DO CLIENTE !" : "É OBRIGATORIO INFORMAR O CEP DO EMPRESA !")
+                << true << -1 << "MSKCEP";
             QTest::addRow("%s no number", n)
                 << f << "numero"
                 << (cli ? "É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"
@@ -878,6 +884,8 @@ private Q_SLOTS:
             t->TXTCAPITAL->clear();
         else if (quebra == u"cep")
             t->ENDERECO->LBLIDcep.clear();
+        else if (quebra == u"cepDigitado")
+            t->ENDERECO->MSKCEP->setText(QStringLiteral("04077952"));
         else if (quebra == u"numero")
             t->ENDERECO->TXTNUMERO->clear();
         else if (quebra == u"tipoComplemento")

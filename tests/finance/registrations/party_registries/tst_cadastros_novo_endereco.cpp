@@ -47,7 +47,8 @@ const QString kCeps = QStringLiteral(
     "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
     "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9351, 'BAIRRO NOVOS', 3550308, 9351, 'E');"
     "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-    " (9351, '04087-935', 1, 2, 'DOS NOVOS', 9351, 'E');");
+    " (9351, '04087-935', 1, 2, 'DOS NOVOS', 9351, 'E'),"
+    " (9352, '04087-936', 1, 2, 'DOS OUTROS', 9351, 'E');");
 
 // Two parties of one kind: each with its own name and documents.
 const QString kNomes[] = {QStringLiteral("PRIMEIRA PARTE"), QStringLiteral("SEGUNDA PARTE")};
@@ -207,7 +208,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"),
-                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9351;"
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9351, 9352);"
                                                           "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9351;"
                                                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9351;"));
     }
@@ -271,6 +272,80 @@ private Q_SLOTS:
         QCOMPARE(valor(contagem), QStringLiteral("1"));
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), k.cepFaltando);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
+    // Another code typed over the one shown, without Enter: the address shown
+    // is still the other code's, so the save asks for the code, as for none,
+    // and stores nothing; a new party and a stored one being changed alike.
+    void cepDigitadoSemProcura_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("alterando");
+        for (const auto &[nome, k] : kinds()) {
+            QTest::newRow(qPrintable(nome + QStringLiteral(", new"))) << nome << false;
+            QTest::newRow(qPrintable(nome + QStringLiteral(", changed"))) << nome << true;
+        }
+    }
+    void cepDigitadoSemProcura()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, alterando);
+        const Kind &k = kinds().at(kind);
+        k.abrir(sessao_, nullptr);
+        auto *tela = qobject_cast<CadastroRazao *>(Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<CadastroRazao> t(tela);
+        const QString tabela = t->D.registro.tabela;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+        const QString endereco = QStringLiteral("SELECT CONCAT(IDcep, '|', NUMERO) FROM ") + tabela;
+
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("IRS")));
+        k.preencher(t.get(), 0);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04087935"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("77"));
+        if (alterando) {
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(endereco), QStringLiteral("9351|77"));
+            const QString crs = valor(QStringLiteral("SELECT CRS FROM ") + tabela);
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+            t->TXTPESQUISA->setText(kNomes[0]);
+            t->PESQUISA->pesquisar();
+            QVERIFY(t->PESQUISA->aguardarPesquisa());
+            for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+                if (t->GRIDDADOS->texto(r, 0) == crs) {
+                    teste::clicarLinha(t->GRIDDADOS, r);
+                    break;
+                }
+            QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9351"));
+            t->BtAlterar->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        }
+
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04087936"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), k.cepFaltando);
+        QCOMPARE(valor(contagem), alterando ? QStringLiteral("1") : QStringLiteral("0"));
+        if (alterando)
+            QCOMPARE(valor(endereco), QStringLiteral("9351|77"));
+        QCOMPARE(t->LBLPROCESSO, alterando ? QStringLiteral("ALTERAR") : QStringLiteral("INCLUIR"));
+
+        // Enter looks the typed code up; the save then stores the code shown. (A
+        // union's change is refused by its own document, found in its register.)
+        if (alterando && kind == u"union")
+            return;
+        t->ENDERECO->MSKCEP_Enter();
+        QVERIFY(t->ENDERECO->LBLENDERECO->text().endsWith(QStringLiteral(" DOS OUTROS")));
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("77"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(contagem), QStringLiteral("1"));
+        QCOMPARE(valor(endereco), QStringLiteral("9352|77"));
     }
 
     // The service provider's "CEP" hands the postal-code screen the title without
