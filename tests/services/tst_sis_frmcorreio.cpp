@@ -179,7 +179,8 @@ private Q_SLOTS:
               "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9101, 'SE', 3550308, 'E') "
               "ON DUPLICATE KEY UPDATE BAIRRO = VALUES(BAIRRO);"
               "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-              "(9101, '01001-000', 'PRACA DA SE', 9101, 'E') ON DUPLICATE KEY UPDATE CEP = VALUES(CEP);"
+              "(9101, '01001-000', 'PRACA DA SE', 9101, 'E'), (91103, '01001-003', 'RUA DO OUTRO', 9101, 'E') "
+              "ON DUPLICATE KEY UPDATE CEP = VALUES(CEP);"
               "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
               "(9101, 'CLIENTE CORREIO LTDA', 1, 'E') ON DUPLICATE KEY UPDATE RAZAO_SOCIAL = VALUES(RAZAO_SOCIAL);"
               "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
@@ -403,6 +404,36 @@ private Q_SLOTS:
         QCOMPARE(linha(u"SELECT IDtREMT, NOME_EMITENTE, IDcep, NUMERO, COMPLEMENTO FROM SIS_CORREIO WHERE NR_MSG = %1"_s
                            .arg(t->ultimaMensagem())),
                  u"1|ANA CORREIO|9101|120|FUNDOS"_s);
+    }
+
+    // Another code typed over the one looked up, without Enter: the message
+    // carries the row of the code the box shows (none for a code not
+    // registered), never the row of the code looked up before.
+    void cepDigitadoSemEnter_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("registered code") << u"01001003"_s << u"91103"_s;
+        QTest::newRow("code not registered") << u"99999999"_s << u"NULL"_s;
+        QTest::newRow("same code again") << u"01001000"_s << u"9101"_s;
+    }
+    void cepDigitadoSemEnter()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, guardado);
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QTest::keyClicks(t->MSKCEP, u"01001000"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+        t->TXTNUMERO->setText(u"120"_s);
+        t->MSKCEP->esvaziar();
+        QTest::keyClicks(t->MSKCEP, cep);
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(svc().mensagens.vistas().empty(), qPrintable(svc().mensagens.ultimoTexto()));
+        QCOMPARE(linha(u"SELECT IDcep, NUMERO FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())),
+                 guardado + u"|120"_s);
     }
 
     // Choosing the party kind again refills the party kinds once and brings the

@@ -296,7 +296,14 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
     // contact tab stays in sight after another kind is chosen, and what it shows
     // is what is stored.
     bool cepOk = false;
-    const qint32 idCep = LBLIDcep->text().toInt(&cepOk);
+    qint32 idCep = LBLIDcep->text().toInt(&cepOk);
+    // A code typed over the one looked up, without Enter: the row of the code
+    // the box shows (none when it is not registered), not the earlier code's.
+    if (cepOk && idCep > 0) {
+        const std::optional<EnderecoCep> e = lerEnderecoCep(idCep);
+        if (!e || e->CEP != MSKCEP->texto())
+            idCep = MSKCEP->vazia() ? 0 : partes::idCepPorCodigo(MSKCEP->texto());
+    }
     if (cepOk && idCep > 0)
         m.IDcep = idCep;
     m.NUMERO = TXTNUMERO->text();
