@@ -143,6 +143,13 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
     const Registro *r = registroDoTipo(idtRS, tipoPessoa);
     if (!r)
         return Checagem::aprovada();
+    // A party shown and changed is not refused by its own document, only by another
+    // party holding it; a new party is code 0 and meets every row. Clients keep
+    // their own rule (julgar).
+    if (crs > 0 && r->tipo != 1 && r->tipo != 2) {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento, crs), pse, crs);
+    }
     return julgar(*r, documentoRegistrado(idtRS, documentoDa(tipoPessoa), documento), pse, crs);
 }
 

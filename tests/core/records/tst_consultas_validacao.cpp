@@ -89,6 +89,10 @@ private Q_SLOTS:
                                      << "ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 7-SOCIO VIVO";
         QTest::newRow("public body") << 0 << 0 << "5" << "PESSOA JURIDICA" << cnpj
                                      << "ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 3-ORGAO";
+        // A party shown and changed meets its own row: only another party's refuses.
+        QTest::newRow("own public body changed") << 0 << 3 << "5" << "PESSOA JURIDICA" << cnpj << "";
+        QTest::newRow("another public body changed") << 0 << 9 << "5" << "PESSOA JURIDICA" << cnpj
+                                     << "ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 3-ORGAO";
     }
     void cnpjCpfExistente()
     {

@@ -334,10 +334,7 @@ private Q_SLOTS:
             QCOMPARE(valor(endereco), QStringLiteral("9351|77"));
         QCOMPARE(t->LBLPROCESSO, alterando ? QStringLiteral("ALTERAR") : QStringLiteral("INCLUIR"));
 
-        // Enter looks the typed code up; the save then stores the code shown. (A
-        // union's change is refused by its own document, found in its register.)
-        if (alterando && kind == u"union")
-            return;
+        // Enter looks the typed code up; the save then stores the code shown.
         t->ENDERECO->MSKCEP_Enter();
         QVERIFY(t->ENDERECO->LBLENDERECO->text().endsWith(QStringLiteral(" DOS OUTROS")));
         t->ENDERECO->TXTNUMERO->setText(QStringLiteral("77"));
