@@ -399,7 +399,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(ContaCorrente);
         FRAOPFI_CtaCC->show();
         FRACTACHEQUE->show();
-        FRACTACHEQUE_BAIXA->setVisible(LBLNR_BAIXA->text() != u"0");
+        FRACTACHEQUE_BAIXA->setVisible(!LBLNR_BAIXA->text().isEmpty() && LBLNR_BAIXA->text() != u"0");
     }
 }
 
@@ -691,7 +691,12 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     filtro.idCheque = chequeEscolhido_;
     const std::vector<ChequeListado> r = listarCheques(filtro, 1);
     if (r.empty()) {
-        // A cheque gone meanwhile leaves the labels; the account detail still runs.
+        // A cheque gone since the list was read: the list stays beside the detail, so
+        // the cheque seen before must not stand under this one's key. The account
+        // detail still runs.
+        for (QLabel *l : {LBLNR_CHQ, LBLTIPORAZAO, LBLvCHQ, LBLDT_VCTO, LBLDT_ACHQ, LBLDT_EM, LBLCTRL, LBLNR_CTRL,
+                          LBLFAVORECIDO, LBLDT_PAGO, LBLNR_BAIXA, LBLSTATUS, LBLCC_CHQ})
+            l->clear();
         mostrarContaDoCheque(LBLcCTA);
         return;
     }

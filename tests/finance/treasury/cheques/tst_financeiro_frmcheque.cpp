@@ -666,6 +666,31 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("777"));
     }
 
+    // The list stays beside the detail: a cheque deleted since the list was read,
+    // clicked after another, shows nothing of the cheque seen before.
+    void chequeSumidoDepoisDeOutro()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        registrar(*t, QStringLiteral("98765"), QStringLiteral("7001"), QStringLiteral("1 FOLHA"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2);
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!t->LBLNR_CHQ->text().isEmpty());
+        QVERIFY(t->Gridcheque->isVisible());
+        const QString outro = t->Gridcheque->texto(2, 0);
+        rodar(QStringLiteral("UPDATE FIN_OPFI_CHQ_CTA SET SIT_REG = 'X' WHERE idCHEQUE = %1").arg(outro));
+        teste::clicarLinha(t->Gridcheque, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLIDcheque->text(), outro);
+        for (QLabel *l : {t->LBLNR_CHQ, t->LBLTIPORAZAO, t->LBLvCHQ, t->LBLDT_VCTO, t->LBLDT_ACHQ, t->LBLDT_EM,
+                          t->LBLCTRL, t->LBLNR_CTRL, t->LBLFAVORECIDO, t->LBLDT_PAGO, t->LBLNR_BAIXA, t->LBLSTATUS,
+                          t->LBLCC_CHQ})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(!t->FRACTACHEQUE_BAIXA->isVisible());
+    }
+
     void listaVaziaEPorNumero()
     {
         auto t = abrir();
