@@ -100,8 +100,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_CTABANCARIA()
     if (!chave)
         return;
     const auto c = contaComoParte(static_cast<qint32>(*chave));
-    if (!c)
+    if (!c) {
+        // An account deleted since the list was read chooses none: the bank of the
+        // account chosen before must not stay the posting's party beside its key.
+        LBLcCTA.clear();
+        LBLCRS.clear();
+        LBLRAZAO_SOCIAL->clear();
         return;
+    }
     LBLcCTA = c->cCTA;
     LBLRAZAO_SOCIAL->setText(c->razaoSocial);
     LBLCRS = c->crsBanco;

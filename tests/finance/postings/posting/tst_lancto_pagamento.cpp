@@ -148,6 +148,42 @@ private Q_SLOTS:
                  QStringLiteral("1601|45.90"));
     }
 
+    // At step 4220 an account deleted since the list was read, picked after another,
+    // chooses none: the bank of the account chosen before is not left as the
+    // posting's party beside the new key.
+    void contaCorrenteSumidaDepoisDeOutra()
+    {
+        auto t = abrir(Modo::Despesa);
+        acao(*t, QStringLiteral("DESPESA CONTA CORRENTE"));
+        const auto linhaDa = [&t](const QString &nome) {
+            for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+                if (t->GRIDCONTA->texto(r, 1) == nome)
+                    return r;
+            return 0;
+        };
+        int linha = linhaDa(QStringLiteral("BANCO 1601"));
+        QVERIFY(linha > 0);
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        Q_EMIT t->LBLRAZAO_SOCIAL->linkActivated(QString());
+        t->FRAGRID_CONTA->TXTPESQUISA->setText(QStringLiteral("1604"));
+        QTest::keyClick(t->FRAGRID_CONTA->TXTPESQUISA, Qt::Key_Return);
+        linha = linhaDa(QStringLiteral("CAIXA 1604"));
+        QVERIFY(linha > 0);
+        executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 1604"));
+        const auto repor = qScopeGuard([] { executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 1604")); });
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLcCTA, QString());
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(), QString());
+        Servicos::atual().mensagens.limpar();
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"));
+        QVERIFY(t->LBLPROCESSO != QStringLiteral("INCLUIR"));
+    }
+
     // Searching again at step 4220 (a click on the chosen account's label) empties the
     // account list and its box and reads nothing; the next search fills the list.
     void contaCorrenteProcuradaDeNovo()
