@@ -244,6 +244,46 @@ private Q_SLOTS:
                                 "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
     }
 
+    // An account deleted since the name list was filled, chosen after another,
+    // chooses none: the name, agency, bank and TED fee of the account shown before
+    // do not stand beside its key, and the save asks for the account.
+    void contaSumidaDepoisDeOutra_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("debito") << QStringLiteral("DEBITO C.CORRENTE");
+        QTest::newRow("ted") << QStringLiteral("TRANSFERENCIA TED");
+    }
+    void contaSumidaDepoisDeOutra()
+    {
+        QFETCH(QString, operacao);
+        executar(QStringLiteral(
+            "INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, P_AV, SPS, SIT_REG) VALUES "
+            "(37, 'TRANSFERENCIA TED', 'N', 'S', 'S', 760, 'E') ON DUPLICATE KEY UPDATE SPS = 760;"
+            "INSERT INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1601, 12.30, 'E') "
+            "ON DUPLICATE KEY UPDATE vTED = 12.30;"));
+        const auto repor = qScopeGuard([] {
+            executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 1602;"
+                                    "DELETE FROM FINZTR_OPFI WHERE OPFI = 37;"
+                                    "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
+        });
+        auto t = despesaPronta(operacao);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(t->LBLcCTA.isEmpty());
+        executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 1602"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1602"));
+        QCOMPARE(t->LBLcCTA, QString());
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO, t->LBLTARIFA_TED})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(t->LBLVALOR.isEmpty());
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(!t->consistir());
+        QVERIFY2(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Conta Corrente")),
+                 qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+    }
+
     // A courtesy is booked at no value.
     void cortesiaSemValor()
     {
