@@ -442,12 +442,18 @@ void FINANCEIRO_FRMCHEQUE::CMBCTACORRENTE_Click()
             LBLFANTASIABCO->setText(c.FANTASIA_BANCO.value_or(QString()));
             LBLCC_CHQ->setText(c.CC_CHQ.value_or(QString()));
             LBLcBCO->setText(c.cBCO.value_or(QString()));
+        } else {
+            // An account deleted since the list was filled chooses none: the account
+            // chosen before must not stand beside its key, nor narrow a search.
+            LBLcCTA.reset();
+            for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLCTACHQ, LBLFANTASIABCO, LBLCC_CHQ, LBLcBCO})
+                l->clear();
         }
         FRACONTA_MOVIMENTO->hide();
         FRACONTA_MOVIMENTO_CORRENTE->show();
     });
     guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"),
-            [this] { MOSTRAR_DETALHE_CCORENTE(*LBLcCTA); });
+            [this] { MOSTRAR_DETALHE_CCORENTE(LBLcCTA.value_or(0)); });
     TABGERAL->setTabVisible(ContaCorrente, true);
     FRAOPFI_CtaCC->show();
 }
@@ -459,6 +465,10 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
         ? contaEscolhida_
         : lerContaCorrente(cCTA, OPTPESSOA_FISICA->isChecked());
     if (!lida) {
+        // No account of that key: the detail of an account shown before must not stay.
+        for (QLabel *l : {LBLTITULAR_CONTA, LBLESPECIE_CONTA, LBLCTACHQ, LBLAGBCO, LBLNR_COMP, LBLCLIDESDE, LBLCPFCNPJ,
+                          LBLINSTFINANCEIRA, LBLGERENTEBCO, LBLENDERECOBCO, LBLFONEBCO, LBLNR_BCO, LBLNOME_BCO})
+            l->clear();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
         return;
     }
