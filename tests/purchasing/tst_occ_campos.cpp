@@ -400,6 +400,30 @@ private Q_SLOTS:
         QTEST(t->CMBCTACORRENTE->currentText(), "mostrada");
     }
 
+    // An account deleted since the list was filled, chosen after another, chooses
+    // none: the name, agency and bank of the account shown before do not stand
+    // beside its key.
+    void contaSumidaDepoisDeOutra()
+    {
+        executar(u"INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                 "(9741, 'CC CAMPOS', '3', 1, 785, 'E'), (9742, 'CC OUTRA', '4', 1, 785, 'E')"_s);
+        const auto repor = qScopeGuard([] { executar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (9741, 9742)"_s); });
+        auto *t = noContrato();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"CREDITO C.CORRENTE"_s);
+        escolher(t->CMBCTACORRENTE, u"CC CAMPOS-3"_s);
+        QCOMPARE(t->LBLcCTA, u"9741"_s);
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CC CAMPOS-3"_s);
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isHidden());
+        executar(u"UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 9742"_s);
+        escolher(t->CMBCTACORRENTE, u"CC OUTRA-4"_s);
+        QCOMPARE(t->LBLcCTA, QString());
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": "_s + l->text()));
+    }
+
     // The right button offers the order's menu over the screen's own surface only:
     // not over the tab set, a frame or a label on it.
     void menuSoNaSuperficie()

@@ -389,6 +389,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_FRACONTA_CORRENTE()
         LBLNOMECTA_CORRENTE->setText(conta->nomeConta);
         LBLAGENCIA->setText(conta->agencia);
         LBLFANTASIABCO->setText(conta->banco);
+    } else {
+        // An account deleted since the list was filled chooses none: the account
+        // shown before must not stand beside its key.
+        LBLcCTA.clear();
+        for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})
+            l->clear();
     }
     FRACONTA_MOVIMENTO->hide();
     FRACONTA_MOVIMENTO_CORRENTE->show();

@@ -158,6 +158,12 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::exibirDuplicata()
         LBLDOCUMENTO->setText(d->documento);
         LBLOBSERVACAO->setText(d->observacao);
         LBLSACADOR->setText(d->sacador ? *d->sacador : QStringLiteral("0"));
+    } else {
+        // A bill gone since the list was read: the bill shown before must not stand
+        // under its number, nor its surcharge and discount make the adjustment shown.
+        for (QLabel *l : {LBLNR_DESPESA, LBLNR_PAR, LBLDT_EM, LBLDT_DUPLI, LBLDT_VCTO, LBLDT_PPGTO, LBLvDuplicata,
+                          LBLvOrig, LBLvACRE, LBLvDesc, LBLDOCUMENTO, LBLOBSERVACAO, LBLSACADOR})
+            l->clear();
     }
     const Dinheiro acre = Dinheiro::doBrasil(LBLvACRE->text()).value_or(Dinheiro());
     const Dinheiro desc = Dinheiro::doBrasil(LBLvDesc->text()).value_or(Dinheiro());

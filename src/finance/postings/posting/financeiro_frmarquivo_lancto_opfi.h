@@ -428,6 +428,7 @@ private:
     // The account panel, with the TED fee where money leaves by transfer or pays a batch.
     void exibirContaEscolhida();
     void escolherOutraConta();
+    void semContaViva();
     void AJUSTA_GRIDBANCARIA();
     void CARREGAR_GRIDCONTACORRENTE();
     void MOSTRAR_CTABANCARIA();

@@ -52,6 +52,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::EXIBIR_FRACONTA_CORRENTE()
                 LBLNOMECTA_CORRENTE->setText(c->nomeConta);
                 LBLAGENCIA->setText(c->agencia);
                 LBLFANTASIABCO->setText(c->banco);
+            } else {
+                semContaViva();
             }
         }
         LBLMTARIFA_TED->hide();
@@ -59,6 +61,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::EXIBIR_FRACONTA_CORRENTE()
         FRACONTA_MOVIMENTO->hide();
         FRACONTA_MOVIMENTO_CORRENTE->show();
     });
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::semContaViva()
+{
+    // An account deleted since the name list was filled chooses none: the account
+    // shown before must not stand beside its key, and the save asks for one.
+    LBLcCTA.clear();
+    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO, LBLTARIFA_TED})
+        l->clear();
+    LBLVALOR.clear();
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::escolherOutraConta()
@@ -100,8 +112,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_CTABANCARIA()
     if (!chave)
         return;
     const auto c = contaComoParte(static_cast<qint32>(*chave));
-    if (!c)
+    if (!c) {
+        // An account deleted since the list was read chooses none: the bank of the
+        // account chosen before must not stay the posting's party beside its key.
+        LBLcCTA.clear();
+        LBLCRS.clear();
+        LBLRAZAO_SOCIAL->clear();
         return;
+    }
     LBLcCTA = c->cCTA;
     LBLRAZAO_SOCIAL->setText(c->razaoSocial);
     LBLCRS = c->crsBanco;

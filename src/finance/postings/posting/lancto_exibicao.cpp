@@ -52,8 +52,24 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
     // A payable is shown in the same fields as a receivable.
     const std::optional<db::Linha> linha =
         l == LadoLancamento::Receita ? receitaGravada(busca, numero) : despesaGravada(busca, numero);
-    if (!linha)
+    if (!linha) {
+        // A title the number check let through whose posting is deleted since: the
+        // posting shown before must not stand under the new number.
+        for (QString *s : {&LBLIDtRECDESP, &LBLnAEF, &LBLcCSP, &LBLCTRL, &LBLcMO, &LBLfOpfi, &LBLtOpfi, &LBLOPFI,
+                           &LBLTPAR, &LBLpOPFI})
+            s->clear();
+        for (QLabel *x : {LBLnLDespREC, LBLFC_DT_HR_EM, LBLRAZAO_SOCIAL_SEL, LBLTIPO_RS, LBLCAR, LBLNOME_ARRECADACAO,
+                          LBLcCR, LBLNOME_RECCOD, LBLNRCTRL, LBLCFMO, LBLvTOTAL, LBLvLANCADO, LBLvPago})
+            x->clear();
+        for (QComboBox *c : {CMBTIPO_RECDESP, CMBCCSP, CMBMOEDA_ORIGINAL, CMBFORMA_OPFI, CMBTIPO_OPFI,
+                             CMBOPERACAO_FINANCEIRA, CMBPRAZO_OPFI})
+            c->clear();
+        for (QLineEdit *e : {TXTDOCUMENTO, TXTvValor, TXTVALOR})
+            e->clear();
+        MSKDT_DESPREC->setText(kMascaraData);
+        MSKDT_VCTO->setText(kMascaraData);
         return;
+    }
     const db::Linha &r = *linha;
     auto par = [&r](const char16_t *codigo, const char16_t *nome, auto &&codigoAlvo, auto &&nomeAlvo) {
         if (r.nulo(codigo)) {

@@ -201,6 +201,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::EXIBIR_FRACONTA_CORRENTE_TED()
             LBLFANTASIABCO->setText(c->banco);
             LBLVALOR = c->tarifaTed;
             LBLTARIFA_TED->setText(LBLVALOR);
+        } else {
+            semContaViva();
         }
     }
     LBLMTARIFA_TED->show();

@@ -41,6 +41,19 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
 {
     for (QPushButton *bt : {BTDESMARCAR, BTMARCAR, BTCANCELASEL})
         bt->hide();
+    // A title the read does not find (its posting deleted since the number was
+    // checked) fills nothing: the title shown before, and its settlement, which the
+    // reversal works from, must not stand under the new number.
+    LBLNR_OPCX.clear();
+    LBLnBAIXA.clear();
+    for (QComboBox *c : {CMBTIPO_OPCX, CMBTIPO_BAIXA, CMBOPERACAO_FINANCEIRA})
+        c->clear();
+    for (QLabel *l : {LBLFC_DT_HR_EM, LBLMBAIXA, LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO, LBLNR_DUPLFAT,
+                      LBLNR_DESPREC, LBLDT_DESPREC, LBLDT_EM, LBLvOrig, LBLNR_PAR, LBLvACRE, LBLvDesc, LBLDATAVENCTO,
+                      LBLDOCUMENTO, LBLDT_PPGTO, LBLvDUPLFAT, LBLRAZAO_SOCIAL})
+        l->clear();
+    MSKDT_PAGO->setText(kVazia);
+    TXTCFMPAGO->clear();
     std::optional<b::TituloBaixado> t;
     if (LBLMSELECAO->text() == u"nBaixa") {
         if (const auto n = numero(TXTNUMERO->text()))

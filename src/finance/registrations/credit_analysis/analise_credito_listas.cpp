@@ -172,8 +172,17 @@ void FINANCEIRO_FRMANALISE_CREDITO::GRIDHEXTERNO_Click()
     BTFECHAR_REFHISTEXT->show();
     BTFECHAR_REFHISTEXT->setEnabled(true);
     const std::optional<db::Linha> e = entradaHistorico(LBLIDfcH.toInt());
-    if (!e)
+    if (!e) {
+        // An entry deleted since the list was read: the entry seen before must not
+        // stand under its key.
+        LBLIDopR.clear();
+        CMBOPERACAOREALIZADA->setCurrentIndex(-1);
+        TXTRAZAO->clear();
+        MSKDATA->clear();
+        TXTvOPERACAO->clear();
+        TXTREFERENCIA_EXTERNA->clear();
         return;
+    }
     LBLIDopR = e->texto(u"IDopR");
     const QString kind = e->texto(u"OPERACAO_REALIZADA");
     int i = CMBOPERACAOREALIZADA->findText(kind);

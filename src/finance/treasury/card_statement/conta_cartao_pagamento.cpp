@@ -131,10 +131,11 @@ void FINANCEIRO_FRMCONTA_CARTAO::GRIDDADOS_Click()
     LBLVLPAGO->setText(GRIDDADOS->texto(linha, 2));
     LBLDUPLICATA->setText(QString::number(nr));
     LBLORPAG->setText(GRIDDADOS->texto(linha, 5));
-    if (const std::optional<cc::TipoDuplicata> t = cc::tipoDaDuplicata(nr)) {
-        LBLTIPOPAGTO->setText(t->tipo);
-        LBLNRCARTAO->setText(t->cartao);
-    }
+    // A bill deleted since the list was read has no type: the one of the bill
+    // clicked before must not stand under its number.
+    const std::optional<cc::TipoDuplicata> t = cc::tipoDaDuplicata(nr);
+    LBLTIPOPAGTO->setText(t ? t->tipo : QString());
+    LBLNRCARTAO->setText(t ? t->cartao : QString());
     const bool vista = aVista();
     // A cash bill is one instalment: no count, rate or fee is asked.
     CMBPARCELA->setEnabled(!vista);

@@ -399,7 +399,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(ContaCorrente);
         FRAOPFI_CtaCC->show();
         FRACTACHEQUE->show();
-        FRACTACHEQUE_BAIXA->setVisible(LBLNR_BAIXA->text() != u"0");
+        FRACTACHEQUE_BAIXA->setVisible(!LBLNR_BAIXA->text().isEmpty() && LBLNR_BAIXA->text() != u"0");
     }
 }
 
@@ -442,12 +442,18 @@ void FINANCEIRO_FRMCHEQUE::CMBCTACORRENTE_Click()
             LBLFANTASIABCO->setText(c.FANTASIA_BANCO.value_or(QString()));
             LBLCC_CHQ->setText(c.CC_CHQ.value_or(QString()));
             LBLcBCO->setText(c.cBCO.value_or(QString()));
+        } else {
+            // An account deleted since the list was filled chooses none: the account
+            // chosen before must not stand beside its key, nor narrow a search.
+            LBLcCTA.reset();
+            for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLCTACHQ, LBLFANTASIABCO, LBLCC_CHQ, LBLcBCO})
+                l->clear();
         }
         FRACONTA_MOVIMENTO->hide();
         FRACONTA_MOVIMENTO_CORRENTE->show();
     });
     guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"),
-            [this] { MOSTRAR_DETALHE_CCORENTE(*LBLcCTA); });
+            [this] { MOSTRAR_DETALHE_CCORENTE(LBLcCTA.value_or(0)); });
     TABGERAL->setTabVisible(ContaCorrente, true);
     FRAOPFI_CtaCC->show();
 }
@@ -459,6 +465,10 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
         ? contaEscolhida_
         : lerContaCorrente(cCTA, OPTPESSOA_FISICA->isChecked());
     if (!lida) {
+        // No account of that key: the detail of an account shown before must not stay.
+        for (QLabel *l : {LBLTITULAR_CONTA, LBLESPECIE_CONTA, LBLCTACHQ, LBLAGBCO, LBLNR_COMP, LBLCLIDESDE, LBLCPFCNPJ,
+                          LBLINSTFINANCEIRA, LBLGERENTEBCO, LBLENDERECOBCO, LBLFONEBCO, LBLNR_BCO, LBLNOME_BCO})
+            l->clear();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
         return;
     }
@@ -691,7 +701,12 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     filtro.idCheque = chequeEscolhido_;
     const std::vector<ChequeListado> r = listarCheques(filtro, 1);
     if (r.empty()) {
-        // A cheque gone meanwhile leaves the labels; the account detail still runs.
+        // A cheque gone since the list was read: the list stays beside the detail, so
+        // the cheque seen before must not stand under this one's key. The account
+        // detail still runs.
+        for (QLabel *l : {LBLNR_CHQ, LBLTIPORAZAO, LBLvCHQ, LBLDT_VCTO, LBLDT_ACHQ, LBLDT_EM, LBLCTRL, LBLNR_CTRL,
+                          LBLFAVORECIDO, LBLDT_PAGO, LBLNR_BAIXA, LBLSTATUS, LBLCC_CHQ})
+            l->clear();
         mostrarContaDoCheque(LBLcCTA);
         return;
     }

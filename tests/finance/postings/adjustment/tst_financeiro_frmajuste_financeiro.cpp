@@ -1608,6 +1608,30 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
     }
 
+    // A bill deleted since the list was read, picked after another: the bill shown
+    // before does not stand under its number, nor count in the adjustment shown.
+    void duplicataSumidaDepoisDeOutra()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vACRE = 10.00, vDESC = 2.50 WHERE NR_DUPLICATA = 101"));
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        QCOMPARE(t->LBLvAjuste->text(), QStringLiteral("7,50"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        t->BTPESQUISAR->click();
+        const int l = linhaDaDuplicata(*t->GRIDDADOS, 111);
+        QVERIFY(l > 0);
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 111"));
+        clicarLinha(t->GRIDDADOS, l);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLNR_DUPLICATA->text().toInt(), 111);
+        for (QLabel *x : {t->LBLNR_DESPESA, t->LBLNR_PAR, t->LBLDT_EM, t->LBLDT_DUPLI, t->LBLDT_VCTO, t->LBLDT_PPGTO,
+                          t->LBLvDuplicata, t->LBLvOrig, t->LBLvACRE, t->LBLvDesc, t->LBLDOCUMENTO, t->LBLOBSERVACAO,
+                          t->LBLSACADOR})
+            QVERIFY2(x->text().isEmpty(), qPrintable(x->objectName() + QStringLiteral(": ") + x->text()));
+        QCOMPARE(t->LBLvAjuste->text(), QStringLiteral("0,00"));
+    }
+
     // The whole road as a user goes: opener, action, search, pick, adjust, save.
     void ajusteDePontaAPonta()
     {

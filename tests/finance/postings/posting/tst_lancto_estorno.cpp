@@ -416,6 +416,27 @@ private Q_SLOTS:
         QVERIFY(!t->BTESTORNAR->isVisible());
     }
 
+    // An invoice whose receivable was deleted since passes the number check but is
+    // read by nothing: the receivable shown before does not stand under its number.
+    void faturaSemReceitaDepoisDeOutra()
+    {
+        const Conclusao a = receitaAntiga("100,01", true);
+        const Conclusao b = receitaAntiga("60,00", true);
+        auto t = procurar(QStringLiteral("ESTORNAR BAIXA DE FATURA"), a.titulos[0].numero);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("100,01"));
+        tl::rodar(QStringLiteral("UPDATE FIN_RECEITA SET SIT_REG = 'X' WHERE NR_RECEITA = %1").arg(b.numero));
+        t->TXTNUMERO->clear();
+        t->TXTNUMERO->setFocus();
+        digitar(t->TXTNUMERO, QString::number(b.titulos[0].numero));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLNR_FATURA, QString::number(b.titulos[0].numero));
+        QCOMPARE(t->TXTvValor->text(), QString());
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QString());
+        QCOMPARE(t->TXTDOCUMENTO->text(), QString());
+    }
+
     // Between the look-up and the reversal another workstation reverses the
     // invoice's settlement: the reversal checks again under the lock and refuses.
     void outraEstacaoMudouAFatura()

@@ -148,6 +148,42 @@ private Q_SLOTS:
                  QStringLiteral("1601|45.90"));
     }
 
+    // At step 4220 an account deleted since the list was read, picked after another,
+    // chooses none: the bank of the account chosen before is not left as the
+    // posting's party beside the new key.
+    void contaCorrenteSumidaDepoisDeOutra()
+    {
+        auto t = abrir(Modo::Despesa);
+        acao(*t, QStringLiteral("DESPESA CONTA CORRENTE"));
+        const auto linhaDa = [&t](const QString &nome) {
+            for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+                if (t->GRIDCONTA->texto(r, 1) == nome)
+                    return r;
+            return 0;
+        };
+        int linha = linhaDa(QStringLiteral("BANCO 1601"));
+        QVERIFY(linha > 0);
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        Q_EMIT t->LBLRAZAO_SOCIAL->linkActivated(QString());
+        t->FRAGRID_CONTA->TXTPESQUISA->setText(QStringLiteral("1604"));
+        QTest::keyClick(t->FRAGRID_CONTA->TXTPESQUISA, Qt::Key_Return);
+        linha = linhaDa(QStringLiteral("CAIXA 1604"));
+        QVERIFY(linha > 0);
+        executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 1604"));
+        const auto repor = qScopeGuard([] { executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 1604")); });
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLcCTA, QString());
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(), QString());
+        Servicos::atual().mensagens.limpar();
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"));
+        QVERIFY(t->LBLPROCESSO != QStringLiteral("INCLUIR"));
+    }
+
     // Searching again at step 4220 (a click on the chosen account's label) empties the
     // account list and its box and reads nothing; the next search fills the list.
     void contaCorrenteProcuradaDeNovo()
@@ -206,6 +242,46 @@ private Q_SLOTS:
         QVERIFY(!t->LBLTARIFA_TED->isVisible());
         executar(QStringLiteral("DELETE FROM FINZTR_OPFI WHERE OPFI = 37;"
                                 "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
+    }
+
+    // An account deleted since the name list was filled, chosen after another,
+    // chooses none: the name, agency, bank and TED fee of the account shown before
+    // do not stand beside its key, and the save asks for the account.
+    void contaSumidaDepoisDeOutra_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("debito") << QStringLiteral("DEBITO C.CORRENTE");
+        QTest::newRow("ted") << QStringLiteral("TRANSFERENCIA TED");
+    }
+    void contaSumidaDepoisDeOutra()
+    {
+        QFETCH(QString, operacao);
+        executar(QStringLiteral(
+            "INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, P_AV, SPS, SIT_REG) VALUES "
+            "(37, 'TRANSFERENCIA TED', 'N', 'S', 'S', 760, 'E') ON DUPLICATE KEY UPDATE SPS = 760;"
+            "INSERT INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1601, 12.30, 'E') "
+            "ON DUPLICATE KEY UPDATE vTED = 12.30;"));
+        const auto repor = qScopeGuard([] {
+            executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 1602;"
+                                    "DELETE FROM FINZTR_OPFI WHERE OPFI = 37;"
+                                    "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
+        });
+        auto t = despesaPronta(operacao);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(t->LBLcCTA.isEmpty());
+        executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 1602"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1602"));
+        QCOMPARE(t->LBLcCTA, QString());
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO, t->LBLTARIFA_TED})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(t->LBLVALOR.isEmpty());
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(!t->consistir());
+        QVERIFY2(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Conta Corrente")),
+                 qPrintable(Servicos::atual().mensagens.ultimoTexto()));
     }
 
     // A courtesy is booked at no value.

@@ -959,6 +959,54 @@ private Q_SLOTS:
         QVERIFY(!tela->BTESTORNAR->isHidden());
     }
 
+    // A bill whose posting was deleted since is found by the number check but read
+    // by nothing: the title shown before must not stand under its number, nor its
+    // settlement be offered to the reversal of this one.
+    void tituloSemLancamentoDepoisDeOutro()
+    {
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 601, 90, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 90, {601}), sessao()).gravada);
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 602, 91, "250,00", QDate(2024, 1, 25)), sessao()).ok);
+        QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 91, {602}), sessao()).gravada);
+        tela->MNU_ESTORNAR_Click();
+        escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+        tela->TXTNUMERO->setText(QStringLiteral("601"));
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!tela->LBLnBAIXA.isEmpty());
+        QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("150,00"));
+        tela->botao(ui::Tela::Botao::BtCancelar)->click();
+        rodar(QStringLiteral("UPDATE FIN_DESPESA SET SIT_REG = 'X' WHERE NR_DESPESA = 6000"));
+        escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+        tela->TXTNUMERO->setText(QStringLiteral("602"));
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela->LBLNR_DUPLICATA, QStringLiteral("602"));
+        QVERIFY(tela->LBLnBAIXA.isEmpty());
+        QVERIFY(tela->LBLNR_OPCX.isEmpty());
+        for (QLabel *l : {tela->LBLNR_DUPLFAT, tela->LBLNR_DESPREC, tela->LBLDT_DESPREC, tela->LBLDT_EM, tela->LBLvOrig,
+                          tela->LBLNR_PAR, tela->LBLvACRE, tela->LBLvDesc, tela->LBLDATAVENCTO, tela->LBLDOCUMENTO,
+                          tela->LBLDT_PPGTO, tela->LBLvDUPLFAT, tela->LBLRAZAO_SOCIAL, tela->LBLFC_DT_HR_EM,
+                          tela->LBLMBAIXA, tela->LBLNOMECTA_CORRENTE, tela->LBLAGENCIA, tela->LBLFANTASIABCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("__/__/____"));
+        QVERIFY(tela->TXTCFMPAGO->text().isEmpty());
+        QVERIFY(tela->CMBTIPO_BAIXA->currentText().isEmpty());
+        QVERIFY(tela->CMBOPERACAO_FINANCEIRA->currentText().isEmpty());
+        // The reversal finds no settlement of this bill, and the one shown before stays.
+        tela->CHKESTORNO->setChecked(false);
+        tela->CHKESTORNO->setChecked(true);
+        escolherPrimeiro(tela->CMBJUSTIFICATIVA);
+        tela->TXTJUSTIFICATIVA->setText(QStringLiteral("PAGA NA CONTA ERRADA"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        tela->BTESTORNAR->click();
+        QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 0);
+        for (const char *nr : {"601", "602"})
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA = ?"),
+                        {QString::fromLatin1(nr)}),
+                     QStringLiteral("1"));
+    }
+
     // A failure while the settlement is undone is logged under the undoing's own tag;
     // one of the register's writer under the writer's, one while the open status is
     // worked out under the status step's. A table, or one column of it, is taken away.

@@ -716,6 +716,39 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
     }
 
+    // An external entry deleted by another analyst since the list was read, clicked
+    // after another: the entry seen before does not stand under its key.
+    void entradaSumidaDepoisDeOutra()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT (CRS, IDopR, RAZAO, DATA, vOPERACAO, "
+                           "OBSERVACAO, SIT_REG) VALUES "
+                           "(9500, 1, 'PRIMEIRA FIRMA', '2024-03-05', 1500.00, 'PAGA EM DIA', 'E'),"
+                           "(9500, 1, 'SEGUNDA FIRMA', '2024-04-06', 700.00, 'ATRASOU', 'E');"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 2);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABFINANCEIRO->setCurrentIndex(2);
+        QTest::qWait(20);
+        teste::clicarLinha(t->GRIDHEXTERNO, 1);
+        QVERIFY(!t->TXTRAZAO->text().isEmpty());
+        const QString outra = t->GRIDHEXTERNO->texto(2, 0);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT SET SIT_REG = 'X' WHERE IDfcH = %1;").arg(outra));
+        t->BTFECHAR_REFHISTEXT->click();
+        teste::clicarLinha(t->GRIDHEXTERNO, 2);
+        QCOMPARE(t->LBLIDfcH, outra);
+        QCOMPARE(t->TXTRAZAO->text(), QString());
+        QCOMPARE(t->TXTvOPERACAO->text(), QString());
+        QCOMPARE(t->TXTREFERENCIA_EXTERNA->toPlainText(), QString());
+        QVERIFY(t->MSKDATA->vazia());
+        QCOMPARE(t->CMBOPERACAOREALIZADA->currentIndex(), -1);
+        QVERIFY(t->LBLIDopR.isEmpty());
+    }
+
     // The client's lists, then another client: no list keeps the first one's rows.
     void doisClientesSeguidos()
     {

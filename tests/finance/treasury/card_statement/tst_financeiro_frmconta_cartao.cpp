@@ -321,6 +321,25 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // A bill deleted since the list was read, clicked after another: its payment
+    // type and card are not the bill's clicked before.
+    void duplicataSumidaDepoisDeOutra()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        pendente(2, u"VISA EMPRESA"_s, u"A VISTA"_s, u"40.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        const int primeira = t->GRIDDADOS->texto(1, 7) == u"1" ? 1 : 2;
+        teste::clicarLinha(t->GRIDDADOS, primeira);
+        QCOMPARE(t->LBLTIPOPAGTO->text(), u"PARCELADO"_s);
+        QCOMPARE(t->LBLNRCARTAO->text(), u"VISA EMPRESA"_s);
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 2"_s);
+        teste::clicarLinha(t->GRIDDADOS, 3 - primeira);
+        QCOMPARE(t->LBLDUPLICATA->text(), u"2"_s);
+        QCOMPARE(t->LBLTIPOPAGTO->text(), QString());
+        QCOMPARE(t->LBLNRCARTAO->text(), QString());
+    }
+
     // The instalment value of the payment tab: the total over the count, rounded to
     // the cent.
     void valorDaParcela_data()

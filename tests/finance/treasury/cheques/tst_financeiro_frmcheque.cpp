@@ -227,6 +227,35 @@ private Q_SLOTS:
         QVERIFY(t->LBLENDERECOBCO->text().isEmpty());
     }
 
+    // An account deleted since the list was filled, chosen after another, chooses
+    // none: neither its summary nor its detail shows the account chosen before.
+    void contaSumidaDepoisDeOutra()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("1234-5"));
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        const int i = t->CMBCTACORRENTE->findText(QStringLiteral("98765"));
+        QVERIFY(i >= 0);
+        const QString outra = t->CMBCTACORRENTE->itemData(i).toString();
+        rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = %1").arg(outra));
+        const auto repor = qScopeGuard(
+            [outra] { rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = %1").arg(outra)); });
+        servicos().limpar();
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        QVERIFY(!t->LBLcCTA);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLCTACHQ, t->LBLFANTASIABCO, t->LBLCC_CHQ,
+                          t->LBLcBCO, t->LBLTITULAR_CONTA, t->LBLCPFCNPJ, t->LBLENDERECOBCO, t->LBLFONEBCO,
+                          t->LBLNR_BCO, t->LBLCLIDESDE, t->LBLINSTFINANCEIRA, t->LBLAGBCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        // Nothing chosen: the chequebook asks for the account.
+        t->TXTPRIMEIRO->setText(QStringLiteral("5001"));
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR SELECIONAR A CONTA CORRENTE DO TALÃO DE CHEQUE"));
+    }
+
     // The person kind chosen decides the holder's register and document: a natural
     // person is read from the partners with the CPF, a company from the companies
     // with the CNPJ; changing the kind changes nothing until an account is chosen again.
@@ -664,6 +693,31 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
         QCOMPARE(t->LBLESPECIE_CONTA->text(), QString());
         QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("777"));
+    }
+
+    // The list stays beside the detail: a cheque deleted since the list was read,
+    // clicked after another, shows nothing of the cheque seen before.
+    void chequeSumidoDepoisDeOutro()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        registrar(*t, QStringLiteral("98765"), QStringLiteral("7001"), QStringLiteral("1 FOLHA"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2);
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!t->LBLNR_CHQ->text().isEmpty());
+        QVERIFY(t->Gridcheque->isVisible());
+        const QString outro = t->Gridcheque->texto(2, 0);
+        rodar(QStringLiteral("UPDATE FIN_OPFI_CHQ_CTA SET SIT_REG = 'X' WHERE idCHEQUE = %1").arg(outro));
+        teste::clicarLinha(t->Gridcheque, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLIDcheque->text(), outro);
+        for (QLabel *l : {t->LBLNR_CHQ, t->LBLTIPORAZAO, t->LBLvCHQ, t->LBLDT_VCTO, t->LBLDT_ACHQ, t->LBLDT_EM,
+                          t->LBLCTRL, t->LBLNR_CTRL, t->LBLFAVORECIDO, t->LBLDT_PAGO, t->LBLNR_BAIXA, t->LBLSTATUS,
+                          t->LBLCC_CHQ})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QVERIFY(!t->FRACTACHEQUE_BAIXA->isVisible());
     }
 
     void listaVaziaEPorNumero()
