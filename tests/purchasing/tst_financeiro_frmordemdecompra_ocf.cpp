@@ -380,6 +380,34 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
+    // The number box emptied by hand takes its order with it: the next search
+    // lists every order again, not only the one no longer shown.
+    void caixaDeNumeroEsvaziadaNaoFiltra()
+    {
+        abrirLista();
+        QTest::mouseClick(t->LBLMTIPO_OCF, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 1);
+        QTest::keyClicks(t->TXTOCF, u"9001"_s);
+        t->TXTVALOR->setFocus();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->TXTOCF->setFocus();
+        t->TXTOCF->selectAll();
+        QTest::keyClick(t->TXTOCF, Qt::Key_Backspace);
+        QCOMPARE(t->TXTOCF->text(), QString());
+        for (bool saiDaCaixa : {true, false}) {
+            if (saiDaCaixa)
+                t->TXTVALOR->setFocus();
+            servicos().mensagens.limpar();
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            QCOMPARE(t->LBLNR_OCF, QString());
+            QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+        }
+    }
+
     // An action chosen again in the list refills the statistics lists empty: the
     // codes of the earlier choices go with them and narrow the new list no more.
     void listasRefeitasNaoFiltramPeloCodigoAnterior()

@@ -253,8 +253,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBTIPO_OCF_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
 {
     const QString t = TXTOCF->text().trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
+        // The box emptied by hand gives its order up: no search narrows by a
+        // number the screen no longer shows.
+        LBLNR_OCF.clear();
+        ocfLido_.clear();
         return;
+    }
     ocfLido_ = t;
     qint32 nr = 0;
     if (OPTOCF->isChecked()) {

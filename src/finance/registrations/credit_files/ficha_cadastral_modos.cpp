@@ -3,7 +3,9 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 
+#include "core/db/leitura.h"
 #include "core/text/taxa.h"
+#include "core/ui/avisos.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -409,6 +411,14 @@ void FichaCadastral::GRIDSOCIO_Click()
     const int linha = GRIDSOCIO->linhaAtual();
     if (linha < 1)
         return;
+    // A partner deleted since the list was read is told; the screen would
+    // otherwise show the partner shown before under this one's key.
+    bool ok = false;
+    const qint32 chave = GRIDSOCIO->texto(linha, 0).toInt(&ok);
+    if (!ok || !lerSocio(D.ficha, chave)) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLCRSocio = GRIDSOCIO->texto(linha, 0);
     const QString p = passo();
     const bool selecionar = D.ficha == Ficha::Cliente

@@ -948,6 +948,70 @@ private Q_SLOTS:
         QVERIFY(!t->ENDERECO->TXTCOMPLEMENTO->isHidden());
     }
 
+    // A partner deleted elsewhere after the list was read: its click is told and
+    // shows nothing, not the partner shown before under the other's key.
+    void socioExcluidoAposALista_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<int>("passo");
+        QTest::newRow("client consultation") << Ficha::Cliente << 69;
+        QTest::newRow("client partner maintenance") << Ficha::Cliente << 1015;
+        QTest::newRow("company consultation") << Ficha::Empresa << 2245;
+    }
+    void socioExcluidoAposALista()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(int, passo);
+        const bool cliente = ficha == Ficha::Cliente;
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            cliente ? QStringLiteral("INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CPF, TELEFONE,"
+                                     " OC_EP, SIT_REG) VALUES (9160, 9100, 'SOCIO PRIMEIRO', 'F', '529.982.247-25',"
+                                     " '____-____', 'N', 'E'), (9161, 9100, 'SOCIO SEGUNDO', 'F', '111.444.777-35',"
+                                     " '____-____', 'N', 'E')")
+                    : QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, TELEFONE, OC_EP, SIT_REG)"
+                                     " VALUES (9160, 'SOCIO PRIMEIRO', 'F', '529.982.247-25', '____-____', 'N', 'E'),"
+                                     " (9161, 'SOCIO SEGUNDO', 'F', '111.444.777-35', '____-____', 'N', 'E');"
+                                     "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES (9160, 9100, 'E'),"
+                                     " (9161, 9100, 'E')"));
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passoCliente(passo));
+        escolherNaGrade(t.get(), cliente ? QStringLiteral("CLIENTE FICHA") : QStringLiteral("EMPRESA FICHA"),
+                        QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
+        const auto linhaDe = [&t](const QString &chave) {
+            for (int r = 1; r <= t->GRIDSOCIO->linhasDados(); ++r)
+                if (t->GRIDSOCIO->texto(r, 0) == chave)
+                    return r;
+            return -1;
+        };
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 2);
+        const int primeiro = linhaDe(QStringLiteral("9160"));
+        const int segundo = linhaDe(QStringLiteral("9161"));
+        teste::clicarLinha(t->GRIDSOCIO, primeiro);
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SOCIO PRIMEIRO"));
+        if (passo == 1015) {
+            escolher(t->CMBSEL, passoCliente(passo));
+            escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+            t->TABGERAL->setCurrentIndex(1);
+        } else {
+            t->BTFECHARSOCIO->click();
+        }
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE ") + tabelaSocios(ficha)
+                                               + (cliente ? QStringLiteral(" SET SIT_REG = 'X' WHERE CRSocio = 9161")
+                                                          : QStringLiteral(" SET SIT_REG = 'X' WHERE CRS = 9161")));
+        const QString processo = t->LBLPROCESSO;
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDSOCIO, segundo);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA")});
+        QCOMPARE(t->LBLPROCESSO, processo);
+        QVERIFY(t->LBLCRSocio != QStringLiteral("9161"));
+        QVERIFY(t->TABSOCIO->isHidden());
+        QVERIFY(!t->GRIDSOCIO->isHidden());
+    }
+
     // The panels of a few steps, through the real widgets.
     void disposicao_data()
     {
