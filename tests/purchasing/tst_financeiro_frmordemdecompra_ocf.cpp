@@ -869,6 +869,32 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->currentText(), acaoEsvaziada ? QString() : acao);
     }
 
+    // An order deleted on another workstation after the list was read: its click
+    // shows none of the order seen before it, neither its items nor its supplier order.
+    void ordemSumidaDaListaSemItensDaAnterior()
+    {
+        abrirOrdem(u"9001"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        t->CMBTIPO_OCF->setCurrentIndex(-1);
+        t->LBLIDtOCF.clear();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        rodar(u"UPDATE FIN_OCF SET SIT_REG = 'X' WHERE NR_OCF = 9002"_s);
+        bool clicada = false;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == u"9002"_s) {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                clicada = true;
+                break;
+            }
+        QVERIFY(clicada);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->LBLNRPCFOR->text(), QString());
+        QCOMPARE((QStringList{t->LBLORDEMCOMPRA->text(), t->LBLFORNECEDOR->text(), t->LBLCRS->text()}),
+                 QStringList(3, QString()));
+    }
+
     // The action list, its procedure and its help line stand in the frame "SELECIONE",
     // shown at the start and with the list, hidden while an order is open.
     void quadroDaAcao()
