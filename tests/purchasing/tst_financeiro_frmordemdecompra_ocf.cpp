@@ -869,6 +869,60 @@ private Q_SLOTS:
         teste::retratar(*t, u"ocf_ordem_"_s + nr);
     }
 
+    // An order whose items are all deleted: the message, the grid with its headings
+    // alone; the supplier-order load empties the action list's text, the repair's
+    // load leaves it.
+    void ordemSemItensVivos_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("apagar");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<bool>("acaoEsvaziada");
+        QTest::newRow("compra") << "9001" << "UPDATE compra_pcfor_arqpedido SET SIT_REG = 'X' WHERE NR_PCFOR = 501"
+                                << "NR PCFOR" << true;
+        QTest::newRow("reparo") << "9002" << "UPDATE ctrlepf_envio_ocf SET SIT_REG = 'X' WHERE NR_OCF = 9002"
+                                << "NR CTRLEPF" << false;
+    }
+    void ordemSemItensVivos()
+    {
+        QFETCH(QString, nr);
+        QFETCH(QString, apagar);
+        QFETCH(bool, acaoEsvaziada);
+        rodar(apagar);
+        const QString acao = u"LIBERAR OCF - FINANCEIRO"_s;
+        abrirOrdem(nr);
+        QVERIFY(servicos().mensagens.textos().contains(u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s));
+        QTEST(t->GRIDRELDADOS->texto(0, 1), "cabecalho");
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->CMBSEL->currentText(), acaoEsvaziada ? QString() : acao);
+    }
+
+    // An order deleted on another workstation after the list was read: its click
+    // shows none of the order seen before it, neither its items nor its supplier order.
+    void ordemSumidaDaListaSemItensDaAnterior()
+    {
+        abrirOrdem(u"9001"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        t->CMBTIPO_OCF->setCurrentIndex(-1);
+        t->LBLIDtOCF.clear();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        rodar(u"UPDATE FIN_OCF SET SIT_REG = 'X' WHERE NR_OCF = 9002"_s);
+        bool clicada = false;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == u"9002"_s) {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                clicada = true;
+                break;
+            }
+        QVERIFY(clicada);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->LBLNRPCFOR->text(), QString());
+        QCOMPARE((QStringList{t->LBLORDEMCOMPRA->text(), t->LBLFORNECEDOR->text(), t->LBLCRS->text()}),
+                 QStringList(3, QString()));
+    }
+
     // The action list, its procedure and its help line stand in the frame "SELECIONE",
     // shown at the start and with the list, hidden while an order is open.
     void quadroDaAcao()

@@ -772,6 +772,27 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_VCTO->isEnabled() && t->FRAOPFI_VENCTO->isEnabled(), editavel);
     }
 
+    // A type that locks the due date, then one that leaves it to the user: the
+    // date is editable again, frame and box.
+    void dataLiberadaPeloTipoSeguinte_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::newRow("2 then 6") << u"A VISTA"_s;
+        QTest::newRow("4 then 6") << u"BOLETO 30 DIAS"_s;
+    }
+    void dataLiberadaPeloTipoSeguinte()
+    {
+        QFETCH(QString, antes);
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, antes);
+        QVERIFY(!(t->MSKDT_VCTO->isEnabled() && t->FRAOPFI_VENCTO->isEnabled()));
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"CHEQUE"_s);
+        QCOMPARE(t->MSKDT_VCTO->texto(), u"31/01/2020"_s);
+        QVERIFY(t->MSKDT_VCTO->isEnabled() && t->FRAOPFI_VENCTO->isEnabled());
+    }
+
     // One payment of type 4: every live forecast row takes the one date.
     void reparoUmPagamento()
     {

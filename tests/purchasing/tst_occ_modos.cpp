@@ -290,6 +290,49 @@ private Q_SLOTS:
         teste::retratar(*t, u"occ_modo_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
+    // The steps not yet available tell so and change the mode word alone: the tabs,
+    // the buttons and the action list stay as the mode before left them.
+    void passosNaoImplantados_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("295") << 295 << u"ALTERAR VENCVAL"_s << u"AGUARDA IMPLANTAR ALTERAR VENCIMENTO OU VALIDADE "_s;
+        QTest::newRow("297") << 297 << u"BLOQUEAR"_s << u"AGUARDA IMPLANTAR BLOQUEAR ORDEM DE COMPRA"_s;
+        QTest::newRow("299") << 299 << u"CANCELAR"_s << u"AGUARDA IMPLANTAR CANCELAR ORDEM DE COMPRA"_s;
+    }
+    void passosNaoImplantados()
+    {
+        QFETCH(int, passo);
+        QFETCH(QString, modo);
+        QFETCH(QString, mensagem);
+        const QString acao = u"OCC - PASSO TST %1"_s.arg(passo);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, CMER, PROCESSO, SIT_REG) "
+                               "VALUES (%1, '%2', 34601, NULL, 'TST', 'E')"_s.arg(passo).arg(acao));
+        const auto semPasso = qScopeGuard([passo] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis_doc"_s, u"DELETE FROM arventis_doc_pse_processo WHERE PSE = %1"_s.arg(passo));
+        });
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"GERAR_PLANILHA"_s);
+        const QStringList abas = abasLigadas(t->TABGERAL);
+        const QStringList botoes = botoesVisiveis(t);
+        const int aba = t->TABGERAL->currentIndex();
+        const QString ajuda = t->LBLAJUDA->text();
+        servicos().mensagens.limpar();
+        escolher(t->CMBSEL, acao);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(t->LBLPROCESSO, modo);
+        QCOMPARE(abasLigadas(t->TABGERAL), abas);
+        QCOMPARE(botoesVisiveis(t), botoes);
+        QCOMPARE(t->TABGERAL->currentIndex(), aba);
+        QCOMPARE(t->LBLAJUDA->text(), ajuda);
+        QVERIFY(t->CMBSEL->isEnabled());
+    }
+
     // A mode that does not set the action list keeps it as the mode before left it.
     void acoesMantidas_data()
     {

@@ -113,6 +113,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         // Who issued the order and when; a part the order lacks leaves its dash.
         LBLPCFOR_EMITOPOR->setText(l.texto(u"NOME_EMITENTE") + u'-' + celulaData(l, u"DT_EM") + u'-'
                                    + l.texto(u"HR_EM").left(5));
+    } else {
+        // An order deleted elsewhere after the list was read shows nothing of the one
+        // seen before it: neither its header nor, through its type and supplier order,
+        // its items, which an approval would act on.
+        LBLIDtOCF.clear();
+        LBLSPS.clear();
+        CMBCCSP->clear();
+        for (QLabel *w : {LBLORDEMCOMPRA, LBLCRS, LBLFORNECEDOR, LBLGRD, LBLGRUPO_DESPESA, LBLcGD, LBLNOME_GASTO, LBLTPD,
+                          LBLNOME_DESPCOD, LBLCCC, LBLCENTRO_CUSTO, LBLcCSP, LBLVALOROC, LBLFORMAPAGAMENTO,
+                          LBLTIPOPAGAMENTO, LBLOPFI, LBLPAGAMENTO, LBLTPAR, LBLPRAZOOPFI, LBLVLOC_PRODUTO, LBLvIST,
+                          LBLvIPI, LBLVLOC_TRANSPORTE, LBLVLOC_OUTROS, LBLNRPCFOR, LBLTIPOCOMPRA, LBLTE,
+                          LBLTIPODEESTOQUE, LBLNOME_COMPRADOR, LBLVENDEDOR, LBLPEDIDOFORN, LBLDTPEDFORN, LBLPRAZOVAL,
+                          LBLDATAVALIDADE, LBLPRAZO, LBLDTPRAZO, LBLOBSERVACAO, LBLPCFOR_EMITOPOR})
+            w->clear();
     }
     c.fechar();
     // Each grid's load under its own tag.

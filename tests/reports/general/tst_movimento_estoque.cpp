@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 
@@ -338,6 +339,50 @@ private Q_SLOTS:
             QVERIFY(o.texto != u"PRENOTA"_s && o.texto != u"RMX"_s && o.texto != u"STATUS"_s);
         }
         QVERIFY(descricao);
+    }
+
+    // Each printed cell at its column, cut where the listing cuts it; a row without
+    // a sale prints empty sale cells and still its position.
+    void listagemCortaAsCelulas()
+    {
+        ui::Grade g;
+        g.definirColunas(15);
+        QStringList l;
+        for (int c = 0; c < 15; ++c)
+            l << QString();
+        l[0] = u"1"_s;
+        l[1] = u"COD1"_s;
+        l[2] = u"PN-1"_s;
+        l[3] = u"PRODUTO"_s;
+        l[4] = u"123456789012"_s;
+        l[5] = u"EM ESTOQUE"_s;
+        l[8] = QString(40, u'C');
+        l[9] = u"000004521"_s;
+        l[10] = u"15/03/2024 10:00"_s;
+        l[11] = u"PED-1"_s;
+        QStringList comVenda = l;
+        comVenda[0] = u"2"_s;
+        comVenda[6] = u"VDA"_s;
+        comVenda[7] = QString(40, u'7');
+        g.adicionarLinhas({l, comVenda});
+        DadosListagem d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        const ListagemEntrada *m = listagemDe(u"30", u"GERAL");
+        QVERIFY(m);
+        impressao::EscritorGravador e;
+        QCOMPARE(imprimirListagem(e, *m, d, g), 1);
+        QMap<int, QStringList> porColuna;
+        for (const Op &o : e.textos())
+            porColuna[e.coluna(o.x)] << o.texto;
+        QVERIFY(porColuna[92].contains(u"1234567890"_s));
+        QVERIFY(porColuna[118].contains(QString(37, u'C')));
+        QVERIFY(porColuna[108].contains(QString(32, u'7')));
+        QVERIFY(porColuna[100].contains(u"VDA"_s));
+        QVERIFY(porColuna[168].contains(u"15/03/2024"_s));
+        QVERIFY(porColuna[156].contains(u"000004521"_s));
+        QCOMPARE(porColuna[200].count(u"EM ESTOQUE"_s), 2);
+        // The line of the row without a sale: nothing printed in the sale columns.
+        QCOMPARE(porColuna[100].count(u"VDA"_s), 1);
     }
 };
 

@@ -86,6 +86,10 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     limparTitular();
     for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
         m->clear();
+    // A stored account shows its facilities as contracted or not; the next account
+    // starts as the screen opens, not with the "NÃO" of the one seen before it.
+    OPTCADCHSIM->setChecked(true);
+    OPTDUPLISIM->setChecked(true);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparTitular()

@@ -292,6 +292,46 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("06_gravado"));
     }
 
+    // A statistics code shows its classification pair by pair and brings its type;
+    // a code without an expense code empties the pairs and the type; a type picked
+    // by hand gives way to the code's own when the code is picked again.
+    void classificacaoDaEstatistica()
+    {
+        executar(QStringLiteral("INSERT INTO adm_estatistica (CCSP, NOME_CCSP, cCR, TPD, PSE, SIT_REG) VALUES "
+                                "(1699, 'VALE SEM CODIGO TST', NULL, NULL, 4240, 'E') "
+                                "ON DUPLICATE KEY UPDATE SIT_REG = 'E'"));
+        const auto semCodigo = qScopeGuard([] { executar(QStringLiteral("DELETE FROM adm_estatistica WHERE CCSP = 1699")); });
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        const auto pares = [&t] {
+            return QStringList{t->LBLCCC->text(),  t->LBLCENTRO_CUSTO->text(), t->LBLGRD->text(),
+                               t->LBLGRUPO_DESPESA->text(), t->LBLcGD->text(), t->LBLNOME_GASTO->text(),
+                               t->LBLTPD->text(),  t->LBLNOME_DESPCOD->text(), t->LBLIDtRECDESP,
+                               t->CMBTIPO_RECDESP->currentText()};
+        };
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QCOMPARE(t->LBLcCSP, QStringLiteral("1625"));
+        QCOMPARE(pares(), (QStringList{QStringLiteral("1603"), QStringLiteral("RECURSOS HUMANOS"), QStringLiteral("1602"),
+                                       QStringLiteral("DESPESAS COM PESSOAL"), QStringLiteral("1602"),
+                                       QStringLiteral("GASTO VARIAVEL"), QStringLiteral("1625"),
+                                       QStringLiteral("VALE TRANSPORTE"), QStringLiteral("99"),
+                                       QStringLiteral("DESPESA GERAL")}));
+        escolher(t->CMBCCSP, QStringLiteral("VALE SEM CODIGO TST"));
+        QCOMPARE(t->LBLcCSP, QStringLiteral("1699"));
+        QCOMPARE(pares(), QStringList(10, QString()));
+        escolher(t->CMBTIPO_RECDESP, QStringLiteral("DESPESA TRIBUTARIA"));
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("9"));
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("99"));
+        QCOMPARE(t->CMBTIPO_RECDESP->currentText(), QStringLiteral("DESPESA GERAL"));
+        // The revenue side's pairs are not touched by an expense posting's choice.
+        QCOMPARE((QStringList{t->LBLcCR->text(), t->LBLNOME_RECCOD->text(), t->LBLCAR->text(),
+                              t->LBLNOME_ARRECADACAO->text()}),
+                 QStringList(4, QString()));
+    }
+
     // Every mode opens through the typed call in its process, with its title line,
     // side and the process an action takes it to.
     void cadaModoAbre_data()

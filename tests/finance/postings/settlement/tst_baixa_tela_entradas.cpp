@@ -458,6 +458,25 @@ private Q_SLOTS:
                  (QStringList{QString(), QString(), QString(), QStringLiteral("1"), QStringLiteral("201,50")}));
     }
 
+    // "DIA" takes the workstation's clock, "DIA -1" the day before the session date:
+    // after midnight in a long session the two part.
+    void dataDasOpcoesDoPagamento()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        db::definirRelogio([] { return QDateTime(QDate(2024, 2, 1), QTime(0, 5)); });
+        const auto relogio =
+            qScopeGuard([] { db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(10, 0)); }); });
+        tela->OPTBaixaDia->click();
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("01/02/2024"));
+        tela->OPTBaixaAnt->click();
+        QCOMPARE(tela->MSKDT_PAGO->text(), sessaoTela().data.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+        tela->OPTVENCTO->click();
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("25/01/2024"));
+        // "Outra Data" leaves the date as it stands.
+        tela->OPTOUTRADATA->click();
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("25/01/2024"));
+    }
+
     // An adjustment box pasted with a text that holds no amount (the keys let only
     // an amount in) keeps it on leaving, and marking refuses it as the missing value
     // it is, where it was shown and marked as a charge of 0,00.

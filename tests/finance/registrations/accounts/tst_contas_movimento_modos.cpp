@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <memory>
@@ -213,6 +214,50 @@ private Q_SLOTS:
         tela.INICIAR_TELA();
         QCOMPARE(tela.TXTDV_CTA->text(), QString());
         QCOMPARE(tela.TXTDIAPOUPANCA->text(), QString());
+    }
+
+    // An account shown with its facilities not contracted, then Cancel: the next
+    // account starts with both contracted, as the screen opens, not with the "NÃO"
+    // of the account seen before it.
+    void cancelarDevolveFacilidadesContratadas()
+    {
+        ContaMovimento c;
+        c.inclusao = true;
+        c.IDtCTA = QStringLiteral("1");
+        c.IDeCTA = QStringLiteral("2");
+        c.cMO = QStringLiteral("1");
+        c.NOME_CONTA = QStringLiteral("SEM FACILIDADES");
+        c.DV_CTA = QStringLiteral("1");
+        c.DT_ABERTURA = QDate(2024, 3, 1);
+        c.SPS_NEW = QStringLiteral("785");
+        c.CUS = 1;
+        c.cheque.contratada = true;
+        c.duplicata.contratada = true;
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(chave > 0);
+        for (const char *tabela : {"FIN_CONTA_CTACC_DESC_CHEQUE SET DESC_CHQ", "FIN_CONTA_CTACC_DESC_DUPLICATA SET DESC_DUPLI"})
+            teste::BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("UPDATE %1 = 'NAO' WHERE cCTA = %2").arg(QLatin1String(tabela)).arg(chave));
+
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(s);
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.PSE = 4031;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QVERIFY(tela.OPTCADCHNAO->isChecked());
+        QVERIFY(tela.OPTDUPLINAO->isChecked());
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(tela.OPTCADCHSIM->isChecked());
+        QVERIFY(tela.OPTDUPLISIM->isChecked());
+        QVERIFY(!tela.FRACONTRATOCH->isHidden());
+        QVERIFY(!tela.FRACONTRATODUPLI->isHidden());
     }
 
     // An account deleted on another workstation after the list was read shows
