@@ -2,6 +2,7 @@
 #include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 #include "finance/postings/panels/financeiro_frmcsta_prazo.h"
@@ -575,6 +576,51 @@ private Q_SLOTS:
         QCOMPARE(p->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(p->CMBSEL->currentIndex(), -1);
         QVERIFY(!p->TABGERAL->isVisible());
+    }
+
+    // The cap of 2000 bills: a list of exactly 2000 is whole, with its summary and print
+    // button; one bill more is cut at 2000 with the limit message, under no title of its own, and no summary.
+    void limiteDaLista_data()
+    {
+        QTest::addColumn<int>("extras"); // added to the six bills of the fixture
+        QTest::addColumn<int>("listadas");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("1999") << 1993 << 1999 << false;
+        QTest::newRow("2000") << 1994 << 2000 << false;
+        QTest::newRow("2001") << 1995 << 2000 << true;
+    }
+    void limiteDaLista()
+    {
+        QFETCH(int, extras);
+        QFETCH(int, listadas);
+        QFETCH(bool, aviso);
+        sql(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, vDESPESA, SPS, SIT_REG) VALUES "
+            "(7900, 4, 201, 1, 'NF 79', 0, 730, 'E'); SET SESSION max_recursive_iterations = 10000;"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, OPFI, "
+            "SPS, SIT_REG, DT_EM) WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "SELECT 100000 + i, 7900, '001/001', '2024-04-01', 1.00, 1, 3, 730, 'E', '2024-03-01' FROM n;"_s
+                .arg(extras));
+        const auto fora = qScopeGuard([] {
+            sql(u"DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 7900;"
+                "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 7900;"_s);
+        });
+        PainelDuplicatas *p = abrirPainel(true);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(p->GRIDDADOS->linhas(), listadas + 1);
+        const auto &vistas = servicos().mensagens.vistas();
+        QCOMPARE(int(vistas.size()), aviso ? 1 : 0);
+        if (aviso) {
+            QCOMPARE(vistas.front().texto, u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS "
+                                           "PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s);
+            QCOMPARE(vistas.front().titulo, ui::tituloPadrao());
+            QCOMPARE(vistas.front().botoes, ui::Mensagens::Botoes::Ok);
+        }
+        QCOMPARE(p->LBLTOTAL->text().isEmpty(), aviso);
+        QCOMPARE(p->BtImp->isVisible(), !aviso);
+        // The order by due date puts the fixture's March bills first.
+        QCOMPARE(p->GRIDDADOS->texto(1, 0), u"000007004"_s);
+        p->close();
     }
 
     // "TUDO" gates the search by the date block; no date reaches the list.
