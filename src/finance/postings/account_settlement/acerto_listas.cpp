@@ -179,6 +179,9 @@ void FINANCEIRO_FRMACERTO::SELECIONAR_ACERTO()
                 LBLITG->setText(QString::number(lista.size()));
             } else {
                 ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUN REGISTRO"), QString(), this);
+                // The frame stays with its zero totals: the count of another party's
+                // settlements goes.
+                LBLITG->setText(QStringLiteral("0"));
                 limparParte();
                 CMBSITUACAO->setCurrentIndex(-1);
                 GRIDCREDITO->limpar();
@@ -463,6 +466,10 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()
     if (linhas.empty()) {
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO"), QString(), this);
         BtImp->hide();
+        // The count and totals of an earlier listing (another party or pendency) go
+        // with its rows.
+        FRATOTAL->hide();
+        FRATOTAL1->hide();
         if (porParte) {
             chaveDaParte();
         } else if (escolha == u"PENDENCIA") {

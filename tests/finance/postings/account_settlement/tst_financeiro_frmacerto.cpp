@@ -341,6 +341,38 @@ private Q_SLOTS:
             QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
             return t;
         }) << QList<E>{{"BtImp", E::Oculto}};
+        // A consultation that finds nothing after one that listed rows leaves no total of
+        // the earlier rows in view beside its empty list.
+        QTest::newRow("pendência não achada após uma achada") << Preparo([debitosGerais] {
+            auto t = debitosGerais();
+            escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
+            t->TXTNR_PDCIA->setText(QStringLiteral("22"));
+            QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
+            t->TXTNR_PDCIA->setText(QStringLiteral("99"));
+            QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
+            return t;
+        }) << QList<E>{{"FRATOTAL1", E::Oculto}, {"FRATOTAL", E::Oculto}, {"TXTNR_PDCIA", E::Texto, u""_s}};
+        QTest::newRow("parte sem pendências após outra") << Preparo([this] {
+            auto t = abrir();
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+            escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+            escolher(t->CMBSEL, QStringLiteral("DEBITOS"));
+            escolher(t->CMBCONSULTA, QStringLiteral("RAZAO SOCIAL"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("PARTE SEM ITENS"));
+            return t;
+        }) << QList<E>{{"FRATOTAL", E::Oculto}, {"FRATOTAL1", E::Oculto}, {"FRARAZAOSOCIAL", E::Visivel}};
+        QTest::newRow("parte sem acertos após outra") << Preparo([this] {
+            gravarUmAcerto();
+            auto t = abrir();
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+            escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+            escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+            escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("PARTE SEM ITENS"));
+            return t;
+        }) << QList<E>{{"FRATOTAL", E::Visivel}, {"LBLITG", E::Texto, u"0"_s}, {"LBLTOTALCREDITO", E::Texto, u"0,00"_s}};
         QTest::newRow("acertos da parte") << Preparo([this] {
             gravarUmAcerto();
             auto t = abrir();
