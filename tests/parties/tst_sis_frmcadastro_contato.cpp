@@ -358,6 +358,68 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A contact shown, then Cancel and the registration step: the entry starts
+    // empty, its type is not the shown contact's, and the save inserts a new row.
+    void novoAposContatoMostrado()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, SIT_REG) "
+            "VALUES (40, 'BRUNO', 12, 8, 2, 2, '1111.2222', 'E');"));
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+        t->BTPESQUISAR->click();
+        clicarLinha(t->GRIDCONTATO, 1);
+        QCOMPARE(t->TXTCONTATO->text(), QStringLiteral("BRUNO"));
+        QCOMPARE(t->CMBCONTATO->currentText(), QStringLiteral("FINANCEIRO"));
+        t->botao(Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TXTCONTATO->text(), QString());
+        QCOMPARE(t->CMBCONTATO->currentText(), QString());
+        QCOMPARE(t->CMBCARGO->currentText(), QString());
+        QCOMPARE(t->MSKTELEFONE->texto(), QStringLiteral("____.____"));
+        t->TXTCONTATO->setText(QStringLiteral("CARLA"));
+        t->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO")), QStringLiteral("1"));
+
+        preencher(t);
+        t->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO")), QStringLiteral("2"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, FONE, SIT_REG) FROM SIS_RS_CONTATO "
+                                      "WHERE CTATO = 40")),
+                 QStringLiteral("BRUNO|1111.2222|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_CONTATO FROM SIS_RS_CONTATO WHERE CTATO <> 40")),
+                 QStringLiteral("ANA LIMA"));
+        delete t;
+    }
+
+    // A phone typed in part is kept as the box reads it; the e-mail typed in
+    // capitals is stored in small letters.
+    void foneParcialEEmailDigitados()
+    {
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(t->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        t->TXTCONTATO->setText(QStringLiteral("ANA LIMA"));
+        escolher(t->CMBCARGO, QStringLiteral("GERENTE"));
+        t->MSKTELEFONE->setFocus();
+        t->MSKTELEFONE->setCursorPosition(0);
+        QTest::keyClicks(t->MSKTELEFONE, QStringLiteral("3,2.a22"));
+        QCOMPARE(t->MSKTELEFONE->texto(), QStringLiteral("3222.____"));
+        t->TXTEMAIL->setFocus();
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral("ANA@VALE.COM"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("ana@vale.com"));
+        t->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', FONE, IFNULL(CELULAR, 'nulo'), EMAIL) FROM SIS_RS_CONTATO")),
+                 QStringLiteral("3222.____|nulo|ana@vale.com"));
+        delete t;
+    }
+
     // Under its own title the screen hands the head office chosen to the branch
     // picker as every other opener does; the contact is kept for the branch picked.
     void contatoDaFilialEscolhida()
