@@ -535,6 +535,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
     escolherTexto(CMBMOEDA_ORIGINAL, moedaPadrao_);
     LBLSIGLA->setText(QStringLiteral("R$"));
     preencher(CMBCCSP, estatisticasDoPasso(PSE.value_or(0)));
+    // The refilled list shows no code: one chosen for an earlier posting, and its
+    // classification, would otherwise be saved with this one unseen.
+    LBLcCSP.clear();
+    for (QLabel *l : {LBLCCC, LBLCENTRO_CUSTO, LBLGRD, LBLGRUPO_DESPESA, LBLcGD, LBLNOME_GASTO, LBLTPD, LBLNOME_DESPCOD,
+                      LBLCAR, LBLNOME_ARRECADACAO, LBLcCR, LBLNOME_RECCOD})
+        l->clear();
 
     const qint32 codigo = PRC.value_or(0);
     if (codigo != prc::DF_DESPESA && codigo != prc::RECEITA)

@@ -332,6 +332,41 @@ private Q_SLOTS:
                  QStringList(4, QString()));
     }
 
+    // A statistics code chosen for one posting does not stay behind the list the
+    // next posting refills: the list shows none, and neither its code nor its
+    // classification is kept or stored.
+    void estatisticaNaoFicaAtras()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), QStringLiteral("RECURSOS HUMANOS"));
+        // The action chosen again, the same party, a new posting.
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBCCSP->currentIndex(), -1);
+        QCOMPARE(t->LBLcCSP, QString());
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), QString());
+        QCOMPARE(t->LBLCCC->text(), QString());
+        digitar(t->TXTvValor, QStringLiteral("10"));
+        sair(t->TXTvValor);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        sair(t->TXTVALOR);
+        const QString maior = valor(QStringLiteral("SELECT IFNULL(MAX(NR_DESPESA), 0) FROM fin_despesa"));
+        if (t->BtConcluir->isVisible())
+            t->BtConcluir->click();
+        // Whatever the screen makes of the missing code, no posting carries the old one.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE CCSP IS NOT NULL AND NR_DESPESA > ")
+                       + maior),
+                 QStringLiteral("0"));
+    }
+
     // Every mode opens through the typed call in its process, with its title line,
     // side and the process an action takes it to.
     void cadaModoAbre_data()
