@@ -368,6 +368,42 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLDESTINATARIO"), destinatario);
     }
 
+    // The payable's and the purchase's null texts: a null total shows "0,00" but a
+    // null net value nothing; no form leaves form, type and their texts empty; an
+    // order without item shows the order alone.
+    void nulosDaDespesaEDaCompra_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("no value")
+            << u"UPDATE fin_despesa SET vDESPESA = NULL WHERE NR_DESPESA = 7751"_s
+            << QStringList{u"LBLvTotValor=0,00"_s, u"LBLvLiq="_s, u"LBLvOrig=0,00"_s, u"LBLCFMO="_s,
+                           u"LBLMOEDA_ORIGINAL="_s};
+        QTest::newRow("no form")
+            << u"UPDATE fin_despesa SET fOPFI = NULL WHERE NR_DESPESA = 7751"_s
+            << QStringList{u"LBLfOpfi="_s, u"LBLFORMA_OPFI="_s, u"LBLTIPO_OPFI="_s, u"LBLtOpfi="_s,
+                           u"LBLOPFI=7751"_s, u"LBLOPERACAO_FINANCEIRA=BOLETO BANCARIO"_s};
+        QTest::newRow("order without item")
+            << u"UPDATE compra_rmerc_bxocf SET IDbxOCF = 1 WHERE RMR = 7751; "
+               "UPDATE fiscal_arqlf_ref_prnf SET ITEM = NULL WHERE NR_FISCAL = 77501"_s
+            << QStringList{u"LBLOCF=OC-15"_s, u"LBLNR_PCFOR=0"_s, u"LBLnCPRA=7751"_s};
+        QTest::newRow("no purchase")
+            << u"DELETE FROM compra WHERE nCPRA = 7751"_s
+            << QStringList{u"LBLnCPRA=0"_s, u"LBLNOME_AQUISICAO="_s, u"LBLNOME_ESTOQUE="_s};
+    }
+    void nulosDaDespesaEDaCompra()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, esperados);
+        executar(sql);
+        Aberta a(sessao_);
+        QVERIFY(a.tela);
+        QStringList vistos;
+        for (const QString &e : esperados)
+            vistos << e.section(u'=', 0, 0) + u'=' + a.legenda(e.section(u'=', 0, 0));
+        QCOMPARE(vistos, esperados);
+    }
+
     // One OCF on the receipt shows the pre-note's order with its item; the list
     // of OCFs (kind 3) leaves that label alone.
     void ordemDeCompra_data()

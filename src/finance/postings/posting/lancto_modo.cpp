@@ -452,8 +452,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
 {
-    const LadoLancamento l = lado();
     const QString &p = LBLPROCESSO;
+    // The maintenance modes have no side of their own: the search's step names it.
+    // The lists take it before the layout shows it, or the first search of those
+    // screens would offer neither the side's party kinds nor its dates.
+    if (p == palavra::INFORMAR)
+        if (const LegendasPesquisa lg = legendasInformar(PRC.value_or(0), PSE.value_or(0)); lg.lado)
+            LBLMLACTO->setText(*lg.lado);
+    const LadoLancamento l = lado();
     auto modeloPagamento = [this] {
         CMBMODELO_PAGTO->clear();
         CMBMODELO_PAGTO->addItems({QStringLiteral("PAGAMENTO SIMPLES"), QStringLiteral("PAGAMENTO COMPOSTO")});
@@ -529,6 +535,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
     escolherTexto(CMBMOEDA_ORIGINAL, moedaPadrao_);
     LBLSIGLA->setText(QStringLiteral("R$"));
     preencher(CMBCCSP, estatisticasDoPasso(PSE.value_or(0)));
+    // The refilled list shows no code: one chosen for an earlier posting, and its
+    // classification, would otherwise be saved with this one unseen.
+    LBLcCSP.clear();
+    for (QLabel *l : {LBLCCC, LBLCENTRO_CUSTO, LBLGRD, LBLGRUPO_DESPESA, LBLcGD, LBLNOME_GASTO, LBLTPD, LBLNOME_DESPCOD,
+                      LBLCAR, LBLNOME_ARRECADACAO, LBLcCR, LBLNOME_RECCOD})
+        l->clear();
 
     const qint32 codigo = PRC.value_or(0);
     if (codigo != prc::DF_DESPESA && codigo != prc::RECEITA)

@@ -332,6 +332,41 @@ private Q_SLOTS:
                  QStringList(4, QString()));
     }
 
+    // A statistics code chosen for one posting does not stay behind the list the
+    // next posting refills: the list shows none, and neither its code nor its
+    // classification is kept or stored.
+    void estatisticaNaoFicaAtras()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), QStringLiteral("RECURSOS HUMANOS"));
+        // The action chosen again, the same party, a new posting.
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBCCSP->currentIndex(), -1);
+        QCOMPARE(t->LBLcCSP, QString());
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), QString());
+        QCOMPARE(t->LBLCCC->text(), QString());
+        digitar(t->TXTvValor, QStringLiteral("10"));
+        sair(t->TXTvValor);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        sair(t->TXTVALOR);
+        const QString maior = valor(QStringLiteral("SELECT IFNULL(MAX(NR_DESPESA), 0) FROM fin_despesa"));
+        if (t->BtConcluir->isVisible())
+            t->BtConcluir->click();
+        // Whatever the screen makes of the missing code, no posting carries the old one.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE CCSP IS NOT NULL AND NR_DESPESA > ")
+                       + maior),
+                 QStringLiteral("0"));
+    }
+
     // Every mode opens through the typed call in its process, with its title line,
     // side and the process an action takes it to.
     void cadaModoAbre_data()
@@ -459,8 +494,8 @@ private Q_SLOTS:
         QCOMPARE(e->LBLMLACTO->text(), QStringLiteral("DESPESA"));
         QCOMPARE(e->LBLMSELECAO->text(), QStringLiteral("NR.DUPLICATA"));
         QVERIFY(e->FRAPESQUISA->isVisible() && e->FRARAZAOSOCIAL->isVisible());
-        // The lists are filled before the action's layout names the side.
-        QCOMPARE(e->CMBFILTRO->count(), 3);
+        // The lists take the side the action names: the payables' bill date is offered.
+        QCOMPARE(e->CMBFILTRO->count(), 4);
         QCOMPARE(e->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
         retratar(*e, QStringLiteral("07_manutencao"));
     }
@@ -1004,6 +1039,49 @@ private Q_SLOTS:
         QVERIFY(!t->FRAOPFI_VENCTO->isHidden());
         // A receivable not found tells so and shows nothing.
         QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
+    }
+
+    // A search of stored titles starts on every due window and on the due date; the
+    // expense side offers the bill date too and starts with no party kind, the
+    // receipt side starts on clients with their names listed. The maintenance
+    // screens learn their side from the step: their first search is offered the
+    // same lists as one chosen again.
+    void listasDaPesquisa_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::newRow("expense") << false;
+        QTest::newRow("receipt") << true;
+    }
+    void listasDaPesquisa()
+    {
+        QFETCH(bool, receita);
+        auto t = abrir(AberturaLancamento::manutencao(receita ? LadoLancamento::Receita : LadoLancamento::Despesa,
+                                                      QStringLiteral("ESTORNAR")));
+        acao(*t, receita ? QStringLiteral("ESTORNAR RECEITA") : QStringLiteral("ESTORNAR DESPESA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        auto itens = [](QComboBox *c) {
+            QStringList r;
+            for (int i = 0; i < c->count(); ++i)
+                r << c->itemText(i);
+            return r;
+        };
+        QCOMPARE(itens(t->CMBOPCAO_PESQUISA),
+                 (QStringList{"TUDO", "VENCENDO", "VENCENDO + VENCIDAS", "VENCENDO + A VENCER", "A VENCER", "VENCIDAS",
+                              "DCC"}));
+        QCOMPARE(t->CMBOPCAO_PESQUISA->currentText(), QStringLiteral("TUDO"));
+        QStringList datas{QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")};
+        if (!receita)
+            datas << QStringLiteral("Data Duplicata");
+        QCOMPARE(itens(t->CMBFILTRO), datas);
+        QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), receita ? QStringLiteral("CLIENTE") : QString());
+        QCOMPARE(t->CMBRAZAOSOCIAL->count() > 0, receita);
+        QVERIFY(t->CMBTIPORAZAO->count() > 0);
+        const QStringList tipos = itens(t->CMBTIPORAZAO);
+        acao(*t, receita ? QStringLiteral("ESTORNAR RECEITA") : QStringLiteral("ESTORNAR DESPESA"));
+        QCOMPARE(itens(t->CMBFILTRO), datas);
+        QCOMPARE(itens(t->CMBTIPORAZAO), tipos);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), receita ? QStringLiteral("CLIENTE") : QString());
     }
 
     // The date filter offers its kinds with their inputs and checks a period.

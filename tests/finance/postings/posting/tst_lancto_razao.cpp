@@ -247,7 +247,7 @@ private Q_SLOTS:
         acao(*t, QStringLiteral("ESTORNAR RECEITA"));
         QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("RECEITA"));
         QCOMPARE(t->LBLMSELECAO->text(), QStringLiteral("NR.RECEITA"));
-        // The lists follow the side once the layout named it: the next action fills them.
+        // The lists follow the side the action names, and the next action's as well.
         acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
         QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
         QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));

@@ -645,6 +645,64 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A record picked in a step the screens give no meaning shows read only, with
+    // cancel, exit and help alone and the help line as it last read; a delete
+    // answered No keeps the record on show and writes nothing.
+    void passoDeConsultaEExclusaoRecusada_data() { ciclo_data(); }
+
+    void passoDeConsultaEExclusaoRecusada()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        const QString nome = despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO");
+        QVERIFY(GRAVAR_CARTAO(novoCartao(variante)).ok);
+        const QString chave = ultimaChave(variante);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        auto visiveis = [&t] {
+            QStringList r;
+            for (QPushButton *b : t.findChildren<QPushButton *>())
+                if (b->isVisible() && b->parentWidget() && !t.TABGERAL->isAncestorOf(b))
+                    r << b->objectName();
+            r.sort();
+            return r;
+        };
+        auto escolherRegistro = [&](const QString &acao) {
+            escolher(t.CMBSEL, acao + nome);
+            buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+            QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+            clicarLinha(t.GRIDDADOS, 1);
+            QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
+        };
+
+        escolherRegistro(QStringLiteral("CONSULTAR "));
+        QVERIFY(!t.GRIDDADOS->isVisible());
+        QVERIFY(t.TABGERAL->isVisible());
+        QCOMPARE(t.TABGERAL->currentIndex(), 0);
+        QVERIFY(!t.FRACONTACARTAO->isEnabled());
+        QVERIFY(!t.FRABANCARIA->isEnabled());
+        QVERIFY(!t.FRARAZAOSOCIAL->isEnabled());
+        QVERIFY(t.LBLAJUDA->isVisible());
+        QCOMPARE(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+        QCOMPARE(visiveis(), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR"}));
+        QCOMPARE(t.chaveRegistro(), chave);
+
+        t.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolherRegistro(QStringLiteral("ALTERAR / EXCLUIR "));
+        QCOMPARE(t.LBLAJUDA->text(),
+                 QStringLiteral("DADOS DA CONTA SELECIONADA - TECLE ALTERAR PARA EDITAR E EXCLUIR PARA ELIMINAR A CONTA "));
+        QCOMPARE(visiveis(), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR", "BtAlterar", "BtExcluir"}));
+        mensagens().responder(Resposta::Nao);
+        t.botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(visiveis(), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR", "BtAlterar", "BtExcluir"}));
+        QVERIFY(t.TABGERAL->isVisible());
+        QCOMPARE(t.chaveRegistro(), chave);
+        QCOMPARE(despesa ? linhaDespesa(chave).right(1) : linhaReceita(chave).right(1), QStringLiteral("E"));
+    }
+
     // After a record was shown, a new card starts from empty code labels and boxes,
     // except the rates and terms that a start leaves: those of the record shown.
     void iniciarNaoDeixaNada_data() { ciclo_data(); }

@@ -1410,6 +1410,56 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // The company's partner list: live partners only, once each however often
+    // tied, in the order the search frame's order box names, with the class and
+    // document texts of each person kind and the last partner current.
+    void listaDeSociosDaEmpresa_data()
+    {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("chaves");
+        QTest::newRow("by name") << QStringLiteral("NOME") << QStringList{"9202", "9201", "9204"};
+        QTest::newRow("by code") << QStringLiteral("CODIGO") << QStringList{"9201", "9202", "9204"};
+    }
+    void listaDeSociosDaEmpresa()
+    {
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, chaves);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral(
+                "INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, CPF, RG, TELEFONE, CELULAR, PartSoc, "
+                "IDcep, SIT_REG) VALUES "
+                " (9201, 'BETA SOCIO', 'J', '11.444.777/0001-61', NULL, NULL, NULL, '3000-1111', NULL, 40, 9101, 'E'),"
+                " (9202, 'ALFA SOCIO', NULL, NULL, NULL, '529.982.247-25', NULL, NULL, '99999-0000', 12.5, NULL, 'E'),"
+                " (9203, 'GAMA SOCIO', 'F', NULL, NULL, '111.444.777-35', '1', NULL, NULL, NULL, NULL, 'X'),"
+                " (9204, 'DELTA SOCIO', 'F', NULL, NULL, '111.444.777-35', '998877', NULL, NULL, NULL, NULL, 'E');"
+                "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES "
+                " (9201, 9100, 'E'), (9202, 9100, 'E'), (9203, 9100, 'E'), (9204, 9100, 'E'), (9204, 9100, 'X');"));
+        auto t = abrir(Ficha::Empresa);
+        escolher(t->CMBSEL, passoCliente(2245));
+        escolher(t->CMBORDENAR, ordem);
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA FICHA"), QStringLiteral("9100"));
+        QCOMPARE(t->GRIDSOCIO->textosLinha(0),
+                 (QStringList{"CODIGO", "NOME DO SOCIO", "TELEFONE", "CELULAR", "CLASSE", "DOCUMENTO",
+                              "CIDADE-BAIRRO", "ESTADO/UF", "PartSoc %"}));
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 3);
+        QStringList lidas;
+        for (int r = 1; r <= 3; ++r)
+            lidas << t->GRIDSOCIO->texto(r, 0);
+        QCOMPARE(lidas, chaves);
+        QCOMPARE(t->GRIDSOCIO->linhaAtual(), 3);
+        const QHash<QString, QStringList> linhas{
+            {"9201", {"9201", "BETA SOCIO", "3000-1111", "", "PESSOA JURIDICA", "CNPJ -> 11.444.777/0001-61-IE -> ",
+                      "SAO PAULO - BAIRRO FICHA", "SAO PAULO-SP", "40"}},
+            {"9202", {"9202", "ALFA SOCIO", "", "99999-0000", "", "CPF -> 529.982.247-25-RG -> ", "", "", "12,5"}},
+            {"9204", {"9204", "DELTA SOCIO", "", "", "PESSOA FISICA", "CPF -> 111.444.777-35-RG -> 998877", "", "",
+                      ""}}};
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(t->GRIDSOCIO->textosLinha(r), linhas.value(t->GRIDSOCIO->texto(r, 0)));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_SOCIO WHERE CRS BETWEEN 9201 AND 9204;"));
+    }
+
     // A company's partner added, found in the register and changed.
     void socioDaEmpresa()
     {

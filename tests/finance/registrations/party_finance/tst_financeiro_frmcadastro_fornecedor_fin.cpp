@@ -137,6 +137,44 @@ private Q_SLOTS:
         }
     }
 
+    // A supplier the step refuses leaves the search in view with its buttons; the
+    // next supplier picked in the same list opens, read only until "&Alterar".
+    void recusadoEDepoisOutro()
+    {
+        auto t = abrirComFornecedor(kManter, 200);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!t->PESQUISA->FRAGRID->isHidden());
+        QVERIFY(t->botao(ui::Tela::Botao::BtAlterar)->isHidden());
+        QVERIFY(t->botao(ui::Tela::Botao::BtExcluir)->isHidden());
+        QVERIFY(!t->botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        Servicos::atual().mensagens.limpar();
+        teste::escolherParte(t->PESQUISA, QStringLiteral("FORN 201"), 201);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(t->PESQUISA->FRAGRID->isHidden());
+        QVERIFY(!t->FRAOPCAO->isEnabled());
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO"));
+        QVERIFY(!t->FRAGERAL->isEnabled());
+        QVERIFY(!t->FRAFINANCEIRO_COMERCIO->isEnabled());
+        QVERIFY(!t->botao(ui::Tela::Botao::BtAlterar)->isHidden());
+        QVERIFY(!t->botao(ui::Tela::Botao::BtExcluir)->isHidden());
+        QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isHidden());
+        QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), QStringLiteral("APROVADO"));
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(t->FRAGERAL->isEnabled() && t->FRAFINANCEIRO_COMERCIO->isEnabled()
+                && t->FRAFINANCEIRO_SERVICO->isEnabled());
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isHidden());
+        QVERIFY(t->botao(ui::Tela::Botao::BtAlterar)->isHidden());
+        QVERIFY(t->botao(ui::Tela::Botao::BtExcluir)->isHidden());
+        QVERIFY(!t->botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PAFCF, PAD, SIT_REG) FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 201")),
+                 QStringLiteral("A|S|E"));
+    }
+
     // Stored letters show as the position and protest texts; an unknown letter shows nothing.
     void posicaoMostrada_data()
     {
