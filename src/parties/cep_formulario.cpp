@@ -267,6 +267,9 @@ void FormularioCep::mostrarCep()
         CMBCOMPLEMENTO->setCurrentIndex(CMBCOMPLEMENTO->findText(l->NOME_CCE));
         LBLCCE = l->CCE;
         TXTCOMPLEMENTO->setText(l->COMPLEMENTO.value_or(QString()));
+        // The box follows the kind shown, as a pick of it does; the start hid it
+        // under "S/COMPLEMENTO", and the stored complement would be out of sight.
+        TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != u"S/COMPLEMENTO");
         TXTUSUARIO->setText(l->USUARIO);
     }
     TXTNRI->setText(l->NR_MAIORQ);

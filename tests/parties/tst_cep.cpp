@@ -892,6 +892,49 @@ private Q_SLOTS:
         QCOMPARE(w->isVisible(), visivel);
     }
 
+    // A stored large-user code shows its complement box by its complement kind: in
+    // sight beside a kind of its own, hidden beside "S/COMPLEMENTO", also after
+    // another code was shown.
+    void complementoDoCepMostrado_data()
+    {
+        QTest::addColumn<int>("cce");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("shop") << 7 << true;
+        QTest::newRow("no complement") << 3 << false;
+    }
+    void complementoDoCepMostrado()
+    {
+        QFETCH(int, cce);
+        QFETCH(bool, visivel);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (97, '13015-970', 5, 2, 'SEXTA', 1, 'E'), (98, '13015-980', 5, 2, 'SETIMA', 1, 'E');"
+            "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+            " (97, 'SHOPPING NORTE', '10', 'LOJA 2', %1, 'E'), (98, 'SHOPPING SUL', '20', 'LOJA 9', %2, 'E');")
+                                               .arg(cce)
+                                               .arg(cce == 3 ? 7 : 3));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        // The other code first, so that its kind is the one seen before.
+        for (const QString &rua : {QStringLiteral("SETIMA"), QStringLiteral("SEXTA")}) {
+            tela.TXTPESQUISA->setText(rua);
+            tela.CARREGAR_GRIDCEP();
+            tela.GRIDDADOS->definirLinhaAtual(1);
+            tela.GRIDDADOS_Click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+            if (rua == u"SETIMA")
+                tela.botao(ui::Tela::Botao::BtCancelar)->click();
+            if (rua == u"SETIMA")
+                escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        }
+        QCOMPARE(tela.FRACADASTRO->TXTCOMPLEMENTO->text(), QStringLiteral("LOJA 2"));
+        QCOMPARE(tela.FRACADASTRO->TXTCOMPLEMENTO->isVisible(), visivel);
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(tela.FRACADASTRO->TXTCOMPLEMENTO->isVisible(), visivel);
+    }
+
     // A new code starts with none of the fields of the large-user code seen
     // before: the save would store them with it.
     void novoCepSemOsCamposDoAnterior_data()

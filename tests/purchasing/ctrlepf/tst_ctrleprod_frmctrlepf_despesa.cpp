@@ -5,6 +5,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
 
 #include "fixture_ctrlepf.h"
 #include "registro_teste.h"
@@ -1339,6 +1340,57 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
         QVERIFY(itens(t->PAINEL->CMBRAZAOSOCIAL).contains(u"REPARADORA TESTE"_s));
         QCOMPARE(t->LBLFORNECEDOR->text(), escolhido ? u"REPARADORA TESTE"_s : QString());
+        QVERIFY(!servicos().encerramento.encerrada());
+        t->close();
+    }
+
+    // A head office chosen: the branch picker opens, lists no branch and hands
+    // nothing back; the head office stays chosen, with its codes, shown by name.
+    void matrizEscolhida_data()
+    {
+        QTest::addColumn<bool>("confirma"); // the picker closed by Confirma, else by Cancela
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    void matrizEscolhida()
+    {
+        QFETCH(bool, confirma);
+        executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET IDcRS = 3, CMZ = ? WHERE CRS = ?"),
+                 {kReparadora, kReparadora});
+        executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET IDcRS = 4, CMZ = ? WHERE CRS = ?"),
+                 {kReparadora, kOutroFornecedor});
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        int abertos = 0;
+        int listadas = -1;
+        servicos().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            ++abertos;
+            listadas = f->CMBRAZAO->count();
+            if (confirma) {
+                f->OPTMATRIZ->click();
+                f->BtConfirma->click();
+            } else {
+                f->BtCancela->click();
+            }
+            return d->result();
+        });
+        const QStringList nomes = itens(t->PAINEL->CMBRAZAOSOCIAL);
+        QVERIFY(!nomes.contains(u"OUTRO FORNECEDOR"_s));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        QCOMPARE(abertos, 1);
+        QCOMPARE(listadas, 0);
+        QCOMPARE(t->LBLCRS, QString::number(kReparadora));
+        QCOMPARE(t->LBLIDcRS, u"3"_s);
+        QCOMPARE(t->LBLCMZ, QString::number(kReparadora));
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"REPARADORA TESTE"_s);
+        QCOMPARE(t->LBLFORNECEDOR->text(), u"REPARADORA TESTE"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
         QVERIFY(!servicos().encerramento.encerrada());
         t->close();
     }

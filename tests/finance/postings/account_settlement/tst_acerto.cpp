@@ -437,6 +437,79 @@ private Q_SLOTS:
     // The settlement's cash joins the user's open cash session as a settlement of its
     // title, with the movement on the session's account; the older cash book keeps its
     // row. Another user's session takes nothing.
+    // The older postings of the items and the remainder, column by column: an item
+    // falls due on its own date and carries its operation, closed when paid in cash;
+    // the remainder falls due on the session date as "ACERTO", open, and on the pay
+    // side is born with its bill written; an expense paid by credit card is born "C".
+    void lancamentosDoAcerto_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("esperado");
+        const QString receita = QStringLiteral(
+            "SELECT DT_EM, DT_VCTO, RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, vRECEITAMO, vRECEITA, MOEDA_ORIGINAL, "
+            "CFMO, MOEDA_PADRAO, CFMP, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, SIT_FAT, vPAGO, DT_PAGO, "
+            "MOEDA_PAGO, CFMPAGO, SIT_TITULO, SIT_REG FROM FIN_RECEITA WHERE NR_RECEITA > 102 ORDER BY NR_RECEITA");
+        const QString despesa = QStringLiteral(
+            "SELECT NR_AF = (SELECT MAX(NR_AF) FROM FIN_ACERTO), DT_AF, RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
+            "DT_VCTO, VALOR_DESPESA, VALOR_DESPESAMOEDA, MOEDA_ORIGINAL, CFMO, MOEDA_PADRAO, CFMP, TPD, CGD, CCC, "
+            "DOCUMENTO, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, vPAGO, DT_PAGO, MOEDA_PAGO, CFMPAGO, SIT_TITULO, "
+            "SIT_REG, SIT_DUPLI FROM FIN_DESPESA WHERE NR_DESPESA > 202 ORDER BY NR_DESPESA");
+        const QString parte = QStringLiteral("CLIENTE UM LTDA|CLIENTE|REVENDA|101|");
+        QTest::newRow("receber dinheiro com resto")
+            << QStringLiteral("receber dinheiro com resto") << receita
+            << QStringLiteral("2024-03-18|2024-03-30|") + parte
+                   + QStringLiteral("600.00|600.00|REAL|<null>|REAL|<null>|ACERTO|ACERTO|DINHEIRO|P|600.00|"
+                                    "2024-03-19|REAL|<null>|F|F;2024-03-18|2024-03-20|")
+                   + parte
+                   + QStringLiteral("500.00|500.00|REAL|<null>|REAL|<null>|ACERTO|ACERTO|ACERTO|P|<null>|<null>|"
+                                    "<null>|<null>|A|E");
+        QTest::newRow("pagar dinheiro com resto")
+            << QStringLiteral("pagar dinheiro com resto") << despesa
+            << QStringLiteral("1|2024-03-20|") + parte
+                   + QStringLiteral("2024-03-18|2024-03-30|250.00|250.00|REAL|<null>|REAL|<null>|0|0|0|ACERTO|ACERTO|"
+                                    "ACERTO|DINHEIRO|250.00|2024-03-19|REAL|<null>|F|F|<null>;1|2024-03-20|")
+                   + parte
+                   + QStringLiteral("2024-03-18|2024-03-20|450.00|450.00|REAL|<null>|REAL|<null>|0|0|0|ACERTO|ACERTO|"
+                                    "ACERTO|ACERTO|<null>|<null>|<null>|<null>|A|E|F");
+        QTest::newRow("receber cartao")
+            << QStringLiteral("receber cartao a vista")
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vPAGO, SIT_TITULO, SIT_REG FROM FIN_RECEITA "
+                              "WHERE NR_RECEITA > 102 ORDER BY NR_RECEITA")
+            << QStringLiteral("CARTAO CREDITO|<null>|A|E;ACERTO|<null>|A|E");
+        QTest::newRow("pagar cartao")
+            << QStringLiteral("pagar cartao")
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vPAGO, SIT_TITULO, SIT_REG, SIT_DUPLI FROM FIN_DESPESA "
+                              "WHERE NR_DESPESA > 202 ORDER BY NR_DESPESA")
+            << QStringLiteral("CARTAO CREDITO|<null>|C|E|<null>");
+        QTest::newRow("pagar cheque")
+            << QStringLiteral("pagar cheque do cofre")
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vPAGO, SIT_TITULO, SIT_REG FROM FIN_DESPESA "
+                              "WHERE NR_DESPESA > 202 ORDER BY NR_DESPESA")
+            << QStringLiteral("CHEQUE TERCEIRO|<null>|A|E;ACERTO|<null>|A|E");
+    }
+    void lancamentosDoAcerto()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, sql);
+        QFETCH(QString, esperado);
+        ac::PedidoAcerto p = caso == u"pagar cartao"
+                                 ? pedido(ac::Posicao::Pagar, {}, {21}, "300,00",
+                                          item(QStringLiteral("CARTAO CREDITO"), "300,00"))
+                                 : pedidoDoCaso(caso);
+        // Dates apart, so that each column shows which one it took.
+        p.emissao = kDia.addDays(-2);
+        p.pagamento = kDia.addDays(-1);
+        for (ac::ItemPagamento &i : p.itens) {
+            i.vencimento = kDia.addDays(10);
+            i.emissao = p.emissao;
+            i.pagamento = p.pagamento;
+        }
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(sql), esperado);
+    }
+
     void dinheiroEntraNaSessaoDeCaixa_data()
     {
         QTest::addColumn<QString>("caso");

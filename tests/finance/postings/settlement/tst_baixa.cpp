@@ -176,6 +176,9 @@ private Q_SLOTS:
         QTest::newRow("valor com virgula") << "valor" << "250,00" << QStringList{"000000602"};
         // A value no bill can hold narrows to nothing; it is not left out.
         QTest::newRow("valor com tres casas") << "valor" << "250,005" << QStringList{};
+        // Whole reais, and a pasted minus, which is no bill's value.
+        QTest::newRow("valor sem centavos") << "valor" << "250" << QStringList{"000000602"};
+        QTest::newRow("valor negativo colado") << "valor" << "-250,00" << QStringList{};
         QTest::newRow("vencimento") << "vencimento" << "20/01/2024" << QStringList{"000000601"};
         QTest::newRow("numero") << "titulo" << "603" << QStringList{"000000603"};
         QTest::newRow("parte") << "parte" << "200" << QStringList{"000000601", "000000602", "000000603", "000000604"};

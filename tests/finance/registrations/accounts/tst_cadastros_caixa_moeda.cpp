@@ -528,6 +528,62 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The bank list through its controls: the action lists every bank, the typed search
+    // narrows it, a click shows the bank alone, a search finding nothing leaves neither
+    // list nor bank in view, and Cancelar goes back to the start keeping the search.
+    void bancoListaPelosControles()
+    {
+        FINANCEIRO_FRMCADASTRO_BANCO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        QVERIFY(tela.GRIDCADASTRO->isHidden());
+        QVERIFY(tela.FRAINFO->isVisible());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        escolher(tela.CMBSEL, QStringLiteral("CONSULTAR BANCOS"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(tela.GRIDCADASTRO->isVisible());
+        QVERIFY(tela.FRAINFO->isHidden());
+        const int todos = tela.GRIDCADASTRO->linhasDados();
+        QVERIFY(todos > 9);
+
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("ba,n.co"));
+        QCOMPARE(tela.TXTPESQUISA->text(), QStringLiteral("BANCO"));
+        tela.FRAGRID->OPTCOMECA->setChecked(true);
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDCADASTRO->linhasDados(), 9);
+        for (int r = 1; r <= 9; ++r)
+            QVERIFY(tela.GRIDCADASTRO->texto(r, 1).startsWith(QStringLiteral("BANCO")));
+
+        clicarLinha(tela.GRIDCADASTRO, 2);
+        QCOMPARE(tela.LBLNR_BCO->text(), tela.GRIDCADASTRO->texto(2, 0));
+        QCOMPARE(tela.LBLFANTASIA_BANCO->text(), tela.GRIDCADASTRO->texto(2, 1));
+        QVERIFY(tela.FRADADOS->isVisible());
+        QVERIFY(tela.GRIDCADASTRO->isHidden());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtCancelar)->isVisible());
+
+        tela.TXTPESQUISA->setText(QStringLiteral("NENHUM BANCO ASSIM"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDCADASTRO->linhasDados(), 0);
+        QVERIFY(tela.GRIDCADASTRO->isHidden());
+        QVERIFY(tela.FRADADOS->isHidden());
+        QVERIFY(tela.FRAGRID->isVisible());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtCancelar)->isVisible());
+
+        tela.TXTPESQUISA->setText(QStringLiteral("SICOOB"));
+        tela.FRAGRID->OPTFIM->setChecked(true);
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(tela.LBLNR_BCO->text().isEmpty());
+        QVERIFY(tela.LBLFANTASIA_BANCO->text().isEmpty());
+        QVERIFY(tela.FRAINFO->isVisible());
+        QVERIFY(tela.GRIDCADASTRO->isHidden());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        QCOMPARE(tela.TXTPESQUISA->text(), QStringLiteral("SICOOB"));
+        escolher(tela.CMBSEL, QStringLiteral("CONSULTAR BANCOS"));
+        QCOMPARE(tela.GRIDCADASTRO->linhasDados(), 1);
+        QVERIFY(tela.GRIDCADASTRO->texto(1, 1).endsWith(QStringLiteral("SICOOB")));
+    }
+
     // Block, then release, through the step list, the search, the list and the buttons.
     void operadorBloqueiaELiberaPelosControles()
     {

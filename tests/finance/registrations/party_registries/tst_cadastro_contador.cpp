@@ -545,6 +545,53 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // The office's phones and channels: its live rows of its own type only, phones by
+    // number and channels by address, a kind or carrier unknown left empty, the count
+    // under each grid; an office without any shows the headings and no count.
+    void fonesECanais()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral(
+                "INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, NOME_CONTADOR, IDtRS, SIT_REG) VALUES "
+                "(73, 'CONTABIL FONES', 'LIA CONTADORA', 11, 'E'), (74, 'CONTABIL MUDA', 'LEO CONTADOR', 11, 'E');"
+                "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, SIT_REG) VALUES "
+                "(731, 73, 11, 1, 1, '11', '99990000', 'RECEPCAO', 'E'), (732, 73, 11, 999, NULL, '11', '11110000', NULL, 'E'),"
+                "(733, 73, 11, 1, 1, '11', '55550000', NULL, 'X'), (734, 73, 9, 1, 1, '11', '22220000', NULL, 'E');"
+                "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) VALUES "
+                "(741, 73, 11, 1, 'z@contabil.com', NULL, 'E'), (742, 73, 11, 2, 'a.contabil.com', 'SITE', 'E'),"
+                "(743, 73, 7, 1, 'socio@contabil.com', NULL, 'E');"));
+        auto t = abrir();
+        t->show();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("FONES"), QStringLiteral("73"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 2);
+        QCOMPARE(t->GRIDFONE->textosLinha(1), (QStringList{u"732"_s, QString(), QString(), u"11"_s, u"11110000"_s,
+                                                            QString()}));
+        QCOMPARE(t->GRIDFONE->textosLinha(2), (QStringList{u"731"_s, u"COMERCIAL"_s, u"VIVO"_s, u"11"_s,
+                                                            u"99990000"_s, u"RECEPCAO"_s}));
+        QCOMPARE(t->LBLITGFONE->text(), u"2 ITENS SELECIONADOS"_s);
+        QVERIFY(!t->LBLITGFONE->isHidden());
+        QCOMPARE(t->GRIDCOM->colunas(), 5);
+        QCOMPARE(t->GRIDCOM->texto(0, 4), QString());
+        QCOMPARE(t->GRIDCOM->linhasDados(), 2);
+        QCOMPARE(t->GRIDCOM->textosLinha(1), (QStringList{u"742"_s, u"SITE"_s, u"a.contabil.com"_s, u"SITE"_s,
+                                                           QString()}));
+        QCOMPARE(t->GRIDCOM->texto(2, 2), u"z@contabil.com"_s);
+        QCOMPARE(t->LBLITGMEIOS->text(), u"2 ITENS SELECIONADOS"_s);
+        QCOMPARE(t->BTTELEFONE->toolTip(), u"PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL"_s);
+        QCOMPARE(t->TABCONTATO->tabText(2), u"Outros Meios de Comunicação"_s);
+
+        t->BTCancel->click();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("MUDA"), QStringLiteral("74"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(t->GRIDFONE->texto(0, 1), u"TIPO DE FONE"_s);
+        QVERIFY(t->LBLITGFONE->isHidden());
+        QCOMPARE(t->GRIDCOM->linhasDados(), 0);
+        QVERIFY(t->LBLITGMEIOS->isHidden());
+    }
+
     // An office row stored without its type is shown under the screen's type 11:
     // its lists hold only that type's rows.
     void tipoDaTelaNaExibicao()
