@@ -354,11 +354,17 @@ Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
                                                QString(), Aviso::Icone::Nenhum});
         return Verificacao::aceita();
     }
-    if (pse == 16 && r.primeira().inteiro(u"IDtCEP") == 1)
+    if (pse == 16 && r.primeira().inteiro(u"IDtCEP") == 1) {
+        // A code of the system's own base is named as such, not as a user's.
+        if (r.primeira().texto(u"SIT_REG") == u"H")
+            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - CEP HOMOLOGADO "
+                                                              "PELO SISTEMA - FAVOR VERIFICAR O CEP DIGITADO"),
+                                               QString(), Aviso::Icone::Nenhum});
         return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO "
                                                           "USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR "
                                                           "UTILIZE MANUTENÇAO"),
                                            QString(), Aviso::Icone::Nenhum});
+    }
     return Verificacao::aceita();
 }
 

@@ -620,6 +620,9 @@ private Q_SLOTS:
                                                      << "O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO";
         QTest::newRow("homologated by the system, step 17") << "05005-000" << 17 << "";
         QTest::newRow("homologated by a user, step 18") << "04004-000" << 18 << "";
+        QTest::newRow("homologated by the system, type 1, step 16")
+            << "06006-000" << 16
+            << "O CEP INFORMADO JA POSSUI CADASTRO - CEP HOMOLOGADO PELO SISTEMA - FAVOR VERIFICAR O CEP DIGITADO";
     }
     void existenciaPorPasso()
     {
@@ -627,7 +630,8 @@ private Q_SLOTS:
         QFETCH(int, pse);
         QFETCH(QString, mensagem);
         sql(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (1, '01001-000', 1, 'E'), "
-                           "(2, '02002-000', 2, 'E'), (3, '03003-000', 2, 'X'), (4, '04004-000', 1, 'U'), (5, '05005-000', 2, 'H')"));
+                           "(2, '02002-000', 2, 'E'), (3, '03003-000', 2, 'X'), (4, '04004-000', 1, 'U'), (5, '05005-000', 2, 'H'), "
+                           "(6, '06006-000', 1, 'H')"));
         const db::Verificacao v = CONSISTIR_CEP_EXISTE(cep, pse);
         QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
         QCOMPARE(v.ok, mensagem.isEmpty());
