@@ -301,6 +301,53 @@ private Q_SLOTS:
         QVERIFY(t->GRIDMOVIMENTO->columnWidth(0) < fm.horizontalAdvance(QStringLiteral("03/06/2024")) * 2);
     }
 
+    // The vault's items for a withdrawal: cash rows show the cash listed so far, a row
+    // of no value its deposit, a row of unknown value nothing; the value clicked is
+    // the one shown.
+    void valoresDosItensDoCofre_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<int>("clicada");
+        QTest::addColumn<QString>("transferido");
+        QTest::newRow("cash for a cash box") << "TRANSFERENCIA P/CAIXA" << "DINHEIRO"
+                                             << QStringList({"1.000,00", "1.100,00", "1.150,00", "35,00", ""}) << 3
+                                             << "1.150,00";
+        QTest::newRow("deposit, every kind") << "DEPOSITO C.CORRENTE" << ""
+                                             << QStringList({"1.000,00", "500,00", "250,00", "80,00", "1.100,00",
+                                                             "1.150,00", "35,00", ""})
+                                             << 0 << "";
+    }
+    void valoresDosItensDoCofre()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, operacao);
+        QFETCH(QStringList, valores);
+        QFETCH(int, clicada);
+        QFETCH(QString, transferido);
+        rodar(QStringLiteral(
+            "INSERT INTO COFRE (NR_COFRE, NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, vDEPO, OPERACAO_FINANCEIRA, "
+            "NR_FATURA, SIT_REG) VALUES "
+            "(4, 'COFRE A', '06/06/2024', 'CLIENTE TRES', 80.00, NULL, 'CHEQUE', 503, 'E'),"
+            "(5, 'COFRE A', '06/06/2024', 'CLIENTE QUATRO', 100.00, NULL, 'DINHEIRO', 504, 'E'),"
+            "(6, 'COFRE A', '07/06/2024', 'CLIENTE CINCO', 50.00, NULL, 'DINHEIRO', 505, 'E'),"
+            "(7, 'COFRE A', '07/06/2024', 'CLIENTE SEIS', 0, 35.00, 'DINHEIRO', 506, 'E'),"
+            "(8, 'COFRE A', '08/06/2024', 'CLIENTE SETE', NULL, 40.00, 'DINHEIRO', 507, 'E'),"
+            "(9, 'COFRE A', '08/06/2024', 'CLIENTE OITO', 70.00, NULL, 'DINHEIRO', 508, 'F')"));
+        auto t = abrirEm(QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, tipo);
+        if (!operacao.isEmpty())
+            escolher(t->CMBOPERACAO, operacao);
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 2), valores);
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 7), QStringList(valores.size(), QString()));
+        if (clicada > 0) {
+            clicarLinha(t->GRIDMOVIMENTO, clicada);
+            QCOMPARE(t->TXTVLTRANSF->text(), transferido);
+            QCOMPARE(t->mNR_FATURA_SEL, std::optional<qint32>(505));
+        }
+    }
+
     void transferenciaDeChequeEscolhidoNaLista()
     {
         auto t = abrirEm(QStringLiteral("RETIRADA"));
