@@ -307,6 +307,11 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
             (oito ? MSKFONE : MSKCELULAR)->setText(fone);
             (oito ? OPT8 : OPT9)->setChecked(true);
             mostrarNumero(oito);
+        } else {
+            // A phone stored without a number shows none: the boxes may still hold
+            // another phone's, which a change would save under this one.
+            MSKFONE->setText(fone8Vazio());
+            MSKCELULAR->setText(fone9Vazio());
         }
         TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     } else {

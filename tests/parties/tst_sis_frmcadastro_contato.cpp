@@ -716,6 +716,43 @@ private Q_SLOTS:
         QCOMPARE(codigo, QStringLiteral("2"));
     }
 
+    // A phone stored without a number, picked after another phone was shown,
+    // does not show that phone's number: saved, it would take it over.
+    void foneSemNumeroNaoHerdaOAnterior()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 1, '11', '3456.7890', '8', 'E'), (7, 12, 8, 1, 1, '21', NULL, '8', 'E');"));
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        SubCadastroFoneCom *s = abrirSubCadastro(true, a);
+        QVERIFY(s);
+        QCOMPARE(s->GRID->linhasDados(), 2);
+        QCOMPARE(s->GRID->texto(2, 0), QStringLiteral("5"));
+        clicarLinha(s->GRID, 2);
+        QCOMPARE(s->MSKFONE->texto(), QStringLiteral("3456.7890"));
+        s->botao(Botao::BtAlterar)->click();
+        // Back to the list from the entry frame, which clears nothing, then the phone without a number.
+        s->BTCADASTRO->click();
+        QCOMPARE(s->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(s->GRID->texto(1, 0), QStringLiteral("7"));
+        clicarLinha(s->GRID, 1);
+        QCOMPARE(s->TXTDDD->text(), QStringLiteral("21"));
+        QCOMPARE(s->MSKFONE->texto(), QStringLiteral("____.____"));
+        QCOMPARE(s->MSKCELULAR->texto(), QStringLiteral("_.____.____"));
+        s->botao(Botao::BtAlterar)->click();
+        Servicos::atual().mensagens.limpar();
+        s->botao(Botao::BTSALVAR)->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("FAVOR INFORMAR O NUEMERO DO TELEFONE!"));
+        QCOMPARE(valor(QStringLiteral("SELECT COALESCE(FONE, 'NULO') FROM SIS_RS_IDFONE WHERE IDFONE = 7")),
+                 QStringLiteral("NULO"));
+        delete s;
+    }
+
     // Party level: which registry's list follows a save and a delete, by its title.
     void subCadastroDaParte_data()
     {
