@@ -447,6 +447,46 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
     }
 
+    // Cancelar puts every list back to its default and forgets the codes of the
+    // choices made, so the next search narrows by nothing the lists no longer show.
+    void cancelarVoltaAsListas()
+    {
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_RS_EMPRESA WHERE CRS = 8339;"_s); });
+        rodar(u"INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+              "VALUES (8339, 'EMPRESA DO CANCELAR', 10, 1, 'E');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBORDENAR, u"Nr Duplicata"_s);
+        teste::escolher(t->CMBGRID, u"DETALHADA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCIDAS"_s);
+        QVERIFY(t->CMBEMPRESA->count() > 1);
+        teste::escolher(t->CMBEMPRESA, t->CMBEMPRESA->itemText(0));
+        QVERIFY(t->CMBTIPO_OC->count() > 0);
+        teste::escolher(t->CMBTIPO_OC, t->CMBTIPO_OC->itemText(0));
+        QVERIFY(t->CMBDESPESA->count() > 0);
+        teste::escolher(t->CMBDESPESA, t->CMBDESPESA->itemText(0));
+        teste::escolher(t->CMBDOCUMENTO, u"ACORDO"_s);
+        const duplifat::FiltroDetalhe antes = t->filtroDaTela();
+        QVERIFY(antes.empresa && antes.tipoOrdem && antes.tipoDespesa);
+
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data de Vencto"_s);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->CMBOPCAO_PESQUISA->currentText(), u"TUDO"_s);
+        QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
+        QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
+        QCOMPARE(t->CMBDESPESA->currentText(), QString());
+        QCOMPARE(t->CMBDOCUMENTO->currentText(), QString());
+        QCOMPARE(t->CMBDOCUMENTO->itemText(t->CMBDOCUMENTO->count() - 1), u"Nr.Compra"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->CMBMODELO_NFFATURA->count(), 0);
+        QCOMPARE(t->CMBTIPO_FAT->count(), 0);
+        const duplifat::FiltroDetalhe depois = t->filtroDaTela();
+        QVERIFY(!depois.empresa);
+        QVERIFY(!depois.tipoOrdem);
+        QVERIFY(!depois.tipoDespesa);
+    }
+
     // At least one of "A Pagar" and "Pagas" stays ticked.
     void situacaoSempreMarcada()
     {
