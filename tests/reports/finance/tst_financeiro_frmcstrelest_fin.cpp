@@ -762,6 +762,43 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaOrdem(t), u"CMBFORMA_OPFI"_s);
     }
 
+    // The payment list and the payment-means cascade share one operation code: the
+    // last choice narrows the search and the other list no longer shows its own; the
+    // payment list's caption empties the shared code, whichever list gave it.
+    void operacaoDoPagamentoOuDaCascata_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<int>("opfi"); // 0: none
+        QTest::addColumn<QString>("pagamento");
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("payment, then the cascade") << u"pagamento tipo"_s << 6 << QString() << u"CHEQUE"_s;
+        QTest::newRow("the cascade, then payment") << u"tipo pagamento"_s << 3 << u"BOLETO BANCARIO"_s << QString();
+        QTest::newRow("payment cleared by its caption") << u"pagamento limpar"_s << 0 << QString() << QString();
+        QTest::newRow("cascade's operation emptied by the payment caption") << u"tipo limpar"_s << 0 << QString()
+                                                                            << QString();
+    }
+    void operacaoDoPagamentoOuDaCascata()
+    {
+        QFETCH(QString, passos);
+        QFETCH(int, opfi);
+        QFETCH(QString, pagamento);
+        QFETCH(QString, operacao);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        for (const QString &p : passos.split(u' ')) {
+            if (p == u"pagamento")
+                teste::escolher(t->CMBPAGAMENTO, u"BOLETO BANCARIO"_s);
+            else if (p == u"tipo")
+                teste::escolher(t->CMBTIPO_OPFI, u"CHEQUE"_s);
+            else
+                QTest::mouseClick(t->LBLMPAGTO, Qt::LeftButton);
+        }
+        QCOMPARE(t->CMBPAGAMENTO->currentText(), pagamento);
+        const auto f = t->filtroDaTela();
+        QVERIFY(f);
+        QCOMPARE(f->opfi, opfi ? std::optional<qint32>(opfi) : std::nullopt);
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), operacao);
+    }
+
     // "Cancelar" clears every code with its list: a new start searches without them.
     void cancelarLimpaCodigos()
     {
