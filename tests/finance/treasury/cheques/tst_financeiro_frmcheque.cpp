@@ -15,6 +15,7 @@
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "parties/painel_parte.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -413,6 +414,51 @@ private Q_SLOTS:
         }
         QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
                  esperado);
+    }
+
+    // The chequebook's three checks stop at the first empty box: its message alone,
+    // the focus in that box and, for the first number, the first page brought back.
+    void talaoIncompleto_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("folhas");
+        QTest::addColumn<bool>("situacao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("all empty") << QString() << QString() << false
+                                   << QStringLiteral("FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA")
+                                   << QStringLiteral("TXTPRIMEIRO");
+        QTest::newRow("sheets emptied") << QStringLiteral("1001") << QString() << false
+                                        << QStringLiteral(" FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO")
+                                        << QStringLiteral("CMBQTDE");
+        QTest::newRow("no situation") << QStringLiteral("1001") << QStringLiteral("4 FOLHAS") << false
+                                      << QStringLiteral("FAVOR INFORMAR A SITUAÇÃO DO CHEQUE")
+                                      << QStringLiteral("CMBSITUACAOCHQ");
+    }
+    void talaoIncompleto()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(QString, folhas);
+        QFETCH(bool, situacao);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        t->TXTPRIMEIRO->setText(primeiro);
+        t->CMBQTDE->setCurrentText(folhas);
+        if (!situacao)
+            t->CMBSITUACAOCHQ->setCurrentIndex(-1);
+        // The user is on another page when saving.
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        t->TABGERAL->setCurrentIndex(1);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
     }
 
     // A first number pasted past the key rule with anything but digits is no number:
