@@ -965,6 +965,55 @@ private Q_SLOTS:
         QCOMPARE(t.CMBADMINISTRADORA->findText(QStringLiteral("CREDIPAG")), -1);
     }
 
+    // A record without holder account, administrator, brand or receivable type, and
+    // with a status that has no text: each code and its name are shown empty (the
+    // receivable type with the account), the status code alone, the rates and the
+    // limit as stored, without trailing zeros.
+    void registroSemCodigos_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::newRow("cartao") << true;
+        QTest::newRow("conta cartao") << false;
+    }
+    void registroSemCodigos()
+    {
+        QFETCH(bool, despesa);
+        const VarianteCartao v = despesa ? VarianteCartao::Despesa : VarianteCartao::Receita;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(v)).ok);
+        rodar(despesa ? QStringLiteral("UPDATE FIN_OPFI_DESPESA_CCREDITO_CADASTRO SET cCTA = NULL, cADMC = NULL, "
+                                       "tBand = NULL, SPS = 98765")
+                      : QStringLiteral("UPDATE FIN_OPFI_RECEITA_CTARC_CADASTRO SET cCTA = NULL, cADMC = NULL, "
+                                       "tBand = NULL, IDtRC = NULL, SPS = 98765"));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(v, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, despesa ? QStringLiteral("CONSULTAR CARTAO DE CREDITO") : QStringLiteral("CONSULTAR CONTA CARTAO"));
+        buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLcCTA->text(), QString());
+        QCOMPARE(t.LBLCONTA->text(), QString());
+        QCOMPARE(t.LBLcAdmC, QString());
+        QCOMPARE(t.CMBADMINISTRADORA->currentText(), QString());
+        QCOMPARE(t.LBLtBand, QString());
+        QCOMPARE(t.CMBBANDEIRA->currentText(), QString());
+        QCOMPARE(t.LBLSPS->text(), QStringLiteral("98765"));
+        QCOMPARE(t.LBLSTATUS->text(), QString());
+        if (despesa) {
+            QCOMPARE(t.TXTCARTAO_CREDITO->text(), QStringLiteral("4411"));
+            QCOMPARE(t.TXTLIMITE_CREDITO->text(), QStringLiteral("5000"));
+            QCOMPARE(t.TXTTXJR_ROT->text(), QStringLiteral("2,5"));
+            QCOMPARE(t.TXTDIA->text(), QStringLiteral("10"));
+        } else {
+            QCOMPARE(t.LBLIDtRC, QString());
+            QCOMPARE(t.CMBRECEBIVEIS->currentText(), QString());
+            QCOMPARE(t.TXTCONTA_CARTAO->text(), QStringLiteral("4411"));
+            QCOMPARE(t.TXTTX_FIN->text(), QStringLiteral("1,99"));
+            QCOMPARE(t.TXTTX_CREDITO->text(), QStringLiteral("12"));
+            QCOMPARE(t.TXTTX_DEBITO->text(), QStringLiteral("0,5"));
+        }
+    }
+
     // The company holder's name: its legal name, or a branch's own name, empty when the branch has none.
     void nomeDoTitular_data()
     {
