@@ -310,6 +310,70 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENDERECO->text(), QString());
     }
 
+    // A large user's code sets the house number and complement from its own data
+    // (an empty number when it has none); any other code leaves the typed number.
+    void numeroEComplementoPeloTipo_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("tipoComplemento");
+        QTest::addColumn<QString>("complemento");
+        QTest::addColumn<bool>("caixaVisivel");
+        QTest::newRow("large user") << u"13025330"_s << u"500"_s << u"SALA"_s << u"12"_s << true;
+        QTest::newRow("large user, no data") << u"13025331"_s << QString() << u"S/COMPLEMENTO"_s << QString()
+                                             << false;
+        QTest::newRow("street") << u"13025321"_s << u"77"_s << u"S/COMPLEMENTO"_s << QString() << false;
+    }
+    void numeroEComplementoPeloTipo()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, numero);
+        QFETCH(QString, tipoComplemento);
+        QFETCH(QString, complemento);
+        QFETCH(bool, caixaVisivel);
+        cepNormal();
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SPS, SIT_REG) VALUES "
+            "(9713, '13025-330', 5, NULL, 'EDIFICIO CENTRAL', 9711, 807, 'E'), "
+            "(9714, '13025-331', 5, 2, 'EDIFICIO NORTE', NULL, 807, 'E');"
+            "DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP IN (9713, 9714);"
+            "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+            "VALUES (9713, 'EDIFICIO', '500', '12', 1, 'E')"_s);
+        Tela *t = naAcao(u"INCLUIR"_s);
+        t->ENDERECO->TXTNUMERO->setText(u"77"_s);
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, cep);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QVERIFY2(svc().mensagens.textos().isEmpty(), qPrintable(svc().mensagens.textos().join(u'|')));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), numero);
+        QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), tipoComplemento);
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), complemento);
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->isVisibleTo(t), caixaVisivel);
+        QVERIFY(t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisibleTo(t));
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isVisibleTo(t));
+        if (cep == u"13025330") {
+            // No street kind: the street after one blank.
+            QCOMPARE(t->ENDERECO->LBLENDERECO->text(), u" EDIFICIO CENTRAL"_s);
+            QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), u"CAMBUI"_s);
+        } else if (cep == u"13025331") {
+            // No district: no city, state or country either, nor their codes.
+            for (QLabel *l : {t->ENDERECO->LBLBAIRRO, t->ENDERECO->LBLCIDADE, t->ENDERECO->LBLCMUN,
+                              t->ENDERECO->LBLUF, t->ENDERECO->LBLESTADO, t->ENDERECO->LBLPAIS, t->ENDERECO->LBLCPAIS})
+                QCOMPARE(l->text(), QString());
+        }
+        // A code the register lacks afterwards: told, the key dropped, the block as it was.
+        const QString rua = t->ENDERECO->LBLENDERECO->text();
+        t->MSKCEP->clear();
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, u"99999999"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.textos().size(), 1);
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), rua);
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), numero);
+    }
+
     // The complement kind is picked from its list or typed, in capitals.
     void complementoDigitado()
     {

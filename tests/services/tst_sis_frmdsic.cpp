@@ -945,6 +945,35 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.textos().contains(u"DOCUMENTO IMPRESSO COM SUCESSO!!!"_s));
     }
 
+    // A state chosen for a PDS protocol given up ("Cancelar") is not stamped, out of
+    // sight, on the step by the next position.
+    void estadoDesistidoNaoVaiParaAPosicao()
+    {
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        escolher(t->CMBPOSICAO_PDS, u"25%-ID-PROCESSO EM DESENVOLVIMENTO"_s);
+        QCOMPARE(t->LBLIDPSE->text(), u"2"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDERRO, 1);
+        QVERIFY(!t->FRAPDS->isVisibleTo(t));
+        QCOMPARE(t->LBLIDPSE->text(), QString());
+        QTest::keyClicks(t->TXTDETALHE_DSIC, u"ERRO AO GRAVAR"_s);
+        t->CHKFIN->click();
+        escolher(t->CMBPOSICAO_DSIC, u"ADICIONAR POSIÇÃO DSIC"_s);
+        QTest::keyClicks(t->TXTPOSICAO_DSIC, u"EM ANALISE"_s);
+        t->btconcluir->click();
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM arventis_dsic_pds_arqposicao"_s), u"1"_s);
+        QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"15/03/2024"_s);
+        QCOMPARE(doc(u"SELECT IDPSE FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"NULL"_s);
+    }
+
     // "Concluir" on a protocol still "NOVO": all of it, or none of it.
     void concluirNovoTudoOuNada_data()
     {

@@ -390,6 +390,10 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS()
         TXTDETALHE_DSIC->clear();
     }
     TXTPOSICAO_DSIC->clear();
+    // A state chosen for a protocol given up would be stamped, unseen, on the step
+    // of the next position.
+    LBLIDPSE->clear();
+    CMBPOSICAO_PDS->setCurrentIndex(-1);
     for (QComboBox *c : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS,
                          CMBMODULOARVENTIS})
         c->setCurrentIndex(-1);

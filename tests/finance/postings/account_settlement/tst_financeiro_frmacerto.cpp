@@ -533,6 +533,31 @@ private Q_SLOTS:
         QVERIFY(autorizador_.perfis.isEmpty());
     }
 
+    // The button that goes on to the settlement follows what is ticked on both sides:
+    // a side's last tick taken back keeps it while the other side has ticks.
+    void ticksDeLadoALado()
+    {
+        auto t = acertar();
+        clicarLinha(t->GridDebito, 1);
+        clicarLinha(t->GRIDCREDITO, 1);
+        const QString receber = t->LblReceber->text(), pagar = t->LblPagar->text(), acerto = t->LblVlAcerto->text();
+        QVERIFY(visivel(t->BTACERTAR));
+        clicarLinha(t->GRIDCREDITO, 1);
+        QCOMPARE(t->mTEM_CREDITO, QStringLiteral("N"));
+        QCOMPARE(t->LblReceber->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LblVlAcerto->text(), pagar);
+        QVERIFY(visivel(t->BTACERTAR));
+        clicarLinha(t->GridDebito, 1);
+        QCOMPARE(t->mTEM_DEBITO, QStringLiteral("N"));
+        QVERIFY(!visivel(t->BTACERTAR));
+        // The other order gives the same figures.
+        clicarLinha(t->GRIDCREDITO, 1);
+        clicarLinha(t->GridDebito, 1);
+        QCOMPARE(t->LblReceber->text(), receber);
+        QCOMPARE(t->LblPagar->text(), pagar);
+        QCOMPARE(t->LblVlAcerto->text(), acerto);
+    }
+
     // A party without open items, and one the register no longer holds.
     void parteSemItensOuFora()
     {
@@ -783,6 +808,42 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', OPERACAO_FINANCEIRA, VALOR_DESPESA)) "
                                       "FROM FIN_DESPESA WHERE NR_DESPESA > 202")),
                  QStringLiteral("CHEQUE TERCEIRO:400.00"));
+    }
+
+    // A safe cheque picked and then given up for an own cheque: nothing of the
+    // safe's cheque stays in the payment being typed.
+    void chequeDoCofreDesistido()
+    {
+        rodar(QStringLiteral("UPDATE COFRE SET VALOR_COFRE = 400.00 WHERE NR_COFRE = 31;"
+                             "UPDATE FIN_CTACXACTRAL_SALDO SET SALDO_ATUAL = 1300.00, SALDO_CHEQUE = 400.00"));
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
+        clicarLinha(t->GRIDCHEQUE, 1);
+        QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850101"));
+        QVERIFY(!t->FRAVALOR->isEnabled());
+        escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE"));
+        QVERIFY(!visivel(t->GRIDCHEQUE));
+        QVERIFY(t->FRAVALOR->isEnabled());
+        QVERIFY(t->TXTVALOR->isEnabled());
+        QCOMPARE(t->TXTVALOR->text(), QString());
+        QCOMPARE(t->LBLVLPAGO->text(), QString());
+        QCOMPARE(t->LBLNRCHEQUE->text(), QString());
+        QCOMPARE(t->Label13->text(), QStringLiteral("VALOR:"));
+        QVERIFY(t->CMBCONTA->findText(QStringLiteral("4410")) < 0 || t->CMBCONTA->currentIndex() < 0);
+        QVERIFY(visivel(t->FRACONTACORRENTE));
+        QVERIFY(t->FRACONTACORRENTE->isEnabled());
+        servicos().limpar();
+        t->BTINCLUIR->click();
+        QVERIFY(!mensagens().isEmpty());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        // Back to the safe: its list again, read anew.
+        servicos().limpar();
+        escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
+        QVERIFY(visivel(t->GRIDCHEQUE));
+        QCOMPARE(t->GRIDCHEQUE->linhasDados(), 1);
+        QCOMPARE(t->LBLNRCHEQUE->text(), QString());
     }
 
     // A payment the check refuses leaves the means' choice open: the safe's cheque

@@ -548,6 +548,41 @@ private Q_SLOTS:
 
     // New current account through the widgets, with the holder's data shown; then
     // found, changed, deleted and the screen closed.
+    // Another account type chosen after a search: the next Enter lays the list out
+    // for that type and lists its accounts only.
+    void outroTipoRefazALista()
+    {
+        rodar(kPartes);
+        GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("4")));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONTA CORRENTE"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("CON.TA,"));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("CONTA"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->colunas(), 6);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("CONTA 1"));
+        escolher(t->CMBOPCAO, QStringLiteral("CAIXA INTERNO"));
+        QVERIFY(!t->FRACC->isVisibleTo(t.get()));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->colunas(), 3);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("CONTA 4"));
+        // A name no account carries: only the headings stay.
+        t->TXTPESQUISA->clear();
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("ZZZ"));
+        teste::Servicos::atual().limpar();
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI ENCONTRADO NENHUM REGISTRO")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), QStringLiteral("cCTA"));
+    }
+
     void telaIncluiAlteraExcluiPelosControles()
     {
         rodar(kPartes);
