@@ -430,6 +430,70 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t->D.tabela.tabela), QStringLiteral("0"));
     }
 
+    // Another step chosen after a search lays the list out afresh with an empty
+    // search box (the match option kept); the insert step shows the data frame
+    // only; a row shown locks the steps until Cancel, which leaves none chosen.
+    void trocaDePassoDepoisDaPesquisa_data() { gemeos(); }
+    void trocaDePassoDepoisDaPesquisa()
+    {
+        QFETCH(bool, parceiro);
+        const Gemeo g = gemeo(parceiro);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + g.tabela() + QStringLiteral(" (") + g.chave() + QStringLiteral(", ")
+                + g.nome() + QStringLiteral(", FONE, SPS, SIT_REG) VALUES (21, 'BANCO UM', '1111-2222', ")
+                + QString::number(g.d.tabela.ativo) + QStringLiteral(", 'E');"));
+        auto t = abrir(parceiro);
+        escolher(t->CMBSEL, passo(g.d.passoBloquear));
+        t->FRAGRID->findChild<QRadioButton *>(QStringLiteral("OPTCOMECA"))->click();
+        t->TXTPESQUISA->setText(QStringLiteral("BANCO"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+
+        escolher(t->CMBSEL, passo(g.d.passoLiberar));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->TXTPESQUISA->text(), QString());
+        QVERIFY(t->FRAGRID->findChild<QRadioButton *>(QStringLiteral("OPTCOMECA"))->isChecked());
+        QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        QVERIFY(visivel(t->FRAGRID) && visivel(t->GRIDDADOS) && !visivel(t->FRADADOS));
+
+        escolher(t->CMBSEL, passo(g.d.tabela.passoIncluir));
+        QVERIFY(visivel(t->FRADADOS) && !visivel(t->GRIDDADOS) && !visivel(t->FRAGRID) && !visivel(t->FRASTATUS));
+        QCOMPARE(t->LBLCODIGO->text(), QStringLiteral("NOVO"));
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU "
+                                                     "TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"));
+
+        mostrar(t.get(), g.d.passoManter, QStringLiteral("BANCO"), QStringLiteral("21"));
+        QVERIFY(!t->FRAOPCAO->isEnabled());
+        QVERIFY(!t->FRADADOS->isEnabled());
+        QVERIFY(visivel(t->FRASTATUS));
+        t->BtAlterar->click();
+        QVERIFY(!t->FRAOPCAO->isEnabled());
+        QVERIFY(t->FRADADOS->isEnabled() && !visivel(t->FRASTATUS));
+        QVERIFY(visivel(t->BtSalvar) && !visivel(t->BtAlterar) && !visivel(t->BtExcluir));
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->FRAOPCAO->isEnabled());
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        QCOMPARE(t->PSE, std::optional<qint32>(g.d.passoManter));
+        QVERIFY(!visivel(t->FRADADOS) && visivel(t->GRIDDADOS));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+
+        // Cancelled after a row was shown, the insert starts empty.
+        escolher(t->CMBSEL, passo(g.d.tabela.passoIncluir));
+        QCOMPARE(t->TXTNOME->text(), QString());
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QString());
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(t->TXTSITE->text(), QString());
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->LBLCODIGO->text(), QStringLiteral("NOVO"));
+        if (parceiro)
+            QVERIFY(!visivel(t->FRAMOSTRARRS) && visivel(t->FRARAZAOSOCIAL));
+    }
+
     // Leaving the e-mail box: a malformed address is emptied without a word; one
     // that another row holds, a deleted one too, draws the advice and stays; the
     // row's own address, while it is changed, does not.
