@@ -83,6 +83,40 @@ private Q_SLOTS:
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
     }
 
+    // Ticks not saved go with the mode: the view has no save, and Cancel or a step
+    // chosen again loads the boxes afresh; boxes the type hides are saved as loaded.
+    void unsavedTicksAreDropped()
+    {
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 761 WHERE OPFI IN (5, 11)"));
+        auto t = abrir(QStringLiteral("CONSULTAR CONFIGURACAO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CSTA OPFI"));
+        QVERIFY(t->FRACADASTRO->isEnabled());
+        t->CHK[4]->setChecked(true);
+        t->CHK[0]->setChecked(false);
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->FRADADOS->isVisibleTo(t.get()) && !t->TABGERAL->isVisibleTo(t.get()));
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+
+        escolher(t->CMBSEL, QStringLiteral("ATIVAR / DESATIVAR OPERACOES"));
+        QVERIFY(!t->CHK[4]->isChecked() && t->CHK[0]->isChecked());
+        t->CHK[4]->setChecked(true);
+        escolher(t->CMBSEL, QStringLiteral("ATIVAR / DESATIVAR OPERACOES"));
+        QVERIFY(!t->CHK[4]->isChecked());
+        QCOMPARE(t->CMBTIPO->currentText(), QStringLiteral("TODAS"));
+
+        escolher(t->CMBTIPO, QStringLiteral("RECEITA"));
+        QVERIFY(!t->CHK[10]->isVisibleTo(t.get()));
+        t->CHK[4]->setChecked(true);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(OPFI, ':', SPS ORDER BY OPFI) FROM FINZTR_OPFI "
+                                      "WHERE OPFI IN (1, 5, 11)")),
+                 QStringLiteral("1:760,5:760,11:761"));
+    }
+
     void typeFilter()
     {
         auto t = abrir(QStringLiteral("CONSULTAR CONFIGURACAO"));
