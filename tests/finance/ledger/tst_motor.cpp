@@ -486,6 +486,43 @@ private Q_SLOTS:
     }
 
     // A revenue keeps its document and remark as typed, blanks included; an expense
+    // The payable's header and bills by the operation: "F" for operation 1, "A" for a
+    // bank slip not of type 3 and its bills marked "S"; a transfer is booked as type 3
+    // under statistics 1506; an expense of type 3 keeps no head office.
+    void cabecalhoPelaOperacao_data()
+    {
+        QTest::addColumn<int>("opfi");
+        QTest::addColumn<int>("tipoOpfi");
+        QTest::addColumn<int>("tipoDespesa");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<QString>("pgb");
+        QTest::newRow("operacao 1") << 1 << 1 << 1 << "1|10|50|F" << "N";
+        QTest::newRow("boleto") << 3 << 1 << 1 << "1|10|50|A" << "S";
+        QTest::newRow("boleto tipo 3") << 3 << 3 << 1 << "1|10|50|E" << "S";
+        QTest::newRow("outra") << 12 << 1 << 1 << "1|10|50|E" << "N";
+        QTest::newRow("transferencia") << 37 << 1 << 1 << "3|1506|50|E" << "N";
+        QTest::newRow("tipo 3") << 12 << 1 << 3 << "3|10|<null>|E" << "N";
+    }
+
+    void cabecalhoPelaOperacao()
+    {
+        QFETCH(int, opfi);
+        QFETCH(int, tipoOpfi);
+        QFETCH(int, tipoDespesa);
+        QFETCH(QString, cabecalho);
+        QFETCH(QString, pgb);
+        Lancamento l = despesa("90,00");
+        l.OPFI = opfi;
+        l.tOPFI = tipoOpfi;
+        l.IDtRecDesp = tipoDespesa;
+        l.CMZ = 50;
+        QVERIFY(concluirOk(l).gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT IDtDespesa, CCSP, CMZ, SIT_DUPLI FROM FIN_DESPESA")), cabecalho);
+        QCOMPARE(lista(QStringLiteral("SELECT CONCAT_WS('|', PGB, vDUPLICATA, DT_VCTO, DT_DUPLI, SIT_REG) "
+                                      "FROM FIN_DESPESA_DUPLICATA")),
+                 pgb + QStringLiteral("|90.00|2024-01-20|2024-01-20|E"));
+    }
+
     // stores blanks alone as nothing. The account movement of either keeps them as typed.
     void textosEmBranco_data()
     {
