@@ -786,8 +786,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(PSE == pv::PASSO_PREVISAO || PSE == pv::PASSO_POSICAO
                               ? QStringLiteral("INFORME O DOCUMENTO DE INFORMAÇÃO IR-FORNECIDO PELO ")
                               : ajudaFiltros);
-        if (!BTDETALHAR->isHidden())
+        if (!BTDETALHAR->isHidden()) {
+            // Nothing is copied for one invoice; an earlier copy, perhaps another
+            // customer's, is not left on the page as if it were this one.
+            GRIDRELDADOS->limparDados();
             BTEXCEL->hide();
+        }
         else if (LBLKUV == u"S")
             CARREGAR_GRIDFATURA_PDTE_KUV();
         else if (OPTPADRAO->isChecked())

@@ -311,11 +311,12 @@ void FINANCEIRO_FRMCADASTRO_ADM::GRIDDADOS_Click()
 
 void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_DADOS()
 {
+    // What was typed under "NOVO" before the search is no part of the record
+    // picked, nor of one deleted since the list was read.
     const auto l = lerAdministradora(LBLcAdmC->text().toInt());
-    if (!l)
-        return;
-    TXTDESCRICAO->setText(l->texto(u"ADMINISTRADORA"));
-    if (!l->nulo(u"CNPJ"))
+    TXTDESCRICAO->setText(l ? l->texto(u"ADMINISTRADORA") : QString());
+    MSKCNPJ->clear();
+    if (l && !l->nulo(u"CNPJ"))
         MSKCNPJ->setText(l->texto(u"CNPJ"));
 }
 

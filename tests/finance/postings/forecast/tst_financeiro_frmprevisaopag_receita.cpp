@@ -1384,6 +1384,9 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         t->BTENVIAR->click();
         QVERIFY(t->BTEXCEL->isHidden());
+        // Nor does the page go on showing the earlier copy, another customer's.
+        QVERIFY(t->GRIDRELDADOS->isVisible());
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
     }
 
     // The customised model holds the marked invoices' receivable, the column its legend

@@ -380,6 +380,40 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // What was typed under "NOVO" before a search step is not shown as the
+    // administrator picked: one deleted since the list was read shows empty
+    // fields, one stored without a CNPJ an empty CNPJ box.
+    void administradoraEscolhidaNaoHerdaODigitado_data()
+    {
+        QTest::addColumn<bool>("excluida");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("excluida depois da lista") << true << QString();
+        QTest::newRow("sem CNPJ") << false << QStringLiteral("CREDIPAG");
+    }
+
+    void administradoraEscolhidaNaoHerdaODigitado()
+    {
+        QFETCH(bool, excluida);
+        QFETCH(QString, nome);
+        rodar(QStringLiteral("UPDATE FINZTR_ADM_CARTAO SET CNPJ = NULL WHERE cAdmC = 1"));
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+        QTest::keyClicks(t.TXTDESCRICAO, QStringLiteral("NETCARD SA"));
+        QTest::keyClicks(t.MSKCNPJ, QStringLiteral("45678001000128"));
+        escolher(t.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
+        buscar(t.TXTPESQUISA, QStringLiteral("CREDIPAG"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        if (excluida)
+            excluirAdministradora(1);
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t.LBLcAdmC->text(), QStringLiteral("1"));
+        QCOMPARE(t.TXTDESCRICAO->text(), nome);
+        QVERIFY(t.MSKCNPJ->vazia());
+    }
+
     // The administrators' row of buttons from left to right, along the top over
     // "SELECIONE".
     void administradoraOrdemDosBotoes()
