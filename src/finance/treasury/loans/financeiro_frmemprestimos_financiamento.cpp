@@ -531,6 +531,11 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::MOSTRAR_OBJETOS()
         mostrarAba(Emprestimo, true);
         FRAEMPRESTIMO->show();
         FRAEMPRESTIMO->setEnabled(true);
+        // A new entry opens the count, fee and rate as on opening: the instalment
+        // phase or an interest-free plan of an earlier entry closed them, and nothing
+        // else opens the count box or the rate of "COM JUROS PARCELAS IGUAIS" again.
+        for (QWidget *w : std::initializer_list<QWidget *>{FRASELFIN, TxtTarifa, TxtTxJuros})
+            w->setEnabled(true);
         // The fee, rate, plan and interest kind are typed on their own tab.
         mostrarAba(Financeira, true);
         LBLnCambio->setText(QStringLiteral("Novo"));

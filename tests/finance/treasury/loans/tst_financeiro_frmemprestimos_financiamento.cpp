@@ -679,6 +679,47 @@ private Q_SLOTS:
         QVERIFY(!t->BtConcluir->isVisible());
     }
 
+    // A loan entry started again after "ANULAR" or "&Cancelar" offers its count, fee and
+    // rate open, as on opening, whatever the former plan or the instalment phase closed.
+    void novaEntradaAberta_data()
+    {
+        QTest::addColumn<QString>("plano");
+        QTest::addColumn<bool>("concluido");
+        QTest::newRow("anulado s/juros") << u"SEM ENTRADA PARCELAS FIXAS S/JUROS"_s << false;
+        QTest::newRow("anulado sem juros") << u"SEM JUROS"_s << false;
+        QTest::newRow("cancelado apos concluir") << u"SEM JUROS"_s << true;
+        QTest::newRow("cancelado apos concluir c/juros") << u"SEM ENTRADA PARCELAS FIXAS C/JUROS"_s << true;
+    }
+
+    void novaEntradaAberta()
+    {
+        QFETCH(QString, plano);
+        QFETCH(bool, concluido);
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        calcular(*t, plano, u"900,00"_s, u"3"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        if (concluido) {
+            t->BtConcluir->click();
+            QCOMPARE(t->BTCANCELAR->text(), u"&Cancelar"_s);
+            t->BTCANCELAR->click();
+        } else {
+            t->BTANULAR->click();
+        }
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO TOMADO"_s);
+        t->TXTVALOR->setText(u"1.000,00"_s);
+        escolher(t->CmbFinanc, u"COM JUROS PARCELAS IGUAIS"_s);
+        QVERIFY(t->CMBPARCELA->isVisible() && t->CMBPARCELA->isEnabled());
+        escolher(t->CMBPARCELA, u"4"_s);
+        QVERIFY(t->TxtTarifa->isEnabled());
+        QVERIFY(t->TxtTxJuros->isEnabled());
+        t->TxtTxJuros->setText(u"2,00"_s);
+        t->BtCalcular->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        QCOMPARE(t->TxtTxJuros->text(), u"2,00"_s);
+    }
+
     // The order filter takes digits only under "NR OCC", never "," or "."; its captions empty their box.
     void filtroPedido()
     {
