@@ -473,6 +473,8 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::MOSTRAR_BOTOES()
     for (QPushButton *b : {BTANULAR, BtConfirmar, BtSalvar, BtCalcular, BtConcluir, BtImp})
         b->hide();
     BTSAIR->show();
+    // A redraw leaves the instalment entry "ANULA" would give up: the button cancels again.
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTCANCELAR->show();
 }
 

@@ -529,6 +529,33 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPARCELA->text(), u"3"_s);
     }
 
+    // An action chosen again while an instalment's instrument is being entered leaves
+    // that entry: the button is "&Cancelar" again, and no "ANULA" brings back the
+    // former plan's closing hint and "Salvar" beside the new entry.
+    void acaoNovaDeixaAEntrada()
+    {
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"3"_s);
+        t->BtConcluir->click();
+        for (int i = 1; i <= 3; ++i) {
+            clicarParcela(*t, i);
+            escolher(t->CMBTIPOOPERACAOFI, u"DINHEIRO"_s);
+            t->BtConfirmar->click();
+        }
+        QVERIFY(t->BtSalvar->isVisible());
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, u"DINHEIRO"_s);
+        QCOMPARE(t->BTCANCELAR->text(), u"ANULA"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO TOMADO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"EMPRESTAR"_s);
+        QCOMPARE(t->BTCANCELAR->text(), u"&Cancelar"_s);
+        QVERIFY(!t->BtSalvar->isVisible());
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->BtSalvar->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA OPÇÃO DE OPERAÇÃO"_s);
+    }
+
     // An account whose bank has no name shows none: the earlier account's bank would go into the row.
     void bancoNaoHerdado()
     {
