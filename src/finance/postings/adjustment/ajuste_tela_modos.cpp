@@ -86,6 +86,18 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_COMBO()
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("VENCIMENTO")));
     } else if (LBLPROCESSO == ui::modo::SEL) {
         ui::PREENCHER_COMBO(CMBTIPO_AJUSTE, QStringLiteral("fin_ajuste_idtipo"), QStringLiteral("TIPO_AJUSTE"));
+        // A chosen bill starts its adjustment afresh: nothing of one given up with
+        // "&Cancelar" stays, and the reasons wait for a type.
+        LBLIDtAJUSTE->clear();
+        CMBMOTIVO->clear();
+        CMBMOTIVO->setEnabled(false);
+        LBLjAjuste->clear();
+        TXTJUSTIFICATIVA->clear();
+        MSKDT_PROROGAR->setText(kDataVazia);
+        for (QLineEdit *t : {TXTvMulta, TXTvJuros, TXTvOutros})
+            t->clear();
+        LBLvAJUSTAR->clear();
+        LBLvAJUSTADO->clear();
     }
 }
 

@@ -1356,6 +1356,46 @@ private Q_SLOTS:
         }
     }
 
+    // An adjustment given up with "&Cancelar": the bill chosen next starts with no
+    // type, reason, justification or amounts of it, and its reason list stays closed
+    // until a type is chosen.
+    void ajusteDesistidoNaoFica_data()
+    {
+        QTest::addColumn<qint32>("proxima");
+        QTest::newRow("same bill") << 101;
+        QTest::newRow("another bill") << 102;
+    }
+    void ajusteDesistidoNaoFica()
+    {
+        QFETCH(qint32, proxima);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        QVERIFY(!t->CMBMOTIVO->isEnabled());
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        t->TXTvMulta->setText(QStringLiteral("20,00"));
+        t->TXTvJuros->setText(QStringLiteral("5,50"));
+        t->CALCULAR_VALOR();
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        escolherDuplicata(*t, proxima);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->CMBTIPO_AJUSTE->currentText(), QString());
+        QCOMPARE(t->LBLIDtAJUSTE->text(), QString());
+        QVERIFY(!t->CMBMOTIVO->isEnabled());
+        QCOMPARE(t->CMBMOTIVO->currentText(), QString());
+        QCOMPARE(t->CMBMOTIVO->count(), 0);
+        QCOMPARE(t->LBLjAjuste->text(), QString());
+        QCOMPARE(t->TXTJUSTIFICATIVA->text(), QString());
+        QCOMPARE(t->MSKDT_PROROGAR->text(), QStringLiteral("__/__/____"));
+        for (QLineEdit *c : {t->TXTvMulta, t->TXTvJuros, t->TXTvOutros})
+            QCOMPARE(c->text(), QString());
+        QCOMPARE(t->LBLvAJUSTAR->text(), QString());
+        QCOMPARE(t->LBLvAJUSTADO->text(), QString());
+        QVERIFY(t->BtConcluir->isHidden());
+    }
+
     void teclasDosValores()
     {
         auto t = abrirPesquisa();
