@@ -101,6 +101,10 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
                     QStringLiteral("CMBPRAZO_") + QString::number(k + 1) + QStringLiteral("_Click"),
                     [this, k] { CMBPRAZO_Click(k + 1); });
         });
+        // A day typed over the one chosen is no choice: it sets no day, so the save
+        // asks for the picker's day rather than storing the one no longer shown.
+        if (QLineEdit *texto = CMBPRAZO[k]->lineEdit())
+            connect(texto, &QLineEdit::textEdited, this, [this, k] { LBLDIAS[k].reset(); });
     }
     cad->addWidget(LBLPRAZO_OPFI, 4, 0, 1, 3);
     auto *aviso = kit::legenda(FRACADSTRO,

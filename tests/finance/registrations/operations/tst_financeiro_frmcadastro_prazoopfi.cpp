@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <chrono>
@@ -129,6 +130,9 @@ private Q_SLOTS:
                                          << QStringList{"30 DIAS", "~60 DIAS", "90 DIAS", "120 DIAS"} << 8
                                          << "CMBPRAZO_2";
         QTest::newRow("3, all empty") << "PARCELADO 3 VEZ" << QStringList{} << 7 << "CMBPRAZO_1";
+        // ">" chooses the first text, then the user types the second over it.
+        QTest::newRow("2, second chosen then typed over")
+            << "PARCELADO 2 VEZ" << QStringList{"30 DIAS", "60 DIAS>90 DIAS"} << 3 << "CMBPRAZO_2";
     }
     void typedDayRefusedOnSave()
     {
@@ -143,10 +147,17 @@ private Q_SLOTS:
         escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
         escolher(t->CMBPARCELA, contagem);
         for (int k = 0; k < dias.size(); ++k) {
-            if (dias[k].startsWith(QLatin1Char('~')))
+            if (dias[k].startsWith(QLatin1Char('~'))) {
                 t->CMBPRAZO[k]->setEditText(dias[k].mid(1));
-            else
+            } else if (dias[k].contains(QLatin1Char('>'))) {
+                const QStringList partes = dias[k].split(QLatin1Char('>'));
+                escolher(t->CMBPRAZO[k], partes[0]);
+                t->CMBPRAZO[k]->lineEdit()->selectAll();
+                QTest::keyClicks(t->CMBPRAZO[k]->lineEdit(), partes[1]);
+                QCOMPARE(t->CMBPRAZO[k]->currentText(), partes[1]);
+            } else {
                 escolher(t->CMBPRAZO[k], dias[k]);
+            }
         }
         auto &m = teste::Servicos::atual().mensagens;
         QVERIFY(m.vistas().empty());
