@@ -7,6 +7,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -563,8 +564,22 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         // Leaving the box for another control; another window or a list taking the
         // focus is no leaving.
         aoSair(caixa, saida, nomeSaida, [this, caixa] {
-            if (!caixa->text().trimmed().isEmpty())
+            if (!caixa->text().trimmed().isEmpty()) {
                 guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
+                return;
+            }
+            // An amount the user erased counts nothing any more: the figures shown are
+            // worked out again, so none stands for an amount the save will not read.
+            // Boxes empty before stay empty, for the save to ask for a missing amount.
+            if (!ui::esvaziadaPeloUsuario(caixa))
+                return;
+            QList<QLineEdit *> vazias;
+            for (QLineEdit *c : {TXTvMulta, TXTvJuros, TXTvOutros})
+                if (c->text().trimmed().isEmpty())
+                    vazias << c;
+            guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
+            for (QLineEdit *c : vazias)
+                c->clear();
         });
     }
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);

@@ -1288,6 +1288,57 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAJUSTAR->text(), ajustar);
     }
 
+    // An amount erased by the user and left counts nothing any more: the amount of
+    // the adjustment and the adjusted value are worked out again, and the box stays
+    // empty, for the save to ask for it.
+    void valorApagadoRecalcula_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("fine") << "TXTvMulta";
+        QTest::newRow("interest") << "TXTvJuros";
+        QTest::newRow("others") << "TXTvOutros";
+    }
+    void valorApagadoRecalcula()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        auto *alvo = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(alvo);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        for (QLineEdit *c : {t->TXTvMulta, t->TXTvJuros, t->TXTvOutros}) {
+            if (c == alvo)
+                continue;
+            c->setFocus();
+            c->selectAll();
+            QTest::keyClicks(c, QStringLiteral("5,50"));
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        const QString ajustar = t->LBLvAJUSTAR->text(), ajustado = t->LBLvAJUSTADO->text();
+        QCOMPARE(ajustar, QStringLiteral("11,00"));
+        alvo->setFocus();
+        alvo->selectAll();
+        QTest::keyClicks(alvo, QStringLiteral("20"));
+        QCoreApplication::sendEvent(alvo, &saida);
+        QCOMPARE(t->LBLvAJUSTAR->text(), QStringLiteral("31,00"));
+        QVERIFY(t->LBLvAJUSTADO->text() != ajustado);
+        // Erased as a user erases it.
+        alvo->setFocus();
+        alvo->selectAll();
+        QTest::keyClick(alvo, Qt::Key_Backspace);
+        QCOMPARE(alvo->text(), QString());
+        QCoreApplication::sendEvent(alvo, &saida);
+        QCOMPARE(t->LBLvAJUSTAR->text(), ajustar);
+        QCOMPARE(t->LBLvAJUSTADO->text(), ajustado);
+        QCOMPARE(alvo->text(), QString());
+        // Passing through the empty box again changes nothing.
+        QCoreApplication::sendEvent(alvo, &saida);
+        QCOMPARE(alvo->text(), QString());
+        QCOMPARE(t->LBLvAJUSTAR->text(), ajustar);
+    }
+
     // A text pasted into an amount box (the keys let only an amount in). One that
     // holds no amount stays as pasted on leaving, and the save refuses a fine or an
     // interest without an amount as missing, where it became 0,00 and the
