@@ -1112,6 +1112,17 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 4);
+        QCOMPARE(t->GRIDDADOS->colunas(), 7);
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(t->GRIDDADOS->texto(0, c), (QStringList{u"ITEM"_s, u"ORDEM DE COMPRA"_s, u"Item OCC"_s,
+                                                            u"PN CLIENTE"_s, u"FAMILIA"_s, u"QTDE"_s, u"vOCC"_s})
+                                                     .at(c));
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(3, 0), u"3"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        QVERIFY(t->LBLITENSELECIONADOS->isVisible());
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        QVERIFY(t->BTIMPRIMIR->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         // The totals are the family's available units: the customer chosen does not narrow them.
         QCOMPARE(t->GRIDDADOS->texto(1, 5), u"7"_s);
         QCOMPARE(t->GRIDDADOS->texto(3, 5), u"2"_s);
@@ -1123,6 +1134,18 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+        // An order no unit belongs to: told, the grid back to its headings, the
+        // count and the listing gone.
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        QTest::keyClicks(t->TXTOCC, u"nada"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(0, 6), u"vOCC"_s);
+        QVERIFY(!t->LBLITENSELECIONADOS->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
     }
 
     // The family narrows the item searches: emptied by its caption after a search
