@@ -317,6 +317,37 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDPCX->linhasDados(), 1);
     }
 
+    // A number refused because its order was deleted, then the list's click that shows
+    // the order held: nothing of the order shown before stands under that number,
+    // neither its supplier order nor, through it, that order's items.
+    void ordemSumidaPelaListaSemAAnterior()
+    {
+        decidida(774);
+        rodar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PSE, COMENTARIO, SIT_REG) VALUES "
+              "('OCF', 9001, 162, 'AGUARDA', 'E')"_s);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"501"_s, u"NR PCFOR"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), u"501"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 3);
+        QTest::mouseClick(t->BTCancelar, Qt::LeftButton);
+        rodar(u"UPDATE FIN_OCF SET SIT_REG = 'X' WHERE NR_OCF = 9002"_s);
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        teste::escolher(t->CMBOPCAO, u"NR OCF"_s);
+        digitar(t->TXTNUMERO, u"9002"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(!t->TABGERAL->isVisible());
+        t->CMBSEL->addItem(u"CD02- AUTORIZADA-FORMAR PREÇO"_s);
+        t->CMBSEL->setCurrentIndex(t->CMBSEL->count() - 1);
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_OCF->text(), u"9002"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), QString());
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLOCF->text(), t->LBLVALOROC->text(), t->LBLRAZAOSOCIAL->text(),
+                              t->LBLPEDIDOFORN->text()}),
+                 QStringList(4, QString()));
+    }
+
     // The three grids as the screen lays them out: heading, width and alignment of each column.
     void colunasDasGrades_data()
     {

@@ -98,6 +98,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
         mostrarPedido(l);
         texto(LBLTE, l, u"TE");
         LBLSPS = l.texto(u"SPS");
+    } else {
+        // An order deleted since its number was taken shows nothing of the order seen
+        // before it: neither its header nor, through its supplier order, its items.
+        LBLSPS.clear();
+        for (QLabel *w : {LBLOCF, LBLDTVALOC, LBLVALOROC, LBLVLOC_PRODUTO, LBLVLOC_TRANSPORTE, LBLVLOC_OUTROS, LBLGRD,
+                          LBLGRUPO_DESPESA, LBLTPD, LBLNOME_DESPCOD, LBLCCC, LBLCENTRO_CUSTO, LBLcGD, LBLGASTO,
+                          LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                          LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLEMAIL, LBLCLASSE, LBLIERG, LBLCNPJCPF,
+                          LBLNRPCFOR, LBLTIPOCOMPRA, LBLTIPODEESTOQUE, LBLPCFOR_EMITOPOR, LBLVENDEDOR, LBLPEDIDOFORN,
+                          LBLDTPEDFORN, LBLPRAZOVAL, LBLDATAVALIDADE, LBLPRAZO, LBLDTPRAZO, LBLOBSERVACAO, LBLTE})
+            w->clear();
     }
     if (termos) {
         // The stored terms, as the repair starts from them.
@@ -121,6 +132,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
         const bool parcelado = t.texto(u"tOPFI") == QString::number(kTipoParcelado);
         LBLTPAR->setVisible(parcelado);
         LBLPRAZO_OPFI->setVisible(parcelado);
+    } else {
+        // Nor the terms a repair would start from.
+        OPFI->limparEscolha();
+        for (QLabel *w : {LBLTIPO_OPFI, LBLFORMA_OPFI, LBLOPERACAO_FINANCEIRA, LBLTPAR, LBLPRAZO_OPFI})
+            w->clear();
     }
     opfiNovo_ = 0;
     tipoNovo_ = false;
