@@ -500,19 +500,25 @@ INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8395, 8391, 
         QTest::addColumn<QString>("origem");
         QTest::addColumn<QString>("servico");
         QTest::addColumn<QString>("venda");
+        QTest::addColumn<QStringList>("frete");
         const QString faturamento = uR"(
 INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8390, 8390, 'E');
 INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8390, 8390, 'E');
-INSERT INTO fatlog_faturamento (nFat, vTotServ, vTotVda, SIT_REG) VALUES (8390, 1234.5, 180.00, 'E');)"_s;
+INSERT INTO fatlog_faturamento (nFat, vTotServ, vTotVda, vTotSegurado, vTotEntrega, vTotTransp, SIT_REG)
+VALUES (8390, 1234.5, 180.00, 25000, NULL, 310.4, 'E');)"_s;
         const QString despesa = uR"(
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (8391, 8391, 'E');
 INSERT INTO compra (nCPRA, NR_DESPESA, RMR, SIT_REG) VALUES (8391, 8391, 8391, 'E');
 INSERT INTO fin_despesa (NR_DESPESA, nLDesp, SIT_REG) VALUES (8391, 8391, 'E');
-INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, SIT_REG) VALUES (8391, 8391, 320, NULL, 'E');)"_s;
-        QTest::newRow("own billed") << true << faturamento << u"1.234,50"_s << u"180,00"_s;
-        QTest::newRow("own unbilled") << true << QString() << u"0,00"_s << u"0,00"_s;
-        QTest::newRow("received with payable") << false << despesa << u"320,00"_s << u"0,00"_s;
-        QTest::newRow("received without payable") << false << QString() << u"0,00"_s << u"0,00"_s;
+INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, vTotSegurado, vTotEntrega, vTotTransp, SIT_REG)
+VALUES (8391, 8391, 320, NULL, 1500.25, 42, NULL, 'E');)"_s;
+        const QStringList nada{u"0,00"_s, u"0,00"_s, u"0,00"_s};
+        QTest::newRow("own billed") << true << faturamento << u"1.234,50"_s << u"180,00"_s
+                                    << QStringList{u"25.000,00"_s, u"0,00"_s, u"310,40"_s};
+        QTest::newRow("own unbilled") << true << QString() << u"0,00"_s << u"0,00"_s << nada;
+        QTest::newRow("received with payable") << false << despesa << u"320,00"_s << u"0,00"_s
+                                               << QStringList{u"1.500,25"_s, u"42,00"_s, u"0,00"_s};
+        QTest::newRow("received without payable") << false << QString() << u"0,00"_s << u"0,00"_s << nada;
     }
     void servicoEVenda()
     {
@@ -520,17 +526,23 @@ INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, SIT_REG
         QFETCH(QString, origem);
         QFETCH(QString, servico);
         QFETCH(QString, venda);
+        QFETCH(QStringList, frete);
         if (!origem.isEmpty())
             executar(origem);
         VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
         QVERIFY(v);
         QCOMPARE(l(v, u"LBLvTotServ"), servico);
         QCOMPARE(l(v, u"LBLvTotVda"), venda);
+        // The insured, delivery and transport values of the same record.
+        QCOMPARE((QStringList{l(v, u"LBLvTotSEGURADO"), l(v, u"LBLvTotENTREGA"), l(v, u"LBLvTotTRANSP")}), frete);
         QWidget *valores = v->quadro(u"FRAFIN_VALORES");
         v->TABGERAL->setCurrentIndex(5);
         v->TABFIN->setCurrentIndex(0);
         for (const auto &[legenda, nome] : {std::pair{u"TOTAL DE SERVIÇO"_s, u"LBLvTotServ"_s},
-                                            std::pair{u"TOTAL VENDA"_s, u"LBLvTotVda"_s}}) {
+                                            std::pair{u"TOTAL VENDA"_s, u"LBLvTotVda"_s},
+                                            std::pair{u"VALOR SEGURADO"_s, u"LBLvTotSEGURADO"_s},
+                                            std::pair{u"VALOR ENTREGA"_s, u"LBLvTotENTREGA"_s},
+                                            std::pair{u"VALOR TRANSPORTE"_s, u"LBLvTotTRANSP"_s}}) {
             QLabel *valor = v->rotulo(nome);
             QVERIFY2(valor->isVisible() && valores->isAncestorOf(valor), qPrintable(nome));
             bool comLegenda = false;

@@ -44,6 +44,7 @@ void restaurar()
 {
     executar(uR"(
 UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
+UPDATE fatlog_faturamento SET vTotSegurado = NULL, vTotEntrega = NULL, vTotTransp = NULL WHERE nFat = 8180;
 INSERT IGNORE INTO fiscalztr_nfe_danfe (tpImp, TIPO_IMPRESSAO, SIT_REG) VALUES (1, '1-DANFE NORMAL, RETRATO', 'E');
 UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL, cNF = NULL WHERE IDdDFe = 8126;
 )"_s);
@@ -586,13 +587,17 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
     }
 
     // The service and sale totals of an own document come from its billing, shown
-    // with the other totals.
+    // with the other totals; so do its insured, delivery and transport values.
     void servicoEVenda()
     {
+        executar(u"UPDATE fatlog_faturamento SET vTotSegurado = 12500.5, vTotTransp = 80 WHERE nFat = 8180"_s);
         buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
         QCOMPARE(rotulo("LBLvTotServ"), u"0,00"_s);
         QCOMPARE(rotulo("LBLvTotVda"), u"4.850,00"_s);
-        for (const char *nome : {"LBLvTotServ", "LBLvTotVda"}) {
+        QCOMPARE(rotulo("LBLvTotSEGURADO"), u"12.500,50"_s);
+        QCOMPARE(rotulo("LBLvTotENTREGA"), u"0,00"_s);
+        QCOMPARE(rotulo("LBLvTotTRANSP"), u"80,00"_s);
+        for (const char *nome : {"LBLvTotServ", "LBLvTotVda", "LBLvTotSEGURADO", "LBLvTotENTREGA", "LBLvTotTRANSP"}) {
             auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
             QVERIFY2(l && t->quadro(u"FRAFISCAL"_s)->isAncestorOf(l) && mostrado(QString::fromLatin1(nome)), nome);
         }

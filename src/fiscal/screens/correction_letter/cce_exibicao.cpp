@@ -144,6 +144,9 @@ void FISCAL_FRMCCe_DETALHE::mostrarPrenotaTotais(const RegistroDocumento &r)
     mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
     escrever(u"LBLvTotServ", dinheiro(r[u"vTotSERV"]));
     escrever(u"LBLvTotVda", dinheiro(r[u"vTotVDA"]));
+    escrever(u"LBLvTotSEGURADO", dinheiro(r[u"vTotSEGURADO"]));
+    escrever(u"LBLvTotENTREGA", dinheiro(r[u"vTotENTREGA"]));
+    escrever(u"LBLvTotTRANSP", dinheiro(r[u"vTotTRANSP"]));
     // The receivable belongs to an own exit only.
     if (CMBOPCAO->currentText() == u"EMISSÃO PROPRIA" && legendaDe(u"LBLtpNF") == u"1")
         escrever(u"LBLvReceita", dinheiro(r[u"vRECEITA"]));

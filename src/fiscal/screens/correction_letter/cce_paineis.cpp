@@ -125,6 +125,8 @@ QWidget *FISCAL_FRMCCe_DETALHE::paginaTotais()
                         {"COFINS ST", {{"LBLvTotCOFINSST"}}}},
                        {{"Imp. importação", {{"LBLvTotIIMPORT"}}}, {"Abat. tributos", {{"LBLvTotABTTRIB"}}},
                         {"Tributos", {{"LBLvTotTRIB"}}}, {"Serviços", {{"LBLvTotServ"}}}, {"Vendas", {{"LBLvTotVda"}}}},
+                       {{"Segurado", {{"LBLvTotSEGURADO"}}}, {"Entrega", {{"LBLvTotENTREGA"}}},
+                        {"Transporte", {{"LBLvTotTRANSP"}}}, {nullptr, {}, 3}},
                    });
     return pagina({fiscal});
 }

@@ -54,6 +54,9 @@ void VistaCte::mostrarTotais(const RegistroDocumento &r)
     mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
     escrever(u"LBLvTotServ", dinheiro(r[u"vTotSERV"]));
     escrever(u"LBLvTotVda", dinheiro(r[u"vTotVDA"]));
+    escrever(u"LBLvTotSEGURADO", dinheiro(r[u"vTotSEGURADO"]));
+    escrever(u"LBLvTotENTREGA", dinheiro(r[u"vTotENTREGA"]));
+    escrever(u"LBLvTotTRANSP", dinheiro(r[u"vTotTRANSP"]));
     // Revenue is posted for an outgoing document of the company's own issue only.
     if (legendaDe(u"LBLIDF_EM") == u"0" && legendaDe(u"LBLtpNF") == u"1")
         escrever(u"LBLvRECEITA", dinheiro(r[u"vRECEITA"]));

@@ -169,6 +169,8 @@ QWidget *VistaCte::paginaFinanceiro()
         {{"TOTAL DE SERVIÇO", {{"LBLvTotServ"}}}, {"TOTAL VENDA", {{"LBLvTotVda"}}}, {nullptr, {}, 2}},
         {{"VALOR FRETE", {{"LBLvTotFRETE"}}}, {"VALOR SEGURO", {{"LBLvTotSEGURO"}}},
          {"VALOR OUTROS", {{"LBLvTotOUTROS"}}}, {"VALOR DESC", {{"LBLvTotDESC"}}}},
+        {{"VALOR SEGURADO", {{"LBLvTotSEGURADO"}}}, {"VALOR ENTREGA", {{"LBLvTotENTREGA"}}},
+         {"VALOR TRANSPORTE", {{"LBLvTotTRANSP"}}}, {nullptr, {}, 1}},
         {{"ICMS ST", {{"LBLvTotIST"}}}, {"IPI", {{"LBLvTotIPI"}}}, {nullptr, {}, 2}},
     });
     // The receivable's value, with the currency sign to its left.

@@ -49,8 +49,12 @@ QString juntarServicoVenda(Emissor emissor)
 
 QString colunasServicoVenda(Emissor emissor)
 {
-    return emissor == Emissor::Terceiro ? QStringLiteral("RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, ")
-                                        : QStringLiteral("FAK.vTotSERV, FAK.vTotVDA, ");
+    // With them the insured, delivery and transport values, kept on the same rows.
+    return emissor == Emissor::Terceiro
+        ? QStringLiteral("RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, RD1.vTotSegurado AS vTotSEGURADO, "
+                         "RD1.vTotEntrega AS vTotENTREGA, RD1.vTotTransp AS vTotTRANSP, ")
+        : QStringLiteral("FAK.vTotSERV, FAK.vTotVDA, FAK.vTotSegurado AS vTotSEGURADO, FAK.vTotEntrega AS vTotENTREGA, "
+                         "FAK.vTotTransp AS vTotTRANSP, ");
 }
 
 QString sqlDocumentoDoModelo(Emissor emissor)
