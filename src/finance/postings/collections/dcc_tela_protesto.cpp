@@ -354,9 +354,14 @@ void FINANCEIRO_FRMDCC::CMBTIPO_PROTESTO_Click()
 
 void FINANCEIRO_FRMDCC::TXTvCustas_LostFocus()
 {
-    if (TXTvCustas->text().isEmpty())
-        return;
     const auto saldo = texto::Dinheiro::doBrasil(LBLvSALDO->text()).value_or(texto::Dinheiro());
+    if (TXTvCustas->text().isEmpty()) {
+        // Costs emptied after a sum was shown count as none: the value shown is the
+        // one the protest stores, not a sum with costs no box holds.
+        if (!LBLvPROTESTO->text().isEmpty())
+            LBLvPROTESTO->setText(saldo.formatar());
+        return;
+    }
     const auto custas = custasDigitadas(TXTvCustas->text());
     LBLvPROTESTO->setText((saldo + custas).formatar());
     BtProtesto->show();

@@ -211,6 +211,25 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // Costs emptied after the sum was shown count as none: the document's value goes
+    // back to the balance, "Protestar" stays, and the protest stores what was shown.
+    void custasApagadas()
+    {
+        Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+        QVERIFY(t);
+        preencher(t, u"150"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"180,03"_s);
+        t->TXTvCustas->clear();
+        sair(t->TXTvCustas);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"30,03"_s);
+        QVERIFY(t->BtProtesto->isVisible());
+        t->BtProtesto->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(lista(u"SELECT vSaldo, vCustas, vProtesto FROM fin_dcc_protesto"_s), u"30.03|0.00|30.03"_s);
+        QCOMPARE(lista(u"SELECT vOrig, vAcre, vDUPLICATA FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 917"_s),
+                 u"30.03|0.00|30.03"_s);
+    }
+
     // The checks in order: each one missing names its field, brings its page and
     // writes nothing; a name without a row (code 0) fails like no choice, and so
     // does a date that is not whole or not a date.
