@@ -16,6 +16,7 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -430,6 +431,45 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("F-0509-00105"));
         QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGAR_GRIDDIMPORTA_XLS"));
+    }
+
+    // Another type or a click in the folder list gives the file chosen up: its name
+    // goes and the import waits for a file clicked again.
+    void outraEscolhaRetiraOArquivo_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("tipo") << QStringLiteral("tipo");
+        QTest::newRow("pasta") << QStringLiteral("pasta");
+    }
+    void outraEscolhaRetiraOArquivo()
+    {
+        QFETCH(QString, acao);
+        QTemporaryDir pasta;
+        QVERIFY(!gravar(pasta, QStringLiteral("xls")).isEmpty());
+        QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("SUB")));
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        QCOMPARE(t->LBLARQUIVO->text(), QStringLiteral("PREVPAG_FATURA.xls"));
+        QVERIFY(!t->LBLARQUIVO->isHidden());
+        QVERIFY(!t->BTIMPORTAR->isHidden());
+        if (acao == u"tipo") {
+            teste::escolher(t->CMBTIPODEARQUIVO, QStringLiteral("*.XLSX"));
+            QCOMPARE(t->File1->count(), 0);
+        } else {
+            const QList<QListWidgetItem *> sub = t->DirArquivo->findItems(QStringLiteral("SUB"), Qt::MatchExactly);
+            QCOMPARE(sub.size(), 1);
+            Q_EMIT t->DirArquivo->itemClicked(sub.first());
+            QCOMPARE(t->File1->count(), 1);
+        }
+        QCOMPARE(t->LBLDIRETORIO->text(), QDir::toNativeSeparators(QDir(pasta.path()).absolutePath()));
+        QCOMPARE(t->LBLARQUIVO->text(), QString());
+        QVERIFY(t->LBLARQUIVO->isHidden());
+        QVERIFY(t->BTIMPORTAR->isHidden());
     }
 
     // A text file is listed under "*.TXT", but importing it reads nothing and says nothing.
