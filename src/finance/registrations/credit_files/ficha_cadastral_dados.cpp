@@ -332,11 +332,13 @@ QStringList tiposReferencia(Ficha ficha, bool soDeSocios)
 
 qint32 codigoTipoReferencia(Ficha ficha, const QString &tipo)
 {
-    const db::Resultado r =
-        db::lerEm(kConexao,
-                  QStringLiteral("SELECT IDtREF FROM ") + tabelaTipos(ficha)
-                      + QStringLiteral(" WHERE TIPO_REFERENCIA = ? ORDER BY IDtREF LIMIT 1"),
-                  {tipo});
+    // The live kind of that text before a deleted one: the list offers live kinds,
+    // and the reference stored would otherwise carry a deleted kind's code.
+    const db::Resultado r = db::lerEm(kConexao,
+                                      QStringLiteral("SELECT IDtREF FROM ") + tabelaTipos(ficha)
+                                          + QStringLiteral(" WHERE TIPO_REFERENCIA = ? "
+                                                           "ORDER BY (SIT_REG = 'E') DESC, IDtREF LIMIT 1"),
+                                      {tipo});
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"IDtREF"));
 }
 

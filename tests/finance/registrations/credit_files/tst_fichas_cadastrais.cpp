@@ -1066,6 +1066,38 @@ private Q_SLOTS:
         QVERIFY(!t->BTCANCELAR->isHidden());
     }
 
+    // A reference kind is stored by the code of its live row: a deleted kind that
+    // shares the text and a lower code does not give its code.
+    void tipoDeReferenciaVivo_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<qint32>("pse");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("client") << Ficha::Cliente << 67 << "SIS_RS_CLIENTE_FICHACADE_IDREF";
+        QTest::newRow("company") << Ficha::Empresa << 2243 << "SIS_RS_EMPRESA_FICHACADE_IDREF";
+    }
+    void tipoDeReferenciaVivo()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(qint32, pse);
+        QFETCH(QString, tabela);
+        const auto rodar = [&tabela](const QString &sql) {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"), QString(sql).arg(tabela));
+        };
+        rodar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE IDtREF = 2;"
+                             "INSERT INTO %1 (IDtREF, TIPO_REFERENCIA, SEL_SOC, SIT_REG) "
+                             "VALUES (12, '2-BANCARIA', 'S', 'E');"));
+        const auto desfazer = qScopeGuard([&rodar] {
+            rodar(QStringLiteral("DELETE FROM %1 WHERE IDtREF = 12; UPDATE %1 SET SIT_REG = 'E' WHERE IDtREF = 2;"));
+        });
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passoCliente(pse));
+        QVERIFY(t->CMBOPCAO->findText(QStringLiteral("2-BANCARIA")) >= 0);
+        escolher(t->CMBOPCAO, QStringLiteral("2-BANCARIA"));
+        QCOMPARE(t->LBLIDtREF, QStringLiteral("12"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("NOVO"));
+    }
+
     // The company file's own layout cases: textual steps, three reference kinds,
     // and the partner's "Outras" tab never reached.
     void disposicaoDaEmpresa_data()
