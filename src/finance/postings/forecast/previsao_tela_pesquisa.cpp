@@ -339,7 +339,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
         CMBRAZAOSOCIAL->setCurrentIndex(-1);
         CMBRAZAOSOCIAL->setFocus();
     } else {
-        LBLKUV = db::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
+        // The flag is the party the name found, the head office, before the branch
+        // picker took one of its branches: the group's spreadsheet stays its own.
+        const QString &doNome = PAINEL->parte.CRSDoNome.isEmpty() ? PAINEL->parte.CRS : PAINEL->parte.CRSDoNome;
+        LBLKUV = db::OBTER_KUV_CLIENTE(doNome.toInt());
         BTCANCELAR->show();
     }
     // In every step, the import's included: the customer taken over can be searched.

@@ -9,6 +9,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
 
 #include "fixture_previsao.h"
 #include "registro_teste.h"
@@ -981,6 +982,38 @@ private Q_SLOTS:
         QVERIFY(!t->cliente().CRS);
         QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
         QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+    }
+
+    // The customer-specific flag is the name's own party's, the head office, whatever
+    // the branch picker then takes; a cancelled picker leaves none.
+    void clienteEspecificoDaMatriz_data()
+    {
+        QTest::addColumn<QString>("filial"); // the branch picked; empty: the picker cancelled
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("kuv");
+        QTest::newRow("branch") << "FILIAL NORTE" << "904" << "S";
+        QTest::newRow("cancelled") << "" << "" << "";
+    }
+    void clienteEspecificoDaMatriz()
+    {
+        QFETCH(QString, filial);
+        rodar(QStringLiteral("INSERT INTO sis_rs_cliente_especifico_kuv (CRS, KUV) VALUES (903, 'S');"));
+        auto t = abrirNoPasso(kPlanilha);
+        teste::Servicos::atual().navegador.aoAbrir([filial](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return 0;
+            if (filial.isEmpty()) {
+                f->BtCancela->click();
+                return 0;
+            }
+            teste::escolher(f->CMBRAZAO, filial);
+            f->BtConfirma->click();
+            return 1;
+        });
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("GRUPO PREVISAO MATRIZ SA"));
+        QTEST(t->PAINEL->parte.CRS, "crs");
+        QTEST(t->LBLKUV, "kuv");
     }
 
     // The chosen customer shows by its name alone; the type list's caption, like the
