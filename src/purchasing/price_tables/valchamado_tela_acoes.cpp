@@ -70,7 +70,11 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::MOSTRAR_RAZAO()
 
 void FINANCEIRO_FRMCADASTRO_VALCHAMADO::LIMPAR_CLIENTE()
 {
+    // The client given up takes its head office and class along: left behind, they
+    // would narrow a contract step's list to a head office no longer on screen.
     LBLCRS.clear();
+    LBLCMZ.clear();
+    LBLIDcRS.clear();
     for (QLabel *l : {EXIBICAO->LBLCNPJCPF, EXIBICAO->LBLENDERECO, EXIBICAO->LBLBAIRRO, EXIBICAO->LBLCONTATO_PRINCIPAL,
                       EXIBICAO->LBLTELEFONE, EXIBICAO->LBLemail, EXIBICAO->LBLNUMERO, EXIBICAO->LBLCOMPLEMENTO,
                       EXIBICAO->LBLCIDADE, EXIBICAO->LBLCEP, EXIBICAO->LBLIERG, EXIBICAO->LBLddd})

@@ -277,6 +277,45 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCMZ, QString());
     }
 
+    // A client given up by a click on its name narrows no contract list: a contract
+    // step taken then, from the search or after Cancelar, lists the contracts as
+    // with no client chosen, not those under the head office given up.
+    void clienteLargadoNaoFiltraContratos_data()
+    {
+        QTest::addColumn<bool>("cancelar");
+        QTest::newRow("from the search") << false;
+        QTest::newRow("after Cancelar") << true;
+    }
+    void clienteLargadoNaoFiltraContratos()
+    {
+        QFETCH(bool, cancelar);
+        auto &banco = teste::BancoTeste::atual();
+        // The contract step offered on this screen too, as its documentation may.
+        banco.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET PRC = 70801 WHERE PSE = 305"_s);
+        const auto voltar = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis_doc"_s,
+                                 u"UPDATE arventis_doc_pse_processo SET PRC = 44801 WHERE PSE = 305"_s);
+        });
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        QCOMPARE(t->LBLCMZ, u"9601"_s);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QCOMPARE(t->LBLCRS, QString());
+        if (cancelar) {
+            QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        }
+        escolher(t->CMBSEL, u"CADASTRAR VALOR PRODUTO - CONTRATO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QStringList contratos;
+        for (int l = 1; l < t->GRIDCONTRATO->linhas(); ++l)
+            contratos << t->GRIDCONTRATO->texto(l, 0);
+        QCOMPARE(contratos, (QStringList{u"9611"_s, u"9612"_s, u"9613"_s}));
+    }
+
     // The pick of a client in the search list is recorded under the list's own
     // handler name, whatever the shared search calls it.
     void escolhaDoClienteNoRegistro()
