@@ -220,6 +220,8 @@ void FINANCEIRO_FRMCAMBIO::mostrarOperacao()
     LBLnCambioTela->setText(LBLnCambio);
     LBLIDtCambio = texto(u"IDtCambio");
     mostrarNoCombo(CMBTIPO_CAMBIO, l.nulo(u"IDtCambio") ? QString() : texto(u"TIPO_CAMBIO"));
+    // A creator with no user row names nobody: the creator of the operation shown
+    // before is not left over this one.
     if (!l.nulo(u"CUS") && !l.nulo(u"NOME")) {
         QString criador = texto(u"NOME");
         if (!l.nulo(u"DT_EM")) {
@@ -228,7 +230,7 @@ void FINANCEIRO_FRMCAMBIO::mostrarOperacao()
                 criador += QStringLiteral(" - ") + QTime::fromString(texto(u"HR_EM"), u"HH:mm:ss").toString(u"HH:mm:ss");
         }
         LBLFC_DT_HR_EM->setText(criador);
-    } else if (l.nulo(u"CUS")) {
+    } else {
         LBLFC_DT_HR_EM->clear();
     }
     LBLcFACTOR = texto(u"CRS");

@@ -93,9 +93,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
         LBLMVALOR->setText(ajustes->legendaValor.toString());
     }
     LBLnLDespREC->setText(r.texto(u"nLrec"));
-    if (r.nulo(u"CUS")) {
+    // A user whose name is not read names nobody: the one of the posting shown
+    // before must not stand over this one.
+    if (r.nulo(u"CUS") || r.nulo(u"NOME")) {
         LBLFC_DT_HR_EM->clear();
-    } else if (!r.nulo(u"NOME")) {
+    } else {
         QString quem = r.texto(u"NOME");
         if (!r.nulo(u"DT_EM")) {
             quem += QStringLiteral(" - ") + texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_EM"));
@@ -124,20 +126,22 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
         LBLCFMO->setText(texto::Taxa::doBanco(r.texto(u"CFMO"), texto::Arredondamento::MetadeParaCima)
                              .value_or(texto::Taxa())
                              .formatar());
-    if (r.nulo(u"vRECEITA")) {
-        TXTvValor->setText(QStringLiteral("0,00"));
-    } else {
-        const QString v = texto::Dinheiro::doBanco(r.texto(u"vRECEITA"), texto::Arredondamento::MetadeParaCima)
-                              .value_or(texto::Dinheiro())
-                              .formatar();
-        TXTvValor->setText(v);
-        TXTVALOR->setText(v);
-        LBLvTOTAL->setText(v);
-        LBLvLANCADO->setText(QStringLiteral("0,00"));
-        LBLvPago->setText(QStringLiteral("0,00"));
-    }
+    // A value not read shows as none in every place the value shows, not the
+    // value of the posting shown before.
+    const QString v = r.nulo(u"vRECEITA")
+        ? QStringLiteral("0,00")
+        : texto::Dinheiro::doBanco(r.texto(u"vRECEITA"), texto::Arredondamento::MetadeParaCima)
+              .value_or(texto::Dinheiro())
+              .formatar();
+    TXTvValor->setText(v);
+    TXTVALOR->setText(v);
+    LBLvTOTAL->setText(v);
+    LBLvLANCADO->setText(QStringLiteral("0,00"));
+    LBLvPago->setText(QStringLiteral("0,00"));
     if (r.nulo(u"fOPFI")) {
+        // Without a form there is no type either, nor the type code of another posting.
         LBLfOpfi.clear();
+        LBLtOpfi.clear();
         CMBFORMA_OPFI->clear();
         CMBTIPO_OPFI->clear();
     } else {

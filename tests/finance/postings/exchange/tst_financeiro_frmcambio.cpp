@@ -1552,6 +1552,30 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnCambio, u"Novo"_s);
     }
 
+    // An operation whose creator has no user row, shown after another one, names no
+    // creator: the one of the operation shown before is not left over it.
+    void criadorDeOutraOperacao()
+    {
+        const auto restaurar = qScopeGuard([] { rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO = 4303"_s); });
+        rodar(u"INSERT INTO fin_cambio (nCAMBIO, IDtCambio, nTroca, CRS, DT_OPER, vFACE, QTDE_TITULOS, CUS, DT_EM, "
+              "HR_EM, SPS, SIT_REG) VALUES (4303, 4, 14, 41, '2020-09-02', 500.00, 1, 8, '2020-09-02', '09:00:00', "
+              "999, 'E')"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), u"OPERADOR CAMBIO - 01/09/2020 - 11:30:00"_s);
+        t->BTCANCELAR->click();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4303"_s);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLnCambio, u"4303"_s);
+        QCOMPARE(t->LBLvFace->text(), u"500,00"_s);
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), QString());
+    }
+
     // The reason's code is read back by its text: the first row with that text, of
     // whatever step, is the one kept; a reason removed after the list was filled
     // gives 0, and the register row stores the code kept.

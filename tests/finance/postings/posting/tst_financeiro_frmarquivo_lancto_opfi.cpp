@@ -41,6 +41,36 @@ QStringList rotulosVisiveis(const QWidget &tela)
     return r;
 }
 
+// A receivable of client 1602 paid in cash, one instalment due on 20/03/2024.
+lancamentos::Lancamento receitaAVista(qint64 centavos)
+{
+    lancamentos::Lancamento l;
+    l.natureza = lancamentos::Natureza::Receita;
+    l.PRC = 35003;
+    l.PSE = 4290;
+    l.IDtRS = 1;
+    l.CRS = 1602;
+    l.IDtRecDesp = 99;
+    l.CCSP = valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = 'COBRANÇA'")).toInt();
+    l.valor = texto::Dinheiro::deCentavos(centavos);
+    l.tOPFI = 2;
+    l.fOPFI = 20;
+    l.OPFI = 14;
+    l.TPAR = 1;
+    l.documento = QStringLiteral("DOC");
+    l.dataLancamento = QDate(2024, 3, 2);
+    l.vencimento = QDate(2024, 3, 20);
+    return l;
+}
+
+lancamentos::Conclusao concluirReceita(const lancamentos::Lancamento &l)
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.data = QDate(2024, 3, 2);
+    return lancamentos::concluir(l, s);
+}
+
 } // namespace
 
 class tst_FinanceiroFrmarquivoLanctoOpfi : public QObject {
@@ -994,28 +1024,11 @@ private Q_SLOTS:
     // A stored receivable shows as it was entered.
     void receitaGravadaAparece()
     {
-        Lancamento l;
-        l.natureza = Natureza::Receita;
-        l.PRC = 35003;
-        l.PSE = 4290;
-        l.IDtRS = 1;
-        l.CRS = 1602;
-        l.IDtRecDesp = 99;
-        l.CCSP = valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = 'COBRANÇA'")).toInt();
+        Lancamento l = receitaAVista(12345);
         l.cMO = 2;
         l.CFMO = texto::Taxa::deDezMilesimos(54312);
-        l.valor = texto::Dinheiro::deCentavos(12345);
-        l.tOPFI = 2;
-        l.fOPFI = 20;
-        l.OPFI = 14;
-        l.TPAR = 1;
         l.documento = QStringLiteral("DOC 9");
-        l.dataLancamento = QDate(2024, 3, 2);
-        l.vencimento = QDate(2024, 3, 20);
-        db::Sessao s;
-        s.CUS = 1;
-        s.data = QDate(2024, 3, 2);
-        const Conclusao c = lancamentos::concluir(l, s);
+        const Conclusao c = concluirReceita(l);
         QVERIFY(c.gravada);
         executar(QStringLiteral("UPDATE fin_receita SET DT_LCTO = '2024-03-02' WHERE NR_RECEITA = %1").arg(c.numero));
         auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
@@ -1039,6 +1052,46 @@ private Q_SLOTS:
         QVERIFY(!t->FRAOPFI_VENCTO->isHidden());
         // A receivable not found tells so and shows nothing.
         QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
+    }
+
+    // A second stored receivable shown in the same window, whose value, payment form
+    // or recording user is not read, shows none of the first one's figures.
+    void outraReceitaSemFigurasDaPrimeira()
+    {
+        auto gravar = [](qint64 centavos) {
+            Lancamento l = receitaAVista(centavos);
+            l.cMO = 1;
+            l.CFMO = texto::Taxa::deDezMilesimos(10000);
+            return concluirReceita(l).numero;
+        };
+        const qint64 primeira = gravar(12345);
+        const qint64 segunda = gravar(6789);
+        // Both recorded by a user of the register, at a stated time; the second one's
+        // posting names a user the register no longer has.
+        executar(QStringLiteral("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (4122, 'QUEM GRAVOU')"));
+        const auto semUsuario = qScopeGuard([] { executar(QStringLiteral("DELETE FROM sis_srs_usuario WHERE CUS = 4122")); });
+        for (const char *tabela : {"fin_receita", "fin_receita_fatura"})
+            executar(QStringLiteral("UPDATE %1 SET CUS = 4122, DT_EM = '2024-03-02', HR_EM = '10:11:12' "
+                                    "WHERE NR_RECEITA IN (%2, %3)")
+                         .arg(QLatin1StringView(tabela))
+                         .arg(primeira)
+                         .arg(segunda));
+        executar(QStringLiteral("UPDATE fin_receita SET vRECEITA = NULL, CUS = 987654 WHERE NR_RECEITA = %1").arg(segunda));
+        executar(QStringLiteral("UPDATE fin_receita_fatura SET fOPFI = NULL WHERE NR_RECEITA = %1").arg(segunda));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        QVERIFY(t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QString::number(primeira)));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("123,45"));
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), QStringLiteral("QUEM GRAVOU - 02/03/2024 - 10:11:12"));
+        QVERIFY(!t->LBLtOpfi.isEmpty());
+        QVERIFY(t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QString::number(segunda)));
+        QCOMPARE(t->TXTNR_DESPREC->text(), QString::number(segunda));
+        QCOMPARE((QStringList{t->TXTvValor->text(), t->TXTVALOR->text(), t->LBLvTOTAL->text(), t->LBLvLANCADO->text(),
+                              t->LBLvPago->text()}),
+                 (QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}));
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), QString());
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QString());
+        QCOMPARE(t->LBLtOpfi, QString());
+        QCOMPARE(t->LBLfOpfi, QString());
     }
 
     // A search of stored titles starts on every due window and on the due date; the
