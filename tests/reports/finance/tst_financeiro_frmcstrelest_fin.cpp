@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "fixture_consulta.h"
@@ -1544,6 +1545,74 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         teste::retratar(*t, u"consulta_parte_escolhida"_s);
+    }
+
+    // A head office goes through the branch picker under the screen's title: the
+    // whole group keeps the head office's code, a cancel leaves no party and the
+    // lists in view; giving the party up empties type, name and codes, and the next
+    // party carries nothing of the group chosen before.
+    void matrizPeloSeletorDeFiliais_data()
+    {
+        QTest::addColumn<QString>("opcao"); // empty: the picker cancelled
+        QTest::addColumn<QString>("tipoEscolha");
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("cmz");
+        QTest::newRow("matriz e filiais") << u"OPTMATRIZFILIAL"_s << u"MATRIZ + FILIAL"_s << u"100"_s << u"100"_s;
+        QTest::newRow("só a matriz") << u"OPTMATRIZ"_s << u"MATRIZ"_s << u"100"_s << u"100"_s;
+        QTest::newRow("cancelado") << QString() << QString() << QString() << QString();
+    }
+    void matrizPeloSeletorDeFiliais()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tipoEscolha);
+        QFETCH(QString, crs);
+        QFETCH(QString, cmz);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        QString titulo;
+        servicos().navegador.aoAbrir([&titulo, opcao](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            titulo = f->LBLOUTROFORM;
+            if (opcao.isEmpty()) {
+                f->BtCancela->click();
+                return d->result();
+            }
+            f->findChild<QRadioButton *>(opcao)->click();
+            f->BtConfirma->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"MATRIZ ALFA"_s);
+        QCOMPARE(titulo, u"CSTA DUPLICATA"_s);
+        const partes::ParteEscolhida &p = t->PAINEL->parte;
+        QCOMPARE(p.tipoEscolha, tipoEscolha);
+        QCOMPARE(p.CRS, crs);
+        QCOMPARE(p.CMZ, cmz);
+        QCOMPARE(p.IDcRS, u"3"_s);
+        const bool escolhida = !opcao.isEmpty();
+        QCOMPARE(p.MATRIZ, escolhida ? u"MATRIZ ALFA"_s : QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), escolhida ? u"MATRIZ ALFA"_s : QString());
+        QCOMPARE(t->PAINEL->FRAMOSTRARRS->isVisible(), escolhida);
+        QCOMPARE(t->PAINEL->FRARAZAO->isVisible(), !escolhida);
+        if (escolhida) {
+            // Given up: the type and the name go too, with every code of the choice.
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+            QVERIFY(t->PAINEL->FRARAZAO->isVisible() && !t->PAINEL->FRAMOSTRARRS->isVisible());
+            QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+            QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+            QVERIFY(p.CRS.isEmpty() && p.IDtRS.isEmpty() && p.tipoEscolha.isEmpty());
+            QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+            teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        }
+        // A client that is no head office: no picker, nothing of the group.
+        titulo.clear();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA"_s);
+        QCOMPARE(titulo, QString());
+        QCOMPARE(p.CRS, u"110"_s);
+        QCOMPARE(p.IDtRS, u"1"_s);
+        QVERIFY(p.tipoEscolha.isEmpty() && p.CMZ.isEmpty());
+        QCOMPARE(p.MATRIZ, u"CLIENTE BETA"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible() && t->BTCANCELAR->isVisible());
     }
 
     // What the search of each query step leaves on screen: the payables' bills stand
