@@ -421,6 +421,36 @@ private Q_SLOTS:
         QVERIFY(!t->CMBOPCAO->isVisible());
     }
 
+    // Another action after a search goes back to the report choice with nothing of
+    // the result in reach; the report chosen again starts with no party and no date,
+    // the search hidden until a filter is set.
+    void outraAcaoDepoisDaPesquisa()
+    {
+        relatorio(u"ARQUIVOS PENDENTES DE FATURAMENTO"_s);
+        escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        teste::escolher(t->CMBSEL, u"DOCUMENTOS FATURADOS"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->LBLcREL, std::nullopt);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+        QVERIFY(t->CMBOPCAO->isVisible() && t->CMBOPCAO->isEnabled());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+        teste::escolher(t->CMBSEL, kPendente);
+        teste::escolher(t->CMBOPCAO, u"ARQUIVOS PENDENTES DE FATURAMENTO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible() && !t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(!t->BTPESQUISAR->isVisible() && !t->BtImp->isVisible());
+        QVERIFY(!abas(t->TABGERAL).contains(u"Resultado"_s));
+        QCOMPARE(t->LBLSPS, u"714"_s);
+    }
+
     // Report 105 runs the detail list with the bases it reads: its own NF-e's
     // date, the goods-issue protocol and the own NF-e number.
     void relatorioDetalhe()
