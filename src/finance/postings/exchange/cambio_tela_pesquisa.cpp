@@ -238,7 +238,7 @@ void FINANCEIRO_FRMCAMBIO::CMBOPCAO_PESQUISA_Click()
 // ---- The search ----------------------------------------------------------------------------------
 
 // The customer order the boxes name: its number as typed under "NR OCC", or the
-// party's live order of that text (within the kind chosen) under "OCC".
+// party's live order of that text (within the kind the list shows) under "OCC".
 std::optional<QString> FINANCEIRO_FRMCAMBIO::ordemDaTela()
 {
     const QString texto = TXTOC->text().trimmed();
@@ -250,7 +250,12 @@ std::optional<QString> FINANCEIRO_FRMCAMBIO::ordemDaTela()
             return std::nullopt;
         return QString::number(*nr);
     }
-    const std::optional<qint64> nr = cambio::ordemDoCliente(texto, LBLIDtOC, parteDoFiltro(*PAINEL, true));
+    // The kind as shown: one picked before the first search leaves the kind code
+    // empty, and the order must not then be taken from another kind.
+    const std::optional<qint64> tipo = CMBTIPO_OC->currentIndex() < 0
+                                           ? std::nullopt
+                                           : std::optional<qint64>(CMBTIPO_OC->currentData().toLongLong());
+    const std::optional<qint64> nr = cambio::ordemDoCliente(texto, tipo, parteDoFiltro(*PAINEL, true));
     // An order that is not found finds no title rather than every one.
     return QString::number(nr.value_or(0));
 }

@@ -1473,6 +1473,50 @@ private Q_SLOTS:
               "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
     }
 
+    // The order is looked up under the kind the list shows, whether it was chosen
+    // before the first search (when the kind code stays empty) or after it.
+    void ordemPeloTipoMostrado_data()
+    {
+        QTest::addColumn<bool>("pesquisadoAntes");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("before a search, another kind") << false << u"CONTRATO"_s << 0;
+        QTest::newRow("before a search, the order's kind") << false << u"PEDIDO DE COMPRA"_s << 1;
+        QTest::newRow("before a search, no kind") << false << QString() << 1;
+        QTest::newRow("after a search, another kind") << true << u"CONTRATO"_s << 0;
+        QTest::newRow("after a search, the order's kind") << true << u"PEDIDO DE COMPRA"_s << 1;
+    }
+
+    void ordemPeloTipoMostrado()
+    {
+        QFETCH(bool, pesquisadoAntes);
+        QFETCH(QString, tipo);
+        QFETCH(int, linhas);
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
+              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+        const auto voltar = qScopeGuard([] {
+            rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+                  "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
+        });
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        if (pesquisadoAntes)
+            t->BTPESQUISAR->click();
+        if (!tipo.isEmpty())
+            teste::escolher(t->CMBTIPO_OC, tipo);
+        QCOMPARE(t->CMBTIPO_OC->currentText(), tipo);
+        t->TXTOC->setText(u"PC-1"_s);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        if (linhas == 0)
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+    }
+
     // The order's kind and the box's caption belong to the side searched: before the
     // first search a choice leaves the kind code and the caption as they were.
     void tipoDaOrdemAntesDaPesquisa()
