@@ -694,7 +694,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
     CMBFILTRO_Click();
     ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                         QStringLiteral("MODELO_NFFATURA"));
-    // The refilled list shows no model: none narrows the search unseen.
+    // The refilled list shows no model: none narrows the search unseen. A number
+    // typed under the model given up goes with it, as when another model is chosen:
+    // with no model it would stay in sight and narrow the list no more.
+    if (!LBLmDFat.isEmpty())
+        TXTNR_NFFAT->clear();
     LBLmDFat.clear();
     ui::PREENCHER_COMBO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"));
     // Nor a control type: the refilled list shows none.

@@ -1514,6 +1514,46 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
     }
 
+    // The step chosen again shows the model list empty: a number typed under the model
+    // then given up goes with it, as it does when another model is chosen, and the
+    // box shows no number the search no longer narrows by. One typed with no model
+    // stands as it did.
+    void notaDoModeloEsquecidoVaiComEle_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("numeroDepois");
+        QTest::newRow("typed under a model") << QStringLiteral("NOTA FISCAL ELETRONICA - NFe") << QString();
+        QTest::newRow("typed with no model") << QString() << QStringLiteral("7001");
+    }
+
+    void notaDoModeloEsquecidoVaiComEle()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, numeroDepois);
+        auto t = abrirNoPasso(kPosicao);
+        t->BTPESQUISAR->click();
+        const QStringList todas = coluna(t->GRIDDADOS, 1);
+        if (!modelo.isEmpty())
+            teste::escolher(t->CMBMODELO_NFFATURA, modelo);
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        t->BTPESQUISAR->click();
+        if (!modelo.isEmpty())
+            QCOMPARE(coluna(t->GRIDDADOS, 1), (QStringList{QStringLiteral("000000100"), QStringLiteral("000000101")}));
+        else
+            QCOMPARE(coluna(t->GRIDDADOS, 1), todas);
+
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kPosicao);
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), QString());
+        QCOMPARE(t->LBLmDFat, QString());
+        QCOMPARE(t->TXTNR_NFFAT->text(), numeroDepois);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(coluna(t->GRIDDADOS, 1), todas);
+    }
+
     // A control type chosen narrows the list while it is shown; the step chosen again
     // shows the type list empty, and the list is no longer narrowed by it.
     void tipoDeControleEsquecidoComALista()
