@@ -1148,6 +1148,46 @@ private Q_SLOTS:
         QVERIFY(!t->BTIMPRIMIR->isVisible());
     }
 
+    // A family picked that the register no longer holds live is told; the earlier
+    // family's text stays beside the list, but the search narrows by the code the
+    // pick found, never by the earlier family's.
+    void familiaNaoLocalizadaNaoNarraAAnterior_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("family deleted meanwhile") << u"UPDATE sis_produto_partn_familia SET SIT_REG = 'X' "
+                                                     "WHERE cFamProd = 5"_s
+                                                  << u"5"_s;
+        QTest::newRow("family renamed meanwhile") << u"UPDATE sis_produto_partn_familia SET NOME_FAMILIA = "
+                                                     "'FAMILIA V' WHERE cFamProd = 5"_s
+                                                  << u"0"_s;
+    }
+    void familiaNaoLocalizadaNaoNarraAAnterior()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, codigo);
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa("OPTMATRIZFILIAL");
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, mudanca);
+        servicos().mensagens.limpar();
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA CINCO"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"_s);
+        QCOMPARE(t->LBLcFamProd, codigo);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            QVERIFY2(t->GRIDDADOS->texto(l, 4) != u"F6"_s, qPrintable(t->GRIDDADOS->textosLinha(l).join(u'|')));
+    }
+
     // The family narrows the item searches: emptied by its caption after a search
     // that it narrowed, the result is withdrawn and the search offered again; with
     // no family chosen the caption changes nothing and the result stays.
