@@ -679,6 +679,41 @@ private Q_SLOTS:
             QVERIFY2(c->currentText().isEmpty(), qPrintable(c->objectName() + u": "_s + c->currentText()));
     }
 
+    // The tree's lists stand on the search step too: a place picked there before the
+    // error is clicked is not taken for the place of an error that has none (the
+    // protocol made from it prints the lists' texts).
+    void lugarDoErroSemAsEscolhasDaArvore_data() { lugarDoErroMostrado_data(); }
+
+    void lugarDoErroSemAsEscolhasDaArvore()
+    {
+        QFETCH(QString, pse);
+        QFETCH(QString, codigoPasso);
+        // An error shown and given up, as its user does: the subject list holds its subject.
+        auto *t = erroParaProtocolo();
+        t->BTCANCELAR->click();
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_ERRO SET PSE = %1 WHERE NR_ERRO = 11"_s.arg(pse));
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(SIS_FRMDSIC::AST_PSE));
+        t->TABGERAL->setCurrentIndex(SIS_FRMDSIC::AST_PSE);
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        t->BTPESQUISAR->click();
+        int linha = 1;
+        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
+            ++linha;
+        teste::clicarLinha(t->GRIDERRO, linha);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), codigoPasso);
+        for (QLabel *l : {t->LBLAST, t->LBLTOP, t->LBLPRC_CSTA, t->LBLCODCFS})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        for (QComboBox *c : {t->CMBDOC_AST, t->CMBDOC_TOPICO, t->CMBDOC_PROCEDIMENTO, t->CMBPROCESSOS, t->CMBFORMULARIO})
+            QVERIFY2(c->currentText().isEmpty(), qPrintable(c->objectName() + u": "_s + c->currentText()));
+    }
+
     // The protocol's "EMITIDO POR" line, likewise: a protocol whose writer is no
     // live user, or that names none, shows no writer, never the previous one's.
     void emissorDoProtocoloMostrado_data()

@@ -178,6 +178,11 @@ void SIS_FRMDSIC::GRIDERRO_Click()
     LBLNR_ERRO->setText(GRIDERRO->texto(linha, 0));
     if (!consistir())
         return;
+    // The panel leaves the subject, topic and step lists as they stand when the error
+    // has none: a place picked in the tree on the search step, which narrows no
+    // search, would then pass for the error's and be printed on its protocol.
+    for (QComboBox *c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS})
+        c->setCurrentIndex(-1);
     INICIAR_TELA();
 }
 
