@@ -144,6 +144,12 @@ private:
         escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
         escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
         t->BTPESQUISAR->click();
+        clicarErro11(t);
+    }
+
+    // Error 11's row of the error list clicked.
+    static void clicarErro11(SIS_FRMDSIC *t)
+    {
         int linha = 1;
         while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
             ++linha;
@@ -638,10 +644,7 @@ private Q_SLOTS:
         escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
         escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
         t->BTPESQUISAR->click();
-        int linha = 1;
-        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
-            ++linha;
-        teste::clicarLinha(t->GRIDERRO, linha);
+        clicarErro11(t);
         QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
         QCOMPARE(t->MSKDATAEMISSAO->texto(), u"12/03/2024"_s);
         QCOMPARE(t->LBLFCEMISSAO->text(), QString());
@@ -702,10 +705,7 @@ private Q_SLOTS:
         escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
         escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
         t->BTPESQUISAR->click();
-        int linha = 1;
-        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"11")
-            ++linha;
-        teste::clicarLinha(t->GRIDERRO, linha);
+        clicarErro11(t);
         QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
         QCOMPARE(t->LBLPSE_CSTA->text(), codigoPasso);
         for (QLabel *l : {t->LBLAST, t->LBLTOP, t->LBLPRC_CSTA, t->LBLCODCFS})

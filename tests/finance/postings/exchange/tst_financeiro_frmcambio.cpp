@@ -153,6 +153,24 @@ class tst_FinanceiroFrmCambio : public QObject {
     db::Sessao sessao_;
 
     FINANCEIRO_FRMCAMBIO *abrir(const QString &contexto = u"RELATORIO"_s) { return abrirCambio(sessao_, contexto); }
+
+    // The customer order PC-1 (number 9, kind 1) of party 100, on receivable 2 with
+    // its open title 21.
+    static void gravarOrdemPc1()
+    {
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
+              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+    }
+    static void apagarOrdemPc1()
+    {
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
+    }
+
     FINANCEIRO_FRMCAMBIO *novoDesconto() { return novoDescontoCambio(sessao_); }
 
 private Q_SLOTS:
@@ -1445,12 +1463,7 @@ private Q_SLOTS:
     // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
     void ordemDoCliente()
     {
-        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
-              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
-              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
-              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
-              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
-              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+        gravarOrdemPc1();
         FINANCEIRO_FRMCAMBIO *t = abrir();
         teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
         t->BTPESQUISAR->click();
@@ -1469,8 +1482,7 @@ private Q_SLOTS:
         t->TXTOC->setText(u"9"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
-        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
-              "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
+        apagarOrdemPc1();
     }
 
     // The order is looked up under the kind the list shows, whether it was chosen
@@ -1492,15 +1504,9 @@ private Q_SLOTS:
         QFETCH(bool, pesquisadoAntes);
         QFETCH(QString, tipo);
         QFETCH(int, linhas);
-        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
-              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
-              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
-              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
-              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
-              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+        gravarOrdemPc1();
         const auto voltar = qScopeGuard([] {
-            rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
-                  "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
+            apagarOrdemPc1();
         });
         FINANCEIRO_FRMCAMBIO *t = abrir();
         teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
