@@ -466,6 +466,18 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS()
             LBLTIPODEESTOQUE->setText(h->nomeEstoque);
         }
         TXTJUSTIFICATIVA->setPlainText(h->justificativa);
+    } else {
+        // A request aborted or deleted elsewhere since its list was read shows none
+        // of it: neither the header left on screen nor its items, which the
+        // supervisor would go on to position.
+        for (QLabel *l : {LBLTIPOSCPRA, LBLCFSCPRA, LBLCOMPRADOR, LBLDOE, LBLDEPARTAMENTO, LBLCODESTQ,
+                          LBLTIPODEESTOQUE, LBLFC_DT_HR_EM_SCPRA})
+            l->clear();
+        CMBSTATUSSCPRA->setCurrentIndex(-1);
+        TXTJUSTIFICATIVA->clear();
+        ui::MSG(QStringLiteral("Solicitação de Compra não Localizado"), QString(), this);
+        guardar(31, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this] { carregarItens(0); });
+        return;
     }
     CARREGAR_GRIDSCPRA_ARQPEDIDO();
 }
@@ -766,20 +778,24 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
 
 void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
 {
-    guardar(31, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this] {
-        const ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(
-            *GRIDPEDIDO, LayoutListas::Solicitacao, numeroNaTela(),
-            [this](const std::function<void()> &f) { guardar(30, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
-        compras::mostrarAjudaDosItens(*LBLAJUDA, r.itens);
-        if (r.itens > 0) {
-            if (LBLPSE == u"705")
-                BTENCERRARPEDIDO->show();
-            else if (LBLPSE == u"706")
-                BtConcluir->setVisible(r.todosPosicionados);
-        }
-        LBLITEMS->setText(QString::number(r.itens));
-        LBLQTDEITEM->setText(r.total.textoSimples());
-    });
+    guardar(31, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this] { carregarItens(numeroNaTela()); });
+}
+
+// Number 0 names no request: the list then shows its headings and counts of none.
+void COMPRA_FRMSOLICITACOMPRA::carregarItens(qint32 nrScpra)
+{
+    const ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(
+        *GRIDPEDIDO, LayoutListas::Solicitacao, nrScpra,
+        [this](const std::function<void()> &f) { guardar(30, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
+    compras::mostrarAjudaDosItens(*LBLAJUDA, r.itens);
+    if (r.itens > 0) {
+        if (LBLPSE == u"705")
+            BTENCERRARPEDIDO->show();
+        else if (LBLPSE == u"706")
+            BtConcluir->setVisible(r.todosPosicionados);
+    }
+    LBLITEMS->setText(QString::number(r.itens));
+    LBLQTDEITEM->setText(r.total.textoSimples());
 }
 
 bool COMPRA_FRMSOLICITACOMPRA::mostrarVeredito(const db::Verificacao &v)

@@ -156,6 +156,7 @@ private:
     void CMBTIPOSCPRA_Click();
     void TXTNUMERO_Enter();
     void CARREGAR_GRIDSCPRA();
+    void carregarItens(qint32 nrScpra);
     bool mostrarVeredito(const db::Verificacao &v);
     EscritaItem escritaDoItem(qint32 pse) const;
     bool gravarItemDaTela(const EscritaItem &e);

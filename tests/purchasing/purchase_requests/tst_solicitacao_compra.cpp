@@ -311,6 +311,42 @@ private Q_SLOTS:
                  u"2.5000"_s);
     }
 
+    // A request aborted or deleted on another workstation after the supervisor's list
+    // was read: its click is told and shows none of it, neither its header nor its
+    // items, which the supervisor would go on to position.
+    void solicitacaoSumidaDaListaSemAAnterior_data()
+    {
+        QTest::addColumn<QString>("sumico");
+        QTest::newRow("abortada") << u"UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = %1; "
+                                     "UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = %1"_s;
+        QTest::newRow("apagada") << u"DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA = %1"_s;
+    }
+    void solicitacaoSumidaDaListaSemAAnterior()
+    {
+        QFETCH(QString, sumico);
+        solicitacao(150, {{1, 501, u"2"_s, 150}});
+        const qint32 b = solicitacao(150, {{1, 502, u"3"_s, 150}, {2, 503, u"5"_s, 150}});
+        executar(u"UPDATE COMPRA_SCPRA SET CUS = 8, JUSTIFICATIVA = 'PAPEL' WHERE NR_SCPRA = "_s + nr(b));
+        auto *t = abrir(u"SCPRA"_s);
+        const auto fechar = qScopeGuard([t] { delete t; });
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(2, 0), nr(b));
+        executar(sumico.arg(b));
+        svc().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE((QStringList{t->TXTJUSTIFICATIVA->toPlainText(), t->LBLCOMPRADOR->text(), t->LBLCFSCPRA->text(),
+                              t->LBLTIPOSCPRA->text(), t->LBLDEPARTAMENTO->text(), t->LBLTIPODEESTOQUE->text()}),
+                 QStringList(6, QString()));
+        // The list of no items: its headings and the layout's one empty row.
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 1);
+        QCOMPARE(t->GRIDPEDIDO->texto(1, 0), QString());
+        QCOMPARE(t->LBLITEMS->text(), u"0"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
+    }
+
     // The requester's change writes both quantities, read as Brazilian decimals; a
     // write after the restart (no status on screen) leaves the item's status alone.
     void alterarItem()
