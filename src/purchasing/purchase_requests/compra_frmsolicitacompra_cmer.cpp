@@ -561,10 +561,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
     limparOrdem();
     // The supplier order comes with the order read, or there is none: never the items of an earlier one.
     LBLNRPCFOR->clear();
+    bool lida = false;
     // Without a number there is no order to show.
     if (!LBLNROCF->text().isEmpty()) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         if (const std::optional<db::Linha> o = lerOrdem(c, LBLNROCF->text().toLongLong())) {
+            lida = true;
             const db::Linha &l = *o;
             LBLNROCF->setText(valorDe(l, u"NR_OCF"));
             LBLORDEMCOMPRA->setText(valorDe(l, u"OCF"));
@@ -625,7 +627,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
             nenhum();
     });
     guardar(39, QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [&] {
-        if (!carregarPrevisao())
+        if (!carregarPrevisao(lida))
             nenhum();
     });
 }
@@ -657,10 +659,12 @@ bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarItens()
     return true;
 }
 
-bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarPrevisao()
+// An order deleted elsewhere since its number was taken has no forecast to show,
+// though its rows still stand: finance would act on them under a gone order.
+bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarPrevisao(bool ordemLida)
 {
     GRIDPCX->montarDeNovo(kPrevisao);
-    if (LBLNROCF->text().isEmpty())
+    if (!ordemLida || LBLNROCF->text().isEmpty())
         return false;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = cmer::previsaoAguardando(c, LBLNROCF->text().toLongLong());

@@ -113,7 +113,7 @@ private:
     void mostrarAba(int aba, bool visivel);
     void limparOrdem();
     bool carregarItens();
-    bool carregarPrevisao();
+    bool carregarPrevisao(bool ordemLida);
     std::optional<ui::Inconsistencia> consistirNumero();
     std::optional<ui::Inconsistencia> consistirEstorno();
     std::optional<ui::Inconsistencia> consistirAlteracao();

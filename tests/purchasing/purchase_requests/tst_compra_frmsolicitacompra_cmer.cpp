@@ -693,6 +693,35 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->isVisible(), mostra);
     }
 
+    // An order deleted on another workstation after the workflow list was read: its
+    // click shows nothing of it, neither its items nor the forecast a finance step
+    // would act on.
+    void ordemSumidaDoFluxo()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s,
+            u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, CMER, SIT_REG) VALUES "
+            "(93871, 'CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA', 38701, 'REPARO', 'E') "
+            "ON DUPLICATE KEY UPDATE SIT_REG = 'E'"_s);
+        const auto repor = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis_doc"_s, u"DELETE FROM arventis_doc_pse_processo WHERE PSE = 93871"_s);
+        });
+        executar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, PSE, SIT_REG) VALUES "
+                 "('OCF', 9203, 'AGUARDA FINANCEIRO', 162, 'E'), ('OCF', 9201, 'AGUARDA FINANCEIRO', 162, 'E')"_s);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Reparo);
+        escolher(t->CMBSEL, u"CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA"_s);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->texto(2, 2), u"9201"_s);
+        executar(u"UPDATE FIN_OCF SET SIT_REG = 'X' WHERE NR_OCF = 9201"_s);
+        svc().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLORDEMCOMPRA->text(), QString());
+        QCOMPARE(t->LBLNRPCFOR->text(), QString());
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDPCX->linhasDados(), 0);
+    }
+
     // Under 1355 the order shown is printed again, marked as a reprint.
     void reimpressao()
     {
