@@ -446,25 +446,41 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDPEDIDO->texto(1, 3), u"PN-FIL-A"_s);
     }
 
-    // An order removed between the list and the click: no count of the order shown
-    // before stands under it.
+    // An order removed (or marked deleted) between the list and the click: nothing
+    // of the order shown before stands under it, neither its count nor its header.
+    void ordemRemovidaAntesDoClique_data()
+    {
+        QTest::addColumn<QString>("remover");
+        QTest::addColumn<QString>("devolver");
+        QTest::newRow("removida") << u"UPDATE FIN_OCC SET NR_OCC = 99643 WHERE NR_OCC = 9643"_s
+                                  << u"UPDATE FIN_OCC SET NR_OCC = 9643 WHERE NR_OCC = 99643"_s;
+        QTest::newRow("apagada") << u"UPDATE FIN_OCC SET SIT_REG = 'X' WHERE NR_OCC = 9643"_s
+                                 << u"UPDATE FIN_OCC SET SIT_REG = 'E' WHERE NR_OCC = 9643"_s;
+    }
     void ordemRemovidaAntesDoClique()
     {
+        QFETCH(QString, remover);
+        QFETCH(QString, devolver);
         auto *v = visualizador();
         QVERIFY(v);
         procurar(v, u"NR OCC"_s, u"9641"_s);
         QCOMPARE(v->LBLTOTALITEMS->text(), u"6"_s);
+        QVERIFY(!v->LBLOCC->text().isEmpty() && !v->LBLDT_OC->text().isEmpty());
         QTest::mouseClick(v->BtCancelar, Qt::LeftButton);
         procurar(v, u"OCC"_s, u"OC-COMUM"_s);
         QCOMPARE(v->GRIDDADOS->linhasDados(), 2);
-        executar(u"UPDATE FIN_OCC SET NR_OCC = 99643 WHERE NR_OCC = 9643"_s);
-        const auto devolver = qScopeGuard([] { executar(u"UPDATE FIN_OCC SET NR_OCC = 9643 WHERE NR_OCC = 99643"_s); });
+        executar(remover);
+        const auto repor = qScopeGuard([devolver] { executar(devolver); });
         teste::clicarLinha(v->GRIDDADOS, 2);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s);
         QCOMPARE(v->GRIDPEDIDO->linhasDados(), 0);
         QCOMPARE(v->LBLTOTALITEMS->text(), u"0"_s);
         QCOMPARE(v->LBLTOTALSUBITEMS->text(), u"0"_s);
         QCOMPARE(v->LBLQTD->text(), u"0"_s);
+        for (QLabel *l : {v->LBLOCC, v->LBLTIPOOC, v->LBLDT_OC, v->LBLDT_VAL, v->LBLNR_CTRATO, v->LBLCOMPRADOR,
+                          v->LBLvTotServ, v->LBLvTotVda, v->LBLvTotOC, v->LBLRAZAOSOCIAL, v->LBLFC_DT_HR_EM,
+                          v->LBLSTATUS_ARVENTIS, v->LBLTIPOOPFI, v->LBLOPERACAOFI})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": "_s + l->text()));
     }
 
     // What the number box takes, by search kind.

@@ -500,8 +500,22 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_DADOS()
     if (!nrOcc_)
         return;
     const std::optional<db::Linha> o = occ::lerOccDetalhe(*nrOcc_);
-    if (!o)
+    if (!o) {
+        // An order removed or deleted elsewhere since the list was read shows nothing
+        // of the order seen before it, nor, read by its number, its own items.
+        for (QLabel *l : {LBLOCC, LBLFC_DT_HR_EM, LBLTIPOOC, LBLDT_OC, LBLDT_VAL, LBLTIPOOPFI, LBLFORMAOPFI,
+                          LBLOPERACAOFI, LBLOPFI, LBLPRAZOOPFI, LBLTPAR, LBLNOME_CCSP, LBLCOMPRADOR, LBLvTotServ,
+                          LBLvTotVda, LBLvTotOC, LBLvTotORCA, LBLvTotOUTROS, LBLCONTATO_PRINCIPAL, LBLNR_CTRATO,
+                          LBLModFrete, LBLcFRETE, LBLcTP, LBLSTATUS_ARVENTIS, LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO,
+                          LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP, LBLddd, LBLTELEFONE, LBLEMAIL,
+                          LBLIERG, LBLCNPJCPF})
+            l->clear();
+        LBLIDtOCC.clear();
+        LBLCLASSE.clear();
+        tipoPessoa_.clear();
+        nrOcc_.reset();
         return;
+    }
     const db::Linha &l = *o;
     texto(LBLNR_OCC, l, u"NR_OCC");
     texto(LBLOCC, l, u"OCC");
