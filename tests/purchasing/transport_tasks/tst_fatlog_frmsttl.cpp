@@ -771,6 +771,40 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
     }
 
+    // A request aborted or deleted on another workstation after the supervisor's list
+    // was read: its click is refused as a number not found and shows none of it.
+    void solicitacaoSumidaDaLista_data()
+    {
+        QTest::addColumn<QString>("sumico");
+        QTest::newRow("abortada") << u"UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 7403; "
+                                     "UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = 7403"_s;
+        QTest::newRow("apagada") << u"DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA = 7403"_s;
+    }
+    void solicitacaoSumidaDaLista()
+    {
+        QFETCH(QString, sumico);
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES (7403, 9, 2, 2, 'URGENTE', 'CANETA', 7, '2024-03-15', '09:30:00', 150, 'E');"
+                 "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, STATUS_SCPRA, "
+                 "SIT_REG) VALUES (7403, 1, 9701, 2, 2, 2, 'NORMAL', 'E')"_s);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        int linha = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, 0) == u"7403"_s)
+                linha = l;
+        QVERIFY(linha > 0);
+        executar(sumico);
+        svc().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), QString());
+        QCOMPARE(t->LBLnScpra->text(), QString());
+        QVERIFY(t->GRIDPEDIDO->linhasDados() == 0 || t->GRIDPEDIDO->texto(1, 0).isEmpty());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+    }
+
     // The item list leaves its help-line size: 10 for a request without items,
     // 8 with items, under the caption the mode then writes.
     void ajudaDosItens_data()
