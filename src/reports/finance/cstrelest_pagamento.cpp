@@ -233,6 +233,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::EXIBIR_FRACONTA_CORRENTE()
         LBLNOMECTA_CORRENTE->setText(d->nome);
         LBLAGENCIA->setText(d->agencia);
         LBLFANTASIABCO->setText(d->banco);
+    } else {
+        // An account deleted since the list was filled chooses none: the account
+        // shown before must not stand beside its name.
+        for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})
+            l->clear();
+        esquecerConta();
     }
     FRACONTA_MOVIMENTO->hide();
     FRACONTA_MOVIMENTO_CORRENTE->show();

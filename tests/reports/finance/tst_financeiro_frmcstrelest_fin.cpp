@@ -1356,6 +1356,31 @@ DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
         teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"_s);
     }
 
+    // An account deleted since the list was filled, chosen after another, chooses
+    // none: the name, agency and bank of the account shown before do not stand
+    // beside it.
+    void contaSumidaDepoisDeOutra()
+    {
+        teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (801, 803);"
+                               "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                               "(801, 'CONTA MOVIMENTO', '7', 1, 785, 'E'), (803, 'CONTA OUTRA', '4', 1, 785, 'E');"_s);
+        const auto apagar =
+            qScopeGuard([] { teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (801, 803);"_s); });
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->CHKPAGO->click();
+        t->TABGERAL->setCurrentIndex(Tela::PAGAMENTO);
+        teste::escolher(t->CMBNOME_CONTA, u"CONTA MOVIMENTO"_s);
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CONTA MOVIMENTO-7"_s);
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        teste::consulta::rodar(u"UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 803;"_s);
+        teste::escolher(t->CMBNOME_CONTA, u"CONTA OUTRA"_s);
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": "_s + l->text()));
+        QCOMPARE(t->CMBNOME_CONTA->currentIndex(), -1);
+        t->close();
+    }
+
     // A status box clicked with "Pagas" ticked brings the account list back beside a
     // chosen account's details; a new state hides the paid filters, "Pagas" still
     // ticked, until a status box is clicked again.
