@@ -101,7 +101,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::ligarLado(LadoFichaCliente &l)
     connect(l.CMBCTACORRENTE, &QComboBox::activated, this, [this, lp, com] {
         guardar(com ? proc::CMBCTACORRENTE_COM_Click : proc::CMBCTACORRENTE_SERV_Click,
                 com ? QStringLiteral("CMBCTACORRENTE_COM_Click") : QStringLiteral("CMBCTACORRENTE_SERV_Click "),
-                [this, lp] { CMBCTACORRENTE_Click(*lp); });
+                [this, lp] { CMBCTACORRENTE_Click(*lp, true); });
     });
     new RotuloClicavel(l.LBLNOMECTA_CORRENTE, [this, lp, com] {
         guardar(com ? proc::LBLNOMECTA_CORRENTE_COM_Click : proc::LBLNOMECTA_CORRENTE_SERV_Click,
@@ -204,26 +204,33 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::operacaoEscolhida(LadoFichaCliente &l, 
     }
 }
 
-void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBCTACORRENTE_Click(LadoFichaCliente &l)
+void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBCTACORRENTE_Click(LadoFichaCliente &l, bool escolhida)
 {
     const std::optional<qint32> cCTA = chave(l.CMBCTACORRENTE);
     if (!cCTA)
         return;
     const bool com = l.lado == LadoCliente::Comercio;
+    bool lida = true;
     guardar(com ? proc::MOSTRAR_FRACONTA_CORRENTE_COM : proc::MOSTRAR_FRACONTA_CORRENTE_SERV,
             com ? QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_COM ") : QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_SERV "),
-            [this, &l, cCTA] { MOSTRAR_FRACONTA_CORRENTE(l, *cCTA); });
+            [this, &l, cCTA, &lida] { lida = MOSTRAR_FRACONTA_CORRENTE(l, *cCTA); });
+    // An account deleted since the list was filled is not chosen, so the record is
+    // not saved with it; a stored record keeps the account it holds.
+    if (escolhida && !lida)
+        l.CMBCTACORRENTE->setCurrentIndex(-1);
 }
 
-void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_FRACONTA_CORRENTE(LadoFichaCliente &l, qint32 cCTA)
+bool FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_FRACONTA_CORRENTE(LadoFichaCliente &l, qint32 cCTA)
 {
-    if (const std::optional<ContaMostrada> c = lerContaMostrada(cCTA)) {
-        l.LBLNOMECTA_CORRENTE->setText(c->nome);
-        l.LBLAGENCIA->setText(c->agencia);
-        l.LBLFANTASIABCO->setText(c->banco);
-    }
+    const std::optional<ContaMostrada> c = lerContaMostrada(cCTA);
+    // An account no longer read shows nothing: the account shown before must not
+    // stand beside its key.
+    l.LBLNOMECTA_CORRENTE->setText(c ? c->nome : QString());
+    l.LBLAGENCIA->setText(c ? c->agencia : QString());
+    l.LBLFANTASIABCO->setText(c ? c->banco : QString());
     l.FRACONTA_MOVIMENTO->hide();
     l.FRACONTA_MOVIMENTO_CORRENTE->show();
+    return c.has_value();
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::LBLNOMECTA_CORRENTE_Click(LadoFichaCliente &l)

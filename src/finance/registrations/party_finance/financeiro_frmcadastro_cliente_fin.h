@@ -96,8 +96,9 @@ private:
     void CMBFAT_Click(LadoFichaCliente &l);
     void tipoPagamentoEscolhido(LadoFichaCliente &l);
     void operacaoEscolhida(LadoFichaCliente &l, qint32 opfi);
-    void CMBCTACORRENTE_Click(LadoFichaCliente &l);
-    void MOSTRAR_FRACONTA_CORRENTE(LadoFichaCliente &l, qint32 cCTA);
+    // escolhida: the user's choice from the list, not a stored record's display.
+    void CMBCTACORRENTE_Click(LadoFichaCliente &l, bool escolhida = false);
+    bool MOSTRAR_FRACONTA_CORRENTE(LadoFichaCliente &l, qint32 cCTA);
     void LBLNOMECTA_CORRENTE_Click(LadoFichaCliente &l);
     void BtExcluir_Click() override;
     void MOSTRAR_STATUS_CLIENTE();

@@ -250,6 +250,30 @@ private Q_SLOTS:
 
     // The register data as the client's row and address give them; the stored term shows in its chain.
     // The client search lists every match, past the usual 2000, and tells no limit.
+    // An account deleted since its list was filled, chosen after another, chooses
+    // none: the name, agency and bank of the account shown before do not stand
+    // beside it, and the record is not saved with it.
+    void contaSumidaDepoisDeOutra()
+    {
+        executar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                                "(2, '67890', '1', 1, 785, 'E')"));
+        const auto apagar = qScopeGuard([] { executar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA = 2")); });
+        auto t = abrirComCliente(kIncluir, 101, QStringLiteral("CLI STATUS 821"));
+        escolherCodigo(t->CMBFATURAMENTO, 2);
+        escolherCodigo(t->COM.CMBFAT, 2);
+        escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        escolher(t->COM.seletor->CMBFORMA_OPFI, QStringLiteral("30 DIAS"));
+        escolher(t->COM.seletor->CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+        escolherCodigo(t->COM.CMBCTACORRENTE, 1);
+        QCOMPARE(t->COM.LBLNOMECTA_CORRENTE->text(), QStringLiteral("12345-6"));
+        QTest::mouseClick(t->COM.LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        executar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 2"));
+        escolherCodigo(t->COM.CMBCTACORRENTE, 2);
+        for (QLabel *l : {t->COM.LBLNOMECTA_CORRENTE, t->COM.LBLAGENCIA, t->COM.LBLFANTASIABCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QCOMPARE(t->COM.CMBCTACORRENTE->currentIndex(), -1);
+    }
+
     void pesquisaSemLimite()
     {
         QStringList clientes;
