@@ -69,6 +69,12 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_RAZAO()
         LBLAGENCIA->setText(textoCampo(conta_->AGENCIA));
         LBLFANTASIABCO->setText(textoCampo(conta_->FANTASIA_BANCO));
         LBLcBCO = textoCampo(conta_->cBCO);
+    } else {
+        // An account deleted since the list was filled: the account shown before
+        // must not stand beside its name.
+        for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})
+            l->clear();
+        LBLcBCO.clear();
     }
     FRACONTA_MOVIMENTO->hide();
     FRACONTA_MOVIMENTO_CORRENTE->show();
@@ -77,6 +83,10 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_RAZAO()
 void FINANCEIRO_FRMCTACORRENTE::EXIBIR_DETALHE_CCORENTE()
 {
     if (!conta_) {
+        // Nor the bank details of the account shown before.
+        for (QLabel *l : {LBLAGBCO, LBLINSTITUICAO, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLNR_BCO,
+                          LBLFANTASIA_BANCO})
+            l->clear();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
         return;
     }

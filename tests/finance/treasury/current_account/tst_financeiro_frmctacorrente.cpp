@@ -506,6 +506,25 @@ private Q_SLOTS:
         QCOMPARE(transferencia, 2);
     }
 
+    // An account deleted since the list was filled, chosen after another: told, and
+    // the name, agency and bank of the account shown before do not stand beside it.
+    void contaSumidaDepoisDeOutra()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO DO PERIODO"));
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLINSTITUICAO->text(), QStringLiteral("BB AGENCIA SE"));
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 4"));
+        const auto repor =
+            qScopeGuard([] { fx::rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 4")); });
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("CONTA LONGA"));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO, t->LBLAGBCO, t->LBLINSTITUICAO,
+                          t->LBLGERENTE, t->LBLENDERECO_AGENCIA, t->LBLTELAGENCIA, t->LBLNR_BCO, t->LBLFANTASIA_BANCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": " + l->text()));
+    }
+
     // The movements of account 1 by date filter and order: only account 1's live
     // movements, deposits positive and withdrawals negative, summed to the cent.
     void listaPorFiltro_data()
