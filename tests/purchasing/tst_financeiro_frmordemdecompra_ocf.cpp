@@ -921,6 +921,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNRPCFOR->text(), QString());
         QCOMPARE((QStringList{t->LBLORDEMCOMPRA->text(), t->LBLFORNECEDOR->text(), t->LBLCRS->text()}),
                  QStringList(3, QString()));
+        // Nor the forecast rows it leaves awaiting finance, which the approval acts on.
+        QCOMPARE(t->GRIDPCX->linhasDados(), 0);
     }
 
     // The action list, its procedure and its help line stand in the frame "SELECIONE",

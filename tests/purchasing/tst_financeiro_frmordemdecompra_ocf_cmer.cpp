@@ -346,6 +346,8 @@ private Q_SLOTS:
         QCOMPARE((QStringList{t->LBLOCF->text(), t->LBLVALOROC->text(), t->LBLRAZAOSOCIAL->text(),
                               t->LBLPEDIDOFORN->text()}),
                  QStringList(4, QString()));
+        // Nor the forecast rows it leaves live, which a repair would start from.
+        QCOMPARE(t->GRIDPCX->linhasDados(), 0);
     }
 
     // The three grids as the screen lays them out: heading, width and alignment of each column.

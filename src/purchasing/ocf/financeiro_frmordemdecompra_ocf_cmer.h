@@ -166,7 +166,7 @@ private:
 
     // The grids and the strip.
     void CARREGAR_GRIDRELDADOS();
-    void CARREGAR_GRIDFIN_OCF_PREVISAO();
+    void CARREGAR_GRIDFIN_OCF_PREVISAO(bool ordemLida);
     void CARREGAR_GRIDFLUXO_TRABALHO();
     void MOSTRAR_STATUS_PROCESSO();
 

@@ -144,7 +144,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
     MSKDT_VCTO->setText(ui::mascara::DATA.toString());
 
     CARREGAR_GRIDRELDADOS();
-    CARREGAR_GRIDFIN_OCF_PREVISAO();
+    CARREGAR_GRIDFIN_OCF_PREVISAO(o.has_value());
     // The strip keeps no tag of its own: its failures go under the logger's default.
     guardar(QStringLiteral("999999"), QStringLiteral("MOSTRAR_STATUS_PROCESSO"), [this] { MOSTRAR_STATUS_PROCESSO(); });
 }
@@ -169,12 +169,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDRELDADOS()
     });
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
+// An order gone since its number was taken has no forecast to show, though its
+// rows still stand: a repair would start from them.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO(bool ordemLida)
 {
-    guardar(QStringLiteral("F-0233-00028"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this] {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const db::Resultado r = previsaoViva(c, LBLNR_OCF->text().toLongLong());
-        c.fechar();
+    guardar(QStringLiteral("F-0233-00028"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this, ordemLida] {
+        db::Resultado r;
+        if (ordemLida) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            r = previsaoViva(c, LBLNR_OCF->text().toLongLong());
+            c.fechar();
+        }
         grades::previsaoDetalhe(*GRIDPCX, r);
         if (r.vazio())
             ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUMA PREVISÃO DA OCF"), QString(), this);

@@ -59,7 +59,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
     TXTOBS_REPROVADO->clear();
     LBLSPS_NEW.clear();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (const std::optional<db::Linha> o = lerOcf(c, nr)) {
+    const std::optional<db::Linha> o = lerOcf(c, nr);
+    if (o) {
         const db::Linha &l = *o;
         LBLNROCF->setText(l.texto(u"NR_OCF"));
         LBLORDEMCOMPRA->setText(l.texto(u"OCF"));
@@ -136,8 +137,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
     else
         guardar(QStringLiteral("F-0192-00011"), QStringLiteral("CARREGAR_GRIDRELDADOS_PCFOR"),
                 [this] { CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong()); });
+    // An order gone has no forecast to show, though its rows still stand: the
+    // approval would act on them.
+    const qint64 nrLido = o ? nr : 0;
     guardar(QStringLiteral("F-0192-00031"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"),
-            [this, nr] { CARREGAR_GRIDFIN_OCF_PREVISAO(nr); });
+            [this, nrLido] { CARREGAR_GRIDFIN_OCF_PREVISAO(nrLido); });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
