@@ -327,6 +327,32 @@ private Q_SLOTS:
                      gravado.section(u'/', 0, 2));
     }
 
+    // A price deleted on another workstation after the product list was read: its
+    // click shows no values, and the change is refused rather than bringing it back.
+    void precoSumidoDaLista()
+    {
+        auto *t = abrir();
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        const int linha = linhaDe(t->GRIDPRODUTOS, 7, u"9622"_s);
+        QVERIFY(linha > 0);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE FIN_TABVALCONTRATO SET SIT_REG = 'X' WHERE NR_CTRATO = 9612 AND CODPROD = 9622"_s);
+        teste::clicarLinha(t->GRIDPRODUTOS, linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL_ITEM"_s);
+        for (QLineEdit *caixa : {t->TXTvFAT, t->TXTvVDA, t->TXTvSERV})
+            QVERIFY2(caixa->text().isEmpty(), qPrintable(caixa->objectName() + u": "_s + caixa->text()));
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        t->TXTvFAT->setText(u"300,00"_s);
+        t->TXTvVDA->setText(u"100,00"_s);
+        t->TXTvSERV->setText(u"200,00"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM PRODUTO CADASTRADO NESTE CONTRATO"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', vFAT, SIT_REG) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9612 AND "
+                       "CODPROD = 9622"_s),
+                 u"250.00|X"_s);
+    }
+
     // A product found for one contract and left unsaved does not stay, out of sight,
     // behind the product search of the next contract chosen: Salvar asks for one.
     void produtoNaoFicaParaOutroContrato()
