@@ -169,6 +169,14 @@ void PesquisaPartes::guardar(int procedimento, const QString &nome, const std::f
 
 void PesquisaPartes::AJUSTAR_GRIDSELRAZAO()
 {
+    // The screen lays its list out for another step or register: a search of the
+    // one before would fill it with rows the new step does not pick.
+    desistir();
+    ajustarGrade();
+}
+
+void PesquisaPartes::ajustarGrade()
+{
     guardar(proc_.ajustar, proc_.nomeAjustar, [this] {
         partes_.reset();
         GRIDDADOS->limparDados();
@@ -176,11 +184,15 @@ void PesquisaPartes::AJUSTAR_GRIDSELRAZAO()
     });
 }
 
-void PesquisaPartes::limpar()
+void PesquisaPartes::desistir()
 {
     pausa_->stop();
     pendente_ = false;
     ++geracao_; // a search still running is no longer wanted
+}
+
+void PesquisaPartes::limpar()
+{
     FRAGRID->limpar();
     AJUSTAR_GRIDSELRAZAO();
 }
@@ -299,7 +311,7 @@ const std::vector<ParteEncontrada> &PesquisaPartes::partes() const
 
 void PesquisaPartes::mostrar(ResultadoPartes &&r)
 {
-    AJUSTAR_GRIDSELRAZAO();
+    ajustarGrade();
     if (r.partes.empty()) {
         if (avisoVazio_)
             ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"), QString(),

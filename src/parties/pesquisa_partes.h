@@ -85,7 +85,8 @@ public:
     void definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas);
     void definirAjuste(std::function<void(ui::Grade &)> ajuste);
 
-    // An empty grid under its headings.
+    // An empty grid under its headings. A search asked for or running before is
+    // given up: its rows never come into the list laid out afresh.
     void AJUSTAR_GRIDSELRAZAO();
     // Searches now for the text in the box (nothing when it is empty).
     void pesquisar();
@@ -127,6 +128,8 @@ private:
     void disparar();
     void receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho);
     void mostrar(ResultadoPartes &&r);
+    void ajustarGrade();
+    void desistir();
     void escolher();
     void opcaoClicada();
 

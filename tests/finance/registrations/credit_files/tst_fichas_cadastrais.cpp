@@ -1492,6 +1492,45 @@ private Q_SLOTS:
                                            QStringLiteral("DELETE FROM SIS_RS_SOCIO WHERE CRS BETWEEN 9201 AND 9204;"));
     }
 
+    // A search still running when another step is chosen: the new step's list
+    // starts empty, and no row of the step given up is offered in it.
+    void pesquisaDeOutroPasso_data()
+    {
+        QTest::addColumn<int>("de");
+        QTest::addColumn<int>("para");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("partners, then a company step") << 2241 << 2245 << QStringLiteral("SOCIO CORRIDA");
+        QTest::newRow("companies, then a partner step") << 2245 << 2242 << QStringLiteral("EMPRESA FICHA");
+    }
+    void pesquisaDeOutroPasso()
+    {
+        QFETCH(int, de);
+        QFETCH(int, para);
+        QFETCH(QString, nome);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, TELEFONE, OC_EP, SIT_REG) VALUES "
+                           "(9100, 'SOCIO CORRIDA FICHA', 'F', '529.982.247-25', '____-____', 'N', 'E');"));
+        auto t = abrir(Ficha::Empresa);
+        escolher(t->CMBSEL, passoCliente(de));
+        t->FRAGRID->TXTPESQUISA->setText(nome);
+        QTest::keyClick(t->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        escolher(t->CMBSEL, passoCliente(para));
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        const int linhas = t->GRIDDADOS->linhasDados();
+        const QString cabecalho = t->GRIDDADOS->texto(0, 1);
+        if (linhas > 0)
+            teste::clicarLinha(t->GRIDDADOS, 1);
+        const QString crs = t->LBLCRS, crsSocio = t->LBLCRSocio, processo = t->LBLPROCESSO;
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_SOCIO WHERE CRS = 9100;"));
+        QCOMPARE(linhas, 0);
+        QCOMPARE(cabecalho, QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(crs, QString());
+        QCOMPARE(crsSocio, QString());
+        QVERIFY(processo != QStringLiteral("SEL") && processo != QStringLiteral("SEL_SOCIO"));
+    }
+
     // A company's partner added, found in the register and changed.
     void socioDaEmpresa()
     {

@@ -131,6 +131,60 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
     }
 
+    // A large user's code (kind "ESPECIAL") brings its number and complement; the
+    // company file keeps the number typed for any other kind, the client file takes
+    // the code's (empty) number whatever its kind. A "NORMAL" code opens the number
+    // box of a new partner and puts the cursor there.
+    void numeroDoCep_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("tipoComplemento");
+        QTest::addColumn<QString>("complemento");
+        QTest::addColumn<bool>("complementoVisivel");
+        QTest::addColumn<QString>("tipoCep");
+        for (const Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const bool cli = f == Ficha::Cliente;
+            const QByteArray p = cli ? "client " : "company ";
+            QTest::newRow(QByteArray(p + "large user").constData())
+                << f << "04078952" << "500" << "SALA" << "12B" << true << "ESPECIAL";
+            QTest::newRow(QByteArray(p + "large-user kind, no large user").constData())
+                << f << "04078953" << "" << "S/COMPLEMENTO" << "" << false << "ESPECIAL";
+            QTest::newRow(QByteArray(p + "street code").constData())
+                << f << "04078950" << (cli ? "" : "77") << "S/COMPLEMENTO" << "" << false << "NORMAL";
+        }
+    }
+    void numeroDoCep()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, cep);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT IGNORE INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (5, 'ESPECIAL', 'E');"
+                           "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9893, '04078-952', 5, 2, 'DO PREDIO', 9891, 'E'),"
+                           " (9894, '04078-953', 5, 2, 'DO OUTRO PREDIO', 9891, 'E');"
+                           "INSERT IGNORE INTO ZTR_CEP_GDUSER (IdCepGu, IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+                           " VALUES (9893, 9893, 'PREDIO FICHA', '500', '12B', 1, 'E');"));
+        auto t = novoSocio(ficha);
+        QVERIFY(t);
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("77"));
+        t->ENDERECO->TXTNUMERO->setEnabled(false);
+        t->ENDERECO->MSKCEP->setFocus();
+        t->ENDERECO->MSKCEP->setText(cep);
+        QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QTEST(t->ENDERECO->TXTNUMERO->text(), "numero");
+        QTEST(t->ENDERECO->CMBCOMPLEMENTO->currentText(), "tipoComplemento");
+        QTEST(t->ENDERECO->TXTCOMPLEMENTO->text(), "complemento");
+        QTEST(!t->ENDERECO->TXTCOMPLEMENTO->isHidden(), "complementoVisivel");
+        QTEST(t->ENDERECO->LBLTIPOCEP, "tipoCep");
+        const bool rua = t->ENDERECO->LBLTIPOCEP == u"NORMAL";
+        QCOMPARE(t->ENDERECO->TXTNUMERO->isEnabled(), rua);
+        QCOMPARE(t->focusWidget() == t->ENDERECO->TXTNUMERO, rua);
+    }
+
     // A stored partner's street line: kind, blank and street; a street without a
     // kind leaves the line empty, in the read-only view too, where the partner
     // shown before must not lend it its street.

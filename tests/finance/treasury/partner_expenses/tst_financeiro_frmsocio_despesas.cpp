@@ -798,24 +798,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parcelas");
         QTest::addColumn<QString>("cabecalho");
         QTest::addColumn<QStringList>("contas");
+        // The expense's SIT_DUPLI and its bills' PGB, by the operation and its type.
+        QTest::addColumn<QString>("situacao");
         QTest::newRow("real") << u"REAL"_s << u"1,00"_s << u"1.234,56"_s << u"A VISTA"_s << u"DINHEIRO"_s << QString()
                               << u"1|1234.56|1.0000|1|7|901|7|730|9801"_s
-                              << QStringList{u"001/001|1234.56|1.0000|2025-01-31|730"_s};
+                              << QStringList{u"001/001|1234.56|1.0000|2025-01-31|730"_s} << u"E|N"_s;
         QTest::newRow("dolar") << u"DOLAR TESTE"_s << u"5,43"_s << u"1.234,56"_s << u"A VISTA"_s << u"DINHEIRO"_s
                                << QString() << u"1|6703.66|5.4300|1|7|901|7|730|9801"_s
-                               << QStringList{u"001/001|6703.66|5.4300|2025-01-31|730"_s};
+                               << QStringList{u"001/001|6703.66|5.4300|2025-01-31|730"_s} << u"E|N"_s;
         QTest::newRow("parcelado em 3") << u"REAL"_s << u"1,00"_s << u"900,00"_s << u"PARCELADO"_s
                                         << u"BOLETO BANCARIO"_s << u"3 PARCELA"_s
                                         << u"1|900.00|1.0000|3|7|901|7|730|9801"_s
-                                        << QStringList{u"001/001|900.00|1.0000|2025-01-31|730"_s};
+                                        << QStringList{u"001/001|900.00|1.0000|2025-01-31|730"_s} << u"E|S"_s;
         QTest::newRow("cortesia") << u"REAL"_s << u"1,00"_s << u"500,00"_s << u"A VISTA"_s << u"CORTESIA"_s
                                   << QString() << u"1|0.00|1.0000|1|7|901|7|730|9801"_s
-                                  << QStringList{u"001/001|0.00|1.0000|2025-01-31|730"_s};
+                                  << QStringList{u"001/001|0.00|1.0000|2025-01-31|730"_s} << u"E|N"_s;
         // A third decimal typed is rounded to the cent, as the column keeps it, not refused as no value.
         QTest::newRow("tres casas") << u"REAL"_s << u"1,00"_s << u"150,555"_s << u"A VISTA"_s << u"DINHEIRO"_s
                                     << QString() << u"1|150.56|1.0000|1|7|901|7|730|9801"_s
-                                    << QStringList{u"001/001|150.56|1.0000|2025-01-31|730"_s};
+                                    << QStringList{u"001/001|150.56|1.0000|2025-01-31|730"_s} << u"E|N"_s;
+        // Operation 1 is settled at once ("F"); a bank slip not in instalments is open ("A")
+        // and is paid by slip.
+        QTest::newRow("acerto") << u"REAL"_s << u"1,00"_s << u"100,00"_s << u"A VISTA"_s << u"ACERTO"_s << QString()
+                                << u"1|100.00|1.0000|1|7|901|7|730|9801"_s
+                                << QStringList{u"001/001|100.00|1.0000|2025-01-31|730"_s} << u"F|N"_s;
+        QTest::newRow("boleto a vista") << u"REAL"_s << u"1,00"_s << u"100,00"_s << u"A VISTA"_s
+                                        << u"BOLETO BANCARIO"_s << QString() << u"1|100.00|1.0000|1|7|901|7|730|9801"_s
+                                        << QStringList{u"001/001|100.00|1.0000|2025-01-31|730"_s} << u"A|S"_s;
     }
+
     void salvar()
     {
         QFETCH(QString, moeda);
@@ -848,6 +859,9 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
         QCOMPARE(despesa(), cabecalho);
         QCOMPARE(duplicatas(), contas);
+        QTEST(teste::valor(u"SELECT CONCAT(MAX(D.SIT_DUPLI), '|', MAX(B.PGB)) FROM FIN_DESPESA D "
+                           "JOIN FIN_DESPESA_DUPLICATA B ON B.NR_DESPESA = D.NR_DESPESA"_s),
+              "situacao");
         // No opener waits for it: the screen starts over for the next expense.
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(t->isVisible());
