@@ -108,6 +108,13 @@ Veredito gravarItem(const db::Sessao &sessao, const EscritaItem &e)
                                                                       e.nrScpra);
         if (!v)
             return v;
+        // An item deleted by the requester since the list was read: told, not written
+        // as if it had been (an update of no row would pass for a done one).
+        if (cx.consultar(QStringLiteral("SELECT 1 FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? "
+                                        "AND ITEM = ? AND SIT_REG = 'E' FOR UPDATE"),
+                         {e.nrScpra, e.codprod, e.item})
+                .vazio())
+            return recusa(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM"));
         QStringList sets;
         db::Parametros p;
         if (e.modo == u"ALTERAR" && qtde) {

@@ -347,6 +347,63 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
     }
 
+    // An item the requester deleted since the supervisor's list was read: the
+    // approval, the reproval and a change are told and write nothing, not passed as
+    // done over no row.
+    void itemSumidoDepoisDaLista_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<int>("pse");
+        QTest::newRow("aprovar") << u"APROVAR"_s << 706;
+        QTest::newRow("reprovar") << u"REPROVAR"_s << 706;
+        QTest::newRow("alterar") << u"ALTERAR"_s << 705;
+    }
+    void itemSumidoDepoisDaLista()
+    {
+        QFETCH(QString, modo);
+        QFETCH(int, pse);
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        executar(u"DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = %1 AND ITEM = 2"_s.arg(n));
+        compras::EscritaItem e;
+        e.nrScpra = n;
+        e.item = 2;
+        e.codprod = 502;
+        e.pse = pse;
+        e.modo = modo;
+        e.quantidade = u"4"_s;
+        e.urgencia = u"URGENTE"_s;
+        e.sps = 151;
+        const db::Verificacao v = compras::gravarItem(sessao_, e);
+        QVERIFY(!v.ok);
+        QVERIFY(v.aviso);
+        QCOMPARE(v.aviso->texto, u"NÃO FOI LOCALIZADO NENHUM ITEM"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS(':', ITEM, QTDE_SCPRA, STATUS_SCPRA, SPS) ORDER BY ITEM) "
+                       "FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"1:2.0000:NORMAL:150"_s);
+    }
+
+    // The same on the screen: the supervisor's approval of an item gone since the
+    // item list was read shows why, and the position is not taken as done.
+    void itemSumidoPelaTela()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        auto *t = abrir(u"SCPRA"_s);
+        const auto fechar = qScopeGuard([t] { delete t; });
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        teste::clicarLinha(t->GRIDPEDIDO, 2);
+        QCOMPARE(t->LBLPROCESSO, u"POSICIONAR"_s);
+        executar(u"DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = %1 AND ITEM = 2"_s.arg(n));
+        svc().mensagens.limpar();
+        t->TXTQTDE->setText(u"3"_s);
+        t->BTAPROVAR->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO NENHUM ITEM"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s, {n}), u"1"_s);
+        QVERIFY(!t->BtConcluir->isVisible());
+    }
+
     // The requester's change writes both quantities, read as Brazilian decimals; a
     // write after the restart (no status on screen) leaves the item's status alone.
     void alterarItem()
