@@ -1075,6 +1075,40 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCOM->texto(0, 3), QStringLiteral("OBSERVAÇÃO"));
     }
 
+    // Each list counts its own live rows, ordered as read; the next provider shown
+    // without phones or contacts shows none and no count, not the last one's.
+    void listasDoProximoPrestador()
+    {
+        inserirLinha(QStringLiteral("(96, 2, 26, 'PRESTADOR LISTAS A', 'LA', 'LA', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E'), (97, 2, 26, 'PRESTADOR LISTAS B', 'LB', 'LB', 9901, '1', ")
+                     + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, DDD, FONE, SIT_REG) VALUES "
+                           "(96, 26, '11', '2222-0002', 'E'), (96, 26, '11', '2222-0001', 'E'), "
+                           "(96, 26, '11', '2222-0000', 'X');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES "
+                           "('C1', 96, 26, 'E'), ('C2', 96, 26, 'E'), ('C3', 96, 26, 'E');"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("LISTAS A"), QStringLiteral("96"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+        QCOMPARE(t->LBLITGFONE->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("2222-0001"));
+        QVERIFY(!t->LBLITGFONE->isHidden());
+        QVERIFY(t->LBLITGMEIOS->isHidden());
+        t->BTCancel->click();
+        mostrar(t.get(), kConsulta, QStringLiteral("LISTAS B"), QStringLiteral("97"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        QCOMPARE(t->GRIDFONE->colunas(), 6);
+        QCOMPARE(t->GRIDCONTATO->colunas(), 10);
+        QVERIFY(t->LBLITGFONE->isHidden());
+        QVERIFY(t->LBLITGCONTATO->isHidden());
+    }
+
     // A postal code without street kind: the street line keeps the blank before
     // the street's name, in the record shown and in a code looked up.
     void ruaSemTipo()
