@@ -1344,6 +1344,63 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A step chosen in the billing view goes back to the search view and clears
+    // nothing; "Cancelar" after a search drops the supplier and the six boxes the
+    // restart empties, keeps the other filters and the list, and hides the list.
+    void inicioDeModo_data()
+    {
+        QTest::addColumn<bool>("faturando"); // from the billing view, else from the search result
+        QTest::newRow("step chosen while billing") << true;
+        QTest::newRow("cancel after a search") << false;
+    }
+    void inicioDeModo()
+    {
+        QFETCH(bool, faturando);
+        auto *t = faturando ? faturar() : abrir();
+        if (faturando) {
+            QCOMPARE(t->LBLcMO, u"1"_s);
+            QCOMPARE(t->LBLCFMO->text(), u"1,00"_s);
+            teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+            QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+            QCOMPARE(t->TABGERAL->currentIndex(), 0);
+            for (int aba : {1, 2, 3, 4, 5, 8})
+                QVERIFY2(!t->TABGERAL->isTabVisible(aba), qPrintable(QString::number(aba)));
+            QVERIFY(t->TABGERAL->isTabVisible(0));
+            QCOMPARE(t->LBLCRS, QString::number(kReparadora));
+            QCOMPARE(t->GRIDLDESP_CTRLEPF->linhasDados(), 2);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+            QCOMPARE(t->TXTNR_DF->text(), u"4321"_s);
+            QVERIFY(!t->BtConcluir->isVisible());
+            QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
+        } else {
+            pesquisar(t);
+            QVERIFY(t->TABGERAL->isTabVisible(1));
+            for (QLineEdit *c : {t->TXTDOCFISCAL, t->TXTNR_FISCAL, t->TXTRMX, t->TXTCTRLINTERNO, t->TXTSERIAL_CLIENTE})
+                c->setText(u"7"_s);
+            t->TXTNFE->setText(u"8"_s);
+            t->TXTDESCRICAO_SERVICO->setPlainText(u"X"_s);
+            t->TXTOBSERVACAO->setPlainText(u"Y"_s);
+            t->botao(ui::Tela::Botao::BtCancelar)->click();
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+            QCOMPARE(t->LBLcMO, u"1"_s);
+            QCOMPARE(t->LBLCFMO->text(), u"1"_s);
+            QCOMPARE(t->LBLCRS, QString());
+            QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+            for (QLineEdit *c : {t->TXTDOCFISCAL, t->TXTNR_FISCAL, t->TXTRMX, t->TXTNFE})
+                QCOMPARE(c->text(), QString());
+            QCOMPARE(t->TXTDESCRICAO_SERVICO->toPlainText(), QString());
+            QCOMPARE(t->TXTOBSERVACAO->toPlainText(), QString());
+            QCOMPARE(t->TXTCTRLINTERNO->text(), u"7"_s);
+            QCOMPARE(t->TXTSERIAL_CLIENTE->text(), u"7"_s);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+            QVERIFY(!t->TABGERAL->isTabVisible(1));
+            QCOMPARE(t->TABGERAL->currentIndex(), 8);
+            QVERIFY(!t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
+            QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisible());
+        }
+        t->close();
+    }
+
     // A head office chosen: the branch picker opens, lists no branch and hands
     // nothing back; the head office stays chosen, with its codes, shown by name.
     void matrizEscolhida_data()
