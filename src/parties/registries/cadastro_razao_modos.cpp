@@ -43,14 +43,17 @@ bool CadastroRazao::mantendo() const
 
 QString CadastroRazao::modoDoPasso(qint32 pse)
 {
-    // The register action chosen while a record is altered: the new record
-    // starts empty, as after a cancel; a save would otherwise store the
-    // altered party's boxes with a new one.
-    if (pse == D.passoIncluir && LBLPROCESSO == modo::ALTERAR) {
+    // The register action chosen while a record is altered, or after one was
+    // shown and the search taken up again: the new record starts empty, as
+    // after a cancel; a save would otherwise store the shown party's boxes with
+    // a new one.
+    if (pse == D.passoIncluir && LBLPROCESSO != modo::INCLUIR
+        && (LBLPROCESSO == modo::ALTERAR || !LBLCRS->text().isEmpty())) {
         const QString acao = CMBSEL->currentText();
+        const QString antes = LBLPROCESSO;
         LBLPROCESSO = modo::INICIAR.toString();
         guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
-        LBLPROCESSO = modo::ALTERAR.toString();
+        LBLPROCESSO = antes;
         CMBSEL->setCurrentIndex(CMBSEL->findText(acao));
     }
     if (D.modoInformar)

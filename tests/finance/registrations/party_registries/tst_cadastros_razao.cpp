@@ -430,12 +430,18 @@ private Q_SLOTS:
     void novoDepoisDeMostrado_data()
     {
         QTest::addColumn<bool>("banco");
-        QTest::newRow("bank") << true;
-        QTest::newRow("card administrator") << false;
+        // How the user comes from the shown record to the register action.
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("bank") << true << QStringLiteral("cancelar");
+        QTest::newRow("card administrator") << false << QStringLiteral("cancelar");
+        QTest::newRow("bank, altered, then consult and register") << true << QStringLiteral("consultar");
+        QTest::newRow("card administrator, altered, then consult and register") << false << QStringLiteral("consultar");
+        QTest::newRow("bank, altered, then maintain and register") << true << QStringLiteral("manter");
     }
     void novoDepoisDeMostrado()
     {
         QFETCH(bool, banco);
+        QFETCH(QString, caminho);
         const QString t = tabela(banco);
         BancoTeste::atual().executarScript(
             QStringLiteral("arventis"),
@@ -452,14 +458,27 @@ private Q_SLOTS:
                 QStringLiteral("UPDATE SIS_RS_INSTITUICAO_FINANCEIRA SET AGENCIA = '999', DV_AG = '7', "
                                "GERENTE = 'PAULO' WHERE CRS = 81"));
         auto tela = abrir(banco);
-        escolher(tela->CMBSEL, passo(banco, 'C'));
+        escolher(tela->CMBSEL, passo(banco, caminho == u"cancelar" ? 'C' : 'E'));
         mostrar(tela.get(), QStringLiteral("MOSTRADA"), QStringLiteral("81"));
         QCOMPARE(tela->TXTEMAIL->text(), QStringLiteral("A@B.COM.BR"));
         QCOMPARE(tela->ENDERECO->TXTREFERENCIALOCALEND->toPlainText(), QStringLiteral("PERTO DA PRACA"));
-        tela->BTCancel->click();
-        if (tela->LBLPROCESSO != u"INCLUIR")
+        if (caminho == u"cancelar") {
+            tela->BTCancel->click();
+            if (tela->LBLPROCESSO != u"INCLUIR")
+                escolher(tela->CMBSEL, passo(banco, 'I'));
+        } else {
+            // The action list stays open while a record is altered: the search is
+            // taken up again, and from there the register action.
+            tela->BtAlterar->click();
+            escolher(tela->CMBSEL, passo(banco, caminho == u"consultar" ? 'C' : 'E'));
+            QVERIFY(tela->LBLPROCESSO != u"ALTERAR");
             escolher(tela->CMBSEL, passo(banco, 'I'));
+            QCOMPARE(tela->CMBSEL->currentText(), passo(banco, 'I'));
+        }
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(tela->LBLCRS->text(), QString());
+        QCOMPARE(tela->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(tela->TXTFANTASIA->text(), QString());
         QCOMPARE(tela->TXTEMAIL->text(), QString());
         QCOMPARE(tela->TXTSITE->text(), QString());
         QCOMPARE(tela->TXTCONTATOPRINCIPAL->text(), QString());
