@@ -5,6 +5,7 @@
 
 #include "checks/protocolos.h"
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
@@ -40,16 +41,13 @@ namespace gr = previsao::grades;
 
 namespace {
 
-// The code of a reference table's row by its text (no row-state filter); empty when none.
+// The code of a reference table's row by its text, "0" when none. The lists offer
+// live rows only: the shared look-up takes a live row before a deleted namesake,
+// whose code would narrow the search to nothing the list shows.
 QString codigoPorTexto(const QString &tabela, const QString &colunaTexto, const QString &colunaCodigo,
                        const QString &texto)
 {
-    const db::Resultado r = db::lerEm(QStringLiteral("ARVENTIS"),
-                                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                                          .arg(db::exigirIdentificador(colunaCodigo), db::exigirIdentificador(tabela),
-                                               db::exigirIdentificador(colunaTexto)),
-                                      {texto});
-    return r.vazio() ? QStringLiteral("0") : QString::number(db::inteiroArredondado(r.primeira().campo(0)));
+    return QString::number(db::OBTER_CODIGO(texto, tabela, colunaTexto, colunaCodigo));
 }
 
 // A control or protocol number as typed; none for text that reads as no 32-bit

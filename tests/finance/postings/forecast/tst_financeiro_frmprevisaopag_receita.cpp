@@ -1581,6 +1581,43 @@ private Q_SLOTS:
         QCOMPARE(coluna(t->GRIDDADOS, 1), todas);
     }
 
+    // A model or control type chosen from its list (live rows only) narrows by the
+    // live row's code: a deleted namesake with a lower code does not give its own.
+    void codigoDoTipoVivo_data()
+    {
+        QTest::addColumn<QString>("preparar");
+        QTest::addColumn<QString>("limpar");
+        QTest::addColumn<bool>("modelo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("note model")
+            << QStringLiteral("INSERT INTO fiscalztr_modelodocfiscal_fatura (mDFat, MODELO_NFFATURA, SIT_REG) VALUES "
+                              "(9840, 'MODELO PREVISAO VIVO', 'X'), (9841, 'MODELO PREVISAO VIVO', 'E');")
+            << QStringLiteral("DELETE FROM fiscalztr_modelodocfiscal_fatura WHERE mDFat IN (9840, 9841);") << true
+            << QStringLiteral("MODELO PREVISAO VIVO") << QStringLiteral("9841");
+        QTest::newRow("exit-control type")
+            << QStringLiteral("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES "
+                              "(60, 'ENTREGA PREVISAO', 'X'), (61, 'ENTREGA PREVISAO', 'E');")
+            << QStringLiteral("DELETE FROM derec_ctrls_idtipo WHERE IDtCTRLS IN (60, 61);") << false
+            << QStringLiteral("ENTREGA PREVISAO") << QStringLiteral("61");
+    }
+
+    void codigoDoTipoVivo()
+    {
+        QFETCH(QString, preparar);
+        QFETCH(QString, limpar);
+        QFETCH(bool, modelo);
+        QFETCH(QString, texto);
+        QFETCH(QString, codigo);
+        rodar(limpar + preparar);
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        auto t = abrirNoPasso(kPosicao);
+        QComboBox *lista = modelo ? t->CMBMODELO_NFFATURA : t->CMBTIPO_CTRLS;
+        QVERIFY(lista->findText(texto) >= 0);
+        teste::escolher(lista, texto);
+        QCOMPARE(modelo ? t->LBLmDFat : t->LBLIDtCTRLS, codigo);
+    }
+
     // The statement lists every combination of the rows behind an item: a fiscal record
     // under two shipping controls, a product with two customer part numbers.
     void extratoUmaLinhaPorCombinacao_data()
