@@ -97,7 +97,10 @@ std::optional<QString> tipoDaEspecie(const QString &especie, bool numero)
 
 std::optional<QString> siglaDaMoeda(const QString &moeda)
 {
-    return texto(QStringLiteral("SELECT SIGLA FROM fin_moeda WHERE NOME_MOEDA = ? LIMIT 1"), {moeda});
+    // The live currency of that name before a deleted one.
+    return texto(QStringLiteral("SELECT SIGLA FROM fin_moeda WHERE NOME_MOEDA = ? "
+                                "ORDER BY (SIT_REG = 'E') DESC, cMO LIMIT 1"),
+                 {moeda});
 }
 
 std::vector<TipoDespesa> tiposDespesa()

@@ -148,9 +148,10 @@ std::optional<texto::Taxa> cotacaoNa(db::Conexao &c, const QString &moeda)
 {
     if (moeda.isEmpty())
         return std::nullopt;
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT INDICE FROM fin_moeda WHERE NOME_MOEDA = ? OR MOEDA_ORIGINAL = ? ORDER BY cMO LIMIT 1"),
-        {moeda, moeda});
+    // The live currency of that name before a deleted one, whose quotation is no longer kept.
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE NOME_MOEDA = ? OR "
+                                                       "MOEDA_ORIGINAL = ? ORDER BY (SIT_REG = 'E') DESC, cMO LIMIT 1"),
+                                        {moeda, moeda});
     return r.vazio() ? std::nullopt : r.primeira().taxa(u"INDICE");
 }
 

@@ -114,6 +114,35 @@ private Q_SLOTS:
         QCOMPARE(t->TPD, 90902);
     }
 
+    // The default currency's quotation and a currency's sign come from its live row: a
+    // deleted currency of the same name and a lower code gives neither.
+    void moedaPorNomeVivaPrimeiro_data()
+    {
+        QTest::addColumn<bool>("cotacao");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("quotation") << true << u"1.2345"_s;
+        QTest::newRow("sign") << false << u"M$"_s;
+    }
+    void moedaPorNomeVivaPrimeiro()
+    {
+        QFETCH(bool, cotacao);
+        QFETCH(QString, esperado);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, NOME_MOEDA, SIGLA, INDICE, SIT_REG) "
+                                         "VALUES (9690, 'MOEDA REPETIDA', 'MOEDA REPETIDA', 'X$', 2.5000, 'X'), "
+                                         "(9691, 'MOEDA REPETIDA', 'MOEDA REPETIDA', 'M$', 1.2345, 'E')"_s);
+        const auto apagar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM fin_moeda WHERE cMO IN (9690, 9691)"_s);
+        });
+        if (cotacao) {
+            const std::optional<texto::Taxa> t = cotacaoDaMoeda(u"MOEDA REPETIDA"_s);
+            QVERIFY(t);
+            QCOMPARE(t->paraBanco(), esperado);
+        } else {
+            QCOMPARE(siglaDaMoeda(u"MOEDA REPETIDA"_s).value_or(QString()), esperado);
+        }
+    }
+
     void init() { teste::comissao::preparar(); }
 
     // The state tables as saves: expense / bill / link as "SIT_REG/SIT_TITULO/SIT_DUPLI/vPAGO".
