@@ -113,14 +113,20 @@ QString OBTER_CAMPO_DOC(const QString &chave, const QString &tabela, const QStri
                            naoObtido());
 }
 
+// Any state, a live row first: the lists offer live modules and forms, and a deleted
+// namesake's number would file a ticket or narrow a search under a module no list shows.
 Campo OBTER_CMS_MODULO(const QString &nomeModulo)
 {
-    return valorPorNome(QStringLiteral("SELECT CMS FROM ARVENTIS18_MODULO WHERE NOME_MODULO = ? LIMIT 1"), nomeModulo);
+    return valorPorNome(QStringLiteral("SELECT CMS FROM ARVENTIS18_MODULO WHERE NOME_MODULO = ? "
+                                       "ORDER BY (SIT_REG = 'E') DESC, CMS LIMIT 1"),
+                        nomeModulo);
 }
 
 Campo OBTER_CFS_FORMULARIO(const QString &formulario)
 {
-    return valorPorNome(QStringLiteral("SELECT CFS FROM ARVENTIS18_FORMULARIO WHERE FORMULARIO = ? LIMIT 1"), formulario);
+    return valorPorNome(QStringLiteral("SELECT CFS FROM ARVENTIS18_FORMULARIO WHERE FORMULARIO = ? "
+                                       "ORDER BY (SIT_REG = 'E') DESC, CFS LIMIT 1"),
+                        formulario);
 }
 
 ComAviso<QStringList> passosDoProcesso(qint32 prc)

@@ -74,7 +74,10 @@ private Q_SLOTS:
                 "(2, 'RELATORIO A', 'X');"
                 "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (91, 1, 'E'), (91, 2, 'E'), "
                 "(91, 3, 'E'), (92, 1, 'X');"
-                "INSERT INTO ARVENTIS18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES (1, 'PAINEL', 'X'), (9, NULL, 'E');"));
+                "INSERT INTO ARVENTIS18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES (1, 'PAINEL', 'X'), (9, NULL, 'E'),"
+                "(90001, 'MODULO REPETIDO', 'X'), (90002, 'MODULO REPETIDO', 'E');"
+                "INSERT INTO ARVENTIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES "
+                "(90905, 'FORMULARIO REPETIDO', 90002, 'X'), (90906, 'FORMULARIO REPETIDO', 90002, 'E');"));
         banco().executarScript(
             QStringLiteral("confarv"),
             QStringLiteral("INSERT INTO CONFARV_FISCAL_LCDF (cRSS, LCDF_LUZ, pCredICMS_LUZ, pCredICMS_AGUA, SIT_REG) VALUES "
@@ -257,6 +260,26 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CMS_MODULO(QStringLiteral("NENHUM")), Campo(QString()));
         QVERIFY_THROWS_EXCEPTION(ErroBanco, OBTER_CAMPO_DOC(QStringLiteral("1"), QStringLiteral("x; DROP TABLE y"),
                                                             QStringLiteral("PRC"), QStringLiteral("CFS")));
+    }
+
+    // A module or form name picked from its list (live rows only) gives the live row's
+    // number before a deleted namesake's lower one; a name only a deleted row holds
+    // still gives its number.
+    void moduloEFormularioVivosPrimeiro_data()
+    {
+        QTest::addColumn<bool>("modulo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("module") << true << QStringLiteral("MODULO REPETIDO") << QStringLiteral("90002");
+        QTest::newRow("deleted module only") << true << QStringLiteral("PAINEL") << QStringLiteral("1");
+        QTest::newRow("form") << false << QStringLiteral("FORMULARIO REPETIDO") << QStringLiteral("90906");
+    }
+    void moduloEFormularioVivosPrimeiro()
+    {
+        QFETCH(bool, modulo);
+        QFETCH(QString, nome);
+        QFETCH(QString, esperado);
+        QCOMPARE((modulo ? OBTER_CMS_MODULO(nome) : OBTER_CFS_FORMULARIO(nome)).value_or(QString()), esperado);
     }
 
     void listasDaDocumentacao()
