@@ -142,10 +142,20 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::GRIDDADOS_Click()
     const int linha = GRIDDADOS->linhaAtual();
     if (linha < 1)
         return;
-    if (PSE == passoIncluir())
+    if (PSE == passoIncluir()) {
         LBLcCTA->setText(GRIDDADOS->texto(linha, 0));
-    else
+    } else {
+        // A record another workstation deleted since the list was read is told and the
+        // list stays: it would open empty with "Alterar" and "Excluir" offered, which
+        // then change nothing.
+        bool ok = false;
+        const qint32 chave = GRIDDADOS->texto(linha, 0).toInt(&ok);
+        if (!ok || !lerCartao(variante, chave)) {
+            ui::MSG(kNenhumRegistro, QString(), this);
+            return;
+        }
         definirChave(GRIDDADOS->texto(linha, 0));
+    }
     reiniciarEm(modo::SEL);
 }
 

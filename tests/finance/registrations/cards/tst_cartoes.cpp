@@ -737,6 +737,35 @@ private Q_SLOTS:
         QCOMPARE(despesa ? linhaDespesa(chave).right(1) : linhaReceita(chave).right(1), QStringLiteral("E"));
     }
 
+    // A record another workstation deleted after the list was read is told not found
+    // and the list stays: no empty record is shown with "Alterar" and "Excluir" offered.
+    void registroExcluidoDepoisDaLista_data() { ciclo_data(); }
+
+    void registroExcluidoDepoisDaLista()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(variante)).ok);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ")
+                               + (despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        rodar(despesa ? QStringLiteral("UPDATE FIN_OPFI_DESPESA_CCREDITO_CADASTRO SET SIT_REG = 'X'")
+                      : QStringLiteral("UPDATE FIN_OPFI_RECEITA_CTARC_CADASTRO SET SIT_REG = 'X'"));
+        mensagens().limpar();
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(mensagens().textos(), QStringList{kNenhumRegistro});
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(t.GRIDDADOS->isVisible());
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        QVERIFY(!t.TABGERAL->isVisible());
+        QVERIFY(!t.botao(ui::Tela::Botao::BtAlterar)->isVisible());
+        QVERIFY(!t.botao(ui::Tela::Botao::BtExcluir)->isVisible());
+    }
+
     // After a record was shown, a new card starts from empty code labels and boxes,
     // except the rates and terms that a start leaves: those of the record shown.
     void iniciarNaoDeixaNada_data() { ciclo_data(); }
