@@ -275,6 +275,23 @@ db::Resultado pesquisarCartoes(VarianteCartao v, const QString &texto, Casamento
         {db::padraoLike(texto, casamento)});
 }
 
+bool cartaoVivo(VarianteCartao v, qint32 chave)
+{
+    const TabelaCartao &t = tabela(v);
+    Conexao c = abrir();
+    return c.valor(QStringLiteral("SELECT 1 FROM ") + t.tabela + QStringLiteral(" WHERE ") + t.chave
+                       + QStringLiteral(" = ? AND SIT_REG = 'E' LIMIT 1"),
+                   {chave})
+        .has_value();
+}
+
+bool contaTitularViva(qint32 cCTA)
+{
+    Conexao c = abrir();
+    return c.valor(QStringLiteral("SELECT 1 FROM FIN_CONTA WHERE cCTA = ? AND SIT_REG = 'E' LIMIT 1"), {cCTA})
+        .has_value();
+}
+
 std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave)
 {
     const TabelaCartao &t = tabela(v);

@@ -95,6 +95,10 @@ db::Resultado pesquisarCartoes(VarianteCartao v, const QString &texto, Casamento
 // The live record with its administrator, brand, receivable type and status
 // (the record's columns under their own names).
 std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave);
+// Whether the record, or the holder account, is still live: the list's pick reads it
+// alone before the screen restarts on it.
+bool cartaoVivo(VarianteCartao v, qint32 chave);
+bool contaTitularViva(qint32 cCTA);
 
 // Open live current accounts of a species that may hold a card, by the name's
 // match, with their holder, agency and bank.

@@ -142,20 +142,21 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::GRIDDADOS_Click()
     const int linha = GRIDDADOS->linhaAtual();
     if (linha < 1)
         return;
-    if (PSE == passoIncluir()) {
-        LBLcCTA->setText(GRIDDADOS->texto(linha, 0));
-    } else {
-        // A record another workstation deleted since the list was read is told and the
-        // list stays: it would open empty with "Alterar" and "Excluir" offered, which
-        // then change nothing.
-        bool ok = false;
-        const qint32 chave = GRIDDADOS->texto(linha, 0).toInt(&ok);
-        if (!ok || !lerCartao(variante, chave)) {
-            ui::MSG(kNenhumRegistro, QString(), this);
-            return;
-        }
-        definirChave(GRIDDADOS->texto(linha, 0));
+    // A record or holder account another workstation deleted since the list was read
+    // is told and the list stays: a record would open empty with "Alterar" and
+    // "Excluir" offered, which then change nothing, and a new card would be entered
+    // on a deleted account.
+    const bool incluir = PSE == passoIncluir();
+    bool ok = false;
+    const qint32 chave = GRIDDADOS->texto(linha, 0).toInt(&ok);
+    if (!ok || !(incluir ? contaTitularViva(chave) : cartaoVivo(variante, chave))) {
+        ui::MSG(kNenhumRegistro, QString(), this);
+        return;
     }
+    if (incluir)
+        LBLcCTA->setText(GRIDDADOS->texto(linha, 0));
+    else
+        definirChave(GRIDDADOS->texto(linha, 0));
     reiniciarEm(modo::SEL);
 }
 

@@ -766,6 +766,32 @@ private Q_SLOTS:
         QVERIFY(!t.botao(ui::Tela::Botao::BtExcluir)->isVisible());
     }
 
+    // The same for a holder account deleted after the include step's list was read: a
+    // new card is not entered on it.
+    void contaExcluidaDepoisDaLista_data() { ciclo_data(); }
+
+    void contaExcluidaDepoisDaLista()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ")
+                               + (despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("77"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 9001"));
+        const auto voltar = qScopeGuard([] { rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 9001")); });
+        mensagens().limpar();
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(mensagens().textos(), QStringList{kNenhumRegistro});
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(t.GRIDDADOS->isVisible());
+        QVERIFY(!t.TABGERAL->isVisible());
+        QVERIFY(!t.botao(ui::Tela::Botao::BTSALVAR)->isVisible());
+    }
+
     // After a record was shown, a new card starts from empty code labels and boxes,
     // except the rates and terms that a start leaves: those of the record shown.
     void iniciarNaoDeixaNada_data() { ciclo_data(); }
