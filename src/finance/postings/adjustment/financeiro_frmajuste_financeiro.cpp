@@ -165,6 +165,9 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     LBLOUTROFORM = tituloOrigem;
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
+    // The action choice has no tag of its own here: a failure reading its step is
+    // recorded untagged, under its name.
+    renomearProcedimento(ui::proc::CMBSEL_Click, QString(), QStringLiteral("CMBSEL_Click"));
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     move(0, 0); // at the screen's top left corner
 

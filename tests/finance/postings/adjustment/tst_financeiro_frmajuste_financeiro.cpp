@@ -1588,6 +1588,28 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click")}));
     }
 
+    // The action choice has no tag either: a failure while its step is read is
+    // recorded under the untagged code with its name.
+    void falhaNaEscolhaDaAcao()
+    {
+        auto t = abrir();
+        auto &b = teste::BancoTeste::atual();
+        teste::limparRegistroErros();
+        b.executarScript(QStringLiteral("arventis_doc"),
+                         QStringLiteral("ALTER TABLE arventis_doc_pse_processo RENAME COLUMN SEL TO tst_sel_fora"));
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(QStringLiteral("arventis_doc"),
+                             QStringLiteral("ALTER TABLE arventis_doc_pse_processo RENAME COLUMN tst_sel_fora TO SEL"));
+            servicos().encerramento.limpar();
+        });
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("999999"), QStringLiteral("CMBSEL_Click")}));
+    }
+
     void trocarTipoLimpaValores()
     {
         auto t = abrirPesquisa();
