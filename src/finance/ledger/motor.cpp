@@ -270,10 +270,14 @@ public:
             // An XML instalment without a due date falls due on the session date.
             const QDate vencimento = v::dataDoBanco(linha.campo(u"DT_VCTO"));
             p.vencimento = vencimento.isValid() ? vencimento : s_.data;
-            std::optional<Dinheiro> vDup = v::dinheiroDoBanco(linha.campo(u"vDup"));
-            if (l_.parcelasDoXml && vDup)
-                vDup = gratuito(l_) ? Dinheiro() : converter(*vDup, l_.CFMO);
-            p.valor = vDup.value_or(gratuito(l_) && l_.parcelasDoXml ? Dinheiro() : partes[static_cast<size_t>(i)]);
+            const std::optional<Dinheiro> vDup = v::dinheiroDoBanco(linha.campo(u"vDup"));
+            // The partners' expense takes each instalment's own value at the rate and
+            // shares nothing out of the expense: an instalment without a value is a
+            // bill of nothing, and the others keep theirs.
+            if (l_.parcelasDoXml)
+                p.valor = vDup && !gratuito(l_) ? converter(*vDup, l_.CFMO) : Dinheiro();
+            else
+                p.valor = vDup.value_or(partes[static_cast<size_t>(i)]);
             r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
             ++i;
         }

@@ -1068,6 +1068,37 @@ private Q_SLOTS:
                  u"3"_s);
     }
 
+    // Each bill carries its own instalment's value times the rate, nothing shared out
+    // of the expense: an instalment the XML gives no value is a bill of 0,00, and the
+    // others keep theirs.
+    void concluirXmlParcelaSemValor()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            DELETE FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7004;
+            INSERT INTO XML_COBRANCA_DETALHE (VNRXML, ITEM, nDup, dVenc, vDup, NR_PAR, DT_VCTO, SPS, SIT_REG) VALUES
+              (7004, 1, '1', '2025-02-01', 100.00, '001/003', '2025-02-01', 729, 'E'),
+              (7004, 2, '2', '2025-03-03', NULL, '002/003', '2025-03-03', 729, 'E'),
+              (7004, 3, '3', '2025-04-02', 200.00, '003/003', '2025-04-02', 729, 'E');
+        )"_s);
+        AberturaDespesaSocio a;
+        a.titulo = u"XML"_s;
+        a.processo = u"XML"_s;
+        a.VNRXML = 7004;
+        auto t = abrir(a);
+        ateInclusao(*t);
+        QTest::keyClicks(t->TXTvDESPESA, u"600,00"_s);
+        pagamento(*t, u"PARCELADO"_s, u"BOLETO BANCARIO"_s, u"3 PARCELA"_s);
+        t->BTCONFIRMA_COBRA->click();
+        QVERIFY(t->BtConcluir->isVisible());
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(duplicatas(), (QStringList{u"1|100.00|1.0000|2025-02-01|730"_s, u"2|0.00|1.0000|2025-03-03|730"_s,
+                                            u"3|200.00|1.0000|2025-04-02|730"_s}));
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"DELETE FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7004;"_s);
+    }
+
     // An XML with instalments not yet posted: the click checks, and no "Concluir".
     void xmlNaoLancado()
     {
