@@ -7,6 +7,7 @@
 #include "registro_teste.h"
 
 #include <QScopeGuard>
+#include <QTabWidget>
 
 using namespace lancto_teste;
 using teste::Servicos;
@@ -632,6 +633,85 @@ private Q_SLOTS:
         QVERIFY(o);
         o->click();
         QCOMPARE(t->MSKDT_PAGO->text(), pagamento);
+    }
+
+    // "Baixar Agora" takes the posting amount as the amount given, typed over only
+    // in a composite payment, zeroes the rest and goes to the payment date except
+    // at the three steps that fill it themselves; "Não Baixar Agora" empties the
+    // amounts and asks for the receipt, where the operation has one.
+    void escolhaDePagarAgora_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("opfi");
+        QTest::addColumn<bool>("dadoDigitavel");
+        QTest::addColumn<bool>("focoNaData");
+        QTest::addColumn<bool>("focoNoComprovante");
+        QTest::newRow("simples") << QStringLiteral("PAGAMENTO SIMPLES") << 4290 << QStringLiteral("14") << false
+                                 << true << true;
+        QTest::newRow("composto") << QStringLiteral("PAGAMENTO COMPOSTO") << 4290 << QStringLiteral("14") << true
+                                  << true << true;
+        QTest::newRow("passo 4220") << QStringLiteral("PAGAMENTO SIMPLES") << 4220 << QStringLiteral("14") << false
+                                    << false << true;
+        QTest::newRow("passo 9670") << QStringLiteral("PAGAMENTO SIMPLES") << 9670 << QStringLiteral("14") << false
+                                    << false << true;
+        QTest::newRow("passo 4260") << QStringLiteral("PAGAMENTO SIMPLES") << 4260 << QStringLiteral("14") << false
+                                    << false << true;
+        QTest::newRow("operacao 3") << QStringLiteral("PAGAMENTO SIMPLES") << 4290 << QStringLiteral("3") << false
+                                    << true << false;
+    }
+    void escolhaDePagarAgora()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(int, passo);
+        QFETCH(QString, opfi);
+        QFETCH(bool, dadoDigitavel);
+        QFETCH(bool, focoNaData);
+        QFETCH(bool, focoNoComprovante);
+        auto t = despesaPronta();
+        if (t->CMBMODELO_PAGTO->findText(modelo) < 0)
+            t->CMBMODELO_PAGTO->addItem(modelo);
+        t->CMBMODELO_PAGTO->setCurrentIndex(t->CMBMODELO_PAGTO->findText(modelo));
+        t->PSE = passo;
+        t->LBLOPFI = opfi;
+        t->TXTVALOR->setText(QStringLiteral("300,00"));
+        t->LBLvDesc->setText(QStringLiteral("5,00"));
+        t->LBLvACRE->setText(QStringLiteral("7,00"));
+        t->LBLvTroco->setText(QStringLiteral("9,00"));
+        t->TXTvTrocoDado->setText(QStringLiteral("11,00"));
+        // The payment page in front, as the user sees it when choosing.
+        for (QTabWidget *abas : t->findChildren<QTabWidget *>())
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i)->isAncestorOf(t->FRADATAPGTO))
+                    abas->setCurrentIndex(i);
+        if (QWidget *f = t->focusWidget())
+            f->clearFocus();
+
+        t->OPTPAGARAGORA->click();
+        QVERIFY(t->OPTPAGARAGORA->isChecked());
+        QVERIFY(!t->OPTBAIXAR_NAO->isChecked());
+        QVERIFY(!t->FRAVALORES->isHidden());
+        QCOMPARE((QStringList{t->TXTvDADO->text(), t->TXTvTrocoDado->text(), t->LBLvPago->text(), t->LBLvDesc->text(),
+                              t->LBLvACRE->text(), t->LBLvTroco->text()}),
+                 (QStringList{QStringLiteral("300,00"), QStringLiteral("0,00"), QStringLiteral("300,00"),
+                              QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00")}));
+        QCOMPARE(t->TXTvDADO->isEnabled(), dadoDigitavel);
+        QVERIFY(t->LBLMSG_CCC->isHidden());
+        QVERIFY(t->FRADATAPGTO->isEnabled() && t->FRAVALORES->isEnabled() && t->MSKDT_PAGO->isEnabled());
+        QCOMPARE(t->focusWidget() == t->MSKDT_PAGO, focoNaData);
+
+        if (QWidget *f = t->focusWidget())
+            f->clearFocus();
+        t->OPTBAIXAR_NAO->click();
+        QVERIFY(!t->OPTPAGARAGORA->isChecked());
+        QVERIFY(t->OPTBAIXAR_NAO->isChecked());
+        QVERIFY(t->FRAVALORES->isHidden());
+        QVERIFY(!t->LBLMSG_CCC->isHidden());
+        QCOMPARE(t->LBLMSG_CCC->text(), QStringLiteral("Informe o Nr do Comprovante da Pagamento"));
+        QCOMPARE((QStringList{t->TXTvDADO->text(), t->LBLvPago->text(), t->LBLvDesc->text(), t->LBLvACRE->text(),
+                              t->LBLvTroco->text()}),
+                 (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        QCOMPARE(t->focusWidget() == t->TXTNRDOCBANCARIO, focoNoComprovante);
     }
 };
 
