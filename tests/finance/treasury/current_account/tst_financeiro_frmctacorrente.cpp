@@ -525,6 +525,61 @@ private Q_SLOTS:
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": " + l->text()));
     }
 
+    // The bank's address and phone as the panel joins them, and the account's name
+    // with its check digit: a missing street shows nothing, a missing number drops
+    // the complement too, a phone without its city's area code stands alone, and
+    // no phone shows nothing however the city is coded.
+    void textosDaContaEDoBanco_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("fone");
+        QTest::newRow("completo") << QString() << QStringLiteral("BANCO TESTE-7")
+                                  << QStringLiteral("PRACA DA SE-100-TERREO") << QStringLiteral("11-3000-0000");
+        QTest::newRow("sem numero")
+            << QStringLiteral("UPDATE sis_rs_instituicao_financeira SET NUMERO = NULL WHERE CRS = 601")
+            << QStringLiteral("BANCO TESTE-7") << QStringLiteral("PRACA DA SE") << QStringLiteral("11-3000-0000");
+        QTest::newRow("sem complemento")
+            << QStringLiteral("UPDATE sis_rs_instituicao_financeira SET COMPLEMENTO = NULL WHERE CRS = 601")
+            << QStringLiteral("BANCO TESTE-7") << QStringLiteral("PRACA DA SE-100") << QStringLiteral("11-3000-0000");
+        QTest::newRow("sem rua") << QStringLiteral("UPDATE ZTR_CEP SET ENDERECO = NULL WHERE IDcep = 9001")
+                                 << QStringLiteral("BANCO TESTE-7") << QString() << QStringLiteral("11-3000-0000");
+        QTest::newRow("sem ddd") << QStringLiteral("UPDATE ztr_cidade_ddd SET cMun = 1 WHERE cMun = 3550308")
+                                 << QStringLiteral("BANCO TESTE-7") << QStringLiteral("PRACA DA SE-100-TERREO")
+                                 << QStringLiteral("3000-0000");
+        QTest::newRow("sem fone")
+            << QStringLiteral("UPDATE sis_rs_instituicao_financeira SET TELEFONE = NULL WHERE CRS = 601")
+            << QStringLiteral("BANCO TESTE-7") << QStringLiteral("PRACA DA SE-100-TERREO") << QString();
+        QTest::newRow("sem digito") << QStringLiteral("UPDATE FIN_CONTA SET DV_CTA = NULL WHERE cCTA = 1")
+                                    << QStringLiteral("BANCO TESTE-") << QStringLiteral("PRACA DA SE-100-TERREO")
+                                    << QStringLiteral("11-3000-0000");
+    }
+    void textosDaContaEDoBanco()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, nome);
+        QFETCH(QString, endereco);
+        QFETCH(QString, fone);
+        if (!mudanca.isEmpty())
+            fx::rodar(mudanca);
+        const auto repor = qScopeGuard([] {
+            fx::rodar(QStringLiteral(
+                "UPDATE sis_rs_instituicao_financeira SET NUMERO = '100', COMPLEMENTO = 'TERREO', "
+                "TELEFONE = '3000-0000' WHERE CRS = 601;"
+                "UPDATE ZTR_CEP SET ENDERECO = 'PRACA DA SE' WHERE IDcep = 9001;"
+                "UPDATE ztr_cidade_ddd SET cMun = 3550308 WHERE cMun = 1;"
+                "UPDATE FIN_CONTA SET DV_CTA = '7' WHERE cCTA = 1"));
+        });
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO DO PERIODO"));
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE((QStringList{t->LBLNOMECTA_CORRENTE->text(), t->LBLENDERECO_AGENCIA->text(),
+                              t->LBLTELAGENCIA->text()}),
+                 (QStringList{nome, endereco, fone}));
+    }
+
     // The movements of account 1 by date filter and order: only account 1's live
     // movements, deposits positive and withdrawals negative, summed to the cent.
     void listaPorFiltro_data()
