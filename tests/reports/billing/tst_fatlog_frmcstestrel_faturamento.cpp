@@ -951,6 +951,31 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
     }
 
+    // A head office whose branch picker is cancelled leaves no party: the lists
+    // are offered again and the search narrows by no client.
+    void matrizComEscolhaCancelada()
+    {
+        consultar();
+        tipoData(u"ANO"_s, u"2026"_s);
+        const bool pesquisaOferecida = t->BTPESQUISAR->isVisible();
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            f->BtCancela->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPAROS INTEGRADOS DO SUL LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->BTPESQUISAR->isVisible(), pesquisaOferecida);
+        QVERIFY(!t->filtros().crs);
+        QVERIFY(!faturamento::consultaPendentes(t->filtros()).sql().contains(u"AF.CRS"_s));
+    }
+
     // A party chosen shows by its name alone, in its frame.
     void parteEscolhidaPeloNome()
     {

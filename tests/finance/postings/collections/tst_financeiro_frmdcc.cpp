@@ -226,6 +226,28 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_INFORMA);
     }
 
+    // "&Cancelar" empties the note number and the title's entries; the title
+    // filters typed on the search page stay for the next step.
+    void cancelarEsvaziaSoOsCampos()
+    {
+        Tela *t = nosFiltros(true);
+        QVERIFY(t);
+        t->TXTNR_NFFAT->setText(u"123"_s);
+        t->TXTNR_DUPLFAT->setText(u"501"_s);
+        t->TXTNR_DESPREC->setText(u"91"_s);
+        t->TXTPROTOCOLO->setText(u"77"_s);
+        t->TXTJUSTIFICATIVA->setText(u"ACORDO ANTIGO"_s);
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_INFORMA);
+        for (QLineEdit *c : {t->TXTNR_NFFAT, t->TXTPROTOCOLO, t->TXTJUSTIFICATIVA, t->TXTvCustas, t->TXTENCARGO,
+                             t->TXTENCARGOS, t->TXTNOVOVALOR})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
+        QCOMPARE(t->CMBTIPO_ACORDO->currentText(), QString());
+        QCOMPARE(t->TXTNR_DUPLFAT->text(), u"501"_s);
+        QCOMPARE(t->TXTNR_DESPREC->text(), u"91"_s);
+    }
+
     // A search lists the overdue titles with their count and totals; a filter
     // change asks for the next one.
     void pesquisa_data()
