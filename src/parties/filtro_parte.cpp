@@ -44,6 +44,8 @@ PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, Q
     p->LBLMTIPORAZAO->setObjectName(QStringLiteral("LBLTIPORS"));
     p->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     p->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
+    // The name list stands under the frame's caption, with none of its own.
+    p->LBLMRAZAOSOCIAL->hide();
     p->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
     return p;
 }

@@ -142,6 +142,20 @@ class tst_FiltroParte : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The search filter's captions: the frame's, the type list's, and no caption
+    // of its own beside the name list.
+    void legendas()
+    {
+        Tela t;
+        QCOMPARE(t.filtro->FRARAZAO->objectName(), u"FRARAZAOSOCIAL"_s);
+        QCOMPARE(t.filtro->FRARAZAO->title(), u"RAZÃO SOCIAL"_s);
+        QCOMPARE(t.filtro->LBLMTIPORAZAO->objectName(), u"LBLTIPORS"_s);
+        QCOMPARE(t.filtro->LBLMTIPORAZAO->text(), u"TIPO RAZÃO :."_s);
+        QVERIFY(t.filtro->LBLMTIPORAZAO->isVisible() && t.filtro->CMBRAZAOSOCIAL->isVisible());
+        QVERIFY(!t.filtro->LBLMRAZAOSOCIAL->isVisible());
+        QCOMPARE(t.filtro->FRAMOSTRARRS->title(), u"RAZAO SOCIAL SELECIONADA"_s);
+    }
+
     // Each event reaches the guard with its tag and name, runs the filter's own
     // handler and refreshes the search.
     void eventoNaGuarda_data()

@@ -689,6 +689,109 @@ private Q_SLOTS:
         QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
     }
 
+    // The date block of the search: what entering the search offers, each kind's
+    // box, mask and caption, the captions that empty a box, the keys and the
+    // period boxes' own check.
+    void blocoDeDatas()
+    {
+        auto *t = abrir();
+        // Leaving a box is only told to an active window.
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        escolher(t->CMBSEL, passoDe(306));
+        auto *f = t->FILTROS;
+        QCOMPARE(f->FRADATAS->title(), u"TEMPO"_s);
+        QCOMPARE(f->LBLMFILTRAR->text(), u"Filtrar Por Data"_s);
+        QCOMPARE(f->LBLMSEL->text(), u"Opcoes de Filtro "_s);
+        QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+        QCOMPARE(f->CMBFILTRO->count(), 1);
+        QCOMPARE(f->CMBFILTRO->itemText(0), u"DATA EMISSÃO"_s);
+        QStringList tipos;
+        for (int i = 0; i < f->CMBDATA->count(); ++i)
+            tipos << f->CMBDATA->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+        for (QWidget *w : std::initializer_list<QWidget *>{f->LBLMDATA, f->MSKDATA, f->LBLINICIO, f->LBLFIM,
+                                                           f->MSKDATAINICIO, f->MSKDATAFIM})
+            QVERIFY(!w->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        // A kind shows the search, its box with its mask emptied, the focus in it.
+        escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(f->MSKDATA->isVisible() && f->LBLMDATA->isVisible());
+        QCOMPARE(f->LBLMDATA->text(), u"DATA(DIA)"_s);
+        QCOMPARE(f->MSKDATA->texto(), u"__/__/____"_s);
+        f->MSKDATA->setText(u"15/03/2024"_s);
+        escolher(f->CMBDATA, u"MES/ANO"_s);
+        QCOMPARE(f->LBLMDATA->text(), u"MES/ANO"_s);
+        QCOMPARE(f->MSKDATA->texto(), u"__/____"_s);
+        f->MSKDATA->setText(u"03/2024"_s);
+        // The caption over the box empties it to the kind's own empty text.
+        QTest::mouseClick(f->LBLMDATA, Qt::LeftButton);
+        QCOMPARE(f->MSKDATA->texto(), u"__/____"_s);
+        f->MSKDATA->setText(u"03/2024"_s);
+        escolher(f->CMBDATA, u"MES/ANO"_s);
+        QCOMPARE(f->MSKDATA->texto(), u"__/____"_s);
+
+        // Letters typed into the two lists change nothing.
+        f->CMBDATA->setFocus();
+        QTest::keyClicks(f->CMBDATA, u"PD"_s);
+        QCOMPARE(f->CMBDATA->currentText(), u"MES/ANO"_s);
+        f->CMBFILTRO->setFocus();
+        QTest::keyClicks(f->CMBFILTRO, u"D"_s);
+        QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+
+        // The period: both boxes, the start box takes Enter on to the end box, and
+        // an untouched box is left with no message.
+        escolher(f->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!f->MSKDATA->isVisible() && !f->LBLMDATA->isVisible());
+        QVERIFY(f->MSKDATAINICIO->isVisible() && f->MSKDATAFIM->isVisible());
+        QCOMPARE(f->LBLINICIO->text(), u"INICIO:"_s);
+        QCOMPARE(f->LBLFIM->text(), u"FIM.:"_s);
+        QCOMPARE(f->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(f->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(f->MSKDATAINICIO));
+        QTest::keyClick(f->MSKDATAINICIO, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(f->MSKDATAFIM));
+        QVERIFY(servicos().mensagens.vistas().empty());
+        // A day that does not exist: the check's own word, then the screen's, and the
+        // box back to empty; the other box keeps its date, and an end before the
+        // start is taken.
+        f->MSKDATAFIM->setText(u"01/01/2024"_s);
+        f->MSKDATAINICIO->setFocus();
+        f->MSKDATAINICIO->setCursorPosition(0);
+        QTest::keyClicks(f->MSKDATAINICIO, u"31022024"_s);
+        QCOMPARE(f->MSKDATAINICIO->texto(), u"31/02/2024"_s);
+        f->MSKDATAFIM->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        QCOMPARE(f->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(f->MSKDATAFIM->texto(), u"01/01/2024"_s);
+        servicos().mensagens.limpar();
+        f->MSKDATAINICIO->setFocus();
+        f->MSKDATAINICIO->setText(u"15/03/2024"_s);
+        f->MSKDATAFIM->setFocus();
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(f->MSKDATAINICIO->texto(), u"15/03/2024"_s);
+        QTest::mouseClick(f->LBLFIM, Qt::LeftButton);
+        QCOMPARE(f->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(f->MSKDATAFIM));
+        QTest::mouseClick(f->LBLINICIO, Qt::LeftButton);
+        QCOMPARE(f->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(f->MSKDATAINICIO));
+
+        // "Filtrar Por Data" takes the kind off, the boxes with it, the kinds offered again.
+        QTest::mouseClick(f->LBLMFILTRAR, Qt::LeftButton);
+        QCOMPARE(f->CMBDATA->currentText(), QString());
+        QCOMPARE(f->CMBDATA->count(), 3);
+        QVERIFY(!f->MSKDATAINICIO->isVisible() && !f->MSKDATAFIM->isVisible());
+
+        // No client: the search is refused and stays offered.
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A RAZAO SOCIAL"_s);
+        QCOMPARE(t->LBLPROCESSO, u"PESQUISAR"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // After a search, a changed filter of the list, or another client, takes the
     // list off (a click on it would open a contract the search no longer asks for)
     // and offers the search again; starting the client choice over offers nothing

@@ -323,6 +323,24 @@ private Q_SLOTS:
         teste::retratar(*t, u"faturamento_modo_"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
+    // An opener's word that is none of the three: the design caption, no process
+    // and no action to choose; the screen stays at its start.
+    void palavraDesconhecida()
+    {
+        auto *tela = new Tela(sessao_, u"OUTRO FATURAMENTO"_s, nullptr);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        tela->iniciar();
+        tela->show();
+        const auto fechar = qScopeGuard([tela] { tela->close(); });
+        QCOMPARE(tela->LBLOUTROFORM, u"OUTRO FATURAMENTO"_s);
+        QCOMPARE(tela->windowTitle(), u"RELATORIO DE FATURAMENTO"_s);
+        QVERIFY(!tela->PRC);
+        QCOMPARE(tela->CMBSEL->count(), 0);
+        QCOMPARE(tela->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(abas(tela->TABGERAL), QStringList{u"Informação"_s});
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
     // The query mode lists the pending files by step alone: every row, the total
     // of each file once, the count of each file's service order once.
     void pendentesNaConsulta()
