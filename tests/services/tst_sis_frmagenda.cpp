@@ -608,6 +608,37 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // A new contact begun from the action list while a stored one is shown, or
+    // opened to change, starts empty: none of the shown contact is saved again.
+    void novoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("shown") << false;
+        QTest::newRow("opened to change") << true;
+    }
+    void novoDepoisDeMostrado()
+    {
+        QFETCH(bool, alterar);
+        gravarContato(5, 41, u"AMIGO"_s, u"CARLOS"_s);
+        Tela *t = pesquisar(u"AMIGO"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->TXTNOMECLIENTE->text(), u"CARLOS"_s);
+        if (alterar)
+            QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        QVERIFY(t->CMBSEL->isVisible() && t->CMBSEL->isEnabled());
+        escolher(t->CMBSEL, u"INCLUIR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        for (QLineEdit *c : {t->TXTAPELIDO, t->TXTNOMECLIENTE, t->TXTENDERECO, t->TXTBAIRRO, t->TXTCIDADE, t->TXTDDD,
+                             t->TXTBIP, t->TXTEMAIL})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName() + u": "_s + c->text()));
+        QCOMPARE(t->CMBOPCONTATO->currentIndex(), -1);
+        QCOMPARE(t->LBLUF->text(), QString());
+        QVERIFY(t->FRACLIENTE->isEnabled());
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"FAVOR INFORMAR O TIPO DE CONTATO !"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM SIS_AGENDA"_s), u"1"_s);
+    }
+
     // A stored letter the book does not know leaves the kind shown as it was:
     // none after the start, the last contact's after another one was shown.
     void exibeTipoDesconhecidoSemMudar()

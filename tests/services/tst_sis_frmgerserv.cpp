@@ -708,6 +708,32 @@ private Q_SLOTS:
         QCOMPARE(linha(u"SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = 9041"_s), u"852"_s);
     }
 
+    // A new task begun from the action list while a task read with "VER" is on show
+    // starts empty and open to typing: none of the shown task's assignee, text or
+    // choices is saved again as a new task.
+    void novaDepoisDeVer()
+    {
+        tarefa(9042, 7, 850);
+        Tela *t = abrir();
+        escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+        abrirTarefa(t, 9042);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"LER"_s);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9042"_s);
+        QVERIFY(t->CMBSEL->isVisible() && t->CMBSEL->isEnabled());
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"ANOTAR"_s);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), QString());
+        QCOMPARE(t->CMBDESTINATARIO->currentText(), QString());
+        QCOMPARE(t->LBLCODUSER->text(), QString());
+        QCOMPARE(t->LBLCODTAREFA->text(), QString());
+        QVERIFY(!t->OPTSTATUSU->isChecked());
+        QVERIFY(t->FRAANOTAR->isEnabled());
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"FAVOR INFORMAR O DESTINATARIO"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_GERSERV"_s), u"1"_s);
+    }
+
     // "VER" reads and shows the task picked, also when another row was clicked after it.
     void verLeATarefaEscolhida()
     {

@@ -51,6 +51,15 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::iniciar()
 
 QString FINANCEIRO_FRMCADASTRO_VALCTRATO::modoDoPasso(qint32 pse)
 {
+    // Another action chosen while a stored price is shown or being changed: its
+    // values and product do not stay in the boxes, where a new price would store
+    // them under another product.
+    if (LBLPROCESSO == SEL_ITEM || LBLPROCESSO == ui::modo::ALTERAR) {
+        for (QLineEdit *c : {TXTvFAT, TXTvSERV, TXTvVDA})
+            c->clear();
+        PRODUTO->limpar();
+        LBLIDtVC.clear();
+    }
     if (pse == kPseNovoPreco || pse == kPseAlterarPreco || pse == kPseConsultarPreco)
         return SELECIONAR.toString();
     return SELECIONANDO_RAZAO.toString();

@@ -421,8 +421,17 @@ QString COMPRA_FRMSOLICITACOMPRA::modoDoPasso(qint32 pse)
 {
     LBLPSE = QString::number(pse);
     if (PRC == 8101) {
-        if (pse == kPseSolicitar)
+        if (pse == kPseSolicitar) {
+            // Begun while a stored request is shown (looked up, or just saved and
+            // taking its items): the new one starts empty with the sector's codes,
+            // as from the start; a save would otherwise store that request's
+            // justification, department and stock kind again.
+            if (LBLPROCESSO == ui::modo::SEL || LBLPROCESSO == ui::modo::INCLUIR) {
+                guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
+                IDENTIFICAR_OUTROFORMULARIO();
+            }
             return QStringLiteral("NOVO");
+        }
         if (pse == kPseSupervisor)
             return QStringLiteral("SUPERVISOR");
         return LBLPROCESSO;

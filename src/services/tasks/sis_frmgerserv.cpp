@@ -263,8 +263,16 @@ void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO()
 
 QString SIS_FRMGERSERV::modoDoPasso(qint32 pse)
 {
-    if (pse == PASSO_ANOTAR)
+    if (pse == PASSO_ANOTAR) {
+        // Chosen while a read task is on show: the new task starts from the same
+        // empty boxes as from the start, not with that task's assignee and text.
+        if (LBLPROCESSO == LER) {
+            const int acao = CMBSEL->currentIndex();
+            guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
+            CMBSEL->setCurrentIndex(acao);
+        }
         return ANOTAR.toString();
+    }
     if (pse == PASSO_GERENTE)
         return GERENTE.toString();
     if (pse == PASSO_INFORMAR)

@@ -375,6 +375,41 @@ private Q_SLOTS:
         QCOMPARE(precoGravado(9611, 9621), u"NULL"_s);
     }
 
+    // A stored price shown (or opened to change), then a new price begun from the
+    // action list: the new price's value boxes start empty, so a save does not store
+    // the shown price's values under the new product.
+    void novoPrecoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("stored price shown") << false;
+        QTest::newRow("stored price opened to change") << true;
+    }
+    void novoPrecoDepoisDeMostrado()
+    {
+        QFETCH(bool, alterar);
+        auto *t = abrir();
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        const int linha = linhaDe(t->GRIDPRODUTOS, 7, u"9621"_s);
+        QVERIFY(linha > 0);
+        teste::clicarLinha(t->GRIDPRODUTOS, linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL_ITEM"_s);
+        QCOMPARE(t->TXTvFAT->text(), u"1.500,00"_s);
+        if (alterar)
+            QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        for (QLineEdit *caixa : {t->TXTvFAT, t->TXTvVDA, t->TXTvSERV})
+            QVERIFY2(caixa->text().isEmpty(), qPrintable(caixa->objectName() + u": "_s + caixa->text()));
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        QTest::keyClicks(p->TXTPNCLIENTE, u"PN-MON-B"_s);
+        QTest::keyClick(p->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(p->LBLCODPROD, u"9621"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DO FATURAMENTO !"_s);
+        QCOMPARE(precoGravado(9611, 9621), u"NULL"_s);
+    }
+
     // The product finder hands the product picked back into the panel by its code.
     void localizadorDevolveProduto()
     {

@@ -311,6 +311,60 @@ private Q_SLOTS:
                  u"2.5000"_s);
     }
 
+    // A new request begun from the step list while a stored one is shown (looked up
+    // by the supervisor, or just saved and taking its items) starts as a new one
+    // does: none of that request's justification, department or stock kind is
+    // stored again with it.
+    void novaDepoisDeMostrada_data()
+    {
+        QTest::addColumn<bool>("gravada");
+        QTest::newRow("shown from the supervisor's list") << false;
+        QTest::newRow("just saved, taking its items") << true;
+    }
+    void novaDepoisDeMostrada()
+    {
+        QFETCH(bool, gravada);
+        auto *t = abrir(u"SCPRA"_s);
+        const auto fechar = qScopeGuard([t] { delete t; });
+        svc().navegador.aoAbrir([](QDialog *d) {
+            if (qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d))
+                d->close();
+            return 0;
+        });
+        if (gravada) {
+            escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+            t->TXTJUSTIFICATIVA->setPlainText(u"PAPEL"_s);
+            t->BtSalvar->click();
+            QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        } else {
+            const qint32 b = solicitacao(150, {{1, 502, u"3"_s, 150}});
+            executar(u"UPDATE COMPRA_SCPRA SET CUS = 8, JUSTIFICATIVA = 'PAPEL', DOE = 3, TE = 3 WHERE NR_SCPRA = "_s
+                     + nr(b));
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            teste::clicarLinha(t->GRIDDADOS, 1);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            QCOMPARE(t->LBLDOE->text(), u"3"_s);
+        }
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"PAPEL"_s);
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"NOVO"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"NOVO"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), QString());
+        QCOMPARE(t->LBLCOMPRADOR->text(), u"USER1"_s);
+        svc().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(t->LBLPROCESSO, u"NOVO"_s);
+        QVERIFY(!svc().mensagens.ultimoTexto().isEmpty());
+        t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+        t->BtSalvar->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', IDtSCPRA, TE, DOE, JUSTIFICATIVA, CUS) FROM COMPRA_SCPRA "
+                       "WHERE NR_SCPRA = ?"_s,
+                       {t->LBLnScpra->text()}),
+                 u"9|2|2|CANETAS|7"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PAPEL'"_s), u"1"_s);
+    }
+
     // A request aborted or deleted on another workstation after the supervisor's list
     // was read: its click is told and shows none of it, neither its header nor its
     // items, which the supervisor would go on to position.
