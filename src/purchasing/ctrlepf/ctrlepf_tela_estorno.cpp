@@ -133,9 +133,18 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_DESPESA()
 
 bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
 {
+    // A box filled with what reads as no number (a paste gets past the key rule,
+    // and digits can outgrow a number) names no payable: without its condition the
+    // search would offer the repairer's first payable for reversal.
+    const Codigo nota = codigo(TXTNR_NFFAT->text());
+    const Codigo despesa = codigo(TXTNR_DESPESA->text());
+    if ((!TXTNR_NFFAT->text().isEmpty() && !nota) || (!TXTNR_DESPESA->text().isEmpty() && !despesa)) {
+        LBLNR_DESPESA->clear();
+        ui::mostrarAviso(db::Aviso{kDespesaNaoLocalizada, {}, db::Aviso::Icone::Nenhum}, this);
+        return false;
+    }
     const DespesaLocalizada d =
-        localizarDespesaCtrlepf(PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() ? 0 : LBLCRS.toInt(),
-                                codigo(TXTNR_NFFAT->text()), codigo(TXTNR_DESPESA->text()));
+        localizarDespesaCtrlepf(PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() ? 0 : LBLCRS.toInt(), nota, despesa);
     LBLNR_DESPESA->setText(d.NR_DESPESA ? QString::number(*d.NR_DESPESA) : QString());
     if (d.aviso)
         ui::mostrarAviso(*d.aviso, this);

@@ -216,6 +216,38 @@ private Q_SLOTS:
         QCOMPARE(pesquisarControlesFaturaveis(f).size(), size_t(3));
     }
 
+    // A number box holding what reads as no number (pasted letters, more digits
+    // than a number holds) finds no payable, where it used to drop its condition
+    // and offer the repairer's first payable for reversal.
+    void numeroIlegivelNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("despesa");
+        QTest::newRow("letters pasted in the invoice") << u"43A"_s << QString();
+        QTest::newRow("too many digits in the invoice") << u"99999999999"_s << QString();
+        QTest::newRow("blanks pasted in the invoice") << u"  "_s << QString();
+        QTest::newRow("letters pasted in the payable") << QString() << u"7X"_s;
+        QTest::newRow("too many digits in the payable") << u"4321"_s << u"99999999999"_s;
+    }
+    void numeroIlegivelNaPesquisa()
+    {
+        QFETCH(QString, nota);
+        QFETCH(QString, despesa);
+        postar({101, 102}, u"4321"_s, 1000, 2);
+        auto *t = abrir();
+        irParaEstorno(t);
+        // As a paste puts it in, past the key rule.
+        t->TXTNR_NFFAT->setText(nota);
+        t->TXTNR_DESPESA->setText(despesa);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{kDespesaNaoLocalizada});
+        QVERIFY(!t->despesaEstorno());
+        QCOMPARE(t->LBLNR_DESPESA->text(), QString());
+        QVERIFY(t->FRAESTORNAR->isHidden());
+        t->close();
+    }
+
     // A posting made in the same opening leaves its keys on the screen; the
     // reversal of another payable takes the keys of the payable found only.
     void chavesDeOutroLancamento()
