@@ -443,6 +443,31 @@ private Q_SLOTS:
         QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
     }
 
+    // Another action chosen while a folder is shown: the step is replaced, the
+    // screen stays on the folder and "Salvar" waits for the folder to change again;
+    // a backup then started with the other step does nothing.
+    void outraAcaoEmInformar()
+    {
+        instalarSubstituto(u"echo x; exit 0"_s);
+        auto *t = abrirPronta();
+        QVERIFY(t->BTSALVAR->isVisible());
+        escolher(t->CMBSEL, u"OUTRO PASSO"_s);
+        QCOMPARE(t->PSE, std::optional<qint32>(2041));
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->FRADADOS->isVisible());
+        QVERIFY(t->BTCancel->isVisible());
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QCOMPARE(t->LBLBACKUP->text(), QDir::toNativeSeparators(destino_->path()));
+        t->Dir1->click();
+        t->BTSALVAR->click();
+        QVERIFY(!t->dumpEmAndamento());
+        QVERIFY(!QFileInfo::exists(registro(u"args"_s)));
+        // Back to the start the step stays: only choosing an action again replaces it.
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->PSE, std::optional<qint32>(2041));
+    }
+
     void programaAusenteDito()
     {
         const QString ausente = trabalho_->filePath(u"nao-existe"_s);

@@ -565,6 +565,10 @@ private Q_SLOTS:
         QTest::newRow("modality 9: no carrier")
             << u"UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 9 WHERE IDTransp = 8180"_s << QStringList{u"FRACOLETA"_s}
             << QStringList{u"FRATRANSPORTADORA"_s};
+        // No modality recorded reads "0": a carrier is shown, with its collection.
+        QTest::newRow("no modality: carrier")
+            << u"UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = NULL WHERE IDTransp = 8180"_s
+            << QStringList{u"FRATRANSPORTADORA"_s, u"FRACOLETA"_s} << QStringList{};
         QTest::newRow("delivery: no collection")
             << u"UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 2 WHERE IDtranspCtrls = 8180"_s
             << QStringList{u"FRATRANSPORTADORA"_s} << QStringList{u"FRACOLETA"_s};

@@ -743,6 +743,48 @@ private Q_SLOTS:
         QCOMPARE(t->BTPESQUISAR->isVisible(), !mensagem.isEmpty());
     }
 
+    // Another report of the expenses step has no orders of its own: "TEMPO" alone
+    // stands in its order list, and the search is offered by the same changes as
+    // for any report (a date kind, a party), not at once.
+    void passoDespesaOutroRelatorio_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("order picked") << u"ordem"_s;
+        QTest::newRow("date kind picked") << u"data"_s;
+        QTest::newRow("party picked") << u"parte"_s;
+    }
+    void passoDespesaOutroRelatorio()
+    {
+        QFETCH(QString, acao);
+        const auto voltar = oferecerPassoDespesa();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis_doc"_s,
+                         u"INSERT INTO arventis_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
+                         "(9947, 'DESPESAS POR CENTRO DE CUSTO', 'E'); "
+                         "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2804, 9947, 'E')"_s);
+        const auto apagar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s,
+                             u"DELETE FROM arventis_doc_relatorio_pse WHERE cREL = 9947; "
+                             "DELETE FROM arventis_doc_relatorio WHERE cREL = 9947"_s);
+        });
+        abrir();
+        relatorio(u"RELATORIO DESPESA"_s, u"DESPESAS POR CENTRO DE CUSTO"_s);
+        QCOMPARE(t->LBLcREL, u"9947"_s);
+        QCOMPARE(itens(t->CMBORDENAR), QStringList{u"TEMPO"_s});
+        QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
+        QCOMPARE(itens(t->CMBRELATORIO), QStringList{u"PADRÃO"_s});
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        if (acao == u"ordem")
+            teste::escolher(t->CMBORDENAR, u"TEMPO"_s);
+        else if (acao == u"data")
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        else
+            escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        // The order read by what follows is the one the list shows, whichever path.
+        QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
+    }
+
     // The issued pre-notes of their step read the emission date alone; another report
     // afterwards has the list to choose from again.
     void prenotasEmitidas()
