@@ -857,6 +857,49 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
     }
 
+    // A family deleted after the list was filled is told when picked, and leaves no
+    // family behind: neither its own code nor the one picked before; the item check
+    // then asks for a family instead of adding an item under none.
+    void familiaSumidaNaoViraItem()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(291));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC FAMILIA"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QTest::keyClicks(t->TXTOCC, u"OC-FAMX"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        deixar(t->TXTOCC);
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(t->LBLcFamProd, u"9801"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = 9801"_s);
+        auto repor = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE sis_produto_partn_familia SET SIT_REG = 'E' WHERE cFamProd = 9801"_s);
+        });
+        servicos().mensagens.limpar();
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"_s);
+        QCOMPARE(t->LBLcFamProd, QString());
+        QCOMPARE(t->LBLFAMILIA->text(), QString());
+        QTest::keyClicks(t->TXTvOC, u"99,90"_s);
+        QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A FAMILIA DO PRODUTO !"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s, {*t->ordemSalva()}), u"0"_s);
+    }
+
     // The eraser, a picture without caption, drops the chosen product and goes
     // back to the search; the search option and the items stay.
     void apagadorVoltaABusca()

@@ -559,7 +559,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFAMILIA_PRODUTO_Click()
     BtConfirmar->show();
     const std::optional<FamiliaProduto> f = familiaPorNome(nome, LBLcPARTN.toInt());
     if (!f) {
-        LBLcFamProd = QStringLiteral("0");
+        // A family gone since the list was filled leaves none chosen: neither the
+        // earlier family nor a code of no family would then become the item's.
+        LBLcFamProd.clear();
+        LBLFAMILIA->clear();
+        if (passo() == kPseServico)
+            for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+                v->clear();
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"), QString(), this);
         return;
     }
