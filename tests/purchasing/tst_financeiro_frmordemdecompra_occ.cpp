@@ -1244,6 +1244,42 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvVDA->text(), u"60,00"_s);
     }
 
+    // A product without a price found after one with a price, in the same item: the
+    // earlier product's prices do not price it.
+    void precoDoProdutoAnteriorNaoFica()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC DOIS"_s, u"OC-DOIS-B"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTvOC->text(), u"180,00"_s);
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        servicos().mensagens.limpar();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s});
+        for (const QLineEdit *c : {t->TXTvOC, t->TXTvSERV, t->TXTvVDA})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', CODPROD, IFNULL(vOC, 'N'), IFNULL(vVDA, 'N'), IFNULL(vSERV, 'N')) "
+                       "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {*t->ordemSalva()}),
+                 u"9502|N|N|N"_s);
+
+        // The finder's choice after a priced product found in the same item.
+        if (t->BTADICIONAR->isVisible())
+            QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTvOC->text(), u"180,00"_s);
+        t->receberProduto({u"B"_s, u"9502"_s, u"PRODUTO B"_s, u"PN-B"_s}, false);
+        for (const QLineEdit *c : {t->TXTvOC, t->TXTvSERV, t->TXTvVDA})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
+    }
+
     // A sale order asks for its amounts and takes an item without a quantity
     // (no unit rows); a service order asks for the quantity.
     void valoresEQuantidadeDoItem_data()
