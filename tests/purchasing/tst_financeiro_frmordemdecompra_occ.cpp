@@ -857,6 +857,49 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
     }
 
+    // A family deleted after the list was filled is told when picked, and leaves no
+    // family behind: neither its own code nor the one picked before; the item check
+    // then asks for a family instead of adding an item under none.
+    void familiaSumidaNaoViraItem()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(291));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC FAMILIA"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QTest::keyClicks(t->TXTOCC, u"OC-FAMX"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        deixar(t->TXTOCC);
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(t->LBLcFamProd, u"9801"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = 9801"_s);
+        auto repor = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE sis_produto_partn_familia SET SIT_REG = 'E' WHERE cFamProd = 9801"_s);
+        });
+        servicos().mensagens.limpar();
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"_s);
+        QCOMPARE(t->LBLcFamProd, QString());
+        QCOMPARE(t->LBLFAMILIA->text(), QString());
+        QTest::keyClicks(t->TXTvOC, u"99,90"_s);
+        QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A FAMILIA DO PRODUTO !"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s, {*t->ordemSalva()}), u"0"_s);
+    }
+
     // The eraser, a picture without caption, drops the chosen product and goes
     // back to the search; the search option and the items stay.
     void apagadorVoltaABusca()
@@ -1199,6 +1242,42 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvOC->text(), u"180,00"_s); // contract 9103's price, not 9101's
         QCOMPARE(t->TXTvSERV->text(), u"120,00"_s);
         QCOMPARE(t->TXTvVDA->text(), u"60,00"_s);
+    }
+
+    // A product without a price found after one with a price, in the same item: the
+    // earlier product's prices do not price it.
+    void precoDoProdutoAnteriorNaoFica()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC DOIS"_s, u"OC-DOIS-B"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTvOC->text(), u"180,00"_s);
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        servicos().mensagens.limpar();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s});
+        for (const QLineEdit *c : {t->TXTvOC, t->TXTvSERV, t->TXTvVDA})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', CODPROD, IFNULL(vOC, 'N'), IFNULL(vVDA, 'N'), IFNULL(vSERV, 'N')) "
+                       "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {*t->ordemSalva()}),
+                 u"9502|N|N|N"_s);
+
+        // The finder's choice after a priced product found in the same item.
+        if (t->BTADICIONAR->isVisible())
+            QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTvOC->text(), u"180,00"_s);
+        t->receberProduto({u"B"_s, u"9502"_s, u"PRODUTO B"_s, u"PN-B"_s}, false);
+        for (const QLineEdit *c : {t->TXTvOC, t->TXTvSERV, t->TXTvVDA})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
     }
 
     // A sale order asks for its amounts and takes an item without a quantity

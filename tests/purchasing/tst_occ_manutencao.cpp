@@ -353,6 +353,27 @@ private Q_SLOTS:
         executar(u"DELETE FROM adm_contrato_financeiro WHERE NR_CTRATO = 9181"_s);
     }
 
+    // The order shown after another keeps none of the earlier customer's documents:
+    // a customer whose class names no document kind shows none.
+    void estornoClienteSemClasseConhecida()
+    {
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, CLASSE, CNPJ, IE, SIT_REG) VALUES "
+                 "(903, 'CLIENTE OCC EMPRESA', 1, 'J', '11.444.777/0001-61', '555', 'E'), "
+                 "(904, 'CLIENTE OCC SEM CLASSE', 1, 'X', NULL, NULL, 'E');"
+                 "INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, CRS, IDtRS, DT_OCC, DT_VAL, SPS, SIT_REG) VALUES "
+                 "(8921, '4500021', 1, 903, 1, '2024-03-01', '2024-12-31', 736, 'E'), "
+                 "(8922, '4500022', 1, 904, 1, '2024-03-01', '2024-12-31', 736, 'E')"_s);
+        auto limpar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (903, 904)"_s); });
+        auto *t = abrir();
+        QVERIFY(selecionar(t, u"8921"_s, true));
+        QCOMPARE(t->LBLCNPJCPF->text(), u"11.444.777/0001-61"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(selecionar(t, u"8922"_s, true));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE OCC SEM CLASSE"_s);
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
+    }
+
     // Orders not at 736 are refused when searched, and nothing is written.
     void estornoRecusado_data()
     {

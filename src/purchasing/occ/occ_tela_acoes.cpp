@@ -506,6 +506,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_VALOROC()
 {
     const std::optional<PrecoContrato> p = precoDoContrato();
     if (!p) {
+        // A product without a price has none: not the prices of a product found
+        // before it for the same item, which the disabled boxes could not undo.
+        for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+            v->clear();
         ui::MSG(QStringLiteral("POR FAVOR CADASTRE O VALOR DO PRODUTO"), QString(), this);
         return;
     }
@@ -546,6 +550,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::receberProduto(const partes::ProdutoEscolh
     LBLPNCLIENTE->setText(produto.PNCLIENTE);
     FRAPRODUTO->hide();
     FRAPRODUTO_SELECIONADO->show();
+    // The finder's product is not priced here; a service order's boxes, which take
+    // defaults only, keep no price of a product found before it.
+    if (passo() == kPseServico)
+        for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+            v->clear();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFAMILIA_PRODUTO_Click()
@@ -559,7 +568,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFAMILIA_PRODUTO_Click()
     BtConfirmar->show();
     const std::optional<FamiliaProduto> f = familiaPorNome(nome, LBLcPARTN.toInt());
     if (!f) {
-        LBLcFamProd = QStringLiteral("0");
+        // A family gone since the list was filled leaves none chosen: neither the
+        // earlier family nor a code of no family would then become the item's.
+        LBLcFamProd.clear();
+        LBLFAMILIA->clear();
+        if (passo() == kPseServico)
+            for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+                v->clear();
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"), QString(), this);
         return;
     }

@@ -79,6 +79,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::mostrarOrdemGuardada(qint32 nrOcc)
         texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         LBLIERG->show();
         LBLCNPJCPF->show();
+    } else {
+        // A class that names no document kind: the documents of the order shown
+        // before would otherwise stand under this customer.
+        LBLIERG->clear();
+        LBLCNPJCPF->clear();
     }
     texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
 

@@ -107,9 +107,12 @@ void FichaCadastral::exibirSocio(const db::Linha &a)
 {
     TXTNOMECLIENTE->setText(a.texto(u"NOME_SOCIO"));
     const QString classe = a.texto(u"CLASSE");
-    if (a.nulo(u"CLASSE")) {
+    if (classe != u"F" && classe != u"J") {
+        // No class, or one naming no document kind: no documents and no class, so
+        // the partner shown before leaves neither in sight nor for a save.
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
             w->hide();
+        CMBCLASSE->setCurrentIndex(-1);
     } else if (classe == u"F") {
         mostrarTextoCombo(CMBINDICADORIE, kIsento);
         LBLCODIDIE = QStringLiteral("2");
@@ -139,17 +142,23 @@ void FichaCadastral::exibirSocio(const db::Linha &a)
         if (i >= 0)
             mostrarTextoCombo(CMBINDICADORIE, kIndicadores.at(i));
     }
+    // Each kind's documents come from this partner's row; the other kind's boxes are
+    // emptied, so a class changed afterwards finds none of the earlier partner's.
     if (classe == u"J") {
         OPTISENTO->show();
         OPTIE->show();
         MSKCNPJ->setText(a.texto(u"CNPJ").isEmpty() ? ui::mascara::CNPJ.toString() : a.texto(u"CNPJ"));
         TXTIE->setText(a.texto(u"IE"));
         (a.texto(u"IE") == u"ISENTO" ? OPTISENTO : OPTIE)->setChecked(true);
+        MSKCPF->setText(ui::mascara::CPF.toString());
+        TXTRG->clear();
     } else {
         OPTISENTO->hide();
         OPTIE->hide();
         MSKCPF->setText(a.texto(u"CPF").isEmpty() ? ui::mascara::CPF.toString() : a.texto(u"CPF"));
         TXTRG->setText(a.texto(u"RG"));
+        MSKCNPJ->setText(ui::mascara::CNPJ.toString());
+        TXTIE->clear();
     }
 
     partes::RazaoLida r;

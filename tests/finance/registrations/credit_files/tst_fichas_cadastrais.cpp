@@ -1012,6 +1012,92 @@ private Q_SLOTS:
         QVERIFY(!t->GRIDSOCIO->isHidden());
     }
 
+    // A partner whose class names no document kind, viewed after a legal entity:
+    // none of the earlier partner's documents stays in sight under this one.
+    void socioSemClasseConhecida_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("client, class X") << Ficha::Cliente << "'X'";
+        QTest::newRow("client, empty class") << Ficha::Cliente << "''";
+        QTest::newRow("client, no class") << Ficha::Cliente << "NULL";
+        QTest::newRow("company, class X") << Ficha::Empresa << "'X'";
+    }
+    void socioSemClasseConhecida()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, classe);
+        const bool cliente = ficha == Ficha::Cliente;
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            cliente ? QStringLiteral("INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CNPJ, IE,"
+                                     " TELEFONE, OC_EP, SIT_REG) VALUES (9170, 9100, 'SOCIO EMPRESA', 'J',"
+                                     " '11.444.777/0001-61', '555', '____-____', 'N', 'E'), (9171, 9100,"
+                                     " 'SOCIO SEM CLASSE', ")
+                          + classe + QStringLiteral(", NULL, NULL, '____-____', 'N', 'E')")
+                    : QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, OC_EP,"
+                                     " SIT_REG) VALUES (9170, 'SOCIO EMPRESA', 'J', '11.444.777/0001-61', '555',"
+                                     " '____-____', 'N', 'E'), (9171, 'SOCIO SEM CLASSE', ")
+                          + classe
+                          + QStringLiteral(", NULL, NULL, '____-____', 'N', 'E');"
+                                           "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES"
+                                           " (9170, 9100, 'E'), (9171, 9100, 'E')"));
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passoCliente(cliente ? 69 : 2245));
+        escolherNaGrade(t.get(), cliente ? QStringLiteral("CLIENTE FICHA") : QStringLiteral("EMPRESA FICHA"),
+                        QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
+        const auto linhaDe = [&t](const QString &chave) {
+            for (int r = 1; r <= t->GRIDSOCIO->linhasDados(); ++r)
+                if (t->GRIDSOCIO->texto(r, 0) == chave)
+                    return r;
+            return -1;
+        };
+        teste::clicarLinha(t->GRIDSOCIO, linhaDe(QStringLiteral("9170")));
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("11.444.777/0001-61"));
+        QVERIFY(t->MSKCNPJ->isVisibleTo(t.get()));
+        t->BTFECHARSOCIO->click();
+        teste::clicarLinha(t->GRIDSOCIO, linhaDe(QStringLiteral("9171")));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SOCIO SEM CLASSE"));
+        for (QWidget *w : std::initializer_list<QWidget *>{t->LBLMCPFCNPJ, t->LBLMRGIE, t->MSKCNPJ, t->TXTIE})
+            QVERIFY2(!w->isVisibleTo(t.get()), qPrintable(w->objectName()));
+        QCOMPARE(t->CMBCLASSE->currentText(), QString());
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->TXTIE->text(), QString());
+    }
+
+    // A person shown after a legal entity keeps none of its CNPJ or state
+    // registration behind the hidden boxes: a class turned to legal entity in the
+    // change then finds them empty, not the earlier partner's.
+    void socioPessoaAposEmpresa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CNPJ, IE, CPF, RG,"
+                           " TELEFONE, OC_EP, SIT_REG) VALUES (9170, 9100, 'SOCIO EMPRESA', 'J', '11.444.777/0001-61',"
+                           " '555', NULL, NULL, '____-____', 'N', 'E'), (9171, 9100, 'SOCIO PESSOA', 'F', NULL, NULL,"
+                           " '529.982.247-25', '123', '____-____', 'N', 'E')"));
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
+        for (const QString &chave : {QStringLiteral("9170"), QStringLiteral("9171"), QStringLiteral("9170")}) {
+            for (int r = 1; r <= t->GRIDSOCIO->linhasDados(); ++r)
+                if (t->GRIDSOCIO->texto(r, 0) == chave)
+                    teste::clicarLinha(t->GRIDSOCIO, r);
+            if (chave == u"9171") {
+                QCOMPARE(t->MSKCPF->text(), QStringLiteral("529.982.247-25"));
+                QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+                QCOMPARE(t->TXTIE->text(), QString());
+            } else {
+                QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("11.444.777/0001-61"));
+                QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+                QCOMPARE(t->TXTRG->text(), QString());
+            }
+            t->BTFECHARSOCIO->click();
+        }
+    }
+
     // The panels of a few steps, through the real widgets.
     void disposicao_data()
     {
