@@ -429,7 +429,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             }
         }
     } else if (m == modo::SELDETALHE) {
-        if (prc() == b::prc::Fatura && QStringList{QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("14")}.contains(LBLOPFI))
+        // The operation refused is the detailed title's own, not the payment's.
+        if (prc() == b::prc::Fatura && opfiDoTitulo_
+            && (*opfiDoTitulo_ == 2 || *opfiDoTitulo_ == 7 || *opfiDoTitulo_ == 9 || *opfiDoTitulo_ == 14))
             return ui::Inconsistencia{
                 QStringLiteral("Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa da Conta "
                                "Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o Processo Correto"),

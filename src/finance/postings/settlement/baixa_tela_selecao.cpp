@@ -40,9 +40,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
     mostrarCabecalhoTitulo();
-    // The check of the detail reads the operation of the title clicked.
-    if (const size_t i = static_cast<size_t>(linha - 1); i < opfiDaLista_.size() && opfiDaLista_[i])
-        LBLOPFI = QString::number(*opfiDaLista_[i]);
+    // The check of the detail reads the operation of the title clicked, none when it
+    // has none; the payment's operation stays as chosen.
+    const size_t i = static_cast<size_t>(linha - 1);
+    opfiDoTitulo_ = i < opfiDaLista_.size() ? opfiDaLista_[i] : std::nullopt;
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);

@@ -282,6 +282,7 @@ private:
     std::array<QLabel *, 5> legendasNumeros_{}; // the search's number group heading, one caption per box
     texto::Dinheiro valorDoTitulo_; // the clicked title's current value, base of its adjustment
     std::vector<std::optional<qint32>> opfiDaLista_; // the open-title list's operation code by row
+    std::optional<qint32> opfiDoTitulo_; // the clicked title's operation code, as the list read it
 };
 
 } // namespace arv::lancamentos

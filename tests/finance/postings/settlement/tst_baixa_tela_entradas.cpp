@@ -1072,38 +1072,78 @@ private Q_SLOTS:
     }
 
     // Under the invoice settlement the detail's check reads the operation of the title
-    // clicked: one the process may not settle is refused, another listed before it is not.
+    // clicked: one the process may not settle is refused, another listed before it is not,
+    // nor is a title of no operation, or of one without a name, whatever the list or a
+    // title clicked before left; the payment keeps the process's own operation.
     void operacaoDoTituloClicado_data()
     {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("daLista");
+        QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<bool>("recusado");
-        QTest::newRow("operacao recusada") << u"000000504"_s << true;
-        QTest::newRow("listada antes dela") << u"000000502"_s << false;
+        const QString ultimaRecusada = u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 504"_s;
+        QTest::newRow("operacao recusada") << ultimaRecusada << u"2"_s << QString() << u"000000504"_s << true;
+        QTest::newRow("listada antes dela") << ultimaRecusada << u"2"_s << QString() << u"000000502"_s << false;
+        QTest::newRow("sem operacao depois da lista")
+            << ultimaRecusada + u";UPDATE FIN_RECEITA_FATURA SET OPFI = NULL WHERE NR_FATURA = 502"_s << u"2"_s
+            << QString() << u"000000502"_s << false;
+        QTest::newRow("operacao sem nome depois da lista")
+            << ultimaRecusada + u";UPDATE FIN_RECEITA_FATURA SET OPFI = 9999 WHERE NR_FATURA = 502"_s << u"2"_s
+            << QString() << u"000000502"_s << false;
+        QTest::newRow("sem operacao depois de uma recusada")
+            << u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 503;"
+               "UPDATE FIN_RECEITA_FATURA SET OPFI = NULL WHERE NR_FATURA = 502"_s
+            << u"3"_s << u"000000503"_s << u"000000502"_s << false;
+        QTest::newRow("recusada depois de uma aceita")
+            << u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 503"_s << u"3"_s << u"000000502"_s
+            << u"000000503"_s << true;
     }
     void operacaoDoTituloClicado()
     {
+        QFETCH(QString, preparo);
+        QFETCH(QString, daLista);
+        QFETCH(QString, antes);
         QFETCH(QString, numero);
         QFETCH(bool, recusado);
-        rodar(u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 504"_s);
+        rodar(preparo);
         tela->show();
         informarFaturas();
         tela->BTPESQUISAR->click();
         // The list leaves the operation of its last title.
         QCOMPARE(tela->GRIDDADOS->texto(tela->GRIDDADOS->linhasDados(), 0), u"000000504"_s);
-        QCOMPARE(tela->LBLOPFI, u"2"_s);
+        QCOMPARE(tela->LBLOPFI, daLista);
+        const QString recusa = u"Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa "
+                               "da Conta Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o "
+                               "Processo Correto"_s;
+        if (!antes.isEmpty()) {
+            Servicos::atual().mensagens.limpar();
+            tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, antes));
+            if (recusado) {
+                // Accepted: the detail shows, with the process's payment operation.
+                QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+                QCOMPARE(tela->LBLOPFI, u"10"_s);
+            } else {
+                QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{recusa});
+            }
+        }
+        const QString pagamento = tela->LBLOPFI;
+        const int aba = tela->TABGERAL->currentIndex();
         Servicos::atual().mensagens.limpar();
         tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, numero));
         QCOMPARE(tela->LBLPROCESSO, u"SELDETALHE"_s);
         const QStringList ditos = Servicos::atual().mensagens.textos();
         if (recusado) {
-            QCOMPARE(ditos, QStringList{u"Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa "
-                                        "da Conta Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o "
-                                        "Processo Correto"_s});
-            QVERIFY(tela->TABGERAL->currentIndex() != 3);
+            QCOMPARE(ditos, QStringList{recusa});
+            // The screen is not redrawn.
+            QCOMPARE(tela->TABGERAL->currentIndex(), aba);
+            // The refused title's operation is not taken for the payment.
+            QCOMPARE(tela->LBLOPFI, pagamento);
         } else {
             QCOMPARE(ditos, QStringList());
             QCOMPARE(tela->TABGERAL->currentIndex(), 3);
             QCOMPARE(tela->LBLOPFI, u"10"_s);
+            QCOMPARE(tela->CMBOPERACAO_FINANCEIRA->currentText(), u"CREDITO C.CORRENTE"_s);
         }
     }
 
