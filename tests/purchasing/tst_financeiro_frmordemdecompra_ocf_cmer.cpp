@@ -15,6 +15,7 @@
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
+#include "checks/status_etapas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -745,6 +746,25 @@ private Q_SLOTS:
     }
 
     // The strip's twelve headings, each over the boxes of its stage.
+    // The order's items cell by cell, and the strip coloured by the link's status:
+    // a red, green or orange box by its letter, the stopped step's text beside it.
+    void itensEFaixaDoPedido()
+    {
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(1),
+                 (QStringList{u"1"_s, u"501"_s, QString(), QString(), QString(), u"2,5"_s, u"10,00"_s, u"25,00"_s,
+                              t->GRIDRELDADOS->texto(1, 8), u"1,000"_s, QString(), QString(), QString()}));
+        const QString etapas = verificacoes::OBTER_DESCRICAO_STATUS_PROCESSO(774);
+        for (int i = 0; i < 18; ++i) {
+            const QColor esperada = verificacoes::corDaEtapa(etapas.at(i)).isValid()
+                                        ? verificacoes::corDaEtapa(etapas.at(i))
+                                        : (i == 5 ? QColor(255, 192, 192) : QColor(255, 128, 128));
+            QCOMPARE(t->LBLMS[static_cast<size_t>(i)]->palette().color(QPalette::Window), esperada);
+        }
+        QCOMPARE(t->LBLSTATUSPARADO->text(), etapas.mid(18, 40));
+    }
+
     void titulosDaFaixa()
     {
         abrir(u"ESTORNAR"_s);
