@@ -7,6 +7,7 @@
 #include "core/text/datas.h"
 #include "core/ui/mensagens.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
+#include "parties/painel_parte.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -87,6 +88,10 @@ void FINANCEIRO_FRMCTACORRENTE::EXIBIR_DETALHE_CCORENTE()
         for (QLabel *l : {LBLAGBCO, LBLINSTITUICAO, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLNR_BCO,
                           LBLFANTASIA_BANCO})
             l->clear();
+        // Nor its holder's party, which would pass the search check for this
+        // account: only a party chosen in the filter still counts.
+        LBLCRS = PAINEL->parte.CRS;
+        LBLIDtRS = PAINEL->parte.IDtRS;
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
         return;
     }

@@ -523,6 +523,29 @@ private Q_SLOTS:
         for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO, t->LBLAGBCO, t->LBLINSTITUICAO,
                           t->LBLGERENTE, t->LBLENDERECO_AGENCIA, t->LBLTELAGENCIA, t->LBLNR_BCO, t->LBLFANTASIA_BANCO})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": " + l->text()));
+        // Nor the earlier holder's party: it would count as a search parameter.
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(t->LBLIDtRS.isEmpty());
+    }
+
+    // Where no date kind is asked for, the account's holder is the search's one
+    // parameter: a deleted account chosen after another has none, and the search
+    // is refused as it is when that account is chosen first.
+    void contaSumidaDepoisDeOutraSemParametro()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO POR DATA"));
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QVERIFY(!t->LBLCRS.isEmpty());
+        fx::rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 4"));
+        const auto repor =
+            qScopeGuard([] { fx::rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 4")); });
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("CONTA LONGA"));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("E NECESSARIO INFORMAR UM PARAMETRO DE PESQUISA ,PARA DAR INICIO A BUSCA.")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
     // The bank's address and phone as the panel joins them, and the account's name
