@@ -274,6 +274,18 @@ private Q_SLOTS:
             clicarLinha(t->GRIDCHEQUE, 1);
             return t;
         }) << QList<E>{{"FRACHEQUE", E::Visivel}, {"LBLVLPAGO", E::Texto, u"250,00"_s}, {"", E::Cabe}};
+        // A means chosen can be given up or the settlement left, also after the
+        // operation list asked for a cheque of the safe; exit waits for the start.
+        QTest::newRow("meio escolhido: volta") << Preparo([pagarEm] { return pagarEm({1}, {1}, "BtDINHEIRO"); })
+                                               << QList<E>{{"BTCANCELAR", E::Visivel},
+                                                           {"BTANULA", E::Visivel},
+                                                           {"BTINCLUIR", E::Visivel},
+                                                           {"BTSAIR", E::Oculto}};
+        QTest::newRow("cheque do cofre: volta") << Preparo(chequeDoCofre)
+                                                << QList<E>{{"BTCANCELAR", E::Visivel},
+                                                            {"BTANULA", E::Visivel},
+                                                            {"BTINCLUIR", E::Visivel},
+                                                            {"BTSAIR", E::Oculto}};
         // The currency and financing screens open and close on the way (the navigator's stand-ins).
         QTest::newRow("moeda escolhida") << Preparo([pagarEm] { return pagarEm({1}, {1}, "BTMOEDA"); })
                                          << QList<E>{{"BTINCLUIR", E::Visivel}, {"BTANULA", E::Visivel},
