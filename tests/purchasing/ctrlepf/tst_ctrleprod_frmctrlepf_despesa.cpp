@@ -1227,6 +1227,31 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The greatest number the control's invoice number holds is posted, and every
+    // billed control and the fiscal file carry it whole.
+    void numeroDaNotaNoLimite()
+    {
+        auto *t = faturar(true);
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        t->TXTNR_DF->setText(u"2147483647"_s);
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        const QString despesa = t->LBLNR_DESPESA->text();
+        QCOMPARE(teste::valor(u"SELECT GROUP_CONCAT(CONCAT_WS(' ', NR_CTRLEPF, NR_NFFAT) ORDER BY NR_CTRLEPF) "
+                              "FROM OS_CTRLEPF WHERE NR_DESPESA = ?"_s,
+                              {despesa}),
+                 u"101 2147483647,102 2147483647"_s);
+        QCOMPARE(teste::valor(u"SELECT NR_NFSe FROM fiscal_arqlf_nfseter_terceiro WHERE NR_DESPESA = ?"_s, {despesa}),
+                 u"2147483647"_s);
+        t->close();
+    }
+
     // The invoice's number and date take digits only; Enter goes from the number
     // to the date and from the date to the observation.
     void teclasDaNota_data()
