@@ -708,8 +708,12 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter()
         ui::MSG(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"), QString(), this);
         return;
     }
+    // An owner chosen but registered no more finds nothing: searched without it, the
+    // part number would be taken from any other owner under this one's name.
+    const bool donoSumido = CMBCSTESTOQUE->currentText() == u"PN CLIENTE" && LBLcPARTN.isEmpty();
     const auto codprod =
-        produtoDoPartnumber(CMBCSTESTOQUE->currentText(), TXTPNCLIENTE->text(), filtro().tipo, LBLcPARTN);
+        donoSumido ? std::nullopt
+                   : produtoDoPartnumber(CMBCSTESTOQUE->currentText(), TXTPNCLIENTE->text(), filtro().tipo, LBLcPARTN);
     if (!codprod) {
         avisarNenhumRegistro();
         rodar(proc::AJUSTAR_GRIDPRODUTO, QStringLiteral("AJUSTAR_GRIDPRODUTO"),

@@ -457,6 +457,32 @@ private Q_SLOTS:
         delete t;
     }
 
+    // An owner deleted after the list was filled still stands chosen on screen: its
+    // part numbers are searched, not every owner's.
+    void donoExcluidoDepoisDaLista()
+    {
+        const auto executar = [](const QString &sql) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        };
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("PN CLIENTE"));
+        executar(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE cPARTN = 2"));
+        const auto repor = qScopeGuard([&executar] {
+            executar(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'E' WHERE cPARTN = 2"));
+        });
+        escolher(t->CMBPARTN, QStringLiteral("REDE ESCOLAR NORTE"));
+        QCOMPARE(t->LBLcPARTN, QString());
+        // Another owner's part number.
+        t->TXTPNCLIENTE->setText(QStringLiteral("DC-CART-PT"));
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD->text(), QString());
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !")});
+        delete t;
+    }
+
     // A product found by its part number narrows no search of another kind.
     void partnumberOutraConsulta_data()
     {
