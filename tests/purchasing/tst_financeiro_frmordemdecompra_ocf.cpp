@@ -993,16 +993,18 @@ private Q_SLOTS:
         // The forecast tab holds the forecast alone: the positions are the viewer's.
         QCOMPARE(t->FRAPREVISAO->findChildren<ui::Grade *>(), (QList<ui::Grade *>{t->GRIDPCX}));
         QCOMPARE(t->TXTOBS_REPROVADO->toPlainText(), QString());
-        // A note typed under the reproval and kept when the user approves after all.
+        // A reason typed under the reproval, then hidden with its tab when the user
+        // approves after all: the approval records no reason.
         teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);
         t->TXTOBS_REPROVADO->setPlainText(u"CONFERIR PRAZO"_s);
         teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
         QVERIFY(t->BTAPROVAR->isVisible() && !t->BtReprovar->isVisible());
+        QVERIFY(!t->FRAREPROVADO->isVisible() && !t->TXTOBS_REPROVADO->isVisible());
         QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774|2024-02-15"_s);
         QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s),
-                 u"1|CONFERIR PRAZO"_s);
+                 u"1|NULL"_s);
         QCOMPARE(um(u"SELECT GROUP_CONCAT(SPS ORDER BY PARCELA) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001"_s),
                  u"774,774"_s);
         QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);

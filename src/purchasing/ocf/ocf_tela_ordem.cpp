@@ -238,8 +238,10 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
     d.posicao = static_cast<Posicao>(posicao);
     if (MSKDTVALOC->texto() != ui::mascara::DATA)
         d.validade = texto::lerDataBrasil(MSKDTVALOC->texto());
-    // The position records the reason box as it stands; each order starts with it empty.
-    d.motivo = TXTOBS_REPROVADO->toPlainText();
+    // The reason is the reproval's: a text typed under it and then hidden with its
+    // tab by another position is not recorded. Each order starts with it empty.
+    if (d.posicao == Posicao::Reprovar)
+        d.motivo = TXTOBS_REPROVADO->toPlainText();
     d.cus = sessao().CUS;
     d.dataSessao = sessao().data;
     d.cfs = CFS;
