@@ -91,8 +91,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
     guardar(QStringLiteral("C-0165-00079"), QStringLiteral("MOSTRAR_VALOR"), [this] {
         // The adjusted amount stands on the title's current value.
         const auto caixa = [](const QLineEdit *c) { return valorDigitado(c->text()).value_or(Dinheiro()); };
-        const b::ValoresAjuste a = b::calcularAjuste(valorDoTitulo_, caixa(TXTvJuros), caixa(TXTvMulta),
-                                                     caixa(TXTvOutros), caixa(TXTvDesc));
+        // Other charges keep their box when the adjustment is given up, but count only
+        // while it is on: hidden with its frame, the charge is no part of the amount.
+        const Dinheiro outros = CHKAJUSTE->isChecked() ? caixa(TXTvOutros) : Dinheiro();
+        const b::ValoresAjuste a =
+            b::calcularAjuste(valorDoTitulo_, caixa(TXTvJuros), caixa(TXTvMulta), outros, caixa(TXTvDesc));
         const Dinheiro desconto = caixa(TXTvDesc);
         LBLvDUPLFAT->setText(a.ajustado.formatar());
         LBLvDesc->setText(desconto.formatar());

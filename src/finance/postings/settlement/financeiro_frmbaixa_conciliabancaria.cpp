@@ -770,9 +770,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(CHKAJUSTE, &QCheckBox::toggled, this, [this](bool marcado) {
         guardar(QStringLiteral("X-0706-00082"), QStringLiteral("CMBOPERACAO_FINANCEIRAV_Click "), [this, marcado] {
             FRAAJUSTE->setVisible(marcado);
-            if (marcado)
+            // Other charges stay as typed; they count again once the adjustment is back on.
+            if (marcado) {
+                if (!TXTvOutros->text().trimmed().isEmpty())
+                    MOSTRAR_VALOR();
                 return;
-            // Other charges stay as typed.
+            }
             TXTvMulta->clear();
             TXTvJuros->clear();
             TXTvDesc->clear();

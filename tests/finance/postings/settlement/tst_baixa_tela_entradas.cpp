@@ -452,10 +452,11 @@ private Q_SLOTS:
         QCOMPARE((QStringList{tela->TXTvMulta->text(), tela->LBLvACRE->text(), tela->LBLvDUPLFAT->text()}),
                  (QStringList{QStringLiteral("5,0000"), QStringLiteral("16,00"), QStringLiteral("216,50")}));
 
+        // Given up, the adjustment keeps the other charges' box but no longer counts it.
         tela->CHKAJUSTE->setChecked(false);
         QCOMPARE((QStringList{tela->TXTvJuros->text(), tela->TXTvMulta->text(), tela->TXTvDesc->text(),
                               tela->TXTvOutros->text(), tela->LBLvDUPLFAT->text()}),
-                 (QStringList{QString(), QString(), QString(), QStringLiteral("1"), QStringLiteral("201,50")}));
+                 (QStringList{QString(), QString(), QString(), QStringLiteral("1"), QStringLiteral("200,50")}));
     }
 
     // "DIA" takes the workstation's clock, "DIA -1" the day before the session date:

@@ -279,6 +279,36 @@ private Q_SLOTS:
             QCOMPARE(um(QStringLiteral("SELECT vPAGO FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 502")), valor);
     }
 
+    // Adjustment given up after other charges were typed: the invoice is marked at
+    // its own value, not with a charge the hidden frame still holds.
+    void ajusteDesmarcadoSemOutros()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        const QString semAjuste = tela->LBLvDUPLFAT->text();
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        tela->TXTvOutros->setText(QStringLiteral("5"));
+        QCoreApplication::sendEvent(tela->TXTvOutros, &saida);
+        QVERIFY(tela->LBLvDUPLFAT->text() != semAjuste);
+        tela->CHKAJUSTE->setChecked(false);
+        QVERIFY(!tela->FRAAJUSTE->isVisible());
+        QCOMPARE(tela->LBLvDUPLFAT->text(), semAjuste);
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("0,00"));
+        QCOMPARE(tela->TXTvOutros->text(), QStringLiteral("5"));
+        // Back on, the charge kept in its box counts again.
+        tela->CHKAJUSTE->setChecked(true);
+        QVERIFY(tela->LBLvDUPLFAT->text() != semAjuste);
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("5,00"));
+        tela->CHKAJUSTE->setChecked(false);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QString valor = semAjuste;
+        valor.remove(u'.').replace(u',', u'.');
+        QCOMPARE(um(QStringLiteral("SELECT vPAGO FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 502")), valor);
+    }
+
     // A charge wider than its money column is refused at its box; nothing is marked.
     void encargoAlemDaColunaNaoMarca()
     {
