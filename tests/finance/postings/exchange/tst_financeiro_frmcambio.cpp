@@ -1019,6 +1019,83 @@ private Q_SLOTS:
         QTEST(c->LBLvLiqOperacao->text(), "liquido");
     }
 
+    // The deposit day counted from the operation date: a weekend moves it to the Monday
+    // and adds the days, told once; a day before the operation counts back and moves
+    // nothing. The daily rate is taken at four decimals, the month as thirty days.
+    void calculadoraPrazoDeDeposito_data()
+    {
+        QTest::addColumn<QString>("deposito");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<QString>("depositoFinal");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("juros");
+        const QString sabado = u" O DIA INFORMADO PARA DEPOSITO DO CHEQUE E SABADO"_s;
+        const QString domingo = u" O DIA INFORMADO PARA DEPOSITO DO CHEQUE E DOMINGO"_s;
+        QTest::newRow("sexta, mensal") << u"25/09/2020"_s << u"Taxa Mensal"_s << u"24"_s << u"25/09/2020"_s
+                                       << QStringList{} << u"6,24900000"_s;
+        QTest::newRow("sexta, diaria") << u"25/09/2020"_s << u"Taxa Diaria"_s << u"24"_s << u"25/09/2020"_s
+                                       << QStringList{} << u"0,20830000"_s;
+        QTest::newRow("sabado") << u"05/09/2020"_s << u"Taxa Mensal"_s << u"6"_s << u"07/09/2020"_s
+                                << QStringList{sabado} << u"24,99900000"_s;
+        QTest::newRow("domingo") << u"06/09/2020"_s << u"Taxa Mensal"_s << u"6"_s << u"07/09/2020"_s
+                                 << QStringList{domingo} << u"24,99900000"_s;
+        QTest::newRow("antes da operacao") << u"27/08/2020"_s << u"Taxa Mensal"_s << u"-5"_s << u"27/08/2020"_s
+                                           << QStringList{} << u"-30,00000000"_s;
+        QTest::newRow("sabado 30 de dezembro") << u"30/12/2023"_s << u"Taxa Diaria"_s << u"1217"_s
+                                               << u"01/01/2024"_s << QStringList{sabado} << u"0,00410000"_s;
+        QTest::newRow("domingo 31 de dezembro") << u"31/12/2023"_s << u"Taxa Diaria"_s << u"1217"_s
+                                                << u"01/01/2024"_s << QStringList{domingo} << u"0,00410000"_s;
+    }
+    void calculadoraPrazoDeDeposito()
+    {
+        QFETCH(QString, deposito);
+        QFETCH(QString, tipo);
+        QFETCH(QString, dias);
+        QFETCH(QString, depositoFinal);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, juros);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        QCOMPARE(c->MSKDT_OPER->texto(), u"01/09/2020"_s);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        c->MSKDTDEPOSITO->setText(deposito);
+        QCoreApplication::sendEvent(c->MSKDTDEPOSITO, &saida);
+        QCOMPARE(c->LBLDIAS->text(), dias);
+        QCOMPARE(c->MSKDTDEPOSITO->texto(), depositoFinal);
+        c->CMBTIPO_JUROS->setCurrentText(tipo);
+        // Every amount typed and left: the second count finds the moved day and tells nothing.
+        const std::pair<QLineEdit *, QString> valores[] = {
+            {c->TXTvFace, u"1000"_s},     {c->TXTvCompra, u"950"_s},       {c->TXTvAdValorem, u"10"_s},
+            {c->TXTvDespServ, u"5"_s},    {c->TXTvOutrasDespesa, u"2,5"_s}, {c->TXTvISS, u"3"_s},
+            {c->TXTvIOF, u"3,8"_s}};
+        for (const auto &[caixa, valor] : valores) {
+            caixa->setText(valor);
+            QCoreApplication::sendEvent(caixa, &saida);
+        }
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(c->LBLDIAS->text(), dias);
+        QCOMPARE(c->MSKDTDEPOSITO->texto(), depositoFinal);
+        QCOMPARE(c->LBLTxJr_Oper->text(), u"5,00000000"_s);
+        QCOMPARE(c->LBLJr->text(), juros);
+        QCOMPARE(c->LBLTxServ->text(), u"1,00"_s);
+        QCOMPARE(c->LBLpISS->text(), u"0,30"_s);
+        QCOMPARE(c->LBLpIOF->text(), u"0,38"_s);
+        // 1000 less interest 50, ad valorem 10, expenses 5 and 2,50, ISS 3 and IOF 3,80.
+        QCOMPARE(c->LBLvLiqOperacao->text(), u"925,70"_s);
+        QCOMPARE(c->TXTvFace->text(), u"1000"_s);
+        QCOMPARE(c->TXTvDespServ->text(), u"5"_s);
+        QCOMPARE(c->TXTvISS->text(), u"3,00"_s);
+        c->BtConfirmar->click();
+        QCOMPARE(t->TXTTxJr->text(), juros);
+        QCOMPARE(t->TXTTxServ->text(), u"1,00"_s);
+        QCOMPARE(t->TXTpISS->text(), u"0,30"_s);
+        QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), tipo);
+    }
+
     // The deposit date left while the calendar cannot be read: recorded under the day
     // count's own tag and name, not the box's.
     void calculadoraFalhaDoCalendario()
