@@ -750,6 +750,84 @@ private Q_SLOTS:
         QVERIFY(!t->BtCancelar->isVisible());
     }
 
+    // "&Cancelar" after a choice on either tab puts every list back at its start
+    // values, and a number typed next searches from there.
+    void cancelarRepoeEscolhas_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("chave de acesso") << u"chave"_s;
+        QTest::newRow("entrada") << u"entrada"_s;
+        QTest::newRow("terceiros") << u"terceiros"_s;
+        QTest::newRow("NFS-e") << u"nfse"_s;
+        QTest::newRow("ordem esvaziada") << u"ordem"_s;
+        QTest::newRow("tipo de OFE") << u"ofe"_s;
+    }
+    void cancelarRepoeEscolhas()
+    {
+        QFETCH(QString, acao);
+        TelaTeste t;
+        if (acao == u"chave") {
+            escolher(t->CMBTIPODOC, u"Chave Acesso"_s);
+            QVERIFY(t->FRACHAVE_ACESSO->isVisible());
+            t->TXTCHAVE_PESQUISA->setFocus();
+            QTest::keyClicks(t->TXTCHAVE_PESQUISA, u"3519"_s);
+        } else if (acao == u"entrada") {
+            escolher(t->CMBTIPO_NF, u"0-Entrada"_s);
+            QCOMPARE(t->LBLtpNF, u"0"_s);
+        } else if (acao == u"terceiros") {
+            escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+            QCOMPARE(t->LBLIDF_EM, u"1"_s);
+        } else if (acao == u"nfse") {
+            escolherDocumento(t.tela.get(), kNfse, kPropria, QString());
+            QCOMPARE(t->LBLIDmDF, u"99"_s);
+        } else if (acao == u"ordem") {
+            t->TABGERAL->setCurrentIndex(1);
+            QTest::mouseClick(t->LBLMORDENAR, Qt::LeftButton);
+            QVERIFY(t->CMBORDENAR->currentText().isEmpty());
+            QVERIFY(!t->BTPESQUISAR->isVisible());
+        } else if (acao == u"ofe") {
+            t->TABGERAL->setCurrentIndex(1);
+            QVERIFY(t->CMBTIPO_OPFE->count() > 1);
+            escolher(t->CMBTIPO_OPFE, t->CMBTIPO_OPFE->itemText(0));
+        }
+        // The party chosen offers "&Cancelar".
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL,
+                 acao == u"terceiros" ? u"FORNECEDOR UM TESTE"_s : u"CLIENTE AVULSO TESTE"_s);
+        QVERIFY(t->BtCancelar->isVisible());
+        QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->CMBMODELOFISCAL->currentText(), kNfe);
+        QCOMPARE(t->LBLIDmDF, u"55"_s);
+        QCOMPARE(t->CMBIDENTIFICAO_EMISSOR->currentText(), kPropria);
+        QCOMPARE(t->LBLIDF_EM, u"0"_s);
+        QCOMPARE(t->CMBTIPO_NF->currentText(), u"1-Saida"_s);
+        QCOMPARE(t->LBLtpNF, u"1"_s);
+        QVERIFY(t->CMBTIPO_NF->isVisible());
+        QCOMPARE(t->CMBTIPODOC->currentText(), u"NR DF"_s);
+        QStringList tipos;
+        for (int i = 0; i < t->CMBTIPODOC->count(); ++i)
+            tipos << t->CMBTIPODOC->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"Chave Acesso"_s, u"NR DF"_s, u"NR NFS"_s, u"NR FISCAL"_s, u"RMX"_s}));
+        QVERIFY(!t->FRACHAVE_ACESSO->isVisible());
+        QVERIFY(t->TXTCHAVE_PESQUISA->text().isEmpty());
+        QVERIFY(t->TXTNUMERO->text().isEmpty());
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Nr Nota Fiscal"_s);
+        QCOMPARE(t->CMBTIPO_OPFE->currentText(), u"TODOS"_s);
+        QCOMPARE(t->LBLtpEmis, u"1"_s);
+        QCOMPARE(t->LBLFinNFe, u"1"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QVERIFY(!t->BtCancelar->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->TXTNUMERO->hasFocus());
+        // The next number searches the own outgoing NF-e again.
+        pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74001"_s);
+        QCOMPARE(t->LBLPROCESSO, u"DETALHAR NFe PROPRIA"_s);
+        QCOMPARE(t.abertas.size(), size_t(1));
+    }
+
     // The filters hold the codes of their choices; a caption click turns one off.
     void filtrosDeAtributo()
     {
