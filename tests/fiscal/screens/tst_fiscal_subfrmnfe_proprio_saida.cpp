@@ -820,6 +820,35 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // An instalment without value shows 0,00, a large one every thousands point; a
+    // deleted instalment leaves no gap in the running number; a billing note without
+    // its date keeps the number and the hyphen.
+    void parcelasSemValorNemData()
+    {
+        executar(u"UPDATE fin_receita_fatura SET vFATURA = 1234567.5 WHERE NR_FATURA = 8180; "
+                 "UPDATE fin_receita_fatura SET SIT_REG = 'X' WHERE NR_FATURA = 8181; "
+                 "UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 8182; "
+                 "UPDATE fatlog_faturamento SET DT_NFFAT = NULL WHERE nFat = 8180"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"UPDATE fin_receita_fatura SET vFATURA = 1616.67, SIT_REG = 'E' WHERE NR_FATURA IN (8180, 8181); "
+                     "UPDATE fin_receita_fatura SET vFATURA = 1616.66 WHERE NR_FATURA = 8182; "
+                     "UPDATE fatlog_faturamento SET DT_NFFAT = '2026-11-20' WHERE nFat = 8180"_s);
+        });
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDPAGAMENTO;
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(linha(g, 1).mid(0, 7), (QStringList{u"001"_s, u"001/003"_s, u"8180-1"_s, u"2026-12-20"_s,
+                                                     u"1.234.567,50"_s, u"BOLETO BANCARIO"_s, u"8180"_s}));
+        QCOMPARE(linha(g, 2).mid(0, 7), (QStringList{u"002"_s, u"003/003"_s, u"8180-3"_s, u"2027-02-20"_s,
+                                                     u"0,00"_s, u"BOLETO BANCARIO"_s, u"8182"_s}));
+        QCOMPARE(g.texto(1, 13), u"000008180-"_s);
+        QCOMPARE(g.texto(2, 13), u"000008180-"_s);
+        QCOMPARE(g.texto(2, 9), QString());
+        QCOMPARE(g.texto(2, 12), QString());
+        fechar(v);
+    }
+
     void itensFaturamento()
     {
         // The product's first part number deleted by the product register: the next one is shown.
