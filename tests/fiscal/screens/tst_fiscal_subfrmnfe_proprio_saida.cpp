@@ -970,6 +970,28 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // A volume whose detail row is deleted is not listed and the running number
+    // starts again from 1; null weights and counts leave empty cells, not 000.
+    void volumesSemDetalhe()
+    {
+        executar(u"UPDATE fiscal_arqlf_transp_vol_lacres SET SIT_REG = 'X' WHERE IDlacre = 8180; "
+                 "UPDATE fiscal_arqlf_transp_vol_lacres SET PESO_LIQUIDO = NULL, PESO_BRUTO = NULL, VOL_NF = NULL, "
+                 "VOL_TOTAL = 7 WHERE IDlacre = 8181"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"UPDATE fiscal_arqlf_transp_vol_lacres SET SIT_REG = 'E' WHERE IDlacre = 8180; "
+                     "UPDATE fiscal_arqlf_transp_vol_lacres SET PESO_LIQUIDO = 12.000, PESO_BRUTO = 13.500, "
+                     "VOL_NF = 2, VOL_TOTAL = 2 WHERE IDlacre = 8181"_s);
+        });
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDESPECIEVOL;
+        QCOMPARE(g.texto(0, 0), u"ITEM"_s);
+        QCOMPARE(g.linhasDados(), 1);
+        QCOMPARE(linha(g, 1), (QStringList{u"1"_s, u"1"_s, u"ARVENTIS"_s, u"50X40X30"_s, QString(), QString(),
+                                           u"007"_s, QString(), u"LAC-0002"_s, u"CT-8180-2"_s, u"CAIXA"_s}));
+        fechar(v);
+    }
+
     void gradesDeItens()
     {
         Vista *v = abrir(8180);
