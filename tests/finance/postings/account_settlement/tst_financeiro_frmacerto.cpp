@@ -601,6 +601,29 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
     }
 
+    // A party chosen and nothing ever ticked has no position yet: concluding is refused
+    // as for a balanced position, before the cashier is asked, and nothing is written
+    // (under the conclusion a save would store a settlement that settles nothing).
+    void concluirSemPosicao()
+    {
+        auto t = acertar();
+        QCOMPARE(t->LBLPOSICAO->text(), QString());
+        servicos().limpar();
+        t->BtConcluir->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR SELECIONAR UM ITEM PARA O ACERTO")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(autorizador_.perfis.isEmpty());
+        QVERIFY(!visivel(t->BtDINHEIRO));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
+        // The save refuses it too: a payment with no side posts nowhere.
+        const lancamentos::acerto::ResultadoAcerto r = lancamentos::acerto::gravarAcerto(
+            pedido(lancamentos::acerto::Posicao::Nenhuma, {}, {}, "0,00", item(QStringLiteral("DINHEIRO"), "50,00")),
+            sessao());
+        QVERIFY(!r.gravado);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RELACERTO")), QStringLiteral("0"));
+    }
+
     // Received in cash with change: the payment row and the save, then the screen starts over.
     void recebimentoEmDinheiro()
     {
