@@ -690,6 +690,31 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The header's keys: the order number takes letters and signs but no comma or
+    // point, and Enter goes on to the order date; the order date takes digits only
+    // and Enter goes on to the validity; Enter in the validity stays there.
+    void teclasDoCabecalho()
+    {
+        auto *t = noContrato();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QApplication::setActiveWindow(t);
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"AB-1,2.3/X"_s);
+        QCOMPARE(t->TXTOCC->text(), u"AB-123/X"_s);
+        t->TXTOCC->clear();
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        QVERIFY(t->MSKDATAOC->hasFocus());
+        t->MSKDATAOC->setCursorPosition(0);
+        QTest::keyClicks(t->MSKDATAOC, u"0a1.0,3x2024"_s);
+        QCOMPARE(t->MSKDATAOC->texto(), u"01/03/2024"_s);
+        QTest::keyClick(t->MSKDATAOC, Qt::Key_Return);
+        QVERIFY(t->MSKDATAVALIDADE->hasFocus());
+        QTest::keyClick(t->MSKDATAVALIDADE, Qt::Key_Return);
+        QVERIFY(t->MSKDATAVALIDADE->hasFocus());
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+    }
+
     // The stored-order search sits in its own frame "Ordem de Compra": the number, its
     // kind and the order type.
     void quadroDaPesquisaDeOrdem()

@@ -519,6 +519,62 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         }
     }
 
+    // The NF-e codes turned into their texts, each from the code just shown: an
+    // unknown or missing code leaves its text empty; a missing total reads 0,00.
+    void textosDosCodigos_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("rotuloCodigo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("rotuloTexto");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("homologacao") << u"tpAmb"_s << u"2"_s << u"LBLtpAmb"_s << u"2"_s << u"LBLAMBIENTE"_s
+                                     << u" 2-HOMOLOGAÇÃO"_s;
+        QTest::newRow("outro ambiente") << u"tpAmb"_s << u"7"_s << u"LBLtpAmb"_s << u"7"_s << u"LBLAMBIENTE"_s
+                                        << u" 2-HOMOLOGAÇÃO"_s;
+        QTest::newRow("sem ambiente") << u"tpAmb"_s << u"NULL"_s << u"LBLtpAmb"_s << QString() << u"LBLAMBIENTE"_s
+                                      << QString();
+        QTest::newRow("avulsa fisco") << u"procEmi"_s << u"1"_s << u"LBLprocEmi"_s << u"1"_s
+                                      << u"LBLPROCESSOEMISSNFE"_s << u"ENISSAO DA NFE AVULSA PELO FISCO"_s;
+        QTest::newRow("avulsa certificado")
+            << u"procEmi"_s << u"2"_s << u"LBLprocEmi"_s << u"2"_s << u"LBLPROCESSOEMISSNFE"_s
+            << u"EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"_s;
+        QTest::newRow("aplicativo do fisco")
+            << u"procEmi"_s << u"3"_s << u"LBLprocEmi"_s << u"3"_s << u"LBLPROCESSOEMISSNFE"_s
+            << u"EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s;
+        QTest::newRow("processo desconhecido") << u"procEmi"_s << u"9"_s << u"LBLprocEmi"_s << u"9"_s
+                                               << u"LBLPROCESSOEMISSNFE"_s << QString();
+        QTest::newRow("sem processo") << u"procEmi"_s << u"NULL"_s << u"LBLprocEmi"_s << QString()
+                                      << u"LBLPROCESSOEMISSNFE"_s << QString();
+        QTest::newRow("normal") << u"indFinal"_s << u"0"_s << u"LBLindFinal"_s << u"0"_s << u"LBLINDICA_FINAL"_s
+                                << u"0-Normal"_s;
+        QTest::newRow("final desconhecido") << u"indFinal"_s << u"5"_s << u"LBLindFinal"_s << u"5"_s
+                                            << u"LBLINDICA_FINAL"_s << QString();
+        QTest::newRow("desconto nulo") << u"vTotDESC"_s << u"NULL"_s << u"LBLvTotDESC"_s << u"0,00"_s
+                                       << u"LBLvTotDESC"_s << u"0,00"_s;
+        QTest::newRow("produtos") << u"vTotPROD"_s << u"1234567.5"_s << u"LBLvTotPROD"_s << u"1.234.567,50"_s
+                                  << u"LBLvTotPROD"_s << u"1.234.567,50"_s;
+    }
+    void textosDosCodigos()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        const QString antes =
+            teste::valor(u"SELECT COALESCE(%1, 'NULL') FROM FISCAL_ARQLF WHERE NR_FISCAL = 8180"_s.arg(coluna));
+        const auto voltar = qScopeGuard([&] {
+            executar(u"UPDATE FISCAL_ARQLF SET %1 = %2 WHERE NR_FISCAL = 8180"_s.arg(
+                coluna, antes == u"NULL" ? antes : u'\'' + antes + u'\''));
+        });
+        executar(u"UPDATE FISCAL_ARQLF SET %1 = %2 WHERE NR_FISCAL = 8180"_s.arg(coluna, valor));
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
+        QFETCH(QString, rotuloCodigo);
+        QFETCH(QString, rotuloTexto);
+        QTEST(t->legendaDe(rotuloCodigo), "codigo");
+        QTEST(t->legendaDe(rotuloTexto), "texto");
+    }
+
     void exibicaoTerceiroNadaDaPrimeira()
     {
         executar(u"UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = '4', cNF = '00008126' WHERE IDdDFe = 8126"_s);

@@ -223,6 +223,64 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
     }
 
+    // The note's number takes its model's prefix ("NFSe .: " for 2, "NFe .: " for 1,
+    // none for another or no model) and stays empty without a number; an invoice has
+    // one live payment forecast, whose IR is shown: a deleted one neither repeats the
+    // invoice nor shows its IR.
+    void notaEPrevisoesDaFatura_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("previsoes");
+        QTest::addColumn<bool>("previsaoExcluida");
+        QTest::addColumn<QString>("nota");
+        QTest::newRow("NFSe") << u"2"_s << u"4521"_s << 0 << false << u"NFSe .: 000004521"_s;
+        QTest::newRow("NFe") << u"1"_s << u"4521"_s << 0 << false << u"NFe .: 000004521"_s;
+        QTest::newRow("outro modelo") << u"55"_s << u"4521"_s << 0 << false << u"000004521"_s;
+        QTest::newRow("sem modelo") << u"NULL"_s << u"4521"_s << 0 << false << u"000004521"_s;
+        QTest::newRow("sem numero") << u"2"_s << u"NULL"_s << 0 << false << QString();
+        QTest::newRow("previsao excluida") << u"2"_s << u"4521"_s << 1 << true << u"NFSe .: 000004521"_s;
+    }
+    void notaEPrevisoesDaFatura()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, numero);
+        QFETCH(int, previsoes);
+        QFETCH(bool, previsaoExcluida);
+        const Conclusao c = concluir(receita("80,00"), sessao_);
+        QVERIFY(c.gravada);
+        const qint32 nr = c.titulos.at(0).numero;
+        rodar(QStringLiteral("INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, NR_NFFAT, DT_NFFAT, mDFat, SIT_REG) "
+                             "VALUES (32, %1, %2, '2024-01-06', %3, 'E');"
+                             "UPDATE fin_receita SET nFAT = 32 WHERE NR_RECEITA = %1;")
+                  .arg(c.numero)
+                  .arg(numero, modelo));
+        for (int i = 0; i < previsoes; ++i)
+            rodar(QStringLiteral("INSERT INTO fin_receita_fatura_prevpag (NR_FATURA, IR_CLIENTE, SIT_REG) "
+                                 "VALUES (%1, 'IR-%2', 'E')")
+                      .arg(nr)
+                      .arg(i));
+        if (previsaoExcluida)
+            rodar(QStringLiteral("INSERT INTO fin_receita_fatura_prevpag (NR_FATURA, IR_CLIENTE, SIT_REG) "
+                                 "VALUES (%1, 'IR-X', 'X')")
+                      .arg(nr));
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        t->CARREGAR_GRIDFATURA();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        const int linhas = std::max(previsoes, 1);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QStringList forecasts;
+        for (int l = 1; l <= linhas; ++l) {
+            const QStringList linha = t->GRIDDADOS->textosLinha(l);
+            QCOMPARE(linha.at(0), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
+            QTEST(linha.at(8), "nota");
+            forecasts << linha.at(30);
+        }
+        QCOMPARE(forecasts, QStringList{previsoes ? u"IR-0"_s : QString()});
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(linhas));
+    }
+
     // The customer's order narrows the invoices by the billing record's order, the one
     // the order column shows; the posting's own order link plays no part.
     void faturaPelaOrdemDoFaturamento_data()

@@ -1166,6 +1166,47 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
     }
 
+    // The date filter's captions and keys: the same kind chosen again empties its box,
+    // a refused single date stays in its box, the kind's caption empties it, "Filtrar
+    // Por Data" takes the kind back; Enter in the start box goes on to the end box,
+    // where it stays; every kind chosen hides the result page.
+    void legendasETeclasDoFiltroDeDatas()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        QApplication::setActiveWindow(t.get());
+        t->TABGERAL->setTabVisible(pagina::RESULTADO, true);
+        escolher(t->CMBDATA, QStringLiteral("DIA/ANO"));
+        QVERIFY(!t->TABGERAL->isTabVisible(pagina::RESULTADO));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
+        QCOMPARE(t->LBLMDATA->isVisible(), true);
+        escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        t->MSKDATA->setText(QStringLiteral("01022024"));
+        escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/__/____"));
+        t->MSKDATA->setText(QStringLiteral("32012024"));
+        Servicos::atual().mensagens.limpar();
+        sair(t->MSKDATA);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("32/01/2024"));
+        t->TABGERAL->setTabVisible(pagina::RESULTADO, true);
+        Q_EMIT t->LBLMDATA->linkActivated(QString());
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/__/____"));
+        QVERIFY(!t->TABGERAL->isTabVisible(pagina::RESULTADO));
+        Q_EMIT t->LBLMFILTRAR->linkActivated(QString());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(t->MSKDATAINICIO, QStringLiteral("a01,02.2024"));
+        QCOMPARE(t->MSKDATAINICIO->text(), QStringLiteral("01/02/2024"));
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        QTest::keyClick(t->MSKDATAFIM, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+    }
+
     // The title fields of the search: Enter walks number, value, issue and due date;
     // an issue date after the session date is refused, a later due date is not; the
     // caption empties the title fields; "TUDO" brings the date filter back.

@@ -158,6 +158,69 @@ private Q_SLOTS:
         }
     }
 
+    // What each billing type offers a client with approved credit, on each side: the
+    // payment types in their order and the type's name with its message; picked twice
+    // the list is built anew, not doubled. Services under type 3 offer every live type.
+    void tiposOferecidosPeloTipoDeFaturamento_data()
+    {
+        QTest::addColumn<bool>("servico");
+        QTest::addColumn<int>("ctfc");
+        QTest::addColumn<QStringList>("tipos"); // empty for services' type 3: all live types
+        QTest::addColumn<QString>("mensagem");
+        const QString a = QStringLiteral(
+            " - NESTE TIPO DE FATURAMENTO O CLIENTE TEM ANALISE DE CREDITO REPROVADA - MAIS POSSUI UM HISTORICO QUE "
+            "POSSIBILITA ,LIBERAR O PROCESSO E BLOQUEAR O MESMO NO FATURAMENTO PARA A LIBERAÇÃO DO FINANCEIRO -NESTE "
+            "TIPO O CLIENTE NÃO POSSUI PRAZO DE PAGAMENTO - A VISTA OU CONTRA FATURA ");
+        const QString b = QStringLiteral(
+            " - NESTE TIPO DE FATURAMENTO O CLIENTE TEM ANALISE DE CREDITO APROVADA - O PROCESSO E TODO LIBERADO");
+        const QString c = QStringLiteral(" - NESTE TIPO DE FATURAMENTO O CLIENTE TEM ANALISE DE CREDITO REPROVADA - "
+                                         "POREM POSSUI HISTORICO QUE PERMITE LIBERAR O PROCESSO NA EMISSAO DE NF");
+        const QString vista = QStringLiteral("A VISTA"), prazo = QStringLiteral("A PRAZO"),
+                      parcelado = QStringLiteral("PARCELADO"), acerto = QStringLiteral("ACERTO"),
+                      recibo = QStringLiteral("CONTRA RECIBO");
+        for (const bool servico : {false, true}) {
+            const char *lado = servico ? "servico" : "comercio";
+            QTest::addRow("%s 1", lado) << servico << 1 << QStringList{vista, recibo} << a;
+            QTest::addRow("%s 2", lado) << servico << 2 << QStringList{prazo} << b;
+            QTest::addRow("%s 3", lado) << servico << 3
+                                        << (servico ? QStringList{}
+                                                    : QStringList{prazo, parcelado, acerto, recibo, vista})
+                                        << b;
+            QTest::addRow("%s 4", lado) << servico << 4 << QStringList{recibo, vista} << c;
+            QTest::addRow("%s 5", lado) << servico << 5 << QStringList{prazo, parcelado, acerto} << b;
+            QTest::addRow("%s 6", lado) << servico << 6 << QStringList{prazo, vista, recibo} << b;
+        }
+    }
+    void tiposOferecidosPeloTipoDeFaturamento()
+    {
+        QFETCH(bool, servico);
+        QFETCH(int, ctfc);
+        QFETCH(QStringList, tipos);
+        QFETCH(QString, mensagem);
+        if (tipos.isEmpty()) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            const db::Resultado vivos = c.consultar(QStringLiteral(
+                "SELECT TIPO_OPFI FROM FINZTR_OPFI_TIPO WHERE SIT_REG = 'E' AND TIPO_OPFI IS NOT NULL "
+                "ORDER BY TIPO_OPFI, tOPFI"));
+            for (const db::Linha &l : vivos)
+                tipos << l.texto(u"TIPO_OPFI");
+        }
+        QVERIFY(!tipos.isEmpty());
+        auto t = abrirComCliente(kIncluir, 101, QStringLiteral("CLI STATUS 821"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        LadoFichaCliente &l = servico ? t->SERV : t->COM;
+        for (int vez = 0; vez < 2; ++vez) {
+            escolherCodigo(l.CMBFAT, ctfc);
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+            QStringList oferecidos;
+            for (int i = 0; i < l.seletor->CMBTIPO_OPFI->count(); ++i)
+                oferecidos << l.seletor->CMBTIPO_OPFI->itemText(i);
+            QCOMPARE(oferecidos, tipos);
+            QCOMPARE(l.LBLMSGFAT->text(), l.CMBFAT->currentText() + mensagem);
+        }
+    }
+
     // Insert, then update (a code left empty keeps what was stored), delete, and the save that makes
     // the rows live again.
     void incluirAlterarExcluirReviver()
