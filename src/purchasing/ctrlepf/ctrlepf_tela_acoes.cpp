@@ -282,11 +282,15 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
     despesaEstorno_.reset();
 }
 
-// The supplier given up: the lists shown again, no supplier kept.
+// The supplier given up: the lists shown again, no supplier kept. A payable found
+// for reversal under it goes too: nothing else refuses to reverse it without one,
+// where billing's own check does.
 void CTRLEPROD_FRMCTRLEPF_DESPESA::largarFornecedor()
 {
     partes::reiniciarFiltroParte(*PAINEL);
     LBLCRS.clear();
+    if (despesaEstorno_)
+        ATUALIZAR_PESQUISA();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()

@@ -219,6 +219,36 @@ private Q_SLOTS:
     // A number box holding what reads as no number (pasted letters, more digits
     // than a number holds) finds no payable, where it used to drop its condition
     // and offer the repairer's first payable for reversal.
+    // The supplier given up after the search, by its name or the type's caption:
+    // the payable found under it is no longer offered for reversal, and the search
+    // is offered again (which asks for a supplier).
+    void fornecedorLargadoDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<bool>("peloTipo");
+        QTest::newRow("name") << false;
+        QTest::newRow("type caption") << true;
+    }
+    void fornecedorLargadoDepoisDaPesquisa()
+    {
+        QFETCH(bool, peloTipo);
+        const FaturaConcluida a = postar({101}, u"4321"_s, 1000, 1);
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
+        QVERIFY(!t->FRAESTORNAR->isHidden());
+        QTest::mouseClick(peloTipo ? t->PAINEL->LBLMTIPORAZAO : t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->despesaEstorno());
+        QVERIFY(t->FRAESTORNAR->isHidden());
+        QVERIFY(!t->BTESTORNAR->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O FORNECEDOR"_s});
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 1);
+        t->close();
+    }
+
     void numeroIlegivelNaPesquisa_data()
     {
         QTest::addColumn<QString>("nota");
