@@ -1422,6 +1422,26 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
     }
 
+    // The KUV sheet: each of its fourteen cells is the text its selection column shows,
+    // the three columns it has no source for empty, the rows in the selection's order.
+    void planilhaKuvCelulaACelula()
+    {
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 14);
+        const QStringList titulos{"NF ENVIO", "NF ENTRADA", "IR", "STATUS", "ORDEM COMPRA", "DT.NFS", "DT.SAIDA",
+                                  "PN CLIENTE", "QTDE", "VL.OCC", "VL.TOTAL", "VL.NF", "DT PPGTO", "STATUS DEV"};
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(0), titulos);
+        const int origem[] = {10, 33, -1, -1, 15, 11, 26, 16, 39, 38, 48, 47, -1, 49};
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), t->GRIDDADOS->linhasDados());
+        for (int r = 1; r < t->GRIDRELDADOS->linhas(); ++r)
+            for (int c = 0; c < 14; ++c)
+                QCOMPARE(t->GRIDRELDADOS->texto(r, c), origem[c] < 0 ? QString() : t->GRIDDADOS->texto(r, origem[c]));
+        QVERIFY(!t->GRIDRELDADOS->texto(1, 10).isEmpty());
+    }
+
     // The customised model holds the marked invoices' receivable, the column its legend
     // names, and never the rows of a copy made before it.
     void planilhaPersonalizadaNaoLevaCopiaAnterior()

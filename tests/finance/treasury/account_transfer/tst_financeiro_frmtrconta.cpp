@@ -510,6 +510,48 @@ private Q_SLOTS:
         QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|899.9900"_s);
     }
 
+    // The amount box takes digits and one comma only, as typed keys; a pasted minus
+    // sign is no amount: the transfer is refused on the amount box and nothing is written.
+    void teclasDoValor_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("saldo");
+        QTest::newRow("ponto, sinal e letras caem") << u"-1.2a3,4,5"_s << QString() << u"123,45"_s << u"876.5500"_s;
+        QTest::newRow("milhar ao sair") << u"1234,5"_s << QString() << u"1.234,50"_s << u"-234.5000"_s;
+        QTest::newRow("sinal colado") << QString() << u"-50,00"_s << u"-50,00"_s << QString();
+        QTest::newRow("texto colado") << QString() << u"abc"_s << u"abc"_s << QString();
+    }
+    void teclasDoValor()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, colado);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, saldo);
+        auto t = transferir(u"SAQUE C.CORRENTE"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"DINHEIRO"_s, QString(), u"10/06/2024"_s);
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMTRCONTA::Favorecido);
+        t->MSKVALPAGO->setFocus();
+        if (!digitado.isEmpty())
+            QTest::keyClicks(t->MSKVALPAGO, digitado);
+        else
+            t->MSKVALPAGO->insert(colado);
+        t->MSKDATAPAGO->setFocus();
+        QCOMPARE(t->MSKVALPAGO->text(), mostrado);
+        t->BtConfirma->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        if (saldo.isEmpty()) {
+            QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), u"MSKVALPAGO"_s);
+            QCOMPARE(linhasTransfcc() + movimentosBancarios() + movimentosInternos(), QString());
+            return;
+        }
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|"_s + saldo);
+    }
+
     // A cheque number typed and then given up for cash: the box goes out of sight,
     // and the cash transfer carries no cheque number into its rows or the list.
     void chequeDesistidoPorDinheiro()
