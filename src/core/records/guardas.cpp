@@ -92,7 +92,8 @@ Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint64 nrFatura)
         {nrFatura});
     if (r.vazio())
         return informacao(kFaturaNaoLocalizada);
-    if (modo == 9671 && r.primeira().inteiro(u"SPS") <= 790)
+    // An invoice of the older layout has no status, and nothing then says it is open.
+    if (modo == 9671 && !r.primeira().nulo(u"SPS") && r.primeira().inteiro(u"SPS") <= 790)
         return texto(QStringLiteral("Esta Fatura Não Foi Dada Baixa ,Portanto Não Pode Ser Estornada"));
     return Verificacao::aceita();
 }

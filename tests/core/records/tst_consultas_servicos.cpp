@@ -42,7 +42,8 @@ private Q_SLOTS:
                 "INSERT INTO fin_despesa (NR_DESPESA, pOpfi, SIT_REG) VALUES (20, 5, 'E'), (21, 6, 'E');"
                 "INSERT INTO fin_receita (NR_RECEITA, IDtRECEITA, pOpfi, SPS, SIT_REG) VALUES "
                 "(30, 2, 5, 940, 'E'), (31, 5, 7, 790, 'E'), (32, 5, 7, 791, 'E');"
-                "INSERT INTO fin_receita_fatura (NR_FATURA, SPS, SIT_REG) VALUES (40, 790, 'E'), (41, 940, 'E');"
+                "INSERT INTO fin_receita_fatura (NR_FATURA, SPS, SIT_REG) VALUES (40, 790, 'E'), (41, 940, 'E'), "
+                "(42, NULL, 'E');"
                 "INSERT INTO fin_cambio (nCAMBIO, SIT_REG) VALUES (50, 'E');"
                 "INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) VALUES (3, 'E'), (4, 'X');"
                 "INSERT INTO SIS_SRS_PARCEIRO (IDtRS, cRS, SIT_REG) VALUES (4, 77, 'E');"
@@ -138,6 +139,8 @@ private Q_SLOTS:
                "VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ";
         QTest::newRow("bill number beyond range") << 19 << false << dup;
         QTest::newRow("invoice number beyond range") << 20 << false << fat;
+        // An invoice of the older layout carries no status: nothing says it is open.
+        QTest::newRow("invoice reversal, invoice without status") << 21 << true << "";
     }
     void guardasDeExistencia()
     {
@@ -171,6 +174,7 @@ private Q_SLOTS:
         }
         case 19: v = CONSISTIR_DUPLICATA_EXISTE((qint64(1) << 32) + 10); break; // wraps to the live bill 10
         case 20: v = CONSISTIR_FATURA_ESTORNO(9670, (qint64(1) << 32) + 40); break; // wraps to invoice 40
+        case 21: v = CONSISTIR_FATURA_ESTORNO(9671, 42); break;
         }
         QCOMPARE(v.ok, ok);
         QCOMPARE(textoDe(v), mensagem);
