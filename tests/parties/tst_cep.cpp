@@ -721,6 +721,48 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // Cancel after a pick: the picker goes back to its search, with the search box,
+    // the list and the code picked emptied; the registry back to its information tab.
+    void cancelarDepoisDaEscolha_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("picker") << "CADASTRO BANCO" << 2 << "INFORMAR";
+        QTest::newRow("registry") << SIS_FRMCEP::tituloProprio() << 0 << "INICIAR";
+    }
+    void cancelarDepoisDaEscolha()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, aba);
+        QFETCH(QString, modo);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (71, '13015-200', 1, 2, 'CONEGO CIPIAO', 1, 'E');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, titulo, &opener);
+        if (tela.LBLPROCESSO != u"INFORMAR")
+            escolher(tela.CMBSEL, QStringLiteral("CCEP-CONSULTAR CEP"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        tela.TXTPESQUISA->setText(QStringLiteral("CIPIAO"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.LBLIDcep->text(), QStringLiteral("71"));
+        QVERIFY(!tela.botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, modo);
+        QCOMPARE(tela.TABGERAL->currentIndex(), aba);
+        QCOMPARE(tela.TXTPESQUISA->text(), QString());
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(tela.LBLIDcep->text(), QString());
+        QCOMPARE(tela.TXTENDERECO->text(), QString());
+        QVERIFY(tela.BTCARREGAR->isHidden());
+        QCOMPARE(opener.recebidos, QList<qint32>{});
+    }
+
     void cadastroSemCarregar()
     {
         SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);

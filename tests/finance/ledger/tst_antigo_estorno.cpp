@@ -578,6 +578,55 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(4790)});
     }
 
+    // The revenue grid's load reads nothing: a grid holding rows is laid out again with
+    // its 13 headings alone; one that holds its heading row only stays as it was.
+    void gradeDeReceita_data()
+    {
+        QTest::addColumn<int>("dados");
+        QTest::addColumn<int>("colunas");
+        QTest::newRow("heading row only") << 0 << 3;
+        QTest::newRow("one data row") << 1 << 13;
+        QTest::newRow("five data rows") << 5 << 13;
+    }
+
+    void gradeDeReceita()
+    {
+        QFETCH(int, dados);
+        QFETCH(int, colunas);
+        QWidget tela;
+        auto *g = new ui::Grade(&tela);
+        g->definirColunas(3);
+        g->adicionarLinhas(std::vector<QStringList>(dados, QStringList{QStringLiteral("x")}));
+        g->setEnabled(false);
+        CARREGAR_GRIDCOBRANCA(*g);
+        QCOMPARE(g->colunas(), colunas);
+        QCOMPARE(g->linhas(), dados ? 1 : 1 + dados);
+        if (!dados) {
+            QVERIFY(!g->isEnabled());
+            return;
+        }
+        QVERIFY(g->isEnabled());
+        QVERIFY(!g->isHidden());
+        using A = ui::Grade::Alinhamento;
+        const QStringList titulos{QStringLiteral("RECEITA"),       QStringLiteral("CTRLE"),
+                                  QStringLiteral("NOTA FISCAL SAIDA"), QStringLiteral("PRENOTA"),
+                                  QStringLiteral("VALOR RECEITA"), QStringLiteral("RAZAO SOCIAL"),
+                                  QStringLiteral("VENCTO"),        QStringLiteral("TIPO COBRANÇA"),
+                                  QStringLiteral("FORMA COBRANÇA"), QStringLiteral("COBRANCA"),
+                                  QStringLiteral("DOCUMENTO"),     QStringLiteral("EMISSÃO"),
+                                  QStringLiteral("OBSERVAÇÃO")};
+        const int larguras[] = {1000, 1200, 2000, 1000, 1500, 4000, 1000, 2000, 2000, 2000, 2000, 1000, 5000};
+        const A alinhamentos[] = {A::CentroCentro,   A::EsquerdaCentro, A::CentroCentro,   A::CentroCentro,
+                                  A::DireitaCentro,  A::EsquerdaCentro, A::CentroCentro,   A::EsquerdaCentro,
+                                  A::EsquerdaCentro, A::EsquerdaCentro, A::Geral,          A::DireitaCentro,
+                                  A::DireitaCentro};
+        for (int c = 0; c < 13; ++c) {
+            QCOMPARE(g->texto(0, c), titulos[c]);
+            QCOMPARE(g->larguraColuna(c), larguras[c]);
+            QCOMPARE(g->alinhamentoColuna(c), alinhamentos[c]);
+        }
+    }
+
     // Receiving an open invoice outside a conclusion; the courtesy operation receives nothing.
     // It writes no operation of its own: the settlement stands under the one it is given, if any.
     void efetuarBaixa()
