@@ -145,6 +145,7 @@ bool FINANCEIRO_FRMCOMISSAOVDASERV::marcarLinha(int r)
     }
     // The amount given follows the value box only when that box is left.
     TxtVlDespesa->setText(vTOTAL_MARCADO.formatar());
+    despesaMudada();
     BtConcluir->setVisible(QTDE_MARCADA > 0);
     return marcada;
 }

@@ -260,6 +260,18 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TxtTroco_LostFocus()
         return;
     }
     LBLVLPAGO->setText(t.pago.formatar());
+    despesaDoPago_ = e;
+}
+
+// The change and the amount paid hold for the expense value they were worked out
+// for: a tick or a value typed since would settle the new value with them, past the
+// change limit unchecked. They are worked out again from the boxes.
+void FINANCEIRO_FRMCOMISSAOVDASERV::despesaMudada()
+{
+    if (LBLVLPAGO->text().isEmpty() || comissao::valorDigitado(TxtVlDespesa->text()) == despesaDoPago_)
+        return;
+    LblTroco->clear();
+    LBLVLPAGO->clear();
 }
 
 } // namespace arv::tesouraria

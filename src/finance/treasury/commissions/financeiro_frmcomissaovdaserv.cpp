@@ -320,7 +320,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     });
     ui::eventos::aoDeixar(TxtVlDespesa, [this] {
         guardar(p::TxtVlDespesa_LostFocus, QStringLiteral("TxtVlDespesa_LostFocus "),
-                [this] { TxtVLDADO->setText(TxtVlDespesa->text()); });
+                [this] {
+                    TxtVLDADO->setText(TxtVlDespesa->text());
+                    despesaMudada();
+                });
     });
     // Enter moves on along the payment, as the boxes are filled in order; each
     // box's keys fail under its own tag and name.

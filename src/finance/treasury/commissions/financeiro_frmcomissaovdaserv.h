@@ -149,6 +149,7 @@ private:
     void CMBCONTA_Click();
     void TXTVLDADO_LostFocus();
     void TxtTroco_LostFocus();
+    void despesaMudada();
     void MSKVENCIMENTO_LostFocus();
 
     // Save and receipt
@@ -175,6 +176,8 @@ private:
     comissao::Dinheiro vTOTAL_MARCADO;
     int QTDE_MARCADA = 0;
     comissao::Dinheiro gTROCO_MAXIMO;
+    // The expense value the amount paid was worked out for.
+    comissao::Dinheiro despesaDoPago_;
     bool alterando_ = false;            // a shown expense is being altered
     bool excluindo_ = false;
     bool caixaConfirmado_ = false;      // the cash-desk road's cashier and session

@@ -198,6 +198,69 @@ private Q_SLOTS:
                  u"E,L,L"_s);
     }
 
+    // The change and the amount paid are worked out for one expense value: a tick
+    // after them asks for them again, and the save stores the value paid for the
+    // expense it pays.
+    void pagoDeOutroValor_data()
+    {
+        QTest::addColumn<QList<int>>("marcadas");
+        QTest::addColumn<QString>("dado");
+        QTest::addColumn<QString>("troco");
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<bool>("pedeDeNovo");
+        QTest::addColumn<QString>("gravado");
+        // 150,00 paid, then 49,50 ticked: 199,50 would be settled on 150,00.
+        QTest::newRow("marcada depois") << QList<int>{1} << u"150,00"_s << u"0,00"_s << u"marcar 2"_s << true
+                                        << u"199.50|199.50|F|F|F"_s;
+        // 199,50 paid, then 150,00 unticked: 49,50 would be settled on 199,50.
+        QTest::newRow("desmarcada depois") << QList<int>{1, 2} << u"200,00"_s << u"0,50"_s << u"marcar 1"_s << true
+                                           << u"49.50|49.50|F|F|F"_s;
+        // The value box left as it was keeps the amount paid.
+        QTest::newRow("valor deixado") << QList<int>{1, 2} << u"200,00"_s << u"0,50"_s << u"deixar"_s << false
+                                       << u"199.50|199.50|F|F|F"_s;
+    }
+    void pagoDeOutroValor()
+    {
+        QFETCH(QList<int>, marcadas);
+        QFETCH(QString, dado);
+        QFETCH(QString, troco);
+        QFETCH(QString, mudanca);
+        QFETCH(bool, pedeDeNovo);
+        auto t = abrir();
+        marcarAna(*t, marcadas);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        const auto pagar = [&t](const QString &g, const QString &r) {
+            t->TxtVLDADO->setText(g);
+            deixar(t->TxtVLDADO);
+            t->TxtTroco->setText(r);
+            deixar(t->TxtTroco);
+        };
+        pagar(dado, troco);
+        QVERIFY(!t->LBLVLPAGO->text().isEmpty());
+        if (mudanca.startsWith(u"marcar"_s)) {
+            teste::clicarLinha(t->GridComissao, mudanca.right(1).toInt());
+        } else {
+            deixar(t->TxtVlDespesa);
+        }
+        servicos().mensagens.limpar();
+        if (pedeDeNovo) {
+            QCOMPARE(t->LBLVLPAGO->text(), QString());
+            QCOMPARE(t->LblTroco->text(), QString());
+            t->BtSalvar->click();
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s});
+            QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+            servicos().mensagens.limpar();
+            pagar(t->TxtVlDespesa->text(), u"0,00"_s);
+        }
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QTEST(v(u"SELECT CONCAT_WS('|', vDESPESA, vPAGO, SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA"_s),
+              "gravado");
+    }
+
     // The marked sum stands in the value box, which the user may still change; the
     // amount given takes the box's text only when the box is left.
     void valorMarcadoAindaEditavel()
