@@ -261,6 +261,40 @@ private Q_SLOTS:
               "gravado");
     }
 
+    // An expense typed anew and left after its change was worked out: the change and
+    // the amount paid are asked again; left as it was, they stay.
+    void pagoDeOutroValorDigitado()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"BANCARIA"_s);
+        escolher(t->CMBOPCAO, u"BB 2"_s);
+        escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"BETO TECNICO"_s);
+        t->TxtVlDespesa->setText(u"100,00"_s);
+        deixar(t->TxtVlDespesa);
+        escolher(t->CmbTpDespesa, u"COMISSAO"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        deixar(t->MSKVENCIMENTO);
+        t->OPTSIM->click();
+        t->TxtVLDADO->setText(u"100,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"100,00"_s);
+        deixar(t->TxtVlDespesa);
+        QCOMPARE(t->LBLVLPAGO->text(), u"100,00"_s);
+        t->TxtVlDespesa->setText(u"300,00"_s);
+        deixar(t->TxtVlDespesa);
+        QCOMPARE(t->LBLVLPAGO->text(), QString());
+        QCOMPARE(t->LblTroco->text(), QString());
+        QCOMPARE(t->TxtVLDADO->text(), u"300,00"_s);
+    }
+
     // The marked sum stands in the value box, which the user may still change; the
     // amount given takes the box's text only when the box is left.
     void valorMarcadoAindaEditavel()
