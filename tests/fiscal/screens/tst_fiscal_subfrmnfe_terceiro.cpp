@@ -620,6 +620,39 @@ private Q_SLOTS:
         delete anexo;
     }
 
+    // A selection given up hides its frame and empties its captions, the item key
+    // kept; picking another item shows it, and the detail opens that one.
+    void anularEEscolherOutro()
+    {
+        Aberta a(sessao_);
+        a.tela->show();
+        a.tela->TABGERAL->setCurrentIndex(3);
+        PainelItensPedido &itens = *a.tela->ITENS;
+        teste::clicarLinha(itens.GRIDPEDIDO, 3);
+        const QString primeira = itens.LBLIDpRNF;
+        QVERIFY(!primeira.isEmpty());
+        auto *sel = itens.FRAPRODUTOSEL;
+        QTest::mouseClick(sel->findChild<QPushButton *>(u"BTANULARSEL"_s), Qt::LeftButton);
+        QVERIFY(sel->isHidden());
+        for (const char *l : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+            QCOMPARE(sel->findChild<QLabel *>(QString::fromLatin1(l))->text(), QString());
+        QCOMPARE(itens.LBLIDpRNF, primeira);
+
+        teste::clicarLinha(itens.GRIDPEDIDO, 1);
+        QVERIFY(!sel->isHidden());
+        const QString outra = itens.LBLIDpRNF;
+        QVERIFY(outra != primeira);
+        QCOMPARE(sel->findChild<QLabel *>(u"LBLITEMSEL"_s)->text(), itens.GRIDPEDIDO->texto(1, ColunaPedido::ITEM));
+        QTest::mouseClick(sel->findChild<QPushButton *>(u"BTDETALHAR"_s), Qt::LeftButton);
+        auto *anexo = qobject_cast<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS *>(Servicos::atual().navegador.ultima());
+        QVERIFY(anexo);
+        QCOMPARE(anexo->LBLIDpRNF->text(), outra);
+        delete anexo;
+        // The annex closed, the selection stands as it was.
+        QVERIFY(!sel->isHidden());
+        QCOMPARE(itens.LBLIDpRNF, outra);
+    }
+
     // "Emit" hands the party viewer the document's party, "Dest" its company.
     void partes_data()
     {
