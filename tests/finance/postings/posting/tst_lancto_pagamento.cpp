@@ -425,6 +425,31 @@ private Q_SLOTS:
         QVERIFY(t->LBLnPagCp.isEmpty());
     }
 
+    // A part settled at once stores what was handed over and the change returned
+    // beside what it pays; the amount still open counts only what it pays.
+    void parteBaixadaAgora()
+    {
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("80,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        t->OPTPAGARAGORA->click();
+        t->TXTvDADO->setText(QStringLiteral("100,00"));
+        t->TXTvTrocoDado->setText(QStringLiteral("20,00"));
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', item, vDado, vTroco, vTrocoDado, vPago, vTotal, vLancado, "
+                                      "vAberto, BAIXAR, SIT_REG) FROM fin_pagamento_composto_arqreldados WHERE nPagCp = %1")
+                           .arg(t->LBLnPagCp)),
+                 QStringLiteral("1|100.00|0.00|20.00|80.00|300.00|80.00|220.00|S|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', tPar, opfi = Opfi_Pago, NR_RCCD IS NULL, cMO, CFMO) "
+                                      "FROM fin_pagamento_composto_arqreldados WHERE nPagCp = %1")
+                           .arg(t->LBLnPagCp)),
+                 QStringLiteral("1|1|1|1|1.0000"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("220,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("80,0000"));
+    }
+
     // A minus sign pasted into the part paid now (the keys let no sign in) is no
     // amount, as text without digits: nothing is paid, where a negative part was
     // added to what is open; the amount given and paid show the none that counts.
