@@ -814,6 +814,42 @@ private Q_SLOTS:
     }
 
     // Letters typed in the order box arrive as capitals, so "cep" orders by code.
+    // Every key typed on the screen reaches its box in upper case, whichever box
+    // and whichever mode shows it.
+    void letrasMaiusculasEmTodaCaixa_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("new code") << SIS_FRMCEP::tituloProprio() << "ICEP-CADASTRAR CEP";
+        QTest::newRow("search") << "CADASTRO BANCO" << QString();
+    }
+    void letrasMaiusculasEmTodaCaixa()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, acao);
+        SIS_FRMCEP tela(sessao_, titulo, nullptr);
+        tela.show();
+        if (!acao.isEmpty())
+            escolher(tela.CMBSEL, acao);
+        QStringList minusculas;
+        for (QLineEdit *caixa : tela.findChildren<QLineEdit *>()) {
+            if (qobject_cast<ui::CaixaMascara *>(caixa) || caixa->isReadOnly() || !caixa->isEnabled())
+                continue;
+            // A list's edit gets its keys through the list, as the user's do.
+            auto *lista = qobject_cast<QComboBox *>(caixa->parent());
+            QWidget *alvo = lista ? static_cast<QWidget *>(lista) : caixa;
+            if (!alvo->isVisibleTo(&tela))
+                continue;
+            caixa->clear();
+            alvo->setFocus();
+            QTest::keyClicks(alvo, QStringLiteral("ab"));
+            const QString nome = alvo->objectName();
+            if (caixa->text().contains(u'a') || caixa->text().contains(u'b'))
+                minusculas << nome + QStringLiteral("=") + caixa->text();
+        }
+        QVERIFY2(minusculas.isEmpty(), qPrintable(minusculas.join(u' ')));
+    }
+
     void ordemDigitada()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
