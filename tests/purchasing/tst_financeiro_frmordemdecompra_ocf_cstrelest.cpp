@@ -740,6 +740,84 @@ private Q_SLOTS:
         QTEST(c->text(), "fica");
     }
 
+    // A date box left: only a whole date is checked, and a single box under a partial
+    // kind not at all; a refused period box is emptied, the single box keeps its text.
+    void datasAoSair_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("fica");
+        const QStringList recusa{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s,
+                                 u"POR FAVOR INFORME A DATA CORRETA"_s};
+        QTest::newRow("day refused") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"31042020"_s << recusa
+                                     << u"31/04/2020"_s;
+        QTest::newRow("day accepted") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"30042020"_s << QStringList()
+                                      << u"30/04/2020"_s;
+        QTest::newRow("day untouched") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << QString() << QStringList()
+                                       << u"__/__/____"_s;
+        QTest::newRow("month of a year") << u"MES/ANO"_s << u"MSKDATA"_s << u"052020"_s << QStringList()
+                                         << u"05/2020"_s;
+        QTest::newRow("month 13 unchecked") << u"MES/ANO"_s << u"MSKDATA"_s << u"132020"_s << QStringList()
+                                            << u"13/2020"_s;
+        QTest::newRow("day and month untouched") << u"DIA/MES"_s << u"MSKDATA"_s << QString() << QStringList()
+                                                 << u"__/__"_s;
+        QTest::newRow("start refused") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"31042020"_s << recusa
+                                       << u"__/__/____"_s;
+        QTest::newRow("end refused") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"31042020"_s << recusa
+                                     << u"__/__/____"_s;
+        QTest::newRow("end accepted") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"30042020"_s << QStringList()
+                                      << u"30/04/2020"_s;
+    }
+    void datasAoSair()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        abrirConsulta();
+        teste::escolher(t->CMBDATA, tipo);
+        auto *c = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(c && c->isVisible());
+        servicos().mensagens.limpar();
+        if (!digitado.isEmpty()) {
+            c->setFocus();
+            c->setCursorPosition(0);
+            QTest::keyClicks(c, digitado);
+        }
+        sair(c);
+        QTEST(servicos().mensagens.textos(), "mensagens");
+        QTEST(c->texto(), "fica");
+    }
+
+    // The kinds' captions and empty texts; a period caption empties its own box only.
+    void tiposDeData()
+    {
+        abrirConsulta();
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        QCOMPARE(t->LBLMDATA->text(), u"DATA(DIA)"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/__/____"_s);
+        teste::escolher(t->CMBDATA, u"DIA/ANO"_s);
+        QCOMPARE(t->LBLMDATA->text(), u"DIA/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible());
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        t->MSKDATAINICIO->setText(u"01/04/2020"_s);
+        t->MSKDATAFIM->setText(u"30/04/2020"_s);
+        QTest::mouseClick(t->LBLFIM, Qt::LeftButton);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"01/04/2020"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QVERIFY(!t->MSKDATAINICIO->isVisible() && t->MSKDATA->isVisible());
+        QCOMPARE(t->LBLMDATA->text(), u"MES/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        QTest::mouseClick(t->LBLMSEL, Qt::LeftButton);
+        QVERIFY(t->CMBDATA->currentText().isEmpty());
+        QVERIFY(!t->MSKDATA->isVisible() && !t->MSKDATAINICIO->isVisible());
+    }
+
     // Every filter narrows the search: one changed or emptied after a search withdraws
     // the list with its print and export and offers the search again. Enter, a box
     // passed through or a caption whose filter was empty changes nothing found.
