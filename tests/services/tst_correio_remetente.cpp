@@ -9,6 +9,8 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -139,6 +141,26 @@ private Q_SLOTS:
         QCOMPARE(r->LBLRAZAOSOCIAL->text(), u"CORREIO SEM TIPO"_s);
         QVERIFY(!r->LBLTIPORAZAO->isHidden());
         QCOMPARE(r->LBLTIPORAZAO->text(), QString());
+    }
+
+    // The party display's captions: the name and the class stand without one.
+    void legendasDaExibicao()
+    {
+        servicos::PainelRemetenteCorreio painel;
+        const QList<QLabel *> valores{painel.LBLRAZAOSOCIAL, painel.LBLTIPORAZAO, painel.LBLENDERECO, painel.LBLNUMERO,
+                                      painel.LBLCOMPLEMENTO, painel.LBLBAIRRO, painel.LBLCIDADE, painel.LBLUFDESTINO,
+                                      painel.LBLCEP, painel.LBLddd, painel.LBLTELEFONE, painel.LBLEMAIL,
+                                      painel.LBLCONTATO_PRINCIPAL, painel.LBLCLASSE, painel.LBLCNPJCPF, painel.LBLIERG};
+        QStringList legendas;
+        for (QLabel *l : painel.FRAMOSTRAR->findChildren<QLabel *>())
+            if (!valores.contains(l) && !l->text().isEmpty())
+                legendas << l->text();
+        legendas.sort();
+        QStringList esperadas{u"TIPO DE RAZAO"_s, u"ENDEREÇO"_s, u"NUMERO"_s, u"COMPL."_s,     u"BAIRRO"_s,
+                              u"CIDADE"_s,        u"UF :"_s,     u"CEP :"_s,  u"DDD:"_s,       u"TELEFONE:"_s,
+                              u"EMAIL"_s,         u"CONTATO PRINCIPAL:"_s,    u"CNPJ"_s,       u"I. E:"_s};
+        esperadas.sort();
+        QCOMPARE(legendas, esperadas);
     }
 };
 

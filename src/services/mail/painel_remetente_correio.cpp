@@ -88,7 +88,8 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
 
     auto *f = new QFormLayout(FRAMOSTRAR);
     f->addRow(QStringLiteral("TIPO DE RAZAO"), LBLTIPORAZAO);
-    f->addRow(QStringLiteral("RAZÃO SOCIAL"), LBLRAZAOSOCIAL);
+    // The name and the class stand without a caption of their own.
+    f->addRow(QString(), LBLRAZAOSOCIAL);
     auto *end = new QHBoxLayout;
     end->addWidget(LBLENDERECO, 1);
     end->addWidget(kit::legenda(this, QStringLiteral("NUMERO")));
@@ -119,7 +120,7 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     docs->addWidget(LBLCNPJCPF, 1);
     docs->addWidget(kit::legenda(this, QStringLiteral("I. E:"), "LBLMOSTRARG"));
     docs->addWidget(LBLIERG, 1);
-    f->addRow(QStringLiteral("CLASSE"), docs);
+    f->addRow(QString(), docs);
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(FRAOPCSTRAZAO);
