@@ -356,6 +356,43 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
         QVERIFY(t->FRAMOSTRARRS->isVisible());
     }
+
+    // The search box's keys and captions: a comma is dropped, Enter in an empty box
+    // runs nothing, the caption switches the search mode and back, and a list left
+    // after "LIMPAR PESQUISA" picks nothing by name.
+    void gatilhosDaPesquisa()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        ui::QuadroBusca *q = t->FRAGRID;
+        QCOMPARE(q->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("MA,R."));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("MAR."));
+        t->TXTPESQUISA->clear();
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("MAR"));
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0); // typing alone searches nothing here
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        Q_EMIT q->LBLMNOME->linkActivated(QString());
+        QCOMPARE(q->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        Q_EMIT q->LBLMNOME->linkActivated(QString());
+        QCOMPARE(q->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+        Q_EMIT q->LBLLIMPARPESQUISA->linkActivated(QString());
+        QCOMPARE(t->TXTPESQUISA->text(), QString());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        QVERIFY(t->OPTPESQ_NOME->isChecked());
+        t->LBLnAEF.clear();
+        t->GRIDRAZAO->definirLinhaAtual(1);
+        Q_EMIT t->GRIDRAZAO->cellClicked(0, 1);
+        QVERIFY(!t->LBLnAEF.isEmpty()); // the period is read again all the same
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(t->GRIDRAZAO->isVisible());
+    }
 };
 
 ARV_TEST_MAIN(tst_LanctoRazao)
