@@ -120,6 +120,9 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::BtCalcular_Click()
     LBLPROCESSO = modo::CALCULAR.toString();
     if (!consistir())
         return;
+    // The amount is read once the checks pass, whether or not the plan then
+    // computes: the next count's proposal starts from it.
+    financiado_ = pedido_.valor;
     if (!plano_)
         return;
     // The interest of the plans charging by kind fails under its kind's own tag.
@@ -152,7 +155,6 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::BtCalcular_Click()
         TxtTxJuros->setEnabled(false);
         TxtTarifa->setEnabled(false);
     }
-    financiado_ = pedido_.valor;
     guardarComAviso(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
         CARREGAR_GRIDDADOS(emprestimo::montarCronograma(*plano_, c, pedido_.parcelas, dataInicial(), MSKDTENTR->text()));
     });

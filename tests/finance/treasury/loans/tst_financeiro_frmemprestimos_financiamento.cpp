@@ -706,6 +706,25 @@ private Q_SLOTS:
         QVERIFY(!t->BtConcluir->isVisible());
     }
 
+    // A calculation that passed its checks has read the amount, though no kind of
+    // interest let it compute: the next count proposes the down payment from it.
+    void propostaDoValorLidoSemTipoDeJuros()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        t->TXTVALOR->setText(u"1.000,00"_s);
+        escolher(t->CmbFinanc, u"COM ENTRADA PARCELAS FIXAS C/JUROS"_s);
+        escolher(t->CMBPARCELA, u"10"_s);
+        QCOMPARE(t->TXTENTRADA->text(), u"0,00"_s); // nothing read yet
+        t->TXTENTRADA->setText(u"100,00"_s);
+        t->CMBTIPOJR->setEditText(u"MISTO"_s);
+        servicos().mensagens.limpar();
+        t->BtCalcular->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO HA TIPO DE JR ESPECIFICADO"_s});
+        escolher(t->CMBPARCELA, u"5"_s);
+        QCOMPARE(t->TXTENTRADA->text(), u"40,00"_s); // 1.000,00 x 4 / 100
+    }
+
     // A loan entry started again after "ANULAR" or "&Cancelar" offers its count, fee and
     // rate open, as on opening, whatever the former plan or the instalment phase closed.
     void novaEntradaAberta_data()
