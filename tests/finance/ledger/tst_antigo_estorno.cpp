@@ -337,6 +337,24 @@ private Q_SLOTS:
         QCOMPARE(saldo(), QStringLiteral("50.00|50.00|0.00|0.00|0.00"));
     }
 
+    // The receipt's box closed since: the reversal's money leaves the box open today, and
+    // the closed box keeps the balance it was closed with.
+    void estornoComCaixaFechado()
+    {
+        Lancamento l = receita("100,00", 2);
+        const Conclusao r = BtSalvar_Click(l, QStringLiteral("COBRANCA"), dinheiro(), sessao());
+        QVERIFY(r.gravada);
+        rodar(QStringLiteral("UPDATE FIN_CTACXA_SALDO SET SIT_CXA = 'F' WHERE NR_OPCXA = 1;"
+                             "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, CHEQUE, "
+                             "CARTAO, VALE, SIT_CXA, SIT_REG) VALUES (3, 'CX01', 150.00, 150.00, 0, 0, 0, 'A', 'E')"));
+        QVERIFY(ESTORNAR_FATURA(r.titulos[0].numero, Justificativa{4260, 3, QStringLiteral("ERRO")}, sessao()).feito);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCXA, SALDO_ATUAL, DINHEIRO, SIT_CXA FROM FIN_CTACXA_SALDO "
+                                      "ORDER BY NR_OPCXA")),
+                 QStringLiteral("1|150.00|150.00|F;2|999.00|999.00|F;3|100.00|100.00|A"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA, vDEPO FROM FIN_CTACXA")),
+                 QStringLiteral("%1|50.00").arg(r.titulos[1].numero));
+    }
+
     // A revenue without the pre-invoice that produced it is refused before anything goes;
     // with it, the revenue goes with every invoice and the pre-invoice is free again.
     void estornoDeReceita()
