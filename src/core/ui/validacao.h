@@ -38,6 +38,8 @@ bool CONSISTIR_FILTRO_DATA(const QComboBox &legenda, const QComboBox &tipo, cons
 // The value of a text box, combo box, label or masked box; throws for any other control.
 QString valorDoControle(const QWidget &controle);
 bool CONSISTIR_CAMPO_OBRIGATORIO(const QWidget &controle, const QString &legenda);
+// The same message for a box that holds something that counts as nothing given.
+bool RECUSAR_CAMPO_OBRIGATORIO(const QString &legenda);
 bool CONSISTIR_CAMPO_OBRIGATORIO_ISS(const QWidget &lista, const QWidget &codigo, const QString &legenda);
 bool CONSISTIR_DATA_OBRIGATORIA(const QWidget &data, const QString &legenda);
 

@@ -87,6 +87,11 @@ bool CONSISTIR_CAMPO_OBRIGATORIO(const QWidget &controle, const QString &legenda
 {
     if (!valorDoControle(controle).isEmpty())
         return true;
+    return RECUSAR_CAMPO_OBRIGATORIO(legenda);
+}
+
+bool RECUSAR_CAMPO_OBRIGATORIO(const QString &legenda)
+{
     return ausente(legenda, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"),
                    QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação "
                                   "Solicitada"));

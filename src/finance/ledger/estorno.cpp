@@ -65,6 +65,28 @@ void estornarCaixa(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> 
     excluir(c, QStringLiteral("FIN_CTACXA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
 }
 
+// The invoice's share of a settlement it shares with other titles comes out of the
+// settlement's totals, its account movement and the movement's deposit.
+void descontarParte(db::Conexao &c, qint64 nBaixa, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes)
+{
+    const std::optional<Dinheiro> parte = v::dinheiroDoBanco(
+        c.valor(QStringLiteral("SELECT SUM(COALESCE(vPAGO, vBAIXA)) FROM fin_receita_fatura_baixa "
+                               "WHERE nBAIXA = ? AND NR_FATURA = ?"),
+                {nBaixa, nrFatura}));
+    if (!parte || *parte == Dinheiro())
+        return;
+    const db::Valor valor = parte->paraBanco();
+    c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_DEPO SET vDEPO = vDEPO - ? WHERE nDEPO IN "
+                              "(SELECT nDEPO FROM FIN_CONTA_MOVE WHERE nBAIXA = ? AND nDEPO IS NOT NULL)"),
+               {valor, nBaixa});
+    c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET vDEPO = vDEPO - ? WHERE nBAIXA = ?"), {valor, nBaixa});
+    c.executar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET vTotBAIXA = vTotBAIXA - ?, vTotPAGO = vTotPAGO - ? "
+                              "WHERE nBAIXA = ?"),
+               {valor, valor, nBaixa});
+    detalhes.push_back({QStringLiteral("FIN_CONTA_MOVE"), QStringLiteral("vDEPO"),
+                        QStringLiteral("BAIXA %1 DESCONTADO ").arg(nBaixa) + parte->formatar()});
+}
+
 // The settlements of the invoice, by the older link and by the settled-invoice rows,
 // go with their movements and deposits; an operation left with no settlement goes too.
 void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes)
@@ -80,14 +102,17 @@ void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno>
             operacoes.push_back(b.inteiro(u"NR_OPCX"));
     for (const db::Linha &b : baixas) {
         const qint64 nBaixa = b.inteiro(u"nBAIXA");
-        // A settlement shared with another title keeps its own rows.
+        // A settlement shared with another title keeps its rows, less this invoice's share,
+        // so its movement and deposit still match the titles it settles.
         const qint64 outros = c.valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa "
                                                      "WHERE nBAIXA = ? AND NR_FATURA <> ?"),
                                       {nBaixa, nrFatura})
                                   .value_or(QStringLiteral("0"))
                                   .toLongLong();
-        if (outros > 0)
+        if (outros > 0) {
+            descontarParte(c, nBaixa, nrFatura, detalhes);
             continue;
+        }
         for (const db::Linha &m : c.consultar(QStringLiteral("SELECT nDEPO FROM FIN_CONTA_MOVE WHERE nBAIXA = ? "
                                                              "AND nDEPO IS NOT NULL"),
                                               {nBaixa}))
@@ -96,7 +121,14 @@ void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno>
         excluir(c, QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("nBAIXA"), nBaixa, detalhes);
     }
     excluir(c, QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
-    excluir(c, QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+    // A settlement another title still names stays.
+    const qint64 n = c.executar(QStringLiteral("DELETE FROM fin_conta_opcx_baixa WHERE NR_FATURA = ? AND NOT EXISTS "
+                                               "(SELECT 1 FROM fin_receita_fatura_baixa F "
+                                               "WHERE F.nBAIXA = fin_conta_opcx_baixa.nBAIXA)"),
+                                {nrFatura});
+    if (n > 0)
+        detalhes.push_back({QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("NR_FATURA"),
+                            excluido(QStringLiteral("NR_FATURA"), nrFatura) + QStringLiteral(" (%1 LINHAS)").arg(n)});
     for (const qint64 opcx : operacoes) {
         const qint64 n = c.executar(QStringLiteral("DELETE FROM fin_conta_opcx WHERE NR_OPCX = ? AND NOT EXISTS "
                                                    "(SELECT 1 FROM fin_conta_opcx_baixa B WHERE B.NR_OPCX = ?)"),

@@ -293,6 +293,68 @@ private Q_SLOTS:
         QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 1);
     }
 
+    // Two invoices received in one settlement (older data, which names the first by the
+    // older link too), one of them reversed: the settlement stays for the other, and it,
+    // its deposit and its account movement keep only the other's 50,00,
+    // and the cash box loses the reversed invoice's 50,00 alone.
+    void estornoDeBaixaCompartilhada()
+    {
+        Lancamento l = receita("100,00", 2);
+        const Conclusao r = BtSalvar_Click(l, QStringLiteral("COBRANCA"), dinheiro(), sessao());
+        QVERIFY(r.gravada);
+        const qint32 a = r.titulos[0].numero;
+        const qint32 b = r.titulos[1].numero;
+        rodar(QStringLiteral(
+                  "INSERT INTO fin_conta_opcx (NR_OPCX, SIT_REG) VALUES (900, 'E');"
+                  "INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, NR_FATURA, vTotBAIXA, vTotPAGO, SIT_REG) "
+                  "VALUES (900, 900, %1, 100.00, 100.00, 'E');"
+                  "INSERT INTO fin_receita_fatura_baixa (nBAIXA, NR_FATURA, vPAGO, SIT_REG) VALUES "
+                  "(900, %1, 50.00, 'E'), (900, %2, 50.00, 'E');"
+                  "INSERT INTO FIN_CONTA_MOVE_DEPO (nDEPO, vDEPO, SIT_REG) VALUES (900, 100.00, 'E');"
+                  "INSERT INTO FIN_CONTA_MOVE (nBAIXA, nDEPO, cCTA, vDEPO, SIT_REG) VALUES (900, 900, 1, 100.00, 'E')")
+                  .arg(a)
+                  .arg(b));
+
+        const Estorno e = ESTORNAR_FATURA(a, Justificativa{4260, 3, QStringLiteral("ERRO")}, sessao());
+        QVERIFY(e.feito);
+        QCOMPARE(lista(QStringLiteral("SELECT nBAIXA, NR_FATURA, vPAGO FROM fin_receita_fatura_baixa WHERE nBAIXA = 900")),
+                 QStringLiteral("900|%1|50.00").arg(b));
+        QCOMPARE(lista(QStringLiteral("SELECT nBAIXA, vDEPO FROM FIN_CONTA_MOVE WHERE nBAIXA = 900")),
+                 QStringLiteral("900|50.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT vDEPO FROM FIN_CONTA_MOVE_DEPO WHERE nDEPO = 900")),
+                 QStringLiteral("50.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCX, vTotBAIXA, vTotPAGO FROM fin_conta_opcx_baixa WHERE nBAIXA = 900")),
+                 QStringLiteral("900|50.00|50.00"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")) > 0, true);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA, vDEPO FROM FIN_CTACXA")), QStringLiteral("%1|50.00").arg(b));
+        QCOMPARE(saldo(), QStringLiteral("100.00|100.00|0.00|0.00|0.00"));
+
+        // The other invoice reversed too: the settlement is no longer shared and goes whole.
+        QVERIFY(ESTORNAR_FATURA(b, Justificativa{4260, 3, QStringLiteral("ERRO")}, sessao()).feito);
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE nBAIXA = 900")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE nDEPO = 900")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE NR_OPCX = 900")), QStringLiteral("0"));
+        QCOMPARE(saldo(), QStringLiteral("50.00|50.00|0.00|0.00|0.00"));
+    }
+
+    // The receipt's box closed since: the reversal's money leaves the box open today, and
+    // the closed box keeps the balance it was closed with.
+    void estornoComCaixaFechado()
+    {
+        Lancamento l = receita("100,00", 2);
+        const Conclusao r = BtSalvar_Click(l, QStringLiteral("COBRANCA"), dinheiro(), sessao());
+        QVERIFY(r.gravada);
+        rodar(QStringLiteral("UPDATE FIN_CTACXA_SALDO SET SIT_CXA = 'F' WHERE NR_OPCXA = 1;"
+                             "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, CHEQUE, "
+                             "CARTAO, VALE, SIT_CXA, SIT_REG) VALUES (3, 'CX01', 150.00, 150.00, 0, 0, 0, 'A', 'E')"));
+        QVERIFY(ESTORNAR_FATURA(r.titulos[0].numero, Justificativa{4260, 3, QStringLiteral("ERRO")}, sessao()).feito);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCXA, SALDO_ATUAL, DINHEIRO, SIT_CXA FROM FIN_CTACXA_SALDO "
+                                      "ORDER BY NR_OPCXA")),
+                 QStringLiteral("1|150.00|150.00|F;2|999.00|999.00|F;3|100.00|100.00|A"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA, vDEPO FROM FIN_CTACXA")),
+                 QStringLiteral("%1|50.00").arg(r.titulos[1].numero));
+    }
+
     // A revenue without the pre-invoice that produced it is refused before anything goes;
     // with it, the revenue goes with every invoice and the pre-invoice is free again.
     void estornoDeReceita()

@@ -68,6 +68,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
         } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTVALOR, QStringLiteral("Valor Dado"))) {
             return ui::Inconsistencia::jaMostrada(nullptr);
         }
+        // The amount box left empty shows "0,00": a part of no value would be stored and
+        // later billed, so it counts as no amount given.
+        const auto parte = texto::Dinheiro::doBrasil(TXTVALOR->text(), texto::Arredondamento::MetadeParaCima);
+        if (!parte || *parte <= texto::Dinheiro()) {
+            ui::RECUSAR_CAMPO_OBRIGATORIO(QStringLiteral("Valor Dado"));
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        }
     }
     return std::nullopt;
 }

@@ -475,6 +475,34 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
     }
 
+    // The part's amount emptied and left shows "0,00": "Pagar" refuses it as an amount not
+    // given, settled at once or not, and no line of no value is stored.
+    void parteSemValorRecusada_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<bool>("baixarAgora");
+        QTest::newRow("boleto") << QStringLiteral("BOLETO BANCARIO") << false;
+        QTest::newRow("dinheiro baixado agora") << QStringLiteral("DINHEIRO") << true;
+    }
+    void parteSemValorRecusada()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(bool, baixarAgora);
+        auto t = despesaPronta(operacao);
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_pagamento_composto_arqreldados"));
+        t->TXTVALOR->clear();
+        sair(t->TXTVALOR);
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,00"));
+        if (baixarAgora)
+            t->OPTPAGARAGORA->click();
+        Servicos::atual().mensagens.limpar();
+        t->BtConfirmar->click();
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Valor Dado !! não Foi Informado")));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_pagamento_composto_arqreldados")), antes);
+        QVERIFY(t->LBLnPagCp.isEmpty());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
+    }
+
     // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
     // chosen, and the expense keeps its 300,00; the courtesy's bill is worth nothing.
     void compostoTerminaEmCortesia()
