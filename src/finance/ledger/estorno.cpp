@@ -103,9 +103,12 @@ void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno>
     for (const db::Linha &b : baixas) {
         const qint64 nBaixa = b.inteiro(u"nBAIXA");
         // A settlement shared with another title keeps its rows, less this invoice's share,
-        // so its movement and deposit still match the titles it settles.
+        // so its movement and deposit still match the titles it settles. The settlement is
+        // locked and the other titles counted by a locking read: two workstations reversing
+        // its two invoices at once would each see the other's row and leave it behind.
+        c.consultar(QStringLiteral("SELECT nBAIXA FROM fin_conta_opcx_baixa WHERE nBAIXA = ? FOR UPDATE"), {nBaixa});
         const qint64 outros = c.valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa "
-                                                     "WHERE nBAIXA = ? AND NR_FATURA <> ?"),
+                                                     "WHERE nBAIXA = ? AND NR_FATURA <> ? FOR UPDATE"),
                                       {nBaixa, nrFatura})
                                   .value_or(QStringLiteral("0"))
                                   .toLongLong();

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <thread>
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::lancamentos;
@@ -335,6 +337,51 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE nDEPO = 900")), QStringLiteral("0"));
         QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE NR_OPCX = 900")), QStringLiteral("0"));
         QCOMPARE(saldo(), QStringLiteral("50.00|50.00|0.00|0.00|0.00"));
+    }
+
+    // The other invoice of the shared settlement reversed on another workstation, not yet
+    // committed: this reversal waits for it and then finds the settlement no longer shared,
+    // so it goes whole instead of staying behind with no invoice naming it.
+    void estornoCompartilhadoEmOutraEstacao()
+    {
+        Lancamento l = receita("100,00", 2);
+        const Conclusao r = BtSalvar_Click(l, QStringLiteral("COBRANCA"), dinheiro(), sessao());
+        QVERIFY(r.gravada);
+        const qint32 a = r.titulos[0].numero;
+        const qint32 b = r.titulos[1].numero;
+        rodar(QStringLiteral(
+                  "INSERT INTO fin_conta_opcx (NR_OPCX, SIT_REG) VALUES (900, 'E');"
+                  "INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, NR_FATURA, vTotBAIXA, vTotPAGO, SIT_REG) "
+                  "VALUES (900, 900, %1, 100.00, 100.00, 'E');"
+                  "INSERT INTO fin_receita_fatura_baixa (nBAIXA, NR_FATURA, vPAGO, SIT_REG) VALUES "
+                  "(900, %1, 50.00, 'E'), (900, %2, 50.00, 'E');"
+                  "INSERT INTO FIN_CONTA_MOVE_DEPO (nDEPO, vDEPO, SIT_REG) VALUES (900, 100.00, 'E');"
+                  "INSERT INTO FIN_CONTA_MOVE (nBAIXA, nDEPO, cCTA, vDEPO, SIT_REG) VALUES (900, 900, 1, 100.00, 'E')")
+                  .arg(a)
+                  .arg(b));
+        // The other workstation, mid-way through reversing invoice a: its share taken out
+        // and its settled row gone, under the settlement's lock.
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.iniciarTransacao();
+        outra.consultar(QStringLiteral("SELECT nBAIXA FROM fin_conta_opcx_baixa WHERE nBAIXA = 900 FOR UPDATE"));
+        outra.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET vDEPO = vDEPO - 50 WHERE nBAIXA = 900"));
+        outra.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_DEPO SET vDEPO = vDEPO - 50 WHERE nDEPO = 900"));
+        outra.executar(QStringLiteral("DELETE FROM fin_receita_fatura_baixa WHERE nBAIXA = 900 AND NR_FATURA = %1")
+                           .arg(a));
+        std::thread confirma([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            outra.confirmar();
+        });
+        const Estorno e = ESTORNAR_FATURA(b, Justificativa{4260, 3, QStringLiteral("ERRO")}, sessao());
+        confirma.join();
+        QVERIFY(e.feito);
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa WHERE nBAIXA = 900")),
+                 QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE nBAIXA = 900")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE nDEPO = 900")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE nBAIXA = 900")),
+                 QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE NR_OPCX = 900")), QStringLiteral("0"));
     }
 
     // The receipt's box closed since: the reversal's money leaves the box open today, and
