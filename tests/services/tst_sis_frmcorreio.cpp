@@ -1033,6 +1033,24 @@ private Q_SLOTS:
         QVERIFY(t->TXTNUMERO->isEnabled());
     }
 
+    // A city's state and area code come from its live row, though a deleted row of
+    // the same name has the lower code.
+    void cidadeMostraUfEDddDaLinhaViva()
+    {
+        rodar(u"INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (31, 'MG', 'MINAS GERAIS', 'E') "
+              "ON DUPLICATE KEY UPDATE UF = VALUES(UF);"
+              "INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3100901, 'CIDADE DUPLA', 31, 'X'), "
+              "(3500901, 'CIDADE DUPLA', 35, 'E') ON DUPLICATE KEY UPDATE CIDADE = VALUES(CIDADE), "
+              "cUF = VALUES(cUF), SIT_REG = VALUES(SIT_REG);"
+              "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3100901, '31', 'E'), (3500901, '19', 'E') "
+              "ON DUPLICATE KEY UPDATE DDD = VALUES(DDD);"_s);
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QCOMPARE(t->CMBCIDADE->findText(u"CIDADE DUPLA"_s) >= 0, true);
+        escolher(t->CMBCIDADE, u"CIDADE DUPLA"_s);
+        QCOMPARE(t->LBLUF->text(), u"SP"_s);
+        QCOMPARE(t->TXTDDD->text(), u"19"_s);
+    }
+
     void contagemSegueALista()
     {
         mensagem(9095, 7, 925);

@@ -101,7 +101,8 @@ std::optional<CidadeCorreio> lerCidade(const QString &cidade)
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
                                    "LEFT JOIN ztr_cidade_ddd D ON D.cMun = C.cMun "
-                                   "WHERE C.CIDADE = ? ORDER BY C.CIDADE, C.cMun, D.DDD LIMIT 1"),
+                                   "WHERE C.CIDADE = ? "
+                                   "ORDER BY CASE WHEN C.SIT_REG = 'E' THEN 0 ELSE 1 END, C.CIDADE, C.cMun, D.DDD LIMIT 1"),
                     {cidade});
     if (r.vazio())
         return std::nullopt;
