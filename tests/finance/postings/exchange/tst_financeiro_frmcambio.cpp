@@ -1899,6 +1899,39 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
     }
 
+    // The mark only shows the choice: a title clicked twice (unmarked) still enters
+    // the bordero from its detail, and taking it out leaves the list's mark as it is.
+    void tituloDesmarcadoEntraPeloDetalhe()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTCANCELASEL->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QString());
+        QCOMPARE(t->LBLvSelecionado->text(), u"0,00"_s);
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        const QString troca = t->LBLnTroca;
+        QCOMPARE(lista(u"SELECT NR_FATURA, vFACE FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s, {troca.toLongLong()}),
+                 u"11|1000.00"_s);
+
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->GRIDDADOS->texto(2, 0), u"SIM"_s);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+        teste::clicarLinha(t->GRIDFATURA, 2);
+        t->BTDESMARCAR->click();
+        QCOMPARE(lista(u"SELECT NR_FATURA FROM zxtemp_cambio_bordero WHERE nTroca = ? ORDER BY nBordero"_s,
+                       {troca.toLongLong()}),
+                 u"11"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 0), u"SIM"_s);
+        QCOMPARE(t->LBLvSelecionado->text(), u"2.500,00"_s);
+    }
+
     void borderoReceitaEEncerramento()
     {
         // The client's invoices come from NF-e 5102: the stored bordero keeps its number.
