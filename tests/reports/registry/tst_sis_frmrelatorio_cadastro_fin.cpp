@@ -410,6 +410,30 @@ private Q_SLOTS:
         QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
     }
 
+    // The period boxes carry no check of their own on leaving: an impossible start
+    // stays as typed, and only the search refuses it, with the date check's own
+    // message, the text still there to mend.
+    void periodoRecusadoSoNaPesquisa()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        digitar(t->MSKDATAINICIO, u"31022025"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        digitar(t->MSKDATAFIM, u"10032025"_s);
+        QTest::keyClick(t->MSKDATAFIM, Qt::Key_Tab);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"31/02/2025"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s});
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"31/02/2025"_s);
+        QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+    }
+
     // A date typed over the one searched asks for a new search: the rows found
     // under the old date are neither shown, printed nor exported under the new one.
     void dataDigitadaDepoisDaPesquisa()
