@@ -351,6 +351,23 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A minus pasted past the key filter names no code: the explorer shows 0 and
+    // "NÃO OBTIDO-STR", never the code without its sign, and keeps nothing of before.
+    void menosColado()
+    {
+        auto t = abrirExplorador();
+        digitarCodigo(*t, QStringLiteral("730"));
+        teste::Servicos::atual().limpar();
+        t->TXTNUMERO->setText(QStringLiteral("-730"));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        const Resultado r = resultado(*t);
+        QCOMPARE(r.sps, QStringLiteral("0"));
+        QCOMPARE(r.status, QStringLiteral("NÃO OBTIDO-STR"));
+        QCOMPARE(r.detalhe, QString());
+        QCOMPARE(r.processo, QString());
+    }
+
     // Letters are not typed; Enter in an empty box does nothing.
     void teclasDoCodigo()
     {

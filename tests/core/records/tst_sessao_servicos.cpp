@@ -430,6 +430,17 @@ private Q_SLOTS:
         QTest::newRow("current password") << 2033 << "segredo9" << "MARIA" << 7 << 3
                                           << "ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA";
         QTest::newRow("new login, same password") << 2033 << "segredo9" << "MARIA2" << 7 << 3 << "";
+        QTest::newRow("short login, whatever the password") << 2033 << "ab" << "MA" << 7 << 3 << "USUARIO INVALIDO";
+        // The lookup matches the current password in another letter case; only the
+        // first-login code takes that as a login in use.
+        QTest::newRow("2033 current password in capitals") << 2033 << "SEGREDO9" << "MARIA" << 7 << 3 << "";
+        QTest::newRow("2032 current password in capitals") << 2032 << "SEGREDO9" << "MARIA" << 7 << 3 << "";
+        QTest::newRow("2030 current password in capitals")
+            << 2030 << "SEGREDO9" << "MARIA" << 7 << 3 << "ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO";
+        QTest::newRow("2030 current password") << 2030 << "segredo9" << "MARIA" << 7 << 3
+                                               << "ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA";
+        QTest::newRow("five ascending digits") << 2033 << "12345" << "MARIA" << 7 << 3 << "";
+        QTest::newRow("three-letter word") << 2033 << "abc" << "MARIA" << 7 << 3 << "";
         QTest::newRow("weak, with blanks") << 2033 << " 1234 " << "MARIA" << 7 << 3 << fraca;
         QTest::newRow("login of another live user")
             << 2033 << "nova123" << "JOAO" << 7 << 3 << "ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO";
@@ -445,6 +456,8 @@ private Q_SLOTS:
             << 2031 << "x" << "" << 40000 << 3 << "ESTE USUARIO NÃO POSSUI CADASTRO DE SUPERVISOR";
         QTest::newRow("2031 supervisor") << 2031 << "x" << "" << 7 << 3 << "";
         QTest::newRow("2031 level 4: weak list alone") << 2031 << "2222" << "" << 8 << 4 << fraca;
+        QTest::newRow("2031 level 1: weak list alone") << 2031 << "1111" << "" << 8 << 1 << fraca;
+        QTest::newRow("2031 level 1, untrimmed") << 2031 << "1111 " << "" << 8 << 1 << "";
         QTest::newRow("code 0: weak list alone") << 0 << "2323" << "" << 0 << 0 << fraca;
         QTest::newRow("code 0, untrimmed") << 0 << " 2323" << "" << 0 << 0 << "";
         QTest::newRow("character beyond the stored form")

@@ -263,6 +263,35 @@ private Q_SLOTS:
                  (QStringList{u"0058-RDPDREPARORS:1"_s, u"0058-RELFINFAT:2"_s}));
     }
 
+    // A month with no rows prints its month line and no headings; the headings of the
+    // next month stand under that month's line only.
+    void pendenciaMesSemLinhas()
+    {
+        std::vector<MesPendencia> meses;
+        meses.push_back({u"03"_s, u"2024"_s, texto::Dinheiro::deCentavos(123450), {}});
+        MesPendencia abril{u"04"_s, u"2024"_s, std::nullopt, {}};
+        abril.linhas.push_back({u"04"_s, u"2024"_s, u"PARTE A"_s, std::nullopt, QString()});
+        meses.push_back(abril);
+        Gravador e;
+        QCOMPARE(imprimirPendenciaMes(e, tela(), meses), 1);
+        QCOMPARE(linhaCom(e, u"MES .:03"_s), u"MES .:03    ANO .: 2024         SUBTOTAL.:1.234,50"_s);
+        QCOMPARE(linhaCom(e, u"MES .:04"_s), u"MES .:04    ANO .: 2024         SUBTOTAL.:0,00"_s);
+        int titulos = 0, ordem = 0, mesQuatro = 0, i = 0;
+        for (const Gravador::Operacao &o : e.textos()) {
+            ++i;
+            if (o.texto == u"NOME CCSP") {
+                ++titulos;
+                ordem = i;
+            }
+            if (o.texto.startsWith(u"MES .:04"))
+                mesQuatro = i;
+        }
+        QCOMPARE(titulos, 1);
+        QVERIFY(ordem > mesQuatro);
+        // The row's null value prints nothing in its column.
+        QCOMPARE(linhaCom(e, u"PARTE A"_s), u"042024PARTE A"_s);
+    }
+
     // The print button's choice by mode, step, grouping and state.
     void escolha_data()
     {

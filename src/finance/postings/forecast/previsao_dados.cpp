@@ -773,26 +773,30 @@ ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vect
     });
 }
 
-ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr, std::optional<qint32> loteMostrado)
+ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr)
 {
     return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         travarFatura(c, ctx, nr, Exige::AguardaPosicao, QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
+        // The batch the invoice is in now, read under the invoice's lock: another
+        // workstation may have removed the one the report showed and positioned the
+        // invoice into a new one since, which would stay behind an invoice back at 791.
+        const std::optional<qint32> lote = v::codigoDoBanco(
+            c.valor(QStringLiteral("SELECT NR_PrevPag FROM fin_receita_fatura_prevpag WHERE FATURA_VIVA = ?"), {nr}));
         // The batch under lock first, so no other workstation positions an invoice into
         // it while its rows go.
-        if (loteMostrado)
-            c.consultar(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag WHERE NR_PrevPag = ? FOR UPDATE"),
-                        {*loteMostrado});
+        if (lote)
+            c.consultar(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag WHERE NR_PrevPag = ? FOR UPDATE"), {*lote});
         gravarStatus(c, passo, nr, STATUS_PREVISAO(modo::RETIRAR, ctx.pse));
         // The whole batch goes, the rows of every invoice it holds with it; an invoice
-        // shown without a batch only takes its status.
-        if (loteMostrado)
+        // without a batch only takes its status.
+        if (lote)
             for (const QString &sql : {QStringLiteral("DELETE FROM fin_prevpag WHERE SIT_REG = 'E' AND NR_PrevPag = ?"),
                                        QStringLiteral("DELETE FROM fin_prevpag_arqdados_receita WHERE SIT_REG = 'E' "
                                                       "AND NR_PRevPag = ?"),
                                        QStringLiteral("DELETE FROM fin_receita_fatura_prevpag WHERE SIT_REG = 'E' "
                                                       "AND NR_PrevPag = ?")})
-                c.executar(sql, {*loteMostrado});
+                c.executar(sql, {*lote});
         r.faturas = 1;
         return r;
     });

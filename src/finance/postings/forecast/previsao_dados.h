@@ -207,8 +207,8 @@ ResultadoPrevisao concluirImportacao(const ContextoPrevisao &ctx, const std::vec
 ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vector<qint32> &faturas);
 
 // The remove button: the invoice takes the status of mode "RETIRAR" (791 in step
-// 949) and the batch shown with it is deleted whole, with the rows of all its invoices.
-ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 NR_FATURA, std::optional<qint32> NR_PrevPag);
+// 949) and the batch it is in is deleted whole, with the rows of all its invoices.
+ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 NR_FATURA);
 
 // Width of the customer's payment document as stored.
 inline constexpr int kLarguraIrCliente = 60;

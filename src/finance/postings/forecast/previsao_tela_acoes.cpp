@@ -234,7 +234,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTDESMARCAR_Click()
         return;
     LBLPROCESSO = modo::RETIRAR.toString();
     ATUALIZAR_STATUS_ARVENTIS();
-    const auto r = gravar([&] { return pv::retirarFatura(contexto(), *nr, numeroFatura(LBLNR_PrevPag)); });
+    const auto r = gravar([&] { return pv::retirarFatura(contexto(), *nr); });
     if (!r)
         return;
     ui::mostrarAviso(r->aviso, this);

@@ -2,6 +2,7 @@
 // search with its checks, the marks and totals, the spreadsheet for the customer,
 // the customer's position on the report and the closing, and the invoice statement.
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/forecast/previsao_dados.h"
 
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/caixa_mascara.h"
@@ -33,6 +34,7 @@ using namespace arv::lancamentos;
 using namespace arv::teste::previsao;
 using namespace Qt::StringLiterals;
 using Tela = FINANCEIRO_FRMPREVISAOPAG_RECEITA;
+namespace pv = arv::lancamentos::previsao;
 
 namespace {
 
@@ -1259,6 +1261,45 @@ private Q_SLOTS:
         QVERIFY(t->LBLITENSELECIONADOS_RELATORIO->isHidden());
         QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
         QVERIFY(t->LBLNR_FATURA->text().isEmpty());
+    }
+
+    // The report shows the invoice in a batch another workstation has since removed,
+    // and the invoice has been positioned into a new batch: the remove button takes
+    // the batch the invoice is in now, so no forecast stays behind an invoice at 791.
+    void retirarLoteMudadoPorOutraEstacao()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtConfirmar->click();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-1"));
+        t->BTCONFIRMASEL->click();
+        const QString mostrado = t->GRIDRELATORIO->texto(1, 13);
+        QVERIFY(!mostrado.isEmpty());
+
+        pv::ContextoPrevisao outra;
+        outra.pse = pv::PASSO_POSICAO;
+        outra.cliente.IDtRS = 1;
+        outra.cliente.CRS = 901;
+        outra.CUS = 7;
+        QVERIFY(pv::retirarFatura(outra, 100).ok());
+        QVERIFY(pv::confirmarFaturas(outra, {100}).ok());
+        pv::PosicaoFatura p;
+        p.NR_FATURA = 100;
+        p.previsao = QDate(2024, 7, 25);
+        p.IR_CLIENTE = QStringLiteral("IR-2");
+        const auto novo = pv::gravarPosicao(outra, p).loteCriado;
+        QVERIFY(novo && QString::number(*novo) != mostrado);
+
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        QCOMPARE(t->LBLNR_PrevPag, mostrado);
+        t->BTDESMARCAR->click();
+        QCOMPARE(fatura(100).section(u'|', 0, 0), QStringLiteral("791"));
+        QCOMPARE(lista(QStringLiteral("SELECT (SELECT COUNT(*) FROM fin_prevpag), "
+                                      "(SELECT COUNT(*) FROM fin_prevpag_arqdados_receita), "
+                                      "(SELECT COUNT(*) FROM fin_receita_fatura_prevpag)")),
+                 QStringLiteral("0|0|0"));
     }
 
     // The ordering after a search: a choice offers the search again and keeps the

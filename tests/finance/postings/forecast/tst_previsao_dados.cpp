@@ -425,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(!alheia.ok());
         QCOMPARE(alheia.aviso->texto,
                  QStringLiteral("A FATURA 000000101 NÃO PERTENCE AO CLIENTE SELECIONADO ,NADA FOI GRAVADO !"));
-        QVERIFY(retirarFatura(dois, 103, loteDois).ok());
+        QVERIFY(retirarFatura(dois, 103).ok());
 
         QCOMPARE(lista(QStringLiteral(
                      "SELECT P.NR_PrevPag, P.CRS, P.SPS, A.NR_FATURA, A.DT_VCTO, A.DT_PrevPag, A.IR_CLIENTE, "
@@ -466,7 +466,7 @@ private Q_SLOTS:
         const auto lote = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 10), QStringLiteral("IR-1"))).loteCriado;
         QVERIFY(lote);
         QVERIFY(gravarPosicao(ctx, posicao(101, QDate(2024, 8, 20), QStringLiteral("IR-2"), lote)).ok());
-        QVERIFY(retirarFatura(ctx, 100, lote).ok());
+        QVERIFY(retirarFatura(ctx, 100).ok());
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
         QCOMPARE(fatura(101), QStringLiteral("777|2024-08-20"));
         QCOMPARE(lista(QStringLiteral("SELECT (SELECT COUNT(*) FROM fin_prevpag), "
@@ -488,7 +488,7 @@ private Q_SLOTS:
                                                          {{102, QStringLiteral("IR-3"), QDate(2024, 9, 5)}});
         QVERIFY(imp.ok());
         QVERIFY(confirmarFaturas(ctx, {102}).ok());
-        QVERIFY(retirarFatura(ctx, 102, std::nullopt).ok());
+        QVERIFY(retirarFatura(ctx, 102).ok());
         QCOMPARE(fatura(102).section(u'|', 0, 0), QStringLiteral("791"));
         QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, NR_FATURA, IR_CLIENTE FROM fin_prevpag_arqdados_receita")),
                  QStringLiteral("%1|102|IR-3").arg(*imp.loteCriado));
@@ -611,7 +611,7 @@ private Q_SLOTS:
             else if (acao == u"encerrar")
                 encerrarPrevisoes(ctx, {100});
             else
-                retirarFatura(ctx, 100, lote);
+                retirarFatura(ctx, 100);
         } catch (const db::FalhaDoPasso &f) {
             falha = f;
         } catch (const db::ErroBanco &) {

@@ -174,6 +174,30 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLCE, QStringLiteral("2"));
     }
 
+    // A company deleted after the list was filled names no live company: the search
+    // narrows to none of its titles, and never widens to every company's.
+    void empresaExcluidaDepoisDaLista()
+    {
+        rodar(QStringLiteral(
+            "DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+            "(1, 'EMPRESA UM LTDA', 'UM', 10, 'E'), (2, 'EMPRESA DOIS LTDA', 'DOIS', 10, 'E');"
+            "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, SIT_REG) VALUES "
+            "(5001, 1, 100, 2, 'NF 510', '2024-01-05', 50.00, 790, 'E');"
+            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
+            "'2024-01-05');"));
+        const auto semEmpresas =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2)")); });
+        informarFaturas();
+        QVERIFY(tela->CMBEMPRESA->findText(QStringLiteral("EMPRESA DOIS LTDA")) >= 0);
+        rodar(QStringLiteral("UPDATE SIS_RS_EMPRESA SET SIT_REG = 'X' WHERE CRS = 2"));
+        escolher(tela->CMBEMPRESA, QStringLiteral("EMPRESA DOIS LTDA"));
+        QCOMPARE(tela->LBLCE, QStringLiteral("0"));
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+    }
+
     // The company choice and the paid/pending boxes sit together in the frame
     // "Despesa/Receita" of the search panel.
     void empresaEmSeuQuadro()

@@ -793,6 +793,48 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), u"7"_s);
         QVERIFY(t->OPTNR_OC->isChecked());
     }
+
+    // The captions "OCC:" and "TIPO DE OCC .:" empty their control and move the focus
+    // into it, "Item:" empties its box and leaves the focus where it was; Enter in
+    // either box changes no box; the type's typed text survives a restart.
+    void legendasDoPedido()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, u"PESQUISAR EMPRESTIMO CONCEDIDO"_s);
+        t->TABGERAL->setCurrentIndex(Tela::Pesquisa);
+        t->CMBTIPO_OC->setFocus();
+        QTest::keyClicks(t->CMBTIPO_OC, u"tipo x"_s);
+        QCOMPARE(t->CMBTIPO_OC->currentText(), u"TIPO X"_s);
+        QCOMPARE(t->CMBTIPO_OC->count(), 0);
+        t->BTCANCELAR->click();
+        QCOMPARE(t->CMBTIPO_OC->currentText(), u"TIPO X"_s);
+
+        escolher(t->CMBSEL, u"PESQUISAR EMPRESTIMO CONCEDIDO"_s);
+        t->TABGERAL->setCurrentIndex(Tela::Pesquisa);
+        t->TXTOC->setFocus();
+        QTest::keyClicks(t->TXTOC, u"oc-1"_s);
+        t->TXTItemOC->setFocus();
+        QTest::keyClicks(t->TXTItemOC, u"a2"_s);
+        QTest::keyClick(t->TXTItemOC, Qt::Key_Return);
+        QTest::keyClick(t->TXTOC, Qt::Key_Enter);
+        QCOMPARE(t->TXTOC->text(), u"OC-1"_s);
+        QCOMPARE(t->TXTItemOC->text(), u"A2"_s);
+        QCOMPARE(QApplication::focusWidget(), t->TXTItemOC);
+
+        t->TXTNUMERO->setFocus();
+        QTest::mouseClick(t->LBLmItemOCC, Qt::LeftButton);
+        QCOMPARE(t->TXTItemOC->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), t->TXTNUMERO);
+        QTest::mouseClick(t->LBLMPESQUISA_OC, Qt::LeftButton);
+        QCOMPARE(t->TXTOC->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), t->TXTOC);
+        QTest::mouseClick(t->LBLMTIPO_OC, Qt::LeftButton);
+        QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
+        QVERIFY(t->CMBTIPO_OC->hasFocus());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmemprestimosFinanciamento)
