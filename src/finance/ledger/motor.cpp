@@ -824,6 +824,18 @@ private:
         if (!l_.nPagCp)
             throw Recusa{mensagens::compostoSemLinhas()};
         const std::vector<LinhaComposta> linhas = linhasDoComposto();
+        // What leaves the account must be what the slips are booked as paid: their
+        // staged amounts (a fine or a discount included) need not be the bills' total.
+        Dinheiro movido, devido;
+        for (const LinhaComposta &ln : linhas)
+            if (ln.baixar)
+                movido += ln.vPago;
+        for (const BoletoLote &b : l_.lote)
+            devido += b.valorPago;
+        if (movido < devido)
+            throw Recusa{mensagens::compostoAberto()};
+        if (movido > devido)
+            throw Recusa{mensagens::valorMaiorQueAberto(numeroSimples(movido), numeroSimples(devido))};
 
         const qint32 operacaoLote = abrirLote();
         struct AFavor {

@@ -749,6 +749,79 @@ private Q_SLOTS:
         QCOMPARE(contar(QStringLiteral("FIN_DESPESA_DUPLICATA")), 2);
     }
 
+    // The money the settled lines move is the money the slips are booked as paid. A
+    // slip staged with its fine (310,00 of a 300,00 bill), one staged with a discount
+    // (290,00), or a line left unsettled would settle more or less than leaves the
+    // account: the batch is refused and nothing is written.
+    void loteEncerradoComLinhasQueNaoCobrem_data()
+    {
+        QTest::addColumn<QString>("pagoA");
+        QTest::addColumn<bool>("segundaBaixada");
+        QTest::addColumn<QString>("aviso");
+        const QString aberto =
+            QStringLiteral("O PAGAMENTO COMPOSTO AINDA TEM VALOR EM ABERTO ,INFORME AS OPERAÇÕES QUE FALTAM !");
+        QTest::newRow("slip with its fine") << QStringLiteral("310,00") << true << aberto;
+        QTest::newRow("slip with a discount")
+            << QStringLiteral("290,00") << true << QStringLiteral("O Valor Dado 600 E Maior Que o Valor Em Aberto 590");
+        QTest::newRow("line left unsettled") << QStringLiteral("300,00") << false << aberto;
+    }
+
+    void loteEncerradoComLinhasQueNaoCobrem()
+    {
+        QFETCH(QString, pagoA);
+        QFETCH(bool, segundaBaixada);
+        QFETCH(QString, aviso);
+        const Conclusao aberta = concluirOk(despesa("600,00", 2));
+        const qint32 a = aberta.titulos[0].numero, b = aberta.titulos[1].numero;
+        Lancamento l;
+        l.natureza = Natureza::Despesa;
+        l.PRC = processo::LoteBoletos;
+        l.PSE = etapa::VariosBoletos;
+        l.razaoSocialLote = QStringLiteral("Varios Boletos");
+        l.cCTA = 1;
+        l.nAEF = 4;
+        // The screen's total is the bills' own.
+        l.valor = reais("600,00");
+        l.valorTotal = reais("600,00");
+        l.cMO = 1;
+        l.CFMO = Taxa::deInteiro(1);
+        l.dataLancamento = QDate(2024, 3, 1);
+        l.vencimento = QDate(2024, 3, 10);
+        l.pagamento = QDate(2024, 3, 10);
+        l.lote = {{a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais(pagoA.toUtf8().constData()), false},
+                  {b, QDate(2024, 3, 10), QDate(2024, 3, 10), reais("300,00"), false}};
+
+        Lancamento linha1 = l;
+        linha1.tOPFI = 1;
+        linha1.fOPFI = 1;
+        linha1.OPFI = 12;
+        linha1.TPAR = 1;
+        linha1.valorPagar = reais("400,00");
+        linha1.valorPago = reais("400,00");
+        linha1.pagarAgora = true;
+        linha1.documento = QStringLiteral("DINHEIRO");
+        const LinhaConfirmada c1 = confirmarLinhaComposta(linha1, sessao());
+        QVERIFY(c1.gravada);
+        Lancamento linha2 = linha1;
+        linha2.nPagCp = c1.nPagCp;
+        linha2.valorPagar = reais("200,00");
+        linha2.valorPago = reais("200,00");
+        linha2.pagarAgora = segundaBaixada;
+        const LinhaConfirmada c2 = confirmarLinhaComposta(linha2, sessao());
+        QVERIFY(c2.completo());
+
+        l.nPagCp = c1.nPagCp;
+        const Conclusao r = concluir(l, sessao(), Botao::Encerrar);
+        QVERIFY(!r.gravada);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, aviso);
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 0);
+        QCOMPARE(contar(QStringLiteral("fin_despesa_duplicata_baixa")), 0);
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE")), 0);
+        QCOMPARE(lista(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA")),
+                 QStringLiteral("730;730"));
+    }
+
     // Composite payment: 100,00 now in cash, 200,00 in two slips later; "Encerrar" posts each
     // line once, under one operation, its bills valued from the line.
     void pagamentoComposto()
