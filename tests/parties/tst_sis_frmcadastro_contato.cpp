@@ -358,6 +358,63 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The number filter of the search: the digit options switch the box shown and
+    // keep both texts, the search reads the box of the option chosen, a phone kind
+    // chosen again empties both, and "FONE" reads the eight-digit box whatever
+    // digit option was left.
+    void filtroDeNumeroNaPesquisa()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, FONE, CELULAR, SIT_REG) VALUES "
+            " (41, 'ANA', 12, 8, '3222.1000', '8765.0000', 'E'), (42, 'BRUNO', 12, 8, NULL, '9.8765.4321', 'E');"));
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        PesquisaContato *p = t->FRACONSULTAR;
+        escolher(t->CMBSEL, QStringLiteral("CRS98-CONSULTAR CONTATO"));
+        const auto listados = [t] {
+            QStringList nomes;
+            for (int i = 1; i <= t->GRIDCONTATO->linhasDados(); ++i)
+                nomes << t->GRIDCONTATO->texto(i, 1);
+            return nomes;
+        };
+        escolher(p->CMBOPCST, QStringLiteral("CELULAR"));
+        QVERIFY(!p->FRACST->isHidden());
+        QVERIFY(p->OPT9CST->isChecked());
+        QVERIFY(!p->MSKTEL9->isHidden());
+        QVERIFY(p->MSKTEL8->isHidden());
+        p->MSKTEL9->setText(QStringLiteral("987654321"));
+        p->OPT8CST->click();
+        QVERIFY(!p->MSKTEL8->isHidden());
+        QVERIFY(p->MSKTEL9->isHidden());
+        QCOMPARE(p->MSKTEL9->texto(), QStringLiteral("9.8765.4321"));
+        // The eight-digit box is empty: no number condition.
+        t->BTPESQUISAR->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO")}));
+        p->MSKTEL8->setText(QStringLiteral("87650000"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("ANA")});
+        p->OPT9CST->click();
+        QCOMPARE(p->MSKTEL8->texto(), QStringLiteral("8765.0000"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("BRUNO")});
+
+        escolher(p->CMBOPCST, QStringLiteral("CELULAR"));
+        QCOMPARE(p->MSKTEL8->texto(), QStringLiteral("____.____"));
+        QCOMPARE(p->MSKTEL9->texto(), QStringLiteral("_.____.____"));
+        escolher(p->CMBOPCST, QStringLiteral("FONE"));
+        QVERIFY(p->FRACST->isHidden());
+        QVERIFY(!p->MSKTEL8->isHidden());
+        QVERIFY(p->OPT9CST->isChecked());
+        p->MSKTEL8->setText(QStringLiteral("32221000"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("ANA")});
+        // A number stored as another contact's mobile is no landline.
+        p->MSKTEL8->setText(QStringLiteral("87650000"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        QCOMPARE(t->GRIDCONTATO->texto(0, 1), QStringLiteral("NOME DO CONTATO"));
+        delete t;
+    }
+
     // A contact shown, then Cancel and the registration step: the entry starts
     // empty, its type is not the shown contact's, and the save inserts a new row.
     void novoAposContatoMostrado()
