@@ -604,6 +604,23 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.nrFiscal, std::optional<qint32>(74005));
     }
 
+    // The purpose chooses the natures offered, never the documents listed: a return
+    // is listed under the normal purpose the search starts with, and under any other.
+    void finalidadeNaoEstreitaALista()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+        QCOMPARE(t->LBLFinNFe, u"1"_s);
+        // The return 74005 was sent in contingency: the emission type preset to 1 goes.
+        QTest::mouseClick(t->LBLMFORMADEEMI, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s, u"74005"_s}));
+        escolher(t->CMBFINALIDADE, u"4-DEVOLUÇÃO DE MERCADORIA"_s);
+        QCOMPARE(t->LBLFinNFe, u"4"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s, u"74005"_s}));
+    }
+
     // A listed own service invoice opens its view, with the pre-note its billing names.
     void servicoListadoAbreSuaVista()
     {

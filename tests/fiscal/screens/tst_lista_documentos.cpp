@@ -130,11 +130,7 @@ private Q_SLOTS:
         f = saidasProprias();
         f.idDest = 2;
         linha("destino", f, {u"74010"_s});
-        f = terceiros();
-        f.finNFe = 4;
-        linha("finalidade", f, {u"74005"_s});
         f = lista(65, 0, std::nullopt);
-        f.finNFe = 4;
         f.tpEmis = 2;
         linha("atributos da NF-e fora da NF-e", f, {u"74008"_s});
         f = lista(55, 0, 0);

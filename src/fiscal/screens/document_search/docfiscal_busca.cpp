@@ -213,7 +213,6 @@ docfiscal::FiltroLista FISCAL_FRMDETALHE_DOCFISCAL::filtroDaTela(std::optional<q
     f.cnop = codigo(LBLCNOP->text());
     f.tpEmis = codigo(LBLtpEmis);
     f.idDest = codigo(LBLidDest);
-    f.finNFe = codigo(LBLFinNFe);
     f.prnf = codigo(LBLPRNF);
     f.ofe = codigo(LBLOFE);
     f.sps = codigo(LBLSPS);

@@ -151,12 +151,13 @@ std::optional<db::Consulta> consultaLista(const FiltroLista &f)
     };
     igual("IDsitdf", f.idSitDf);
     igual("CNOP", f.cnop);
-    // Emission type, destination and purpose are the NF-e's own: the documents of
-    // the other models carry none.
+    // Emission type and destination are the NF-e's own: the documents of the other
+    // models carry none. The purpose narrows only the natures offered, never the
+    // list: the search starts with a normal purpose chosen, and would hide every
+    // return or complement.
     if (modeloNfe(f.modelo)) {
         igual("tpEmis", f.tpEmis);
         igual("idDest", f.idDest);
-        igual("finNFe", f.finNFe);
     }
     igual("PRNF", f.prnf);
     igual("OFE", f.ofe);

@@ -35,7 +35,7 @@ struct FiltroLista {
     QString chave;              // the access key, whole
     std::optional<qint32> nrDf; // the NF-e number
     // The NF-e attributes.
-    std::optional<qint32> idSitDf, cnop, tpEmis, idDest, finNFe, prnf, ofe, sps;
+    std::optional<qint32> idSitDf, cnop, tpEmis, idDest, prnf, ofe, sps;
     OrdemLista ordem = OrdemLista::Nenhuma;
 };
 
