@@ -427,6 +427,27 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTALSUBITEMS->text(), u"4"_s);
     }
 
+    // An order with neither items nor forecast shown right after one with both:
+    // nothing of the first stays under it, neither rows nor totals.
+    void ordemVaziaDepoisDeOutra()
+    {
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        procurar(t, kEstornar, u"NR OCF"_s, u"9201"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 3);
+        QCOMPARE(t->GRIDPCX->linhasDados(), 2);
+        QCOMPARE(t->LBLTOTALSUBITEMS->text(), u"10"_s);
+        svc().mensagens.limpar();
+        procurar(t, kEstornar, u"NR OCF"_s, u"9203"_s);
+        QCOMPARE(svc().mensagens.textos(), (QStringList{kNenhumArquivo, kNenhumArquivo}));
+        QCOMPARE(t->LBLNROCF->text(), u"9203"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDRELDADOS->texto(0, 4), u"DESCRIÇÃO DO ITEM"_s);
+        QCOMPARE(t->GRIDPCX->linhasDados(), 0);
+        QCOMPARE(t->GRIDPCX->texto(0, 3), u"VALOR PREVISTO"_s);
+        QVERIFY(t->LBLTOTALITEMS->text().isEmpty());
+        QVERIFY(t->LBLTOTALSUBITEMS->text().isEmpty());
+    }
+
     void ordemSemItensNemPrevisao()
     {
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
