@@ -882,6 +882,34 @@ private Q_SLOTS:
 
     // ---- Forecast panel: supplier, bill number and value -------------------------------------
 
+    // An action chosen again while a supplier is chosen starts the party over: the
+    // name list is offered again and the next search is of every supplier.
+    void acaoDeNovoDeixaAParte()
+    {
+        auto *p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
+        p->BTPESQUISAR->click();
+        const QStringList todas = coluna(*p->GRIDDADOS, 0);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR D'OESTE"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0),
+                 (QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s}));
+        QVERIFY(todas.size() > 4);
+
+        teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
+        QCOMPARE(p->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(p->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!p->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(p->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        QVERIFY(!p->FRARESULTADO->isVisible());
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), todas);
+        p->close();
+    }
+
     void painelPrevisao()
     {
         auto *p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
