@@ -617,6 +617,49 @@ private Q_SLOTS:
         }
     }
 
+    // The consultation step without a search: from the start it only lays the start out
+    // again; chosen while a search is open it keeps the search, and the client then
+    // picked is shown read-only under its own help line.
+    void consultaSemBusca()
+    {
+        const QString passo = QStringLiteral("CONSULTA FINANCEIRO SEM BUSCA");
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"),
+            QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) "
+                           "VALUES (63, '%1', 35901, 'TST', 'E')")
+                .arg(passo));
+        const auto semPasso = qScopeGuard([] {
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis_doc"), QStringLiteral("DELETE FROM arventis_doc_pse_processo WHERE PSE = 63"));
+        });
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+        QVERIFY(t->CMBSEL->findText(passo) >= 0);
+        QVERIFY(t->PESQUISA->FRAGRID->isHidden());
+        QVERIFY(t->TABGERAL->isHidden());
+
+        escolher(t->CMBSEL, kIncluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PSE, std::optional<qint32>(63));
+        QVERIFY(!t->PESQUISA->FRAGRID->isHidden());
+        teste::escolherParte(t->PESQUISA, QStringLiteral("CLI STATUS 821"), 101);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("DADOS DISPONIVEL PARA CONSULTA"));
+        QVERIFY(!t->TABGERAL->isHidden());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->FRAGERAL, t->COM.FRAFINANCEIRO, t->SERV.FRAFINANCEIRO,
+                                                           t->COM.FRAFATFISCAL, t->SERV.FRAFINANCEIRO_ESPECIFICO,
+                                                           t->FRAOUTRASINFO})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        for (auto b : {ui::Tela::Botao::BTSALVAR, ui::Tela::Botao::BtAlterar, ui::Tela::Botao::BtExcluir})
+            QVERIFY(!t->botao(b)->isVisibleTo(t.get()));
+        QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisibleTo(t.get()));
+    }
+
     // Once a client is shown the search frame gives way; maintenance and insertion word
     // their own help line, the consultation keeps the line the start left.
     void linhaDeAjudaDoPasso_data()
