@@ -571,6 +571,46 @@ private Q_SLOTS:
         QVERIFY(t->LBLIERG->isHidden() && t->LBLCNPJCPF->isHidden());
     }
 
+    // The client deleted at another workstation while its record is on screen: the
+    // save is refused, nothing of the terms or the status is written, and the screen
+    // stays as it was.
+    void clienteExcluidoAntesDeSalvar()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, SPS, SIT_REG) VALUES "
+            "(9131, 'CLI C SUMIDO', 1, 3, 'J', '9131', '556', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES (9131, 1, 'S', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, cMFC, cTFC, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, TFOP, "
+            "SIT_REG) VALUES (9131, 2, 2, 3, 4, 1, 1, 'N', 2, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, cMFC, cTFC, IDtFAT, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, "
+            "TFOP, SIT_REG) VALUES (9131, 2, 1, 4, 7, 70, 1, NULL, NULL, 1, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9131;"));
+        });
+        const QString gravado = QStringLiteral(
+            "SELECT CONCAT_WS('|', (SELECT CONCAT_WS(',', cMFC, cTFC, CUS, DT_EM, SIT_REG) FROM "
+            "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9131), (SELECT CONCAT_WS(',', cTFC, CUS, DT_EM, SIT_REG) "
+            "FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 9131), (SELECT CONCAT_WS(',', SPS, IFNULL(DT_ATUA, "
+            "'N')) FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 9131), (SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = 9131))");
+        const QString antes = valor(gravado);
+        auto t = abrirComCliente(kManter, 9131, QStringLiteral("CLI C SUMIDO"));
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->CHKConPGTO->setChecked(false);
+        executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 9131"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().contains(
+                     QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO")),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(valor(gravado), antes);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLI C SUMIDO"));
+    }
+
     // A stored record shows a side's instalments only for the operation against a
     // receipt (7), whatever its payment type; the bank slip takes the account instead.
     void parcelasDoRegistroMostrado_data()
