@@ -653,20 +653,20 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 7); // with the surcharge release and the import
     }
 
-    // The item grid shows at most 1000 items. An order with items left out keeps the
-    // counters and totals as they were; exactly 1000 items are the whole order and
-    // are counted.
+    // The item grid shows at most 1000 items; the counter and the totals still follow
+    // the whole order, also when items are left out of the grid.
     void itensNoLimite_data()
     {
         QTest::addColumn<int>("itens");
-        QTest::addColumn<bool>("cortada");
-        QTest::newRow("1000") << 1000 << false;
-        QTest::newRow("1001") << 1001 << true;
+        QTest::addColumn<QString>("vTotOC");
+        QTest::newRow("1000") << 1000 << u"1.704,65"_s;
+        QTest::newRow("1001") << 1001 << u"1.705,65"_s;
+        QTest::newRow("1002") << 1002 << u"1.706,65"_s;
     }
     void itensNoLimite()
     {
         QFETCH(int, itens);
-        QFETCH(bool, cortada);
+        QFETCH(QString, vTotOC);
         auto *t = abrir();
         cabecalho(t, 291, u"OCC UM"_s, u"OC-LIMITE"_s);
         if (QTest::currentTestFailed())
@@ -674,15 +674,56 @@ private Q_SLOTS:
         const qint32 nr = *t->ordemSalva();
         item(t, {u"PN-A"_s, u"3"_s, u"200,00"_s});
         QCOMPARE(t->LBLTOTALITEMS->text(), u"1"_s);
-        const QString totalAntes = t->LBLvTotOC->text();
-        // The items between the first and the last, as another workstation's import leaves them.
+        QCOMPARE(t->LBLvTotOC->text(), u"600,00"_s);
+        // The items between the first and the last, as another workstation's import leaves
+        // them: one unit of 1,00 each.
         executar(u"INSERT INTO fin_occ_arqpedido (NR_OCC, ITEM, QTDE, vOC, vVDA, vSERV, SIT_REG) "
                  "SELECT %1, 1 + seq, 1, 1.00, 1.00, 0.00, 'E' FROM seq_1_to_%2"_s.arg(nr).arg(itens - 2));
         item(t, {u"PN-B"_s, u"3"_s, u"35,55"_s});
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1000);
         QCOMPARE(t->GRIDRELDADOS->texto(1000, 0), u"1000"_s);
-        QCOMPARE(t->LBLTOTALITEMS->text(), cortada ? u"1"_s : u"1000"_s);
-        QCOMPARE(t->LBLvTotOC->text() == totalAntes, cortada);
+        QCOMPARE(t->LBLTOTALITEMS->text(), QString::number(itens));
+        QCOMPARE(t->LBLvTotOC->text(), vTotOC);
+        t->close();
+    }
+
+    // A product customer's grid: the product's code, the part number and the name, the
+    // quantity as stored and the values in Brazilian form; an item whose product left
+    // the register keeps its part number and values with empty code and name.
+    void gradeDeProdutos()
+    {
+        auto *t = abrir();
+        cabecalho(t, 291, u"OCC UM"_s, u"OC-GRADE"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 nr = *t->ordemSalva();
+        item(t, {u"PN-A"_s, u"3"_s, u"1234,50"_s});
+        // Another workstation's item of a product no longer registered.
+        executar(u"INSERT INTO fin_occ_arqpedido (NR_OCC, ITEM, CODPROD, PN_CLIENTE, QTDE, vOC, vVDA, vSERV, SIT_REG) "
+                 "VALUES (%1, 2, 9599, 'PN-SUMIU', 4, 5.00, 6.00, NULL, 'E')"_s.arg(nr));
+        item(t, {u"PN-B"_s, u"1"_s, u"10,00"_s});
+        const QStringList titulos{u"ITEM"_s, u"IDpOCC"_s,  u"CODIGO"_s,  u"PN CLIENTE"_s, u"DESCRIÇÃO DO PRODUTO"_s,
+                                  u"QTDE"_s, u"VL.OC"_s,   u"VL.SERV"_s, u"VL.VDA"_s};
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(0), titulos);
+        const int larguras[] = {600, 800, 800, 2500, 5000, 1200, 1200, 1200, 1200};
+        for (int c = 0; c < 9; ++c) {
+            QCOMPARE(t->GRIDRELDADOS->larguraColuna(c), larguras[c]);
+            QCOMPARE(t->GRIDRELDADOS->alinhamentoColuna(c), c == 1 || c == 2 || c == 3
+                                                                 ? ui::Grade::Alinhamento::EsquerdaCentro
+                                                                 : ui::Grade::Alinhamento::CentroCentro);
+        }
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 3);
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"3"_s);
+        const auto id = [nr](int item) {
+            return valor(u"SELECT IDpOCC FROM fin_occ_arqpedido WHERE NR_OCC = ? AND ITEM = ?"_s, {nr, item});
+        };
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(1).mid(0, 7),
+                 QStringList({u"1"_s, id(1), u"S9501"_s, u"PN-A"_s, u"CONSERTO DE PLACA"_s, u"3"_s, u"1.234,50"_s}));
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(2),
+                 QStringList({u"2"_s, id(2), QString(), u"PN-SUMIU"_s, QString(), u"4"_s, u"5,00"_s, QString(),
+                              u"6,00"_s}));
+        QCOMPARE(t->GRIDRELDADOS->texto(3, 3), u"PN-B"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
         t->close();
     }
 

@@ -1271,6 +1271,48 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
     }
 
+    // The customer's billing type comes from the terms of the order type chosen: the
+    // goods terms for a sale, the service terms for a service or an RMA. The item
+    // detail asks for the order type before the customer.
+    void tfopPeloTipoDeOc_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tfop");
+        QTest::newRow("servico") << u"1-SERVIÇO"_s << u"1"_s;
+        QTest::newRow("venda") << u"2-VENDA"_s << u"2"_s;
+        QTest::newRow("rma") << u"3-RMA"_s << u"1"_s;
+        QTest::newRow("sem tipo") << QString() << QString();
+    }
+    void tfopPeloTipoDeOc()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tfop);
+        teste::occ::rodar(
+            u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(540, 'CLIENTE DELTA LTDA', NULL, 1, 1, NULL, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (540, 1, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (540, 2, 'E');"_s);
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        if (!tipo.isEmpty())
+            teste::escolher(t->CMBTIPO_OCC, tipo);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE DELTA LTDA"_s);
+        QCOMPARE(t->LBLTFOP, tfop);
+        if (tipo.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{u"SELECIONE O TIPO DE OC ,ANTES DE SELECIONAR O CLIENTE ,PARA O SISTEMA OBTER A "
+                                 "INFORMACAO DO TFOP ,INFORMAÇÃO CADASTRADA NA FICHA DO FINANCEIRO DO CLIENTE"_s});
+            QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+            QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+            QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), t->CMBTIPO_OCC);
+            return;
+        }
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->PAINEL->parte.CRS, u"540"_s);
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE DELTA LTDA"_s);
+        QVERIFY(t->LBLcPARTN.isEmpty());
+    }
+
     // A part number the customer no longer uses (its link deleted) names no
     // families: the live link gives the code, whichever was registered first.
     void parteNumeroDesligado()

@@ -583,6 +583,12 @@ GradeItens listarItens(qint32 nrOcc, bool porFamilia)
                             porFamilia ? l.texto(u"NOME_FAMILIA") : l.texto(u"NOME_PRODUTO"), l.texto(u"QTDE"),
                             dinheiro(l, u"vOC"), dinheiro(l, u"vSERV"), dinheiro(l, u"vVDA")});
     }
+    // Past the limit the counter still tells the order's items, not the rows shown.
+    if (g.haMais) {
+        const db::Resultado n =
+            c.consultar(QStringLiteral("SELECT COUNT(ITEM) AS N FROM fin_occ_arqpedido WHERE NR_OCC = ?"), {nrOcc});
+        g.itens = static_cast<int>(n.primeira().inteiro(u"N"));
+    }
     return g;
 }
 

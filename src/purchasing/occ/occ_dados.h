@@ -235,7 +235,7 @@ void abortarOcc(qint32 nrOcc);
 struct GradeItens {
     bool existe = false;
     std::vector<QStringList> linhas;
-    int itens = 0;
+    int itens = 0; // the order's items, also those past the limit
     bool haMais = false; // the order holds more items than the grid shows
 };
 GradeItens listarItens(qint32 nrOcc, bool porFamilia);

@@ -655,10 +655,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDPEDIDO()
             return;
         }
         GRIDRELDADOS->adicionarLinhas(g.linhas);
-        // A grid that left items out keeps the counters and totals as they were;
-        // exactly 1000 items are the whole order.
-        if (g.haMais)
-            return;
+        // A grid that leaves items out still counts and totals the whole order: the
+        // totals are read from the unit rows, not from the grid.
         LBLTOTALITEMS->setText(QString::number(g.itens));
         LBLTOTALSUBITEMS->clear();
         TOTALIZAR_PEDIDO();

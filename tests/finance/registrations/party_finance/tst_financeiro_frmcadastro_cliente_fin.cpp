@@ -571,6 +571,46 @@ private Q_SLOTS:
         QVERIFY(t->LBLIERG->isHidden() && t->LBLCNPJCPF->isHidden());
     }
 
+    // The client deleted at another workstation while its record is on screen: the
+    // save is refused, nothing of the terms or the status is written, and the screen
+    // stays as it was.
+    void clienteExcluidoAntesDeSalvar()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, SPS, SIT_REG) VALUES "
+            "(9131, 'CLI C SUMIDO', 1, 3, 'J', '9131', '556', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES (9131, 1, 'S', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, cMFC, cTFC, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, TFOP, "
+            "SIT_REG) VALUES (9131, 2, 2, 3, 4, 1, 1, 'N', 2, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, cMFC, cTFC, IDtFAT, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, "
+            "TFOP, SIT_REG) VALUES (9131, 2, 1, 4, 7, 70, 1, NULL, NULL, 1, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 9131;"
+                                    "DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9131;"));
+        });
+        const QString gravado = QStringLiteral(
+            "SELECT CONCAT_WS('|', (SELECT CONCAT_WS(',', cMFC, cTFC, CUS, DT_EM, SIT_REG) FROM "
+            "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9131), (SELECT CONCAT_WS(',', cTFC, CUS, DT_EM, SIT_REG) "
+            "FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 9131), (SELECT CONCAT_WS(',', SPS, IFNULL(DT_ATUA, "
+            "'N')) FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 9131), (SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = 9131))");
+        const QString antes = valor(gravado);
+        auto t = abrirComCliente(kManter, 9131, QStringLiteral("CLI C SUMIDO"));
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->CHKConPGTO->setChecked(false);
+        executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 9131"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().contains(
+                     QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO")),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(valor(gravado), antes);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLI C SUMIDO"));
+    }
+
     // A stored record shows a side's instalments only for the operation against a
     // receipt (7), whatever its payment type; the bank slip takes the account instead.
     void parcelasDoRegistroMostrado_data()
@@ -615,6 +655,49 @@ private Q_SLOTS:
             QCOMPARE(l->FRACONTA_MOVIMENTO->isHidden(), op != 3 && op != 15);
             QVERIFY(l->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
         }
+    }
+
+    // The consultation step without a search: from the start it only lays the start out
+    // again; chosen while a search is open it keeps the search, and the client then
+    // picked is shown read-only under its own help line.
+    void consultaSemBusca()
+    {
+        const QString passo = QStringLiteral("CONSULTA FINANCEIRO SEM BUSCA");
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"),
+            QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) "
+                           "VALUES (63, '%1', 35901, 'TST', 'E')")
+                .arg(passo));
+        const auto semPasso = qScopeGuard([] {
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis_doc"), QStringLiteral("DELETE FROM arventis_doc_pse_processo WHERE PSE = 63"));
+        });
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+        QVERIFY(t->CMBSEL->findText(passo) >= 0);
+        QVERIFY(t->PESQUISA->FRAGRID->isHidden());
+        QVERIFY(t->TABGERAL->isHidden());
+
+        escolher(t->CMBSEL, kIncluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PSE, std::optional<qint32>(63));
+        QVERIFY(!t->PESQUISA->FRAGRID->isHidden());
+        teste::escolherParte(t->PESQUISA, QStringLiteral("CLI STATUS 821"), 101);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("DADOS DISPONIVEL PARA CONSULTA"));
+        QVERIFY(!t->TABGERAL->isHidden());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->FRAGERAL, t->COM.FRAFINANCEIRO, t->SERV.FRAFINANCEIRO,
+                                                           t->COM.FRAFATFISCAL, t->SERV.FRAFINANCEIRO_ESPECIFICO,
+                                                           t->FRAOUTRASINFO})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        for (auto b : {ui::Tela::Botao::BTSALVAR, ui::Tela::Botao::BtAlterar, ui::Tela::Botao::BtExcluir})
+            QVERIFY(!t->botao(b)->isVisibleTo(t.get()));
+        QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisibleTo(t.get()));
     }
 
     // Once a client is shown the search frame gives way; maintenance and insertion word

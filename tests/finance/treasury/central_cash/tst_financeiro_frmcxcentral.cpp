@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -448,6 +449,16 @@ private Q_SLOTS:
                                                  << "FAVOR INFORMAR O NR DE CHEQUE" << "CMBTIPO";
         QTest::newRow("saque sem conta") << "SAQUE CONTA" << "S.CARTAO" << QString() << "10"
                                          << "FAVOR INFORMAR A CONTA CORRENTE !" << "CMBCCORRENTE";
+        // A pasted minus, pasted letters or a zero are no amount to move.
+        QTest::newRow("deposito com menos colado") << "RETIRADA" << "DEPOSITO C.CORRENTE" << QString() << "-10,00"
+                                                   << "FAVOR INFORMAR O VALOR PARA DEPOSITO!" << "TxtVlPago";
+        QTest::newRow("transferencia com letras coladas")
+            << "RETIRADA" << "TRANSFERENCIA P/CAIXA" << "DINHEIRO" << "DEZ"
+            << "FAVOR INFORMAR O VALOR DE TRANSFERENCIA!" << "TXTVLTRANSF";
+        QTest::newRow("saque de zero") << "SAQUE CONTA" << "S.CARTAO" << QString() << "0,00"
+                                       << "FAVOR INFORMAR O VALOR DE TRANSFERENCIA!" << "TXTVALORSAQUE";
+        QTest::newRow("saque com menos colado") << "SAQUE CONTA" << "S.CARTAO" << QString() << "-5"
+                                                << "FAVOR INFORMAR O VALOR DE TRANSFERENCIA!" << "TXTVALORSAQUE";
     }
     void verificacoes()
     {
@@ -461,8 +472,13 @@ private Q_SLOTS:
         escolher(t->CMBTIPO, tipo);
         if (!operacao.isEmpty())
             escolher(t->CMBOPERACAO, operacao);
-        for (QLineEdit *caixa : {t->TXTVLTRANSF, t->TxtVlPago, t->TXTVALORSAQUE})
-            caixa->setText(valor);
+        // A text no key could type arrives pasted.
+        const bool colado = valor.contains(QRegularExpression(QStringLiteral("[^0-9,]")));
+        for (QLineEdit *caixa : {t->TXTVLTRANSF, t->TxtVlPago, t->TXTVALORSAQUE}) {
+            caixa->setText(colado ? QString() : valor);
+            if (colado)
+                caixa->insert(valor);
+        }
         servicos().mensagens.limpar();
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
