@@ -1255,6 +1255,38 @@ private Q_SLOTS:
         QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO")});
     }
 
+    // A listed settlement shows in its own currency what is left unpaid, the amount
+    // paid beside it and no date for a payment not made; a consultation that finds
+    // none gives the party up and leaves the list blank, two rows by two columns.
+    void acertosListadosEConsultaVazia()
+    {
+        gravarUmAcerto();
+        rodar(QStringLiteral("UPDATE FIN_ACERTO SET VALOR_ACERTOMOEDA = 1000.00, vPAGO = 400.00, DT_PAGO = NULL, "
+                             "MOEDA_ORIGINAL = NULL, SIT_TITULO = 'F'"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("CONCLUIDOS"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(mensagens(), QStringList());
+        QCOMPARE(t->GRIDCREDITO->colunas(), 11);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 5), QStringLiteral("600,00"));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QString());
+        QCOMPARE(t->GRIDCREDITO->texto(1, 8), QStringLiteral("400,00"));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 9), QString());
+
+        escolher(t->CMBCONSULTA, QStringLiteral("PENDENTES"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUN REGISTRO")});
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->GRIDCREDITO->colunas(), 2);
+        QCOMPARE(t->GRIDCREDITO->linhas(), 2);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 0), QString());
+        QCOMPARE(t->GRIDCREDITO->texto(0, 0), QString());
+    }
+
     // A settlement's items: each side by its bill number, its own value and total; a
     // quotation shows two decimals, the operation twice, an empty column an empty cell.
     void itensDoAcertoPorLado()
