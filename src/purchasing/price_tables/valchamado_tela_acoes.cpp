@@ -4,6 +4,7 @@
 
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
+#include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
@@ -127,6 +128,13 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::GRIDCONTRATO_Click()
     const int linha = GRIDCONTRATO->linhaAtual();
     if (GRIDCONTRATO->linhasDados() == 0 || linha < 1)
         return;
+    // A contract deleted elsewhere since the list was read is told and not
+    // chosen: its prices would be saved under it, beside the contract shown before.
+    const std::optional<qint64> nr = db::chaveNumerica(GRIDCONTRATO->texto(linha, 0));
+    if (!nr || *nr > INT32_MAX || !lerContratoEscolhido(static_cast<qint32>(*nr))) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLNR_CTRATO = GRIDCONTRATO->texto(linha, 0);
     reiniciarEm(ui::modo::SEL);
 }

@@ -150,6 +150,13 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::GRIDCONTRATO_Click()
     const int linha = GRIDCONTRATO->linhaAtual();
     if (GRIDCONTRATO->linhasDados() == 0 || linha < 1)
         return;
+    // A contract deleted elsewhere since the list was read is told and not
+    // chosen: its prices would be saved under it, beside the contract shown before.
+    const std::optional<qint64> nr = db::chaveNumerica(GRIDCONTRATO->texto(linha, 0));
+    if (!nr || *nr > INT32_MAX || !lerContratoEscolhido(static_cast<qint32>(*nr))) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLNR_CTRATO->setText(GRIDCONTRATO->texto(linha, 0));
     reiniciarEm(ui::modo::SEL);
 }

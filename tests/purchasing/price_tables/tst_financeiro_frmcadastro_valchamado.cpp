@@ -134,6 +134,35 @@ class tst_FinanceiroFrmCadastroValChamado : public QObject {
     }
 
 private Q_SLOTS:
+    // A contract deleted elsewhere after the list was read is told and not chosen:
+    // no call-out price is entered under it.
+    void contratoSumidoDaLista()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        const int razao = codigos(t->PESQUISA).indexOf(9601) + 1;
+        QVERIFY(razao > 0);
+        teste::clicarLinha(t->GRIDRAZAO, razao);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, u"9611"_s);
+        QVERIFY(linha > 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET SIT_REG = 'X' WHERE NR_CTRATO = 9611"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET SIT_REG = 'E' WHERE NR_CTRATO = 9611"_s);
+        });
+        servicos().limpar();
+        t->TABGERAL->setCurrentIndex(1);
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->LBLNR_CTRATO, QString());
+        QVERIFY(!t->BtSalvar->isVisible());
+    }
+
     // The client search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
     void legendasDaBusca()
     {

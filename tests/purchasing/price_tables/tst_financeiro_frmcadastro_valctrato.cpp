@@ -353,6 +353,44 @@ private Q_SLOTS:
                  u"250.00|X"_s);
     }
 
+    // A contract deleted elsewhere after the list was read is told and not chosen:
+    // the screen stays on the list, with nothing of the contract shown before
+    // standing under the gone one's number, and no price can be saved for it.
+    void contratoSumidoDaLista()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, u"9611"_s);
+        QVERIFY(linha > 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET SIT_REG = 'X' WHERE NR_CTRATO = 9611"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE adm_contrato SET SIT_REG = 'E' WHERE NR_CTRATO = 9611"_s);
+        });
+        const QString processo = t->LBLPROCESSO;
+        const QString nrAntes = t->LBLNR_CTRATO->text();
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPROCESSO, processo);
+        QVERIFY(processo != u"SEL"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), nrAntes);
+        QVERIFY(nrAntes != u"9611"_s);
+        QVERIFY(t->GRIDCONTRATO->isVisible());
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(precoGravado(9611, 9621), u"NULL"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9611 AND SIT_REG = 'E' AND "
+                       "CODPROD = 9621"_s),
+                 u"0"_s);
+        // The live contract of the same list is still chosen as before.
+        teste::clicarLinha(t->GRIDCONTRATO, linhaDe(t->GRIDCONTRATO, 0, u"9612"_s));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), u"9612"_s);
+    }
+
     // A product found for one contract and left unsaved does not stay, out of sight,
     // behind the product search of the next contract chosen: Salvar asks for one.
     void produtoNaoFicaParaOutroContrato()
