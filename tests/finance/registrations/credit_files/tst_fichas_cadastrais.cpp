@@ -1012,6 +1012,44 @@ private Q_SLOTS:
         QVERIFY(!t->GRIDSOCIO->isHidden());
     }
 
+    // A company deleted by another workstation after the list was read is told;
+    // the company shown before went with "Cancelar", so none stands in the frame
+    // under the gone code.
+    void empresaExcluidaAposALista()
+    {
+        auto t = abrir(Ficha::Empresa);
+        escolher(t->CMBSEL, passoCliente(2245));
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA FICHA"), QStringLiteral("9100"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA FICHA TESTE LTDA"));
+        // Another company is only reached through "Cancelar": the list is hidden.
+        QVERIFY(!t->GRIDDADOS->isVisibleTo(t.get()));
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        escolher(t->CMBSEL, passoCliente(2245));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("PESSOA FICHA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        int linha = -1;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == u"9101")
+                linha = r;
+        QVERIFY(linha > 0);
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_EMPRESA SET SIT_REG = 'X' WHERE CRS = 9101"));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_EMPRESA SET SIT_REG = 'E' WHERE CRS = 9101"));
+        });
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+        QCOMPARE(t->LBLCRS, QStringLiteral("9101"));
+        for (QLabel *l : {t->LBLTIPORAZAO, t->LBLRAZAOSOCIAL, t->LBLCNPJCPF, t->LBLIERG, t->LBLCLASSE, t->LBLCEP,
+                          t->LBLENDERECO, t->LBLCONTATO_PRINCIPAL})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 0);
+    }
+
     // A partner whose class names no document kind, viewed after a legal entity:
     // none of the earlier partner's documents stays in sight under this one.
     void socioSemClasseConhecida_data()
