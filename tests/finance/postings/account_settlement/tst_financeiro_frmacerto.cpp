@@ -588,6 +588,31 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 0);
     }
 
+    // A party picked again after its debits were settled elsewhere: its two credits
+    // in number order, the debit side at zero with an empty list, nothing of the
+    // debits ticked before, no message.
+    void parteSoComCreditos()
+    {
+        auto t = acertar();
+        clicarLinha(t->GridDebito, 1);
+        QCOMPARE(t->LblPagar->text(), QStringLiteral("300,00"));
+        rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET SIT_TITULO = 'F' WHERE TPAF = 'DEBITO' AND CAF = 1"));
+        servicos().limpar();
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(mensagens(), QStringList());
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 0), QStringLiteral("11"));
+        QCOMPARE(t->GRIDCREDITO->texto(2, 0), QStringLiteral("12"));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QString());
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(t->mTEM_CREDITO, QStringLiteral("S"));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->mTEM_DEBITO, QStringLiteral("N"));
+        QCOMPARE(t->GridDebito->linhasDados(), 0);
+        QCOMPARE(t->LblPagar->text(), QString());
+        QVERIFY(!visivel(t->BTACERTAR));
+    }
+
     // A refused cashier leaves the settlement where it was.
     void caixaRecusado()
     {
