@@ -893,6 +893,42 @@ private Q_SLOTS:
         }
     }
 
+    // The complement text: kept while "S/COMPLEMENTO" hides its box and when the box
+    // shows again; a code shown afterwards with no user record empties it and
+    // shows no complement kind.
+    void textoDoComplemento_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("card administrator") << false;
+    }
+    void textoDoComplemento()
+    {
+        QFETCH(bool, banco);
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'I'));
+        partes::BlocoEndereco *e = tela->ENDERECO;
+        e->MSKCEP->setText(QStringLiteral("04077901"));
+        e->MSKCEP_Enter();
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("BLOCO"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("B2"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+        QCOMPARE(e->LBLCCE, valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'")));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("BLOCO"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+        e->MSKCEP->setText(QStringLiteral("04077900"));
+        e->MSKCEP_Enter();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(e->LBLENDERECO->text(), QStringLiteral("RUA TESTE REGISTRO"));
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QString());
+    }
+
     // "CEP" opens the postal-code screen for this registry, which hands the code
     // taken over back into the address; the right-click entries open their screens.
     void telasAbertas()
