@@ -70,6 +70,13 @@ private Q_SLOTS:
             << lista("9611,9612");
         l("307: service contracts in progress") << "307" << "1" << "3" << "9601" << "9601" << "" << "" << "" << V
                                                 << "" << D << D << D << "" << lista("9611");
+        // The step is read as a number for 317 and 291, as text for "307".
+        l("0291 is 291: sale contracts in progress") << "0291" << "1" << "3" << "9601" << "9601" << "" << "" << ""
+                                                    << V << "" << D << D << D << "" << lista("9612");
+        l("0317 is 317: none of type 2") << "0317" << "1" << "3" << "9601" << "9601" << "" << "" << "" << V << ""
+                                         << D << D << D << "" << lista("");
+        l("0307 is no 307: every live contract") << "0307" << "1" << "3" << "9601" << "9601" << "" << "" << "" << V
+                                                 << "" << D << D << D << "" << lista("9611,9612");
         l("a single client by its own code, any status")
             << "305" << "1" << "1" << "9603" << "9603" << "" << "" << "" << V << "" << D << D << D << ""
             << lista("9613");
