@@ -64,7 +64,6 @@ FiltroLista listaDoMes()
     f.datas.tipo = QStringLiteral("MES/ANO");
     f.datas.data = QStringLiteral("02/2023");
     f.tpEmis = 1;
-    f.finNFe = 1;
     f.ordem = OrdemLista::NrNotaFiscal;
     return f;
 }
