@@ -893,6 +893,25 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPO_OPFE->currentIndex(), -1);
     }
 
+    // An operation text two OFE types share: the operation picked from the list of
+    // the type chosen narrows by that type's operation, not the other type's.
+    void operacaoDoTipoEscolhido()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const QString limpar = u"DELETE FROM fiscalztr_ofe WHERE OFE IN (30, 31);"_s;
+        b.executarScript(u"arventis"_s, limpar
+                                            + u"INSERT INTO fiscalztr_ofe (OFE, OPERACAO_ESPECIFICA, IDtOFE, SIT_REG) "
+                                              "VALUES (30, 'DEVOLUÇÃO', 1, 'E'), (31, 'DEVOLUÇÃO', 2, 'E')"_s);
+        const auto depois = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        TelaTeste t;
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"31"_s);
+        escolher(t->CMBTIPO_OPFE, u"SAIDAS"_s);
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"30"_s);
+    }
+
     // The direction and the issuer reshape the kinds of number.
     void escolhasRemodelam()
     {

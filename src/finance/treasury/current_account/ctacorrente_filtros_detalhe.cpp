@@ -4,7 +4,6 @@
 
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
-#include "core/db/leitura.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
@@ -23,31 +22,6 @@
 namespace arv::tesouraria {
 
 using namespace ctacorrente;
-
-namespace {
-
-// The code of a type picked from a list filled for one species: a type of the same
-// text under another species would narrow the search by a type the list never
-// showed. With no species held the text alone decides, a live row first.
-QString codigoDoTipo(const QComboBox *combo, const char *tabela, const char *colunaTexto, const char *colunaCodigo,
-                     const char *colunaEspecie, const QString &especie)
-{
-    const std::optional<qint64> e = db::chaveNumerica(especie);
-    if (!e)
-        return codigoDe(combo, tabela, colunaTexto, colunaCodigo);
-    const db::Resultado r = db::lerEm(
-        QStringLiteral("ARVENTIS"),
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, %1 "
-                       "LIMIT 1")
-            .arg(QLatin1StringView(colunaCodigo), QLatin1StringView(tabela), QLatin1StringView(colunaTexto),
-                 QLatin1StringView(colunaEspecie)),
-        {combo->currentText(), *e});
-    if (r.vazio())
-        return QStringLiteral("0");
-    return QString::number(r.primeira().numero(QString::fromLatin1(colunaCodigo)).value_or(0));
-}
-
-} // namespace
 
 // ---- Filters: movement and cash-operation kinds ----------------------------------------------------
 
@@ -161,8 +135,10 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
             guarda(e.tagTipo, e.nomeTipo, [this, e] {
                 if (e.tipo->currentText().isEmpty())
                     return;
-                *e.codigoTipo = codigoDoTipo(e.tipo, e.tabelaTipo, e.colunaTipo, e.chaveTipo, e.chaveEspecie,
-                                             *e.codigoEspecie);
+                // The type of the species its list was filled for, not another's of the same text.
+                *e.codigoTipo = QString::number(db::OBTER_CODIGO_FILTRO(
+                    e.tipo->currentText(), QString::fromLatin1(e.tabelaTipo), QString::fromLatin1(e.colunaTipo),
+                    QString::fromLatin1(e.chaveTipo), QString::fromLatin1(e.chaveEspecie), *e.codigoEspecie));
                 ATUALIZAR_PESQUISA();
                 if (e.numeroAposTipo) {
                     e.numero->clear();

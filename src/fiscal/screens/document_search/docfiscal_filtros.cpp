@@ -313,8 +313,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
     escolha(CMBOPERACAO_ESPECIFICA, "T-0166-05176", "CMBOPERACAO_ESPECIFICA_Click", [this] {
         if (CMBOPERACAO_ESPECIFICA->currentText().isEmpty())
             return;
-        LBLOFE = QString::number(db::OBTER_CODIGO(CMBOPERACAO_ESPECIFICA->currentText(), QStringLiteral("fiscalztr_ofe"),
-                                                  QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("OFE")));
+        // The operation of the type its list was filled for, not another type's of the same text.
+        LBLOFE = QString::number(db::OBTER_CODIGO_FILTRO(CMBOPERACAO_ESPECIFICA->currentText(),
+                                                         QStringLiteral("fiscalztr_ofe"),
+                                                         QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("OFE"),
+                                                         QStringLiteral("IDtOFE"), LBLIDtOFE));
         ATUALIZAR_PESQUISA();
     });
     escolha(CMBSTATUS_ARVENTIS, "T-0166-05999", "CMBSTATUS_ARVENTIS_Click", [this] {
