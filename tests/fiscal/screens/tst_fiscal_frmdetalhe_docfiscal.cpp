@@ -910,6 +910,13 @@ private Q_SLOTS:
         escolher(t->CMBTIPO_OPFE, u"SAIDAS"_s);
         escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
         QCOMPARE(t->LBLOFE, u"30"_s);
+        // The type given up by its caption leaves its operations in sight: one picked
+        // from them is still that type's.
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        QTest::mouseClick(t->LBLMTIPOOFE, Qt::LeftButton);
+        QVERIFY(t->LBLIDtOFE.isEmpty());
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"31"_s);
     }
 
     // The direction and the issuer reshape the kinds of number.

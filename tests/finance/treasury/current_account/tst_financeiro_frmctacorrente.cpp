@@ -1515,6 +1515,12 @@ private Q_SLOTS:
         QTest::newRow("saque") << "FIN_CONTA_MOVE_SAQUE_IDTIPO (IDtSAQUE, TIPO_SAQUE, IDeSAQUE, SIT_REG)"
                                << "(20, 'TIPO COMUM', 1, 'E'), (21, 'TIPO COMUM', 3, 'E')"
                                << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_SAQUE=TIPO COMUM" << "IDtSAQUE";
+        // The species given up by the caption leaves the list of its types in sight: a
+        // type picked from it is still that species' type.
+        QTest::newRow("deposito, especie largada pela legenda")
+            << "FIN_CONTA_MOVE_DEPO_IDTIPO (IDtDEPO, TIPO_DEPO, IDeDEPO, SIT_REG)"
+            << "(20, 'TIPO COMUM', 1, 'E'), (21, 'TIPO COMUM', 2, 'E')"
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|LBLMTIPO_DEPO|CMBTIPO_DEPO=TIPO COMUM" << "IDtDEPO";
     }
     void tipoDaEspecieEscolhida()
     {
@@ -1534,6 +1540,11 @@ private Q_SLOTS:
         auto t = abrir();
         conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
         for (const QString &p : passos.split(u'|')) {
+            if (!p.contains(u'=')) {
+                QTest::mouseClick(t->findChild<QLabel *>(p), Qt::LeftButton);
+                QCOMPARE(t->LBLIDeDEPO, QString());
+                continue;
+            }
             auto *c = t->findChild<QComboBox *>(p.section(u'=', 0, 0));
             QVERIFY(c);
             teste::escolher(c, p.section(u'=', 1));
