@@ -122,6 +122,24 @@ qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &
     return codigoDaPrimeira(r, colunaResultado);
 }
 
+qint32 OBTER_CODIGO_FILTRO(const QString &valor, const QString &tabela, const QString &colunaBusca,
+                           const QString &colunaResultado, const QString &colunaFiltro, const QString &filtro)
+{
+    const std::optional<qint64> f = chaveNumerica(filtro);
+    if (!f)
+        return OBTER_CODIGO(valor, tabela, colunaBusca, colunaResultado);
+    const QString ordem = guardaSituacao(tabela)
+                              ? QStringLiteral(" ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END")
+                              : QString();
+    const Resultado r = lerEm(kArventis,
+                              selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
+                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ? AND ")
+                                  + exigirIdentificador(colunaFiltro) + QStringLiteral(" = ?") + ordem
+                                  + QStringLiteral(" LIMIT 1"),
+                              {valor, *f});
+    return codigoDaPrimeira(r, colunaResultado);
+}
+
 QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,
                     const QString &colunaResultado)
 {

@@ -19,6 +19,13 @@ class Conexao;
 qint32 OBTER_CODIGO(const QString &valor, const QString &tabela,
                     const QString &colunaBusca, const QString &colunaResultado);
 
+// OBTER_CODIGO among the rows of a list filled for one parent (a species, a type):
+// the filter column equals the parent's code held as text. Another parent's row of
+// the same text would give a code the list never showed. With no parent code held
+// (empty or no number) the text alone decides.
+qint32 OBTER_CODIGO_FILTRO(const QString &valor, const QString &tabela, const QString &colunaBusca,
+                           const QString &colunaResultado, const QString &colunaFiltro, const QString &filtro);
+
 // A column of the row whose numeric key column equals the key text, as text;
 // "NÃO OBTIDO-STR" when none (or the key is no number), "VERIFICAR CAMPO NULO" for NULL.
 QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,

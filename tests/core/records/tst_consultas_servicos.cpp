@@ -344,6 +344,45 @@ private Q_SLOTS:
                                                                QStringLiteral("PRZ_VS) FROM x --"), 1));
     }
 
+    // A code among the rows of one parent (the list filled for a species): another
+    // parent's row of the same text gives no code; with no parent held the text alone
+    // decides, a live row first.
+    void codigoNoFiltro_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<qint32>("codigo");
+        QTest::newRow("da especie") << "TIPO PARTILHADO" << "2" << 21;
+        QTest::newRow("da outra especie") << "TIPO PARTILHADO" << "1" << 20;
+        QTest::newRow("viva antes da apagada") << "TIPO PARTILHADO" << "3" << 23;
+        // -1: the code of the text alone, as OBTER_CODIGO gives it.
+        QTest::newRow("sem especie") << "TIPO PARTILHADO" << "" << -1;
+        QTest::newRow("especie ilegivel") << "TIPO PARTILHADO" << "ABC" << -1;
+        QTest::newRow("especie sem o tipo") << "TIPO PARTILHADO" << "4" << 0;
+        QTest::newRow("especie nenhuma") << "TIPO PARTILHADO" << "0" << 0;
+        QTest::newRow("texto de nenhuma") << "NENHUM" << "2" << 0;
+    }
+    void codigoNoFiltro()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, especie);
+        QFETCH(qint32, codigo);
+        const QString limpar = QStringLiteral("DELETE FROM FIN_CONTA_MOVE_DEPO_IDTIPO WHERE IDtDEPO BETWEEN 20 AND 23;");
+        banco().executarScript(QStringLiteral("arventis"),
+                               limpar
+                                   + QStringLiteral("INSERT INTO FIN_CONTA_MOVE_DEPO_IDTIPO (IDtDEPO, TIPO_DEPO, IDeDEPO, "
+                                                    "SIT_REG) VALUES (20, 'TIPO PARTILHADO', 1, 'E'), "
+                                                    "(21, 'TIPO PARTILHADO', 2, 'E'), (22, 'TIPO PARTILHADO', 3, 'X'), "
+                                                    "(23, 'TIPO PARTILHADO', 3, 'E')"));
+        const auto depois = qScopeGuard([&] { banco().executarScript(QStringLiteral("arventis"), limpar); });
+        const qint32 soTexto = OBTER_CODIGO(texto, QStringLiteral("FIN_CONTA_MOVE_DEPO_IDTIPO"), QStringLiteral("TIPO_DEPO"),
+                                            QStringLiteral("IDtDEPO"));
+        QVERIFY(soTexto != 22);
+        QCOMPARE(OBTER_CODIGO_FILTRO(texto, QStringLiteral("FIN_CONTA_MOVE_DEPO_IDTIPO"), QStringLiteral("TIPO_DEPO"),
+                                     QStringLiteral("IDtDEPO"), QStringLiteral("IDeDEPO"), especie),
+                 codigo < 0 ? soTexto : codigo);
+    }
+
     void codigosECampos()
     {
         banco().executarScript(QStringLiteral("arventis"),

@@ -604,6 +604,29 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.nrFiscal, std::optional<qint32>(74005));
     }
 
+    // A listed document deleted at another workstation before its row is clicked
+    // opens nothing: the click looks the fiscal number up again and finds it gone.
+    void linhaExcluidaEmOutraEstacao()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+        QTest::mouseClick(t->LBLMFORMADEEMI, Qt::LeftButton);
+        QTest::mouseClick(t->LBLMFINALIDADE, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s, u"74005"_s}));
+        db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        outra.executar(u"UPDATE FISCAL_ARQLF SET SIT_REG = 'X' WHERE NR_FISCAL = 74005"_s);
+        const auto voltar = qScopeGuard(
+            [&outra] { outra.executar(u"UPDATE FISCAL_ARQLF SET SIT_REG = 'E' WHERE NR_FISCAL = 74005"_s); });
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        QCOMPARE(t.abertas.size(), size_t(0));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero "
+                             "Digitado Esta Correto "_s});
+        QCOMPARE(t->GRIDDADOS->texto(3, 0), u"74005"_s);
+    }
+
     // The purpose chooses the natures offered, never the documents listed: a return
     // is listed under the normal purpose the search starts with, and under any other.
     void finalidadeNaoEstreitaALista()
@@ -891,6 +914,32 @@ private Q_SLOTS:
         QVERIFY(t->LBLOFE.isEmpty());
         QCOMPARE(t->LBLIDtOFE, u"2"_s);
         QCOMPARE(t->CMBTIPO_OPFE->currentIndex(), -1);
+    }
+
+    // An operation text two OFE types share: the operation picked from the list of
+    // the type chosen narrows by that type's operation, not the other type's.
+    void operacaoDoTipoEscolhido()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const QString limpar = u"DELETE FROM fiscalztr_ofe WHERE OFE IN (30, 31);"_s;
+        b.executarScript(u"arventis"_s, limpar
+                                            + u"INSERT INTO fiscalztr_ofe (OFE, OPERACAO_ESPECIFICA, IDtOFE, SIT_REG) "
+                                              "VALUES (30, 'DEVOLUÇÃO', 1, 'E'), (31, 'DEVOLUÇÃO', 2, 'E')"_s);
+        const auto depois = qScopeGuard([&] { b.executarScript(u"arventis"_s, limpar); });
+        TelaTeste t;
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"31"_s);
+        escolher(t->CMBTIPO_OPFE, u"SAIDAS"_s);
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"30"_s);
+        // The type given up by its caption leaves its operations in sight: one picked
+        // from them is still that type's.
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        QTest::mouseClick(t->LBLMTIPOOFE, Qt::LeftButton);
+        QVERIFY(t->LBLIDtOFE.isEmpty());
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"DEVOLUÇÃO"_s);
+        QCOMPARE(t->LBLOFE, u"31"_s);
     }
 
     // The direction and the issuer reshape the kinds of number.

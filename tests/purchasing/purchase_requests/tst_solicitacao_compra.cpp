@@ -787,6 +787,28 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A request deleted at another workstation after it was shown stages nothing: no
+    // header or item rows of a request that no longer is, and no sheet for it.
+    void impressaoDeSolicitacaoExcluida()
+    {
+        const qint32 n = solicitacao(151, {{1, 501, u"2"_s, 151}});
+        auto *t = abrir(QString());
+        escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            outra.executar(u"UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?"_s, {n});
+        }
+        t->BTIMPRIMIR->click();
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"_s, {n}), u"0"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = ?"_s, {n}), u"0"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(!svc().encerramento.encerrada());
+        delete t;
+    }
+
     // A writer that fails is registered under its own tag and name, not its button's.
     void falhaDoGravador_data()
     {

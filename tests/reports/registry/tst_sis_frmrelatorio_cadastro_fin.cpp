@@ -592,6 +592,42 @@ private Q_SLOTS:
         QCOMPARE(linhasDaSessao(nLOG), 0);
     }
 
+    // The party given up, by its name or by the type's caption: the party grouping
+    // comes back unticked, and the next search lists every client's pending items.
+    void parteLargadaDevolveAgrupamento_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("nome") << false;
+        QTest::newRow("legenda do tipo") << true;
+    }
+    void parteLargadaDevolveAgrupamento()
+    {
+        QFETCH(bool, pelaLegenda);
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        pesquisar();
+        const int todos = linhasDaSessao(t->nLOG);
+        QVERIFY(todos > 1);
+        t->CHKAGRP_RAZAO->setChecked(true);
+        escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
+        QVERIFY(!t->CHKAGRP_RAZAO->isVisible());
+        QVERIFY(!t->CHKAGRP_RAZAO->isChecked());
+        pesquisar();
+        QCOMPARE(linhasDaSessao(t->nLOG), 1);
+        QTest::mouseClick(pelaLegenda ? t->PAINEL->LBLMTIPORAZAO : t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->CHKAGRP_RAZAO->isVisible());
+        QVERIFY(!t->CHKAGRP_RAZAO->isChecked());
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+        pesquisar();
+        QCOMPARE(linhasDaSessao(t->nLOG), todos);
+        QCOMPARE(t->AGRUPAMENTO_SINTETICO, u"+PRODUTO"_s);
+    }
+
     // A product with a second client part number: the item list shows and counts each
     // item once; the grouped list shows a group once per part number, and counts it
     // and adds its quantity once.

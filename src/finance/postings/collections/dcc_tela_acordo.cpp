@@ -213,6 +213,10 @@ void FINANCEIRO_FRMDCC::TXTENCARGO_LostFocus()
     // Charges that count as none show none, not a sum the agreement leaves out.
     if (!TXTENCARGO->text().trimmed().isEmpty() && !contaComoEncargo(TXTENCARGO->text()))
         TXTENCARGO->clear();
+    // A count already chosen shows the instalments of the new value: those of the
+    // charges typed before are not what the agreement's bills will take.
+    if (!CMBPARCELA->currentText().isEmpty())
+        CMBPARCELA_Click();
 }
 
 void FINANCEIRO_FRMDCC::CMBPARCELA_Click()

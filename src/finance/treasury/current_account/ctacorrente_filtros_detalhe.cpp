@@ -23,6 +23,10 @@ namespace arv::tesouraria {
 
 using namespace ctacorrente;
 
+namespace {
+constexpr const char *kEspecieDaLista = "especieDaLista";
+} // namespace
+
 // ---- Filters: movement and cash-operation kinds ----------------------------------------------------
 
 void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_MOVE_Click()
@@ -127,6 +131,8 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
                 ui::PREENCHER_COMBO_FILTRO(e.tipo, QString::fromLatin1(e.tabelaTipo),
                                            QString::fromLatin1(e.colunaTipo), QString::fromLatin1(e.chaveEspecie),
                                            *e.codigoEspecie);
+                // The species the list shows the types of, kept past its caption's click.
+                e.tipo->setProperty(kEspecieDaLista, *e.codigoEspecie);
                 e.codigoTipo->clear();
                 e.tipo->setFocus(Qt::OtherFocusReason);
             });
@@ -135,7 +141,11 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
             guarda(e.tagTipo, e.nomeTipo, [this, e] {
                 if (e.tipo->currentText().isEmpty())
                     return;
-                *e.codigoTipo = codigoDe(e.tipo, e.tabelaTipo, e.colunaTipo, e.chaveTipo);
+                // The type of the species its list was filled for, not another's of the same text.
+                *e.codigoTipo = QString::number(db::OBTER_CODIGO_FILTRO(
+                    e.tipo->currentText(), QString::fromLatin1(e.tabelaTipo), QString::fromLatin1(e.colunaTipo),
+                    QString::fromLatin1(e.chaveTipo), QString::fromLatin1(e.chaveEspecie),
+                    e.tipo->property(kEspecieDaLista).toString()));
                 ATUALIZAR_PESQUISA();
                 if (e.numeroAposTipo) {
                     e.numero->clear();

@@ -258,6 +258,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_OPFE_Click()
                                                  QStringLiteral("IDtOFE")));
     ui::PREENCHER_COMBO_FILTRO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),
                                QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("IDtOFE"), LBLIDtOFE);
+    // The type the list shows the operations of, kept past its caption's click.
+    CMBOPERACAO_ESPECIFICA->setProperty(docfiscal::kTipoDaLista, LBLIDtOFE);
     // The refilled list shows no operation: the code behind it goes too, or the
     // search would narrow by an operation no longer in sight. The list on show was
     // narrowed by it, so the search is offered again.
@@ -313,8 +315,12 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
     escolha(CMBOPERACAO_ESPECIFICA, "T-0166-05176", "CMBOPERACAO_ESPECIFICA_Click", [this] {
         if (CMBOPERACAO_ESPECIFICA->currentText().isEmpty())
             return;
-        LBLOFE = QString::number(db::OBTER_CODIGO(CMBOPERACAO_ESPECIFICA->currentText(), QStringLiteral("fiscalztr_ofe"),
-                                                  QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("OFE")));
+        // The operation of the type its list was filled for, not another type's of the same text.
+        LBLOFE = QString::number(db::OBTER_CODIGO_FILTRO(CMBOPERACAO_ESPECIFICA->currentText(),
+                                                         QStringLiteral("fiscalztr_ofe"),
+                                                         QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("OFE"),
+                                                         QStringLiteral("IDtOFE"),
+                                                         CMBOPERACAO_ESPECIFICA->property(docfiscal::kTipoDaLista).toString()));
         ATUALIZAR_PESQUISA();
     });
     escolha(CMBSTATUS_ARVENTIS, "T-0166-05999", "CMBSTATUS_ARVENTIS_Click", [this] {

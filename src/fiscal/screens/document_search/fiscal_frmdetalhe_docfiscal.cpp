@@ -374,6 +374,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBNOME_PRENOTA, QStringLiteral("ztr_prenota"), QStringLiteral("NOME_PRENOTA"));
     ui::PREENCHER_COMBO_TODOS(CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"), QStringLiteral("TIPO_OFE"));
     ui::PREENCHER_COMBO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"), QStringLiteral("OPERACAO_ESPECIFICA"));
+    // Every type's operations: none narrows the code of the one picked.
+    CMBOPERACAO_ESPECIFICA->setProperty(docfiscal::kTipoDaLista, QString());
     // Due and payment dates belong to no fiscal document: only its own two dates are offered.
     CMBFILTRO->clear();
     CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data NFE")});

@@ -41,6 +41,9 @@ struct FiltroLista {
 
 // The columns of the list, in grid order; the last three only for the NF-e model 55.
 inline constexpr int kColunasLista = 15;
+
+// Property of the specific-operation list: the OFE type its operations were filled for.
+inline constexpr const char *kTipoDaLista = "tipoDaLista";
 inline constexpr int kColunasComuns = 12;
 bool colunasNfe(qint32 modelo);
 

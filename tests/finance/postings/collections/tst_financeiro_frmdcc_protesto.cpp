@@ -610,6 +610,30 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // The instalment value follows the agreement value: charges changed after the count
+    // was chosen show the instalments of the new value, which the new payable's bills
+    // take, not those of the charges typed before.
+    void parcelaSegueEncargos()
+    {
+        Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+        QVERIFY(t);
+        t->LBLTOTDIVIDA->setText(u"1.000,00"_s);
+        t->TXTENCARGO->setText(u"150,00"_s);
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"1150"_s);
+        teste::escolher(t->CMBPARCELA, u"3"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"383,3333"_s);
+        t->TXTENCARGO->setText(u"200,00"_s);
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"1200"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"400"_s);
+        // Nothing typed: the agreement is the debt.
+        t->TXTENCARGO->clear();
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"1000"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"333,3333"_s);
+    }
+
     // "Concluir" needs a party, the kind, a valid due date and a count; nothing is asked or written before.
     void acordoChecagens_data()
     {

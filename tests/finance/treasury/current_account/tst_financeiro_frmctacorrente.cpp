@@ -1499,6 +1499,59 @@ private Q_SLOTS:
         QCOMPARE(*rotulo, QString());
     }
 
+    // A type text that two species share: the type picked from the list of the
+    // species chosen takes that species' code, not the other's (which the search
+    // would narrow by, beside the species, and find nothing).
+    void tipoDaEspecieEscolhida_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("deposito")
+            << "FIN_CONTA_MOVE_DEPO_IDTIPO (IDtDEPO, TIPO_DEPO, IDeDEPO, SIT_REG)"
+            << "(20, 'TIPO COMUM', 1, 'E'), (21, 'TIPO COMUM', 2, 'E')"
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|CMBTIPO_DEPO=TIPO COMUM" << "IDtDEPO";
+        QTest::newRow("saque") << "FIN_CONTA_MOVE_SAQUE_IDTIPO (IDtSAQUE, TIPO_SAQUE, IDeSAQUE, SIT_REG)"
+                               << "(20, 'TIPO COMUM', 1, 'E'), (21, 'TIPO COMUM', 3, 'E')"
+                               << "CMBTIPO_MOVE=SAQUE|CMBESPECIE_SAQUE=CHEQUE|CMBTIPO_SAQUE=TIPO COMUM" << "IDtSAQUE";
+        // The species given up by the caption leaves the list of its types in sight: a
+        // type picked from it is still that species' type.
+        QTest::newRow("deposito, especie largada pela legenda")
+            << "FIN_CONTA_MOVE_DEPO_IDTIPO (IDtDEPO, TIPO_DEPO, IDeDEPO, SIT_REG)"
+            << "(20, 'TIPO COMUM', 1, 'E'), (21, 'TIPO COMUM', 2, 'E')"
+            << "CMBTIPO_MOVE=DEPOSITO|CMBESPECIE_DEPO=CHEQUE|LBLMTIPO_DEPO|CMBTIPO_DEPO=TIPO COMUM" << "IDtDEPO";
+    }
+    void tipoDaEspecieEscolhida()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, linhas);
+        QFETCH(QString, passos);
+        QFETCH(QString, codigo);
+        const QString nomeTabela = tabela.section(u' ', 0, 0);
+        const QString chave = tabela.section(u'(', 1).section(u',', 0, 0);
+        const auto limpar = [&] {
+            fx::rodar(QStringLiteral("DELETE FROM ") + nomeTabela + QStringLiteral(" WHERE ") + chave
+                      + QStringLiteral(" IN (20, 21)"));
+        };
+        limpar();
+        const auto depois = qScopeGuard(limpar);
+        fx::rodar(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" VALUES ") + linhas);
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        for (const QString &p : passos.split(u'|')) {
+            if (!p.contains(u'=')) {
+                QTest::mouseClick(t->findChild<QLabel *>(p), Qt::LeftButton);
+                QCOMPARE(t->LBLIDeDEPO, QString());
+                continue;
+            }
+            auto *c = t->findChild<QComboBox *>(p.section(u'=', 0, 0));
+            QVERIFY(c);
+            teste::escolher(c, p.section(u'=', 1));
+        }
+        QCOMPARE(codigo == u"IDtDEPO" ? t->LBLIDtDEPO : t->LBLIDtSAQUE, QStringLiteral("21"));
+    }
+
     // A sub-frame's choices stay, hidden, when another kind is chosen; the list of
     // the kind on show is then the same as without them.
     void escolhasEscondidasDoOutroTipo_data()
