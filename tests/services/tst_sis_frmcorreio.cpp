@@ -1051,6 +1051,30 @@ private Q_SLOTS:
         QCOMPARE(t->TXTDDD->text(), u"19"_s);
     }
 
+    // A city whose row holds no state or no area code leaves that field as the
+    // city chosen before set it; the other field follows the new city.
+    void cidadeSemUfOuDddMantemOCampo()
+    {
+        rodar(u"INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (31, 'MG', 'MINAS GERAIS', 'E') "
+              "ON DUPLICATE KEY UPDATE UF = VALUES(UF);"
+              "INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3100902, 'CIDADE SEM DDD', 31, 'E'), "
+              "(3500902, 'CIDADE SEM UF', NULL, 'E') ON DUPLICATE KEY UPDATE CIDADE = VALUES(CIDADE), "
+              "cUF = VALUES(cUF), SIT_REG = VALUES(SIT_REG);"
+              "DELETE FROM ztr_cidade_ddd WHERE cMun = 3100902;"
+              "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3500902, '17', 'E') "
+              "ON DUPLICATE KEY UPDATE DDD = VALUES(DDD);"_s);
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        escolher(t->CMBCIDADE, u"SAO PAULO"_s);
+        QCOMPARE(t->LBLUF->text(), u"SP"_s);
+        QCOMPARE(t->TXTDDD->text(), u"11"_s);
+        escolher(t->CMBCIDADE, u"CIDADE SEM DDD"_s);
+        QCOMPARE(t->LBLUF->text(), u"MG"_s);
+        QCOMPARE(t->TXTDDD->text(), u"11"_s);
+        escolher(t->CMBCIDADE, u"CIDADE SEM UF"_s);
+        QCOMPARE(t->LBLUF->text(), u"MG"_s);
+        QCOMPARE(t->TXTDDD->text(), u"17"_s);
+    }
+
     void contagemSegueALista()
     {
         mensagem(9095, 7, 925);
