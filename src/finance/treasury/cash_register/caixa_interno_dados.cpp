@@ -431,9 +431,12 @@ std::optional<SessaoCaixa> sessaoAbertaDaConta(qint32 cCTA)
 std::optional<CaixaFisico> caixaPeloNumero(const QString &NR_CXA)
 {
     db::Conexao c = abrir();
+    // The register the list offered: a number two registers share is the free one's,
+    // not a register in use that holds it with a lower key.
     const db::Resultado r = c.consultar(QStringLiteral("SELECT IDcaixa, NR_CXA, NOME_CXA FROM FIN_CONTA_CTACXA_ARQUIVO "
-                                                       "WHERE NR_CXA = ? AND SIT_REG = 'E' ORDER BY IDcaixa LIMIT 1"),
-                                        {NR_CXA});
+                                                       "WHERE NR_CXA = ? AND SIT_REG = 'E' "
+                                                       "ORDER BY CASE WHEN SPS = ? THEN 0 ELSE 1 END, IDcaixa LIMIT 1"),
+                                        {NR_CXA, statusCaixa::Livre});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -405,6 +406,30 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("1"));
         rodar(QStringLiteral("DELETE FROM venda_comanda"));
         servicos().limpar();
+    }
+
+    // Two registers share a number: the list offers it for the free one, and the
+    // opening takes that one, not the register in use with the lower key.
+    void numeroDeDoisCaixasAbreOLivre()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) "
+                             "VALUES (4, 'CAIXA 03 B', 4, '003', 781, 'E')"));
+        const auto semOCaixa =
+            qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 4")); });
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ABERTURA DE CAIXA"));
+        QCOMPARE(itens(t->CMBNR_CXA), (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+        teste::escolher(t->CMBNR_CXA, QStringLiteral("003"));
+        QCOMPARE(t->LBLNR_CXA->text(), QStringLiteral("003"));
+        digitar(t->TXTABERTURADH, QStringLiteral("80,00"));
+        t->BtSalvar->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', C.IDcaixa, C.NR_CXA, C.ABERTURA, O.cCTA, O.SPS) "
+                                      "FROM FIN_CONTA_OPCX_CAIXA C JOIN fin_conta_opcx O ON O.NR_OPCX = C.NR_OPCX")),
+                 QStringLiteral("4|003|80.00|5|778"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(IDcaixa, ':', SPS) ORDER BY IDcaixa) "
+                                      "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NR_CXA = '003'")),
+                 QStringLiteral("3:783,4:780"));
     }
 
     void caixaTomadoPorOutroOperador()
