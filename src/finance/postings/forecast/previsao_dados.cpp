@@ -673,9 +673,15 @@ ResultadoPrevisao gravarPosicao(const ContextoPrevisao &ctx, const PosicaoFatura
         ResultadoPrevisao r;
         const FaturaTravada f = travarFatura(c, ctx, p.NR_FATURA, Exige::AguardaPosicao,
                                              QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
+        // The batch the invoice is in now, read under the invoice's lock, before the one
+        // the report showed: another workstation may have positioned the invoice since,
+        // and a batch of its own here would stay behind empty and open, its forecast
+        // naming one batch and its batch row another.
+        const std::optional<qint32> atual = v::codigoDoBanco(c.valor(
+            QStringLiteral("SELECT NR_PrevPag FROM fin_receita_fatura_prevpag WHERE FATURA_VIVA = ?"), {p.NR_FATURA}));
         qint32 lote = 0;
-        if (p.NR_PrevPag) {
-            lote = travarLote(c, *p.NR_PrevPag);
+        if (atual || p.NR_PrevPag) {
+            lote = travarLote(c, atual ? *atual : *p.NR_PrevPag);
         } else {
             // The batch is the chosen customer's; a report row of another customer
             // makes one of the invoice's own customer.

@@ -1302,6 +1302,66 @@ private Q_SLOTS:
                  QStringLiteral("0|0|0"));
     }
 
+    // The report shows an invoice without a batch, and another workstation positions it
+    // into one meanwhile; the position confirmed here goes into that batch, so no second,
+    // empty batch is made and the invoice's forecast and its batch row name one batch.
+    // A row naming a batch another workstation removed, the invoice since put into a new
+    // one, is confirmed into the new one.
+    void confirmarPosicaoComLoteDeOutraEstacao()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtConfirmar->click();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        QCOMPARE(t->LBLNR_FATURA->text(), QStringLiteral("000000100"));
+        QCOMPARE(t->LBLNR_PrevPag, QString());
+
+        pv::ContextoPrevisao outra;
+        outra.pse = pv::PASSO_POSICAO;
+        outra.cliente.IDtRS = 1;
+        outra.cliente.CRS = 901;
+        outra.CUS = 7;
+        pv::PosicaoFatura p;
+        p.NR_FATURA = 100;
+        p.previsao = QDate(2024, 7, 25);
+        p.IR_CLIENTE = QStringLiteral("IR-OUTRA");
+        const auto daOutra = pv::gravarPosicao(outra, p).loteCriado;
+        QVERIFY(daOutra);
+
+        t->MSKDT_PPGTO->setText(QStringLiteral("28/07/2024"));
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-AQUI"));
+        t->BTCONFIRMASEL->click();
+        const QString lote = QString::number(*daOutra);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, SPS FROM fin_prevpag")), lote + QStringLiteral("|777"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, DT_VCTO, DT_PrevPag, IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita")),
+                 lote + QStringLiteral("|2024-07-10|2024-07-28|IR-AQUI"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, DT_VCTO, IR_CLIENTE FROM fin_receita_fatura_prevpag")),
+                 lote + QStringLiteral("|2024-07-28|IR-OUTRA"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-28"));
+        QCOMPARE(t->GRIDRELATORIO->texto(1, 13), lote);
+
+        // The row now names the batch; the other workstation removes it and positions
+        // the invoice anew.
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        QCOMPARE(t->LBLNR_PrevPag, lote);
+        QVERIFY(pv::retirarFatura(outra, 100).ok());
+        QVERIFY(pv::confirmarFaturas(outra, {100}).ok());
+        p.IR_CLIENTE = QStringLiteral("IR-NOVA");
+        const auto novo = pv::gravarPosicao(outra, p).loteCriado;
+        QVERIFY(novo && *novo != *daOutra);
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-DEPOIS"));
+        t->BTCONFIRMASEL->click();
+        const QString loteNovo = QString::number(*novo);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag")), loteNovo);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, IR_CLIENTE FROM fin_prevpag_arqdados_receita")),
+                 loteNovo + QStringLiteral("|IR-DEPOIS"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, IR_CLIENTE FROM fin_receita_fatura_prevpag")),
+                 loteNovo + QStringLiteral("|IR-NOVA"));
+        QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
+    }
+
     // The ordering after a search: a choice offers the search again and keeps the
     // list; a typed text the search does not know orders nothing and says nothing;
     // its caption empties the choice and leaves the list as it is.
