@@ -335,6 +335,25 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
     return resposta;
 }
 
+namespace {
+
+Aviso cepNaoLocalizado()
+{
+    return Aviso{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR "
+                                "FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO."),
+                 QString(), Aviso::Icone::Nenhum};
+}
+
+} // namespace
+
+Verificacao CONSISTIR_CEP_LISTADO(qint32 idCep)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    if (con.consultar(QStringLiteral("SELECT 1 FROM ZTR_CEP WHERE IDcep = ?"), {idCep}).vazio())
+        return Verificacao::recusada(cepNaoLocalizado());
+    return Verificacao::aceita();
+}
+
 // A homologated code, by a user ("U") or by the system ("H"), is a registered one
 // as much as one saved without homologation ("E"): a new row of it would stand
 // beside it, and a consultation would tell it missing.
@@ -349,9 +368,7 @@ Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
         {cep});
     if (r.vazio()) {
         if (pse == 17 || pse == 18)
-            return Verificacao::recusada(Aviso{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR "
-                                                              "FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO."),
-                                               QString(), Aviso::Icone::Nenhum});
+            return Verificacao::recusada(cepNaoLocalizado());
         return Verificacao::aceita();
     }
     if (pse == 16 && r.primeira().inteiro(u"IDtCEP") == 1) {

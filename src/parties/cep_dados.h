@@ -67,6 +67,10 @@ qint32 tipoCepPorCodigo(const QString &cep);
 // code is never imported; the answer then carries the message for the user.
 db::ComAviso<bool> CONSULTAR_CEP(const QString &cep);
 
+// A row picked from the search list, refused as a code not registered when another
+// workstation deleted it since the list was read.
+db::Verificacao CONSISTIR_CEP_LISTADO(qint32 idCep);
+
 // Existence of a typed code among the live rows, by process step (16 new code,
 // 17/18 look-up).
 db::Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse);

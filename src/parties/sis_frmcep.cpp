@@ -300,6 +300,11 @@ std::optional<ui::Inconsistencia> SIS_FRMCEP::CONSISTE()
 
 void SIS_FRMCEP::cepEscolhido(const QString &cep, const QString &idCep)
 {
+    // A code deleted since the list was read is not picked: its key would be shown
+    // empty and handed back to the opener. The list stays for another pick.
+    if ((PSE == PASSO_CONSULTAR || PSE == PASSO_MANUTENCAO)
+        && !ui::aceitar(CONSISTIR_CEP_LISTADO(idCep.toInt()), this))
+        return;
     FRACADASTRO->MSKCEP->setText(cep);
     LBLIDcep->setText(idCep);
     if (PSE == PASSO_CONSULTAR || PSE == PASSO_MANUTENCAO)

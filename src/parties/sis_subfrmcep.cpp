@@ -3,6 +3,7 @@
 #include "parties/cep_dados.h"
 #include "parties/receptores.h"
 
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -261,6 +262,10 @@ void SIS_SUBFRMCEP::GRIDDADOS_Click()
 {
     const int linha = GRIDDADOS->linhaAtual();
     if (GRIDDADOS->linhas() <= 1 || linha < 1)
+        return;
+    // A street deleted since the list was read is not chosen: "Confirmar" would hand
+    // its key back to the opener. The list stays for another pick.
+    if (!ui::aceitar(CONSISTIR_CEP_LISTADO(GRIDDADOS->texto(linha, 8).toInt()), this))
         return;
     LBLIDcep->setText(GRIDDADOS->texto(linha, 8));
     reiniciarEm(modo::SEL);

@@ -721,6 +721,61 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // A code deleted by another workstation between the list and the click is not
+    // picked: told as a code not registered, the list stays, and neither the record
+    // tab nor "Carregar" is offered, so the opener gets no key of a gone row.
+    void escolhaDeCepExcluidoDesdeALista_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("picker") << "CADASTRO SOCIO" << QString();
+        QTest::newRow("consult") << SIS_FRMCEP::tituloProprio() << "CCEP-CONSULTAR CEP";
+        QTest::newRow("maintain") << SIS_FRMCEP::tituloProprio() << "ECEP-MANUTENÇÃO DO CEP";
+    }
+    void escolhaDeCepExcluidoDesdeALista()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, acao);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (72, '13015-300', 1, 2, 'RUA QUE SOME', 1, 'E'), (73, '13015-301', 1, 2, 'RUA QUE FICA', 1, 'E');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, titulo, &opener);
+        if (!acao.isEmpty())
+            escolher(tela.CMBSEL, acao);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        tela.TXTPESQUISA->setText(QStringLiteral("RUA QUE"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {72});
+        }
+        const int linha = tela.GRIDDADOS->texto(1, 16) == u"72" ? 1 : 2;
+        Servicos::atual().mensagens.limpar();
+        tela.GRIDDADOS->definirLinhaAtual(linha);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR VERIFIQUE SE "
+                                            "O NUMERO DIGITADO ESTA CORRETO.")});
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 2);
+        QCOMPARE(tela.LBLIDcep->text(), QString());
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+        QVERIFY(tela.BTCARREGAR->isHidden());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtAlterar)->isHidden());
+        tela.BTCARREGAR->click();
+        QCOMPARE(opener.recebidos, QList<qint32>{});
+        // The row still registered is picked as before.
+        Servicos::atual().mensagens.limpar();
+        tela.GRIDDADOS->definirLinhaAtual(3 - linha);
+        tela.GRIDDADOS_Click();
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.LBLIDcep->text(), QStringLiteral("73"));
+        QCOMPARE(tela.TXTENDERECO->text(), QStringLiteral("RUA QUE FICA"));
+    }
+
     // Cancel after a pick: the picker goes back to its search, with the search box,
     // the list and the code picked emptied; the registry back to its information tab.
     void cancelarDepoisDaEscolha_data()

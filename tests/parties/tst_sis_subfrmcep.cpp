@@ -1,6 +1,7 @@
 #include "parties/receptores.h"
 #include "parties/sis_subfrmcep.h"
 
+#include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -193,6 +194,37 @@ private Q_SLOTS:
         QVERIFY(t->CHKHOMOLOGADO->text().isEmpty());
         t->BTCONFIRMAR->click();
         QCOMPARE(endereco_.recebidos, QStringList{QStringLiteral("CEP=903")});
+        delete t;
+    }
+
+    // A street deleted by another workstation between the list and the click is not
+    // chosen: told as a code not registered, the list stays, and "Confirmar" is not
+    // offered, so the opener gets no key of a gone row.
+    void ruaExcluidaDesdeALista()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, ENDERECO, SIT_REG) VALUES "
+            "(905, '37960-000', 4, 'RUA QUE SOME', 'E'), (906, '37960-000', 4, 'RUA QUE FICA', 'E');"));
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37960-000"), QStringLiteral("CEP"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(2, 8), QStringLiteral("905"));
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {905});
+        }
+        clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR VERIFIQUE SE "
+                                            "O NUMERO DIGITADO ESTA CORRETO.")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(t->BTCONFIRMAR->isHidden());
+        QCOMPARE(endereco_.recebidos, QStringList{});
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTENDERECO->text(), QStringLiteral("RUA QUE FICA"));
+        t->BTCONFIRMAR->click();
+        QCOMPARE(endereco_.recebidos, QStringList{QStringLiteral("CEP=906")});
         delete t;
     }
 

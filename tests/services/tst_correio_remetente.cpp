@@ -99,7 +99,7 @@ private Q_SLOTS:
         teste::Servicos::atual().mensagens.limpar();
         teste::clicarLinha(p->GRIDDADOS, 1);
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
-        QCOMPARE(r->LBLCRS, u"43902"_s);
+        QCOMPARE(r->LBLCRS, QString());
         for (QLabel *l : {static_cast<QLabel *>(r->LBLRAZAOSOCIAL), r->LBLTIPORAZAO, r->LBLUFDESTINO, r->LBLCLASSE})
             QCOMPARE(l->text(), QString());
         QCOMPARE(r->nomeDaParte(), QString());

@@ -1,3 +1,4 @@
+#include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/print/escolha_impressora.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -160,7 +162,10 @@ private:
         escolher(t->CMBPROCESSOS, passo);
     }
 
-    void executar(const QString &chave, const QString &sql) { teste::BancoTeste::atual().executarScript(chave, sql); }
+    static void executar(const QString &chave, const QString &sql)
+    {
+        teste::BancoTeste::atual().executarScript(chave, sql);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -448,6 +453,64 @@ private Q_SLOTS:
             escolher(t->CMBPROCESSOS, u"PASSO COM RELATORIOS"_s);
         for (const QString &nome : escondidos)
             QVERIFY2(t->findChild<QPushButton *>(nome)->isVisible(), qPrintable(nome));
+    }
+
+    // An entry deleted by another workstation between the list and the pick: the pick
+    // tells no record was found, and the level offers no cover sheet of it, which
+    // printed code 0 under the gone entry's name and told it printed.
+    void entradaExcluidaDesdeALista_data()
+    {
+        QTest::addColumn<QString>("nivel");
+        QTest::newRow("subject") << u"AST"_s;
+        QTest::newRow("topic") << u"TOP"_s;
+        QTest::newRow("procedure") << u"PRC"_s;
+        QTest::newRow("step") << u"PSE"_s;
+    }
+    void entradaExcluidaDesdeALista()
+    {
+        QFETCH(QString, nivel);
+        SaidaGravadora saida;
+        Impressao impressao(saida);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"IDENTIFICAR"_s);
+        QComboBox *lista = t->CMBDOC_AST;
+        QPushButton *capa = t->BTimprAST;
+        QString texto = u"ASSUNTO B"_s;
+        QString sql = u"UPDATE arventis_doc_ast SET SIT_REG = '%1' WHERE AST = 902"_s;
+        if (nivel != u"AST") {
+            escolher(t->CMBDOC_AST, u"ASSUNTO A"_s);
+            lista = t->CMBDOC_TOPICO;
+            capa = t->BTimprTOP;
+            texto = u"TOPICO A2"_s;
+            sql = u"UPDATE arventis_doc_ast_topico SET SIT_REG = '%1' WHERE TOP = 9012"_s;
+        }
+        if (nivel == u"PRC" || nivel == u"PSE") {
+            escolher(t->CMBDOC_TOPICO, u"TOPICO A1"_s);
+            lista = t->CMBDOC_PROCEDIMENTO;
+            capa = t->BTimprPRC;
+            texto = u"PROCEDIMENTO A1"_s;
+            sql = u"UPDATE arventis_doc_ast_procedimento SET SIT_REG = '%1' WHERE PRC = 9102"_s;
+        }
+        if (nivel == u"PSE") {
+            escolher(t->CMBDOC_PROCEDIMENTO, u"PROCEDIMENTO A1"_s);
+            lista = t->CMBPROCESSOS;
+            capa = t->BTimprPSE;
+            texto = u"PASSO SEM RELATORIOS"_s;
+            sql = u"UPDATE arventis_doc_pse_processo SET SIT_REG = '%1' WHERE PSE = 9202"_s;
+        }
+        QVERIFY(lista->findText(texto) >= 0);
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
+            outra.executar(sql.arg(u"D"_s));
+        }
+        const auto volta = qScopeGuard([&sql] { executar(u"arventis_doc"_s, sql.arg(u"E"_s)); });
+        svc().mensagens.limpar();
+        escolher(lista, texto);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QVERIFY(!capa->isVisible());
+        QVERIFY(!t->FRARELATORIO->isVisible());
+        QVERIFY(saida.escritores.empty());
     }
 
     // A step chosen after a report and its print: the frame offers the step's

@@ -592,6 +592,32 @@ private Q_SLOTS:
         QCOMPARE(t->TXTASSUNTOPRI->text(), assunto);
     }
 
+    // A party removed from its register by another workstation after the search listed
+    // it: "NAO HA DADOS NA TABELA !", no party is chosen, and "Enviar" asks for the
+    // sender's name instead of sending a message from a sender of no name.
+    void remetenteSumidoNaoVaiSemNome()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+              "(9105, 'CORREIO QUE SOME LTDA', 1, 'E')"_s);
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9105"_s); });
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        pesquisarParte(t, u"CLIENTE"_s, u"CORREIO QUE SOME"_s);
+        QCOMPARE(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            outra.executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?"_s, {9105});
+        }
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, QString());
+        redigir(t);
+        svc().mensagens.limpar();
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"0"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+    }
+
     void fornecedorRecusadoPelaCompraNaoAparece_data()
     {
         QTest::addColumn<int>("passo");

@@ -110,10 +110,12 @@ qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &
                     const QString &colunaResultado)
 {
     // A live row first: a deleted one sharing the text would give a code no list
-    // shows, which a save stores and a search narrows by.
-    const QString ordem = guardaSituacao(tabela)
-                              ? QStringLiteral(" ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END")
-                              : QString();
+    // shows, which a save stores and a search narrows by. Of two rows alike, the
+    // lowest code, so the same text gives the same code on every read.
+    const QString resultado = exigirIdentificador(colunaResultado);
+    const QString ordem = QStringLiteral(" ORDER BY ")
+        + (guardaSituacao(tabela) ? QStringLiteral("CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, ") : QString())
+        + resultado + QStringLiteral(" IS NULL, ") + resultado;
     const Resultado r = lerEm(kArventis,
                               selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
                                   + exigirIdentificador(colunaBusca) + QStringLiteral(" = ?") + ordem

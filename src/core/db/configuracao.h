@@ -14,7 +14,7 @@ class Conexao;
 // answer named at each.
 
 // Code of the row whose match column equals the text (a combo box's entry), a
-// live row before any other; 0 when none or NULL. Table and column names are
+// live row before any other, the lowest code of rows alike; 0 when none or NULL. Table and column names are
 // checked identifiers.
 qint32 OBTER_CODIGO(const QString &valor, const QString &tabela,
                     const QString &colunaBusca, const QString &colunaResultado);

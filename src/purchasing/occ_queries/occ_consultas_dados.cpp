@@ -456,10 +456,10 @@ qint32 codigoDaFamilia(const QString &nome, const QString &cPartn)
         return db::OBTER_CODIGO(nome, tabela, QStringLiteral("NOME_FAMILIA"), QStringLiteral("cFamProd"));
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     // Two groups may name a family alike: the one listed is the list's group's, a
-    // live row before a deleted one.
+    // live row before a deleted one, the lowest code of two alike.
     const std::optional<QString> codigo =
         c.valor(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE NOME_FAMILIA = ? AND cPARTN = ? "
-                               "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END LIMIT 1"),
+                               "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, cFamProd LIMIT 1"),
                 {nome, db::codigoOuNulo(cPartn)});
     if (codigo)
         return codigo->toInt();

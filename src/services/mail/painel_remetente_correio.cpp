@@ -249,7 +249,9 @@ void PainelRemetenteCorreio::MOSTRAR_RAZAO()
     if (!p) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), window());
         // A party gone since the search listed it: nothing of the party shown
-        // before stays under its code, nor goes with the message as its sender.
+        // before stays under its code, nor goes with the message as its sender;
+        // no party is chosen, so the send asks for one again.
+        LBLCRS.clear();
         for (QLabel *l : {static_cast<QLabel *>(LBLRAZAOSOCIAL), LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO,
                           LBLBAIRRO, LBLCIDADE, LBLTELEFONE, LBLUFDESTINO, LBLEMAIL, LBLddd, LBLCEP, LBLCLASSE, LBLIERG,
                           LBLCNPJCPF, LBLCONTATO_PRINCIPAL})

@@ -5,6 +5,7 @@
 
 #include "core/records/documentacao.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 #include "services/cascata_documentacao.h"
 
 #include <QComboBox>
@@ -162,15 +163,19 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
     for (int n = std::max(nivel, 0); n < static_cast<int>(abaixo.size()); ++n)
         for (QPushButton *b : abaixo[static_cast<size_t>(n)])
             b->hide();
+    // A text the lists offered that names no live entry now (deleted since the list
+    // was read) gives the code 0: no cover sheet is offered for it, as it would print
+    // the gone entry's name under code 0 and tell it printed.
+    const auto viva = [](const QLabel *codigo) { return codigo->text() != u"0"; };
     switch (static_cast<Nivel>(nivel)) {
     case Nivel::Assunto:
-        BTimprAST->show();
+        BTimprAST->setVisible(viva(LBLLAST));
         BTimprTABAST->show();
         BTAFSD->show();
         FRARELATORIO->hide();
         break;
     case Nivel::Topico:
-        BTimprTOP->show();
+        BTimprTOP->setVisible(viva(LBLTOP));
         BTimprTABTOP->show();
         FRARELATORIO->hide();
         break;
@@ -179,14 +184,17 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
         LBLTOP->show();
         definirProcesso(LBLPRC->text());
         definirPasso(QString());
-        BTimprPRC->show();
+        BTimprPRC->setVisible(viva(LBLPRC));
         BTimprTABPRC->show();
         FRARELATORIO->hide();
         break;
     case Nivel::Passo:
         FRARELATORIO->hide();
         definirPasso(LBLPSE->text());
-        BTimprPSE->show();
+        // A step has no list below it to tell that it was not found.
+        if (!viva(LBLPSE))
+            ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        BTimprPSE->setVisible(viva(LBLPSE));
         BTimprTABPSE->show();
         CMBRELATORIO->hide();
         CMBRPS->hide();

@@ -383,6 +383,26 @@ private Q_SLOTS:
                  codigo < 0 ? soTexto : codigo);
     }
 
+    // Two live rows sharing a text give the lowest code of the two, whatever order the
+    // server keeps them in; a deleted namesake with a lower code still does not count.
+    void codigoDeTextoRepetido()
+    {
+        banco().executarScript(QStringLiteral("arventis"),
+                               QStringLiteral("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+                                              "(7901, 'REPETIDO', 9000, 'E'), (7902, 'REPETIDO', NULL, 'E'), "
+                                              "(7903, 'REPETIDO', 100, 'E'), (7904, 'REPETIDO', 50, 'X')"));
+        const auto semRepetidos = qScopeGuard([] {
+            banco().executarScript(QStringLiteral("arventis"),
+                                   QStringLiteral("DELETE FROM ztr_status WHERE SPS BETWEEN 7901 AND 7904"));
+        });
+        QCOMPARE(OBTER_CODIGO(QStringLiteral("REPETIDO"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
+                              QStringLiteral("OUT_PSE")),
+                 100);
+        QCOMPARE(OBTER_CODIGO(QStringLiteral("REPETIDO"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
+                              QStringLiteral("SPS")),
+                 7901);
+    }
+
     void codigosECampos()
     {
         banco().executarScript(QStringLiteral("arventis"),

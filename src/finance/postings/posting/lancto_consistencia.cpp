@@ -22,6 +22,20 @@ namespace arv::lancamentos {
 
 using namespace lancto_tela;
 
+namespace {
+
+// The keys let no sign into the amounts handed over and returned: a pasted minus
+// would be stored as a negative amount handed or change, so it counts as none given.
+bool semSinal(const QLineEdit &caixa, const QString &legenda)
+{
+    const auto v = texto::Dinheiro::doBrasil(caixa.text(), texto::Arredondamento::MetadeParaCima);
+    if (v && *v < texto::Dinheiro())
+        return ui::RECUSAR_CAMPO_OBRIGATORIO(legenda);
+    return true;
+}
+
+} // namespace
+
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
 {
     const QString &p = LBLPROCESSO;
@@ -59,11 +73,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
     }
     if (p == palavra::CONFIRMAR) {
         if (OPTPAGARAGORA->isChecked()) {
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado"))) {
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")) ||
+                !semSinal(*TXTvDADO, QStringLiteral("Valor Dado"))) {
                 ui::primeiroNaTabulacao(TXTvDADO);
                 return ui::Inconsistencia::jaMostrada(nullptr);
             }
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")))
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")) ||
+                !semSinal(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")))
                 return ui::Inconsistencia::jaMostrada(nullptr);
         } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTVALOR, QStringLiteral("Valor Dado"))) {
             return ui::Inconsistencia::jaMostrada(nullptr);

@@ -503,6 +503,46 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
     }
 
+    // A minus pasted into the amount handed over or the change returned of a part settled
+    // at once (the keys let no sign in) is refused at "Pagar" with that box's required-field
+    // message, as nothing given: no line is stored with a negative amount handed or change.
+    void entregueNegativoColado_data()
+    {
+        QTest::addColumn<QString>("dado");
+        QTest::addColumn<QString>("troco");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("valor dado") << QStringLiteral("-100,00") << QStringLiteral("0,00") << QStringLiteral("Valor Dado");
+        QTest::newRow("troco dado") << QStringLiteral("100,00") << QStringLiteral("-5,00")
+                                    << QStringLiteral("Valor Troco Dado");
+        QTest::newRow("os dois") << QStringLiteral("-100,00") << QStringLiteral("-5,00") << QStringLiteral("Valor Dado");
+    }
+    void entregueNegativoColado()
+    {
+        QFETCH(QString, dado);
+        QFETCH(QString, troco);
+        QFETCH(QString, legenda);
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_pagamento_composto_arqreldados"));
+        t->TXTVALOR->setText(QStringLiteral("80,00"));
+        sair(t->TXTVALOR);
+        t->OPTPAGARAGORA->click();
+        for (const auto &[caixa, colado] : {std::pair{t->TXTvDADO, dado}, std::pair{t->TXTvTrocoDado, troco}}) {
+            caixa->setFocus();
+            caixa->selectAll();
+            caixa->insert(colado);
+            QCOMPARE(caixa->text(), colado);
+        }
+        Servicos::atual().mensagens.limpar();
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("!! ") + legenda + QStringLiteral(" !! não Foi Informado")),
+                 qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(Servicos::atual().mensagens.vistas().size(), std::size_t(1));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_pagamento_composto_arqreldados")), antes);
+        QVERIFY(t->LBLnPagCp.isEmpty());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("220,00"));
+        QVERIFY(t->BtConfirmar->isVisibleTo(t.get()));
+    }
+
     // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
     // chosen, and the expense keeps its 300,00; the courtesy's bill is worth nothing.
     void compostoTerminaEmCortesia()
