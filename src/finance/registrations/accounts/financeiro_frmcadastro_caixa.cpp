@@ -331,6 +331,16 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
         CMBTIPOCAIXA->setEditText(l->TIPO_CAIXA);
         TXTNR_CAIXA->setText(l->NR_CXA);
         TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
+    } else {
+        // Deleted elsewhere after the list was read: nothing typed for a new
+        // register given up stands under the gone one's code.
+        LBLcCXA->clear();
+        TXTDESCRICAO->clear();
+        LBLIDtCXA.clear();
+        CMBTIPOCAIXA->setCurrentIndex(-1);
+        CMBTIPOCAIXA->setEditText(QString());
+        TXTNR_CAIXA->clear();
+        TXTOBSERVACAO->clear();
     }
     FRACADSTRO->setEnabled(false);
 }

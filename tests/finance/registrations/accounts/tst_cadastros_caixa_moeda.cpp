@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -270,6 +271,50 @@ private Q_SLOTS:
         // The register's code stands under its caption.
         QCOMPARE(teste::legendaSobre(tela.LBLcCXA, QStringLiteral("CODIGO CAIXA")), QString());
         teste::retratar(tela, QStringLiteral("caixa-alterar"));
+    }
+
+    // A new register begun and given up for a search: a register another workstation
+    // deleted after the list was read shows nothing of what was typed for the new one.
+    void caixaExcluidoDepoisDaListaNadaMostra()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, OBSERVACAO, SPS, "
+                             "SIT_REG) VALUES (5, 'C5', '1', '5', 'OBS5', 783, 'E'), (6, 'C6', '1', '6', NULL, 783, 'E');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.PSE = 795;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.TXTDESCRICAO->setText(QStringLiteral("NOVO"));
+        tela.TXTNR_CAIXA->setText(QStringLiteral("77"));
+        escolher(tela.CMBTIPOCAIXA, QStringLiteral("COFRE"));
+        tela.TXTOBSERVACAO->setPlainText(QStringLiteral("RASCUNHO"));
+        tela.PSE = 797;
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("C"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+        int linha = 1;
+        while (tela.GRIDDADOS->texto(linha, 0) != u"6")
+            ++linha;
+        rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SIT_REG = 'X' WHERE IDcaixa = 6;"));
+        tela.TABGERAL->setCurrentIndex(1);
+        clicarLinha(tela.GRIDDADOS, linha);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.TXTDESCRICAO->text(), QString());
+        QCOMPARE(tela.TXTNR_CAIXA->text(), QString());
+        QCOMPARE(tela.TXTOBSERVACAO->toPlainText(), QString());
+        QCOMPARE(tela.CMBTIPOCAIXA->currentText(), QString());
+        QCOMPARE(tela.LBLIDtCXA, QString());
+        QCOMPARE(tela.LBLcCXA->text(), QString());
+        // Nor does an alteration store the abandoned values under the gone register.
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(NOME_CXA, '|', NR_CXA, '|', IFNULL(OBSERVACAO, 'N'), '|', SIT_REG) "
+                                      "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 6")),
+                 QStringLiteral("C6|6|N|X"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACXA_ARQUIVO")), QStringLiteral("2"));
     }
 
     // The name search binds the typed text as it stands: "%" and "_" keep their
