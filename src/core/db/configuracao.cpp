@@ -106,20 +106,25 @@ bool guardaSituacao(const QString &tabela)
 
 } // namespace
 
+// Which row a text gives its code from: a live row first, since a deleted one
+// sharing the text would give a code no list shows, which a save stores and a
+// search narrows by; of two rows alike the lowest code, so the same text gives
+// the same code on every read.
+QString ordemDoCodigo(const QString &tabela, const QString &colunaResultado)
+{
+    const QString resultado = exigirIdentificador(colunaResultado);
+    return QStringLiteral(" ORDER BY ")
+        + (guardaSituacao(tabela) ? QStringLiteral("CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, ") : QString())
+        + resultado + QStringLiteral(" IS NULL, ") + resultado;
+}
+
 qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
                     const QString &colunaResultado)
 {
-    // A live row first: a deleted one sharing the text would give a code no list
-    // shows, which a save stores and a search narrows by. Of two rows alike, the
-    // lowest code, so the same text gives the same code on every read.
-    const QString resultado = exigirIdentificador(colunaResultado);
-    const QString ordem = QStringLiteral(" ORDER BY ")
-        + (guardaSituacao(tabela) ? QStringLiteral("CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, ") : QString())
-        + resultado + QStringLiteral(" IS NULL, ") + resultado;
     const Resultado r = lerEm(kArventis,
                               selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
-                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ?") + ordem
-                                  + QStringLiteral(" LIMIT 1"),
+                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ?")
+                                  + ordemDoCodigo(tabela, colunaResultado) + QStringLiteral(" LIMIT 1"),
                               {valor});
     return codigoDaPrimeira(r, colunaResultado);
 }
@@ -130,14 +135,11 @@ qint32 OBTER_CODIGO_FILTRO(const QString &valor, const QString &tabela, const QS
     const std::optional<qint64> f = chaveNumerica(filtro);
     if (!f)
         return OBTER_CODIGO(valor, tabela, colunaBusca, colunaResultado);
-    const QString ordem = guardaSituacao(tabela)
-                              ? QStringLiteral(" ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END")
-                              : QString();
     const Resultado r = lerEm(kArventis,
                               selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
                                   + exigirIdentificador(colunaBusca) + QStringLiteral(" = ? AND ")
-                                  + exigirIdentificador(colunaFiltro) + QStringLiteral(" = ?") + ordem
-                                  + QStringLiteral(" LIMIT 1"),
+                                  + exigirIdentificador(colunaFiltro) + QStringLiteral(" = ?")
+                                  + ordemDoCodigo(tabela, colunaResultado) + QStringLiteral(" LIMIT 1"),
                               {valor, *f});
     return codigoDaPrimeira(r, colunaResultado);
 }

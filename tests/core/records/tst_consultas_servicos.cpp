@@ -388,9 +388,9 @@ private Q_SLOTS:
     void codigoDeTextoRepetido()
     {
         banco().executarScript(QStringLiteral("arventis"),
-                               QStringLiteral("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
-                                              "(7901, 'REPETIDO', 9000, 'E'), (7902, 'REPETIDO', NULL, 'E'), "
-                                              "(7903, 'REPETIDO', 100, 'E'), (7904, 'REPETIDO', 50, 'X')"));
+                               QStringLiteral("INSERT INTO ztr_status (SPS, STATUS, IDsps, OUT_PSE, SIT_REG) VALUES "
+                                              "(7901, 'REPETIDO', 5, 9000, 'E'), (7902, 'REPETIDO', 5, NULL, 'E'), "
+                                              "(7903, 'REPETIDO', 5, 100, 'E'), (7904, 'REPETIDO', 5, 50, 'X')"));
         const auto semRepetidos = qScopeGuard([] {
             banco().executarScript(QStringLiteral("arventis"),
                                    QStringLiteral("DELETE FROM ztr_status WHERE SPS BETWEEN 7901 AND 7904"));
@@ -401,6 +401,10 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CODIGO(QStringLiteral("REPETIDO"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
                               QStringLiteral("SPS")),
                  7901);
+        // The same among the rows of one parent.
+        QCOMPARE(OBTER_CODIGO_FILTRO(QStringLiteral("REPETIDO"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
+                                     QStringLiteral("OUT_PSE"), QStringLiteral("IDsps"), QStringLiteral("5")),
+                 100);
     }
 
     void codigosECampos()
