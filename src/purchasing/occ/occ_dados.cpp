@@ -107,6 +107,14 @@ std::vector<std::pair<qint32, QString>> contratosEmAndamento(qint32 tipo)
     return r;
 }
 
+bool contratoVivo(qint32 nrCtrato)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return c.valor(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE NR_CTRATO = ? AND SIT_REG = 'E' LIMIT 1"),
+                   {nrCtrato})
+        .has_value();
+}
+
 std::optional<ContratoPadrao> lerContrato(qint32 nrCtrato)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
