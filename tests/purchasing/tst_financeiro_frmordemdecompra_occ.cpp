@@ -1433,6 +1433,49 @@ private Q_SLOTS:
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
     }
 
+    // Billing terms deleted on the customer's finance record give no order form:
+    // the customer is refused as one without terms, not laid out by the deleted ones.
+    void termosApagadosSemForma_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("crs");
+        QTest::newRow("services by product") << 290 << u"CLIENTE OCC UM"_s << u"SIS_RS_CLIENTE_FINANCEIRO_FATSERV"_s
+                                             << 901;
+        QTest::newRow("goods by family") << 291 << u"CLIENTE OCC FAMILIA"_s << u"SIS_RS_CLIENTE_FINANCEIRO_FATCOM"_s
+                                         << 904;
+    }
+
+    void termosApagadosSemForma()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, cliente);
+        QFETCH(QString, tabela);
+        QFETCH(int, crs);
+        const auto marcar = [&](const char *situacao) {
+            executar(u"UPDATE "_s + tabela + u" SET SIT_REG = '"_s + QLatin1StringView(situacao)
+                     + u"' WHERE CRS = "_s + QString::number(crs));
+        };
+        marcar("X");
+        auto repor = qScopeGuard([&] { marcar("E"); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(pse));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, cliente);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLCRS, QString::number(crs));
+        QCOMPARE(t->LBLTFOP, QString());
+        servicos().limpar();
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"O CLIENTE NÃO TEM A FORMA DE PEDIDO (POR PRODUTO OU POR FAMILIA) NO SEU CADASTRO "
+                             "FINANCEIRO ,FAVOR VERIFICAR"_s});
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+    }
+
     // A contract deleted elsewhere after the list was read is told and not chosen:
     // the list stays, no contract is shown, and no order can be saved under it.
     void contratoSumidoDaLista()
