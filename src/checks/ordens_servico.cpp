@@ -171,9 +171,10 @@ public:
         if (!ccsp_ || *ccsp_ == 8 || *ccsp_ == 519)
             return {0};
         const qint32 ccsp = codigo32(ccsp_).value_or(0);
+        // Billing terms deleted on the client's finance record set no basis.
         const db::Resultado retorno = conexao_.consultar(
             QStringLiteral("SELECT F.CRS, F.CMZ, S.TFOP FROM fiscal_lfrelretorno AS F "
-                           "LEFT JOIN sis_rs_cliente_financeiro_fatserv AS S ON S.CRS = F.CRS "
+                           "LEFT JOIN sis_rs_cliente_financeiro_fatserv AS S ON S.CRS = F.CRS AND S.SIT_REG = 'E' "
                            "WHERE F.NR_OS = ? ORDER BY (F.SIT_REG = 'E') DESC, F.nRelRetorno DESC LIMIT 1"),
             {nrOs_});
         const std::optional<qint32> crs = retorno.vazio() ? std::nullopt : codigo32(numero(retorno.primeira(), u"CRS"));

@@ -68,6 +68,7 @@ struct Ordem {
     Talvez crs = {};
     Talvez cmz = {};
     Talvez tfop = {};
+    bool tfopApagado = false; // the billing terms deleted on the finance record
     Talvez familia = 1;
     Talvez produtoDivergente = {};
 };
@@ -119,8 +120,8 @@ void gravar(const Ordem &o)
         executar(QStringLiteral("INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, CRS, CMZ) VALUES (1, ?, ?, ?)"),
                  {kOs, *o.crs, talvez(o.cmz)});
         if (o.tfop)
-            executar(QStringLiteral("INSERT INTO sis_rs_cliente_financeiro_fatserv (CRS, TFOP) VALUES (?, ?)"),
-                     {*o.crs, *o.tfop});
+            executar(QStringLiteral("INSERT INTO sis_rs_cliente_financeiro_fatserv (CRS, TFOP, SIT_REG) VALUES (?, ?, ?)"),
+                     {*o.crs, *o.tfop, o.tfopApagado ? QStringLiteral("X") : QStringLiteral("E")});
     }
     if (o.produtoDivergente)
         executar(QStringLiteral("INSERT INTO os_arquivo_restricao (NR_OS, CODPROD_DIV) VALUES (?, ?)"),
@@ -577,6 +578,8 @@ private Q_SLOTS:
             QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
                            "PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"),
             QString(), kSemIcone);
+        familia.tfopApagado = true;
+        ok("billing by family deleted on the finance record", familia);
         Ordem divergente = ordem(11, um, 7003, 300, 301);
         divergente.sitItem = QStringLiteral("DIVERGENTE");
         nao("divergent item without its product", divergente,

@@ -1433,6 +1433,116 @@ private Q_SLOTS:
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
     }
 
+    // Billing terms deleted on the customer's finance record give no order form:
+    // the customer is refused as one without terms, not laid out by the deleted ones.
+    void termosApagadosSemForma_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("crs");
+        QTest::newRow("services by product") << 290 << u"CLIENTE OCC UM"_s << u"SIS_RS_CLIENTE_FINANCEIRO_FATSERV"_s
+                                             << 901;
+        QTest::newRow("goods by family") << 291 << u"CLIENTE OCC FAMILIA"_s << u"SIS_RS_CLIENTE_FINANCEIRO_FATCOM"_s
+                                         << 904;
+    }
+
+    void termosApagadosSemForma()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, cliente);
+        QFETCH(QString, tabela);
+        QFETCH(int, crs);
+        const auto marcar = [&](const char *situacao) {
+            executar(u"UPDATE "_s + tabela + u" SET SIT_REG = '"_s + QLatin1StringView(situacao)
+                     + u"' WHERE CRS = "_s + QString::number(crs));
+        };
+        marcar("X");
+        auto repor = qScopeGuard([&] { marcar("E"); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(pse));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, cliente);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLCRS, QString::number(crs));
+        QCOMPARE(t->LBLTFOP, QString());
+        servicos().limpar();
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"O CLIENTE NÃO TEM A FORMA DE PEDIDO (POR PRODUTO OU POR FAMILIA) NO SEU CADASTRO "
+                             "FINANCEIRO ,FAVOR VERIFICAR"_s});
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+    }
+
+    // A contract deleted elsewhere after the list was read is told and not chosen:
+    // the list stays, no contract is shown, and no order can be saved under it.
+    void contratoSumidoDaLista()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"9101"_s);
+        executar(u"UPDATE adm_contrato SET SIT_REG = 'X' WHERE NR_CTRATO = 9101"_s);
+        auto repor = qScopeGuard([] { executar(u"UPDATE adm_contrato SET SIT_REG = 'E' WHERE NR_CTRATO = 9101"_s); });
+        servicos().limpar();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), QString());
+        QCOMPARE(t->LBLCONTRATO->text(), QString());
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(!t->BtSalvar->isVisible());
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_OCC"_s), u"0"_s);
+        // Live again, the same row is chosen as before.
+        repor.dismiss();
+        executar(u"UPDATE adm_contrato SET SIT_REG = 'E' WHERE NR_CTRATO = 9101"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), u"9101"_s);
+        QCOMPARE(t->LBLCONTRATO->text(), u"SERVICO UM"_s);
+    }
+
+    // The price registration's contract list the same: a contract gone since the
+    // list was filled is told, none is left chosen, and no price goes under it.
+    void contratoSumidoDoRegistroDePreco()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(293));
+        QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
+        executar(u"UPDATE adm_contrato SET SIT_REG = 'X' WHERE NR_CTRATO = 9101"_s);
+        auto repor = qScopeGuard([] { executar(u"UPDATE adm_contrato SET SIT_REG = 'E' WHERE NR_CTRATO = 9101"_s); });
+        servicos().limpar();
+        escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->CMBCONTRATO->currentIndex(), -1);
+        QCOMPARE(t->LBLNR_CTRATO->text(), QString());
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, u"90,00"_s);
+        QTest::keyClicks(t->TXTvVDA, u"10,00"_s);
+        QTest::keyClicks(t->TXTvSERV, u"80,00"_s);
+        servicos().limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O CONTRATO"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('/', vFAT, vVDA, vSERV) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9101 AND "
+                       "CODPROD = 9502"_s),
+                 u"80.10/0.00/80.10"_s);
+        // A live contract of the same list is still chosen.
+        escolher(t->CMBCONTRATO, u"9103 - SERVICO DOIS - CLIENTE OCC DOIS LTDA"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), u"9103"_s);
+    }
+
     // The pick of a customer in the finder's list is recorded under the list's own
     // handler name, whatever the shared search calls it.
     void escolhaNoLocalizadorNoRegistro()

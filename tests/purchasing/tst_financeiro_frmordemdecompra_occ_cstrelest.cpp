@@ -1271,6 +1271,21 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
     }
 
+    // Terms deleted on the finance record after the orders were entered still lay
+    // the customer's stored orders out by product, as they were entered.
+    void tfopDeTermosApagados()
+    {
+        teste::occ::rodar(
+            u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(542, 'CLIENTE EPSILON LTDA', NULL, 1, 1, NULL, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (542, 1, 'X');"_s);
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE EPSILON LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"542"_s);
+        QCOMPARE(t->LBLTFOP, u"1"_s);
+    }
+
     // The customer's billing type comes from the terms of the order type chosen: the
     // goods terms for a sale, the service terms for a service or an RMA. The item
     // detail asks for the order type before the customer.

@@ -107,6 +107,14 @@ std::vector<std::pair<qint32, QString>> contratosEmAndamento(qint32 tipo)
     return r;
 }
 
+bool contratoVivo(qint32 nrCtrato)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return c.valor(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE NR_CTRATO = ? AND SIT_REG = 'E' LIMIT 1"),
+                   {nrCtrato})
+        .has_value();
+}
+
 std::optional<ContratoPadrao> lerContrato(qint32 nrCtrato)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
@@ -173,7 +181,8 @@ std::optional<ContratoPadrao> lerContrato(qint32 nrCtrato)
 
 std::optional<ClienteExibido> lerCliente(qint32 crs, qint32 pse)
 {
-    // The goods record for a sale order, the services record otherwise.
+    // The goods record for a sale order, the services record otherwise; terms
+    // deleted on the client's finance record no longer say how orders are entered.
     const QString ficha = pse == kPseVenda ? QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATCOM")
                                            : QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
@@ -191,7 +200,7 @@ std::optional<ClienteExibido> lerCliente(qint32 crs, qint32 pse)
                        "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
                        "LEFT JOIN sis_rs_cliente_partn AS P ON P.cRS = A.CRS AND P.SIT_REG = 'E' "
                        "LEFT JOIN ")
-            + ficha + QStringLiteral(" AS FF ON FF.CRS = A.CRS WHERE A.CRS = ? LIMIT 1"),
+            + ficha + QStringLiteral(" AS FF ON FF.CRS = A.CRS AND FF.SIT_REG = 'E' WHERE A.CRS = ? LIMIT 1"),
         {crs});
     if (r.vazio())
         return std::nullopt;

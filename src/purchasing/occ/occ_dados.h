@@ -68,6 +68,9 @@ std::vector<QStringList> lerContratos(const db::Consulta &consulta);
 // text "NR - CONTRATO - CLIENTE".
 std::vector<std::pair<qint32, QString>> contratosEmAndamento(qint32 tipo);
 
+// Whether the contract is still live: a list read earlier may name one deleted since.
+bool contratoVivo(qint32 nrCtrato);
+
 // What the contract load shows and takes into the order (one row; NULL is empty).
 struct ContratoPadrao {
     db::Campo NR_CTRATO, CONTRATO, NOME_TIPOCTRATO, IDtCTRATO, USUARIO_EMITENTE, DT_EM, HR_EM;

@@ -5,6 +5,7 @@
 #include "purchasing/occ/occ_acoes_extras.h"
 
 #include "checks/pedidos.h"
+#include "core/db/leitura.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
@@ -168,6 +169,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LBLRAZAOSOCIAL_Click()
 
 // ---- Contracts ----
 
+namespace {
+
+bool contratoDaListaVivo(const QString &texto)
+{
+    const std::optional<qint64> nr = db::chaveNumerica(texto);
+    return nr && *nr > 0 && *nr <= INT32_MAX && contratoVivo(static_cast<qint32>(*nr));
+}
+
+} // namespace
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDCONTRATO()
 {
     guardar(40, QStringLiteral("CARREGAR_GRIDCONTRATO"), [this] {
@@ -191,12 +202,25 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::GRIDDADOS_Click()
     const int linha = GRIDDADOS->linhaAtual();
     if (LBLPROCESSO != CADASTRAR || linha < 1 || GRIDDADOS->linhasDados() < 1)
         return;
+    // A contract deleted elsewhere since the list was read is told and not chosen:
+    // the order would be saved under it, with the gone contract's terms.
+    if (!contratoDaListaVivo(GRIDDADOS->texto(linha, 0))) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLNR_CTRATO->setText(GRIDDADOS->texto(linha, 0));
     reiniciarEm(ui::modo::SEL);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCONTRATO_Click()
 {
+    // The same for the price registration's list: no price goes under a gone contract.
+    if (CMBCONTRATO->currentIndex() >= 0 && !contratoVivo(CMBCONTRATO->currentData().toInt())) {
+        CMBCONTRATO->setCurrentIndex(-1);
+        LBLNR_CTRATO->clear();
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLNR_CTRATO->setText(CMBCONTRATO->currentIndex() < 0 ? QString()
                                                           : QString::number(CMBCONTRATO->currentData().toInt()));
 }

@@ -170,7 +170,9 @@ void FINANCEIRO_FRMACERTO::SELECIONAR_ACERTO()
             FRATOTAL->show();
             LBLTOTALCREDITO->setText(QStringLiteral("0,00"));
             LBLTOTALDEBITO->setText(QStringLiteral("0,00"));
+            // The items of a settlement clicked in the earlier list go with their totals.
             GridDebito->hide();
+            FRASITACERTO->hide();
             const auto lista = acerto::acertos(CMBCONSULTA->currentText(), caf, CMBSITUACAO->currentText());
             if (!lista.empty()) {
                 CARREGAR_GRIDACERTO(lista);
@@ -256,10 +258,11 @@ void FINANCEIRO_FRMACERTO::GRIDCREDITO_Click()
     if (!creditoComAcertos_ || linha < 1)
         return;
     const auto itens = acerto::itensDoAcerto(GRIDCREDITO->texto(linha, 0).toInt());
-    if (!itens.empty()) {
-        CARREGAR_GRIDRELACERTO(itens);
+    // A settlement without items lists none: the items and totals of the one
+    // clicked before would stand under it.
+    CARREGAR_GRIDRELACERTO(itens);
+    if (!itens.empty())
         BtImp->show();
-    }
 }
 
 void FINANCEIRO_FRMACERTO::GridDebito_Click()

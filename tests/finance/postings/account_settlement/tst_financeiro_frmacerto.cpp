@@ -1354,6 +1354,62 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("600,60"));
     }
 
+    // A settlement without items, clicked after one with items, shows none of the
+    // earlier settlement's items or totals; the earlier one clicked again shows its
+    // own, and a new listing of settlements shows no items' totals beside it.
+    void acertoSemItensDepoisDeOutro()
+    {
+        gravarUmAcerto();
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_ACERTO (CAF, DT_AF, VALOR_ACERTO, MOEDA_PADRAO, CFMP, VALOR_ACERTOMOEDA, MOEDA_ORIGINAL, "
+            "CFMO, RAZAO_SOCIAL, TIPO_FORNECEDOR, ESPECIE_RS, CRS, NOME_FUNCIONARIO, CF, vPAGO, DT_PAGO, DT_EM, CUS, "
+            "HR_EM, SIT_TITULO, SIT_REG) SELECT CAF, DT_AF, 250.00, MOEDA_PADRAO, CFMP, 250.00, MOEDA_ORIGINAL, CFMO, "
+            "RAZAO_SOCIAL, TIPO_FORNECEDOR, ESPECIE_RS, CRS, NOME_FUNCIONARIO, CF, vPAGO, DT_PAGO, DT_EM, CUS, HR_EM, "
+            "SIT_TITULO, SIT_REG FROM FIN_ACERTO ORDER BY NR_AF LIMIT 1"));
+        const QString comItens = valor(QStringLiteral("SELECT MIN(NR_AF) FROM FIN_ACERTO"));
+        const QString semItens = valor(QStringLiteral("SELECT MAX(NR_AF) FROM FIN_ACERTO"));
+        QVERIFY(comItens != semItens);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RELACERTO WHERE NR_AF = ") + semItens),
+                 QStringLiteral("0"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2);
+        const auto linhaDe = [&t](const QString &nr) {
+            for (int l = 1; l <= t->GRIDCREDITO->linhasDados(); ++l)
+                if (t->GRIDCREDITO->texto(l, 0) == nr)
+                    return l;
+            return -1;
+        };
+        clicarLinha(t->GRIDCREDITO, linhaDe(comItens));
+        QCOMPARE(t->GridDebito->linhasDados(), 1);
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("700,00"));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("0,00"));
+        clicarLinha(t->GRIDCREDITO, linhaDe(semItens));
+        QCOMPARE(mensagens(), QStringList());
+        QCOMPARE(t->GridDebito->linhasDados(), 0);
+        QCOMPARE(t->GridDebito->colunas(), 16);
+        QCOMPARE(t->GridDebito->texto(0, 0), QStringLiteral("DUPLICATA"));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("0,00"));
+        clicarLinha(t->GRIDCREDITO, linhaDe(comItens));
+        QCOMPARE(t->GridDebito->linhasDados(), 1);
+        QCOMPARE(t->GridDebito->texto(1, 8), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("700,00"));
+        // The party's settlements listed again: neither the items nor their totals stay.
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2);
+        QVERIFY(!visivel(t->GridDebito));
+        QVERIFY(!visivel(t->LblCredito));
+        QVERIFY(!visivel(t->LBLDEBITO));
+        clicarLinha(t->GRIDCREDITO, linhaDe(semItens));
+        QVERIFY(visivel(t->LblCredito));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("0,00"));
+    }
+
     // A consultation of every party that finds nothing zeroes the totals of its frame
     // and leaves the frame as the choice left it: hidden.
     void consultaGeralSemPendencias()
