@@ -507,6 +507,53 @@ private Q_SLOTS:
         executar(u"DELETE FROM DEREC_RMX WHERE RMX IN (7641, 7642)"_s);
     }
 
+    // The repairer's return note is a received NF-e as the fiscal file keeps it, an
+    // exit of its issuer (as the document search lists the received ones): found,
+    // it stays in the box. A received note kept as an entry, or an own NF-e of the
+    // same number, is no return note.
+    void notaDeRetornoEncontrada_data()
+    {
+        QTest::addColumn<int>("emissor");
+        QTest::addColumn<int>("direcao");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("received, issuer's exit") << 1 << 1 << true;
+        QTest::newRow("received, kept as an entry") << 1 << 0 << false;
+        QTest::newRow("own exit of that number") << 0 << 1 << false;
+    }
+
+    void notaDeRetornoEncontrada()
+    {
+        QFETCH(int, emissor);
+        QFETCH(int, direcao);
+        QFETCH(bool, aceita);
+        const auto limpar = [] {
+            executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 56"_s);
+            executar(u"DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 56"_s);
+            executar(u"DELETE FROM fiscal_arqlf_nfe_terceiro WHERE NR_FISCAL = 56"_s);
+        };
+        limpar();
+        const auto fim = qScopeGuard(limpar);
+        executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SIT_REG) "
+                 "VALUES (56, ?, ?, 55, 4, ?, 'E')"_s,
+                 {emissor, direcao, kReparadora});
+        executar(emissor == 1 ? u"INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) "
+                                "VALUES (56, 8601, '2024-05-20', 'E')"_s
+                              : u"INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, SIT_REG) "
+                                "VALUES (56, 8601, '2024-05-20', 'E')"_s);
+        auto *t = pesquisada();
+        digitarESair(t->TXTNR_NFR, u"8601"_s, t->CMBORDENAR);
+        if (aceita) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+            QCOMPARE(t->TXTNR_NFR->text(), u"8601"_s);
+        } else {
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+            QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+                u"Documento Fiscal Não Localizado nos Arquivos Fiscais-"_s));
+            QCOMPARE(t->TXTNR_NFR->text(), QString());
+        }
+        t->close();
+    }
+
     // A filter the search read, typed over and refused on leaving, is emptied: the
     // rows on show were narrowed by what the box no longer shows, so the search is
     // offered again and the result withdrawn.
