@@ -923,6 +923,39 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
     }
 
+    // Another workstation deleted a listed message before its double click, after an
+    // earlier one had been read: told, and the view shows nothing of the earlier one
+    // under the gone number, nor offers to read, archive or delete it.
+    void mensagemExcluidaAntesDeAbrir()
+    {
+        mensagem(9043, 7, 925);
+        mensagem(9044, 7, 925, u"E"_s, u"OUTRO REMETENTE"_s);
+        Tela *t = abrir();
+        abrirMensagem(t, 9043);
+        QVERIFY(!t->LBLFCEMISSAO_CORREIO->text().isEmpty());
+        QVERIFY(!t->LBLSTATUS_MSG->text().isEmpty());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        const int l = linhaDaMensagem(t->GRIDCORREIO, 9044);
+        QVERIFY(l > 0);
+        rodar(u"UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = 9044"_s);
+        svc().mensagens.limpar();
+        t->GRIDCORREIO->definirLinhaAtual(l);
+        t->GRIDCORREIO_DblClick();
+        QCOMPARE(svc().mensagens.textos(), QStringList{servicos::textoMensagemExcluida()});
+        for (QLabel *r : {t->LBLFCEMISSAO_CORREIO, t->LBLTIPO_REMETENTE, t->LBLSTATUS_MSG, t->LBLNOME_EMITENTE,
+                          t->LBLASSUNTO})
+            QVERIFY2(!r->isVisibleTo(t) || r->text().isEmpty(), qPrintable(r->objectName() + u' ' + r->text()));
+        for (QPushButton *b : {t->BTLER, t->BTARQUIVAR, t->BtExcluir})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        // Back in the mailbox, which no longer lists it.
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLNR_MSG->text(), QString());
+        QCOMPARE(linhaDaMensagem(t->GRIDCORREIO, 9044), 0);
+        QVERIFY(linhaDaMensagem(t->GRIDCORREIO, 9043) > 0);
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9043"_s), u"925"_s);
+    }
+
     // Two workstations stamping one message on their own connections keep one stamp row.
     void duasEstacoesUmCarimbo()
     {

@@ -547,7 +547,12 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS()
     FRARAZAOSOCIAL->limpar();
     const std::optional<MensagemLida> m = lerMensagem(*nr);
     if (!m) {
+        // Gone since the list was read: the view would show the last message's
+        // sender and status under this number. The layout goes on as the mailbox
+        // it was opened from, reloaded without it.
         ui::MSG(textoMensagemExcluida(), QString(), this);
+        esquecerEscolhida();
+        LBLPROCESSO = modo::CONSULTAR.toString();
         return;
     }
     const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
