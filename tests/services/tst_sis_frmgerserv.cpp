@@ -648,6 +648,37 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
+    // A listed task deleted elsewhere before its double click, after another task was
+    // opened and left (given up, or archived): nothing of the earlier task is shown
+    // under it.
+    void tarefaExcluidaAntesDeAbrir_data()
+    {
+        QTest::addColumn<bool>("arquivar");
+        QTest::newRow("after a cancel") << false;
+        QTest::newRow("after an archive") << true;
+    }
+
+    void tarefaExcluidaAntesDeAbrir()
+    {
+        QFETCH(bool, arquivar);
+        tarefa(9041, 7, 850);
+        tarefa(9042, 7, 850, u"OUTRO EMITENTE"_s, u"OUTRO REDATOR"_s, u"2024-03-13"_s);
+        Tela *t = abrir();
+        escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+        abrirTarefa(t, 9041);
+        QCOMPARE(t->LBLREDATOR->text(), u"REDATOR"_s);
+        QTest::mouseClick(arquivar ? t->BTARQUIVAR : t->BTCANCELAR, Qt::LeftButton);
+        escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+        const int l = linhaDaTarefa(t->GRIDGERSERV, 9042);
+        QVERIFY(l > 0);
+        rodar(u"DELETE FROM SIS_GERSERV WHERE NR_GERSERV = 9042"_s);
+        t->GRIDGERSERV->definirLinhaAtual(l);
+        t->GRIDGERSERV_DblClick();
+        QVERIFY2(t->LBLREDATOR->text() != u"REDATOR"_s, qPrintable(t->LBLREDATOR->text()));
+        QVERIFY2(t->LBLDATA->text() != u"14/03/2024"_s, qPrintable(t->LBLDATA->text()));
+        QVERIFY2(t->LBLCODTAREFA->text() != u"901"_s, qPrintable(t->LBLCODTAREFA->text()));
+    }
+
     void verEArquivar()
     {
         tarefa(9041, 7, 850);
