@@ -734,6 +734,57 @@ private Q_SLOTS:
         QCOMPARE(t->TXTDOCFISCAL->text(), u"48213"_s);
     }
 
+    // A document number past what the fiscal books hold (more than nine digits) names no
+    // document: told not found and emptied, with or without a customer, even where an
+    // own document is numbered 0; a 0 typed is looked up as such.
+    void documentoAlemDoNumero_data()
+    {
+        QTest::addColumn<bool>("comCliente");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("achado");
+        QTest::newRow("cliente, numero longo") << true << u"99999999999"_s << false;
+        QTest::newRow("sem cliente, numero longo") << false << u"99999999999"_s << false;
+        QTest::newRow("cliente, zero") << true << u"0"_s << true;
+        QTest::newRow("sem cliente, zero") << false << u"0"_s << true;
+    }
+    void documentoAlemDoNumero()
+    {
+        QFETCH(bool, comCliente);
+        QFETCH(QString, numero);
+        QFETCH(bool, achado);
+        teste::occ::rodar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, CRS, IDtRS, IDmDF, tpNf, SIT_REG) VALUES "
+                          "(9801, 510, 1, 1, 1, 'E'), (9802, 520, 1, 1, 1, 'E');"
+                          "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES "
+                          "(9801, 0, 'E'), (9802, 0, 'E');"_s);
+        const auto fim = qScopeGuard([] {
+            teste::occ::rodar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL IN (9801, 9802);"
+                              "DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL IN (9801, 9802);"_s);
+        });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        if (comCliente)
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        teste::escolher(t->CMBMODELOFISCAL, u"NOTA FISCAL MODELO 1/1A"_s);
+        servicos().mensagens.limpar();
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, numero);
+        QCOMPARE(t->TXTDOCFISCAL->text(), numero);
+        t->MSKDTDOCFISCAL->setFocus();
+        if (achado) {
+            QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.ultimoTexto()));
+            QCOMPARE(t->TXTDOCFISCAL->text(), numero);
+        } else {
+            const QStringList avisos = comCliente
+                ? QStringList{u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - "
+                              "Por Favor Verifique o Numero Informado ,Se Esta Correto"_s}
+                : QStringList{u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s,
+                              u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s};
+            QCOMPARE(servicos().mensagens.textos(), avisos);
+            QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        }
+    }
+
     // After a search, which of the fiscal boxes offers it again when left or clicked,
     // what the box holds then, and where the cursor stays.
     void filtrosFiscaisEPesquisa_data()

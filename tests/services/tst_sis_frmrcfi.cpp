@@ -685,6 +685,43 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // A position that closes nothing (a fourth one of the support tables) stores the
+    // answer and leaves the ticket's status as it was, even right after a ticket
+    // closed on the same screen: no status of that conclusion carries over.
+    void posicaoSemStatus()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const auto apagar = [&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_rcfi_postecsis WHERE pTecSis = 4;"
+                                            "DELETE FROM arventis_rcfi_soltecsis WHERE sTecSis = 41;"
+                                            "DELETE FROM arventis_rcfi_justificativa WHERE jRCFI = 411"_s);
+        };
+        apagar();
+        const auto limpar = qScopeGuard(apagar);
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO arventis_rcfi_postecsis (pTecSis, POSICAO_TECNICA, SIT_REG) "
+                         "VALUES (4, 'AGUARDANDO O USUARIO', 'E');"
+                         "INSERT INTO arventis_rcfi_soltecsis (sTecSis, SOLUCAO_TECNICA, pTecSis, SIT_REG) "
+                         "VALUES (41, 'RETORNO PEDIDO', 4, 'E');"
+                         "INSERT INTO arventis_rcfi_justificativa (jRCFI, JUSTIFICATIVA_RCFI, sTecSis, SIT_REG) "
+                         "VALUES (411, 'SEM RESPOSTA DO USUARIO', 41, 'E')"_s);
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        ticket(9002, 1, u"9943"_s, 970, u"2024-03-02"_s, QString());
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirDaLista(t, u"9001"_s);
+        responder(t, u"RESOLVIDO PELO SUPORTE"_s, u"CORRECAO APLICADA"_s, u"ERRO CORRIGIDO NA ESTACAO"_s);
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(coluna(u"CONCAT_WS('|', SPS, pTecSis)"_s, 9001), u"999|1"_s);
+        abrirDaLista(t, u"9002"_s);
+        responder(t, u"AGUARDANDO O USUARIO"_s, u"RETORNO PEDIDO"_s, u"SEM RESPOSTA DO USUARIO"_s);
+        QVERIFY(t->BtConcluir->isVisible());
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(coluna(u"CONCAT_WS('|', SPS, pTecSis, sTecSis, jRCFI)"_s, 9002), u"970|4|41|411"_s);
+        QVERIFY(t->LBLSPS_NEW.isEmpty());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
     // The support pickers read their code tables: a failed read reaches the error
     // registry under the tag and the name the three pickers share.
     void falhaNaLeituraDoPicker_data()

@@ -4,6 +4,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/configuracao.h"
+#include "core/db/leitura.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -220,19 +221,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::TXTDOCFISCAL_LostFocus()
                 CMBMODELOFISCAL->setFocus();
             }
         } else {
-            bool ok = false;
-            const qint32 nr = numero.toInt(&ok);
+            // A number no fiscal book holds (past nine digits) names no document, not
+            // document 0: told not found.
+            const std::optional<qint64> nr = db::chaveNumerica(numero);
             const QString emissor = LBLMDOCUMENTO->text();
             if (!crs.isEmpty()) {
                 const db::Verificacao v = fiscal::LOCALIZAR_DOCUMENTO_FISCAL(
-                    emissor, LBLIDmDF.toInt(), LBLtpNF, ok ? nr : 0, PAINEL->parte.IDtRS.toInt(), crs.toInt());
+                    emissor, LBLIDmDF.toInt(), LBLtpNF, nr, PAINEL->parte.IDtRS.toInt(), crs.toInt());
                 ui::mostrarAviso(v.aviso, this);
                 if (!v.ok) {
                     TXTDOCFISCAL->clear();
                     return;
                 }
             } else {
-                const db::Verificacao v = fiscal::LOCALIZAR_NFSE(emissor, LBLIDmDF.toInt(), LBLtpNF, ok ? nr : 0);
+                const db::Verificacao v = fiscal::LOCALIZAR_NFSE(emissor, LBLIDmDF.toInt(), LBLtpNF, nr);
                 ui::mostrarAviso(v.aviso, this);
                 if (!v.ok) {
                     ui::MSG(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"), QString(), this);

@@ -780,7 +780,7 @@ private Q_SLOTS:
         l.razaoSocialLote = QStringLiteral("Varios Boletos");
         l.cCTA = 1;
         l.nAEF = 4;
-        // The screen's total is the bills' own.
+        // A total of the bills' own, not of what the slips are staged to be paid.
         l.valor = reais("600,00");
         l.valorTotal = reais("600,00");
         l.cMO = 1;

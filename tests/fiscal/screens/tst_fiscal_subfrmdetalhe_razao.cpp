@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -456,6 +457,36 @@ private Q_SLOTS:
         t->TABGERAL->setCurrentIndex(1);
         t->TABCADENDERECO->setCurrentIndex(1);
         QCOMPARE(t->ENTREGA.COMPLEMENTO->isVisibleTo(t->ENTREGA.quadro), visivel);
+    }
+
+    // A client's row that names no party type of its own: the type shown is none,
+    // and no gate of a type opens: no head office, indicator, condominium, birthday,
+    // delivery or billing flag is read from it, and no box is ticked.
+    void registroSemTipo()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, IE, "
+                           "indIEDest, COND, DT_NIVER, CE_E, CE_F, SPS, SIT_REG) VALUES (8119, 'CLIENTE SEM TIPO LTDA', "
+                           "NULL, 1, 8119, 'J', '11.222.333/0001-81', '123', 1, 5, '1990-03-05', 'S', 'S', 824, 'E');"));
+        const auto fim = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                      QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 8119;"));
+        });
+        Tela *t = abrir(lancamento(1, 8119));
+        QVERIFY(t);
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(), QStringLiteral("CLIENTE SEM TIPO LTDA"));
+        QVERIFY(t->LBLIDtRS.isEmpty());
+        QVERIFY(t->LBLTIPO_RS->text().isEmpty());
+        QVERIFY(t->LBLCMZ->text().isEmpty());
+        QVERIFY(t->LBLCODIDIE->text().isEmpty());
+        QVERIFY(t->LBLCODCONDOMINIO->text().isEmpty());
+        QVERIFY(t->MSKNIVER->vazia());
+        QVERIFY(t->LBLCADASTROENTREGA.isEmpty() && t->LBLCADASTROFATURA.isEmpty());
+        QVERIFY(!t->CHKEND_ENTREGAIGUAL->isChecked() && !t->CHKEND_FATIGUAL->isChecked());
+        // What no type gates is shown all the same.
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("123"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
     }
 
     // A supplier's record carries no delivery flag.

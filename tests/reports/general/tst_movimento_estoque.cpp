@@ -191,6 +191,36 @@ private Q_SLOTS:
         QCOMPARE(linhasDe(kSessao).size(), linhas);
     }
 
+    // A receipt bought under two purchases of different stock types: the first item row,
+    // in the query's order (its purchase number last), names the type, whatever the other.
+    void tipoDaPrimeiraCompra_data()
+    {
+        QTest::addColumn<QString>("tePrimeira");
+        QTest::addColumn<QString>("teSegunda");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("venda, depois consumo") << u"1"_s << u"2"_s << QString() << 2;
+        QTest::newRow("consumo, depois venda") << u"2"_s << u"1"_s << avisoConsumo() << 0;
+        QTest::newRow("zero, depois venda") << u"0"_s << u"1"_s << avisoTipoNaoIdentificado() << 0;
+    }
+
+    void tipoDaPrimeiraCompra()
+    {
+        QFETCH(QString, tePrimeira);
+        QFETCH(QString, teSegunda);
+        QFETCH(QString, aviso);
+        QFETCH(int, linhas);
+        encherLivro({u"104"_s, u"110"_s});
+        executar(u"UPDATE COMPRA SET TE = %1 WHERE nCPRA = 86951; UPDATE COMPRA SET TE = %2 WHERE nCPRA = 86952"_s
+                     .arg(tePrimeira, teSegunda));
+        const ReconstrucaoEstoque r = m::reconstruir(kSessao, 4525);
+        executar(u"UPDATE COMPRA SET TE = 1 WHERE RMR = 8695"_s);
+        QCOMPARE(r.documento.nCPRA, u"86951"_s);
+        QCOMPARE(r.te, tePrimeira);
+        QCOMPARE(r.aviso, aviso);
+        QCOMPARE(linhasDe(kSessao).size(), linhas);
+    }
+
     // A product chosen on the screen narrows the items: only its units are counted,
     // numbered from 1.
     void produtoEscolhido()

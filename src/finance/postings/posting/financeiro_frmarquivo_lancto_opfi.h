@@ -390,6 +390,8 @@ private:
     void leiauteLancarReceita();
     void leiauteLancarBoleto();
     void prepararPagamentoDoLote();
+    // The batch's value to pay, from the slips to pay, whichever list shows them.
+    void mostrarValorDoLote();
     // The bank-slip list without a summary: no totals, count or value to pay with.
     void semResumoDoLote();
     void CMBLISTA_LOTE_Click();

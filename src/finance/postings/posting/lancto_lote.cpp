@@ -95,13 +95,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
                 ui::Grade::avisarLimite(lote::kLimiteBoletos, this);
                 return;
             }
-            // The posting's value is the batch's: its bills' own total. Each slip is
-            // still paid what its work row stages for it (fine and interest included).
+            // The list's total is its bills' own; what the batch pays, and a composite
+            // payment splits, is what the slips are staged to be paid.
             LBLvDISPONIVEL->setText(lista.total.formatar());
-            TXTvValor->setText(LBLvDISPONIVEL->text());
-            TXTVALOR->setText(TXTvValor->text());
-            TXTVALOR->setEnabled(true);
-            LBLvTOTAL->setText(TXTvValor->text());
+            mostrarValorDoLote();
             // Narrowed to its first heading: only the total is shown.
             LBLMRESULTADO->show();
             LBLMRESULTADO->setText(QStringLiteral("TOTAL"));
@@ -160,6 +157,20 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::semResumoDoLote()
     LBLITENSELECIONADOS->hide();
     TXTvValor->clear();
     TXTVALOR->clear();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::mostrarValorDoLote()
+{
+    // Each slip is settled at its staged amount (a fine or a discount included), so
+    // that is the money that leaves: the value the parts of a composite payment must
+    // give before "Encerrar".
+    texto::Dinheiro aPagar;
+    for (const BoletoLote &b : loteAPagar_)
+        aPagar += b.valorPago;
+    TXTvValor->setText(aPagar.formatar());
+    TXTVALOR->setText(TXTvValor->text());
+    TXTVALOR->setEnabled(true);
+    LBLvTOTAL->setText(TXTvValor->text());
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBLISTA_LOTE_Click()

@@ -411,10 +411,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
             total += texto::Dinheiro::doBrasil(pago, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
     }
     LBLvDISPONIVEL->setText(total.formatar());
-    TXTvValor->setText(LBLvDISPONIVEL->text());
-    TXTVALOR->setText(TXTvValor->text());
-    TXTVALOR->setEnabled(true);
-    LBLvTOTAL->setText(TXTvValor->text());
+    mostrarValorDoLote();
     LBLMRESULTADO->show();
     LBLMRESULTADO->setText(QStringLiteral("TOTAL"));
     LBLvSELECIONADO->hide();

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <array>
 #include <memory>
 
 using arv::teste::retratar;
@@ -409,10 +410,11 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(2, C::NAJUSTE), QStringLiteral("S"));
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("400,00"));
         QCOMPARE(t->LBLMRESULTADO->text(), QStringLiteral("TOTAL"));
-        // The posting's value is the bills' own total; each slip is paid what was staged for it.
-        QCOMPARE(t->TXTvValor->text(), QStringLiteral("400,00"));
-        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("400,00"));
-        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("400,00"));
+        // The list's total is the bills' own; the posting's value is what the slips are
+        // paid, as staged for each (602 with its fine and interest).
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("412,50"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("412,50"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("412,50"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
         QCOMPARE(t->gQTDE_ITENS, 2);
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
@@ -469,6 +471,96 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+
+    // A batch paid in two parts and closed by "Encerrar", on the list the settlement
+    // screen handed over and on the bank-slip list asked for again: the amount the
+    // parts split is what the slips are staged to be paid (602 with its fine, with a
+    // discount, or plain), so the parts close it and every row moves that, to the cent.
+    void loteEncerradoPeloComposto_data()
+    {
+        QTest::addColumn<bool>("listaDeBoletos");
+        QTest::addColumn<QString>("pago602");
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("total");
+        const std::array<std::array<const char *, 4>, 3> casos{{
+            {"multa", "262,50", "S", "412,50"},
+            {"desconto", "240,00", "N", "390,00"},
+            {"sem acrescimo", "250,00", "N", "400,00"},
+        }};
+        for (const bool boletos : {false, true})
+            for (const auto &c : casos)
+                QTest::newRow(qPrintable(QString::fromLatin1(boletos ? "lista de boletos, " : "entregue, ")
+                                         + QString::fromLatin1(c[0])))
+                    << boletos << QString::fromLatin1(c[1]) << QString::fromLatin1(c[2]) << QString::fromLatin1(c[3]);
+    }
+    void loteEncerradoPeloComposto()
+    {
+        QFETCH(bool, listaDeBoletos);
+        QFETCH(QString, pago602);
+        QFETCH(QString, ajuste);
+        QFETCH(QString, total);
+        carregarLote();
+        rodar(QStringLiteral("UPDATE zxtemp_despesa_duplicata_baixa SET vPAGO = %1, CHK_AJUSTE = '%2' "
+                             "WHERE NR_DUPLICATA = 602")
+                  .arg(QString(pago602).replace(u',', u'.'), ajuste));
+        // The batch holds the two slips only, as the settlement screen marks them.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 0 WHERE NR_DUPLICATA IN (605, 606, 607);"
+                             "DELETE FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 605;"));
+        auto t = telaDoLote(77);
+        if (listaDeBoletos) {
+            t->OPTDUPLICATAS_LOTE->click();
+            t->OPTBOLETOS_LOTE->click();
+        }
+        QCOMPARE(t->loteAPagar().size(), size_t(2));
+        QCOMPARE((QStringList{t->TXTvValor->text(), t->TXTVALOR->text(), t->LBLvTOTAL->text()}), QStringList(3, total));
+
+        const auto sair = [](QWidget *w) {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        const auto parte = [&](const QString &valor) {
+            t->TABGERAL->setCurrentIndex(5);
+            escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("BOLETO BANCARIO"));
+            escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+            t->TXTVALOR->setText(valor);
+            sair(t->TXTVALOR);
+            QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+            t->OPTPAGARAGORA->click();
+            t->BtConfirmar->click();
+            QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        };
+        Servicos::atual().mensagens.limpar();
+        parte(QStringLiteral("100,00"));
+        const texto::Dinheiro resto = reais(total.toUtf8().constData()) - reais("100,00");
+        parte(resto.formatar());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+
+        const QString totalBanco = QString(total).replace(u',', u'.');
+        const QString pagoBanco = QString(pago602).replace(u',', u'.');
+        // One operation; each slip settled at what it was staged, and its withdrawals
+        // and movements add up to that.
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), QStringLiteral("1"));
+        QCOMPARE(lista(QStringLiteral("SELECT B.NR_DUPLICATA, B.vPAGO, SUM(M.vSAQUE), SUM(S.vSAQUE) "
+                                      "FROM fin_despesa_duplicata_baixa B "
+                                      "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+                                      "GROUP BY B.NR_DUPLICATA, B.vPAGO ORDER BY B.NR_DUPLICATA")),
+                 QStringLiteral("601|150.00|150.00|150.00;602|%1|%1|%1").arg(pagoBanco));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE WHERE cCTA = 1")), totalBanco);
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE_SAQUE")), totalBanco);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa B JOIN fin_conta_opcx O "
+                                   "ON O.NR_OPCX = B.NR_OPCX")),
+                 QStringLiteral("2"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_DUPLICATA, SPS FROM fin_despesa_duplicata "
+                                      "WHERE NR_DUPLICATA IN (601, 602) ORDER BY 1")),
+                 QStringLiteral("601|943;602|944"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), ajuste == u"S" ? QStringLiteral("1")
+                                                                                       : QStringLiteral("0"));
+    }
 
     // A slip taken out of the batch leaves it at once (stamp and work row) and shows
     // red again in the open list, while the batch's grid, count and total stay as the
