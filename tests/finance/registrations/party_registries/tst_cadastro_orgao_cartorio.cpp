@@ -468,6 +468,50 @@ private Q_SLOTS:
         QCOMPARE(gravado, QStringLiteral("REPARO TESTE|FANT"));
     }
 
+    // A phone or fax stored under another record of the register is advice only,
+    // in the screen's own words; in a change the record's own numbers do not count.
+    void numeroRepetido_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("fax");
+        QTest::newRow("public body") << "orgao" << "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO";
+        QTest::newRow("notary office") << "cartorio" << "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CARTORIO";
+    }
+    void numeroRepetido()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, fax);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 41, QStringLiteral("NUMEROS PROPRIOS"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET FAX = '7777-8888' WHERE CRS = 41"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("NUMEROS"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        Servicos::atual().mensagens.limpar();
+        t->numeroLostFocus(false);
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        // Another record with the same numbers, a deleted one too.
+        inserirParte(k, 43, QStringLiteral("OUTRO APAGADO"), QStringLiteral("X"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET FAX = '7777-8888' WHERE CRS = 43"));
+        t->numeroLostFocus(false);
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"), fax}));
+        // The number stays; an empty fax looks nothing up.
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("7777-8888"));
+        Servicos::atual().mensagens.limpar();
+        t->MSKFAX->setText(QStringLiteral("____-____"));
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // A change rewrites the record but never its class nor its indicator, which
     // only the insert writes, whatever the screen shows for them.
     void classeMantidaNaAlteracao_data()
