@@ -607,6 +607,12 @@ private Q_SLOTS:
         QTest::newRow("consumidor, modulo 13") << 20 << u"13"_s << QString();
         QTest::newRow("consumidor, modulo 14") << 20 << u"14"_s << QString();
         QTest::newRow("dia a dia, modulo 98") << 27 << u"98"_s << QString();
+        // A notary office is named from its own register, a public-service provider
+        // from its own.
+        QTest::newRow("ps publico") << 17 << u"13"_s << u"PARTE DO TIPO 17"_s;
+        QTest::newRow("cartorio") << 18 << u"13"_s << u"PARTE DO TIPO 18"_s;
+        QTest::newRow("sem fixo, 12") << 12 << u"13"_s << QString();
+        QTest::newRow("sem identificacao") << 100 << u"13"_s << u"PARTE DO TIPO 100"_s;
     }
     void nomeDaParteDaDuplicata()
     {
