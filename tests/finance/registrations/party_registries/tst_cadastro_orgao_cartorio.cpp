@@ -468,6 +468,58 @@ private Q_SLOTS:
         QCOMPARE(gravado, QStringLiteral("REPARO TESTE|FANT"));
     }
 
+    // The fields' key rules and where Enter goes, on both screens; the state
+    // registration is locked on "ISENTO", so Enter in the CNPJ stays there.
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void teclas()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.incluir);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        const auto digitar = [](QWidget *w, const QString &texto) {
+            w->setFocus();
+            QTest::keyClicks(w, texto);
+        };
+        digitar(t->TXTNOMECLIENTE, QStringLiteral("orgao. a,b"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("ORGAO A,B"));
+        QTest::keyClick(t->TXTNOMECLIENTE, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTFANTASIA);
+        digitar(t->TXTFANTASIA, QStringLiteral("x,y.z"));
+        QCOMPARE(t->TXTFANTASIA->text(), QStringLiteral("XYZ"));
+        QTest::keyClick(t->TXTFANTASIA, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKCNPJ);
+        QVERIFY(!t->TXTIE->isEnabled());
+        QTest::keyClick(t->MSKCNPJ, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKCNPJ);
+        digitar(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana,. b"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA. B"));
+        QTest::keyClick(t->TXTCONTATOPRINCIPAL, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKTELEFONE);
+        digitar(t->TXTEMAIL, QStringLiteral("a,b@c.com"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("AB@C.COM"));
+        QTest::keyClick(t->TXTEMAIL, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTSITE);
+        digitar(t->TXTSITE, QStringLiteral("www,x.gov"));
+        QCOMPARE(t->TXTSITE->text(), QStringLiteral("WWWX.GOV"));
+        QTest::keyClick(t->TXTSITE, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTSITE);
+        t->TABGERAL->setCurrentIndex(1);
+        digitar(t->ENDERECO->TXTNUMERO, QStringLiteral("1,2.3"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QStringLiteral("123"));
+        QTest::keyClick(t->ENDERECO->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->ENDERECO->CMBCOMPLEMENTO);
+        digitar(t->ENDERECO->TXTCOMPLEMENTO, QStringLiteral("ap,1.2"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("AP12"));
+    }
+
     // A phone or fax stored under another record of the register is advice only,
     // in the screen's own words; in a change the record's own numbers do not count.
     void numeroRepetido_data()
