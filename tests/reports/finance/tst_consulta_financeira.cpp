@@ -639,6 +639,37 @@ private Q_SLOTS:
         QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
     }
 
+    // The receivables name eight types only: an invoice of a supplier's posting
+    // lists without a name, one of a partner's names the partner.
+    void nomeDaParteDaFatura_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("fornecedor") << 4 << QString();
+        QTest::newRow("socio") << 7 << u"PARTE DO TIPO 7"_s;
+    }
+    void nomeDaParteDaFatura()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        const QString registro = db::tabelaDoTipoRS(tipo);
+        teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900;"
+                               "INSERT INTO %1 (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (900, 'PARTE DO TIPO %2', 'E');"
+                               "UPDATE fin_receita SET IDtRS = %2, cRS = 900 WHERE NR_RECEITA = 500"_s.arg(registro)
+                                   .arg(tipo));
+        const auto repor = qScopeGuard([&registro] {
+            teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900;"
+                                   "UPDATE fin_receita SET IDtRS = 1, cRS = 100 WHERE NR_RECEITA = 500"_s.arg(registro));
+        });
+        FiltroFinanceiro f = filtro(Lado::Receber);
+        f.situacao = Situacao::Pagas;
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"NORMAL"_s);
+        const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
+                                    [](const QStringList &c) { return c.at(C::FATURA) == u"000005001"; });
+        QVERIFY(l != r.linhas.end());
+        QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
+    }
+
     // The payables query asks the bill's own row state only: a live bill under a
     // deleted posting lists, and so does one whose posting row is missing; a deleted
     // bill does not.
