@@ -923,6 +923,48 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // A task opened after another without the screen being reset shows only its
+    // own values: the columns it leaves null (a contact's phone, fax and postal
+    // code, the priority, the catalogue task, the description) and the party or
+    // contact it does not have are not those of the task shown before.
+    void tarefaNaoFicaComAAnterior_data()
+    {
+        QTest::addColumn<QString>("primeira");
+        QTest::newRow("after a contact") << u"TIPO_RS = 'NOVO', RAZAO_SOCIAL = 'JOSE CONTATO', FONE = '3333.4444', "
+                                            "FAX = '3333-5555', CEP = '01001-000', DDD = '11'"_s;
+        QTest::newRow("after a party") << u"TIPO_RS = 'CLIENTE', ESPECIE_RS = 'REVENDA', "
+                                          "RAZAO_SOCIAL = 'CLIENTE TAREFA LTDA', CRS = 9201"_s;
+    }
+    void tarefaNaoFicaComAAnterior()
+    {
+        QFETCH(QString, primeira);
+        tarefa(9076, 7, 850);
+        tarefa(9077, 7, 850);
+        rodar(u"UPDATE SIS_GERSERV SET %1 WHERE NR_GERSERV = 9076;"
+              "UPDATE SIS_GERSERV SET TIPO_RS = 'NOVO', RAZAO_SOCIAL = 'MARIA CONTATO', STATUS = NULL, "
+              "CODIGO_TAREFA = NULL, TEXTO = NULL WHERE NR_GERSERV = 9077"_s.arg(primeira));
+        Tela *t = abrir();
+        abrirTarefa(t, 9076);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QVERIFY(t->OPTSTATUSU->isChecked());
+        QCOMPARE(t->CMBTAREFA->currentText(), u"CONFERIR CAIXA"_s);
+        escolher(t->CMBSEL, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        abrirTarefa(t, 9077);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->TXTCONTATO->text(), u"MARIA CONTATO"_s);
+        QCOMPARE(t->TXTDDD->text(), QString());
+        for (ui::CaixaMascara *m : {t->MSKTEL, t->MSKFAX, t->MSKCEP})
+            QVERIFY2(m->vazia(), qPrintable(m->objectName() + u' ' + m->text()));
+        for (QRadioButton *o : {t->OPTSTATUSI, t->OPTSTATUSN, t->OPTSTATUSU})
+            QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
+        QCOMPARE(t->CMBTAREFA->currentText(), QString());
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), QString());
+        QCOMPARE(t->CMBTIPO->currentText() + t->LBLESPECIE->text() + t->CMBRAZAOSOCIAL->currentText()
+                     + t->LblCodCLIFOR->text() + t->LBLENDERECO->text(),
+                 QString());
+    }
+
     // A task about a party of another register (a carrier, an employee) shows
     // that party's details from its own register, by its stored code.
     void parteDeOutroRegistro_data()

@@ -1050,6 +1050,12 @@ private Q_SLOTS:
                                                          << QStringList{u"9001"_s, u"9002"_s, u"9003"_s};
         QTest::newRow("party") << u"parte"_s << QStringList{u"9003"_s};
         QTest::newRow("party, another type") << u"convidado"_s << QStringList{u"9004"_s};
+        // A choice given up narrows no more: neither the status emptied by its caption
+        // nor the party given up by a click on its name, whose kind stays chosen.
+        QTest::newRow("status given up") << u"status desfeito"_s
+                                         << QStringList{u"9001"_s, u"9002"_s, u"9003"_s, u"9004"_s};
+        QTest::newRow("party given up") << u"parte desfeita"_s
+                                        << QStringList{u"9001"_s, u"9002"_s, u"9003"_s, u"9004"_s};
     }
     void pesquisa()
     {
@@ -1083,9 +1089,18 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDATA->count(), 6);
         QVERIFY(!t->BTPESQUISAR->isVisible());
         QCOMPARE(t->CMBSTATUS->count(), 4);
-        if (filtro == u"status" || filtro == u"status partilhado") {
+        if (filtro == u"status" || filtro == u"status partilhado" || filtro == u"status desfeito") {
             escolher(t->CMBSTATUS, u"PROCESSO ENCERRADO"_s);
             QCOMPARE(t->LBLSPS->text(), u"999"_s);
+            if (filtro == u"status desfeito") {
+                QTest::mouseClick(t->LBLMSPS, Qt::LeftButton);
+                QCOMPARE(t->CMBSTATUS->currentText() + t->LBLSPS->text(), QString());
+            }
+        } else if (filtro == u"parte desfeita") {
+            escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA PAULA RIBEIRO"_s);
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+            QVERIFY(t->PAINEL->FRARAZAO->isVisible());
         } else if (filtro == u"periodo") {
             escolher(t->CMBFILTRO, u"Data Fechamento"_s);
             escolher(t->CMBDATA, u"PERIODO"_s);

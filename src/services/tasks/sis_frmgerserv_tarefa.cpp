@@ -62,6 +62,13 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
             OPTSTATUSN->setChecked(true);
         else if (t->STATUS == u"URGENTE")
             OPTSTATUSU->setChecked(true);
+        else
+            // No priority of the task shown before stands under this one.
+            for (QRadioButton *o : {OPTSTATUSN, OPTSTATUSI, OPTSTATUSU}) {
+                o->setAutoExclusive(false);
+                o->setChecked(false);
+                o->setAutoExclusive(true);
+            }
         LBLREDATOR->setText(texto(t->NOME_REDATOR));
         LBLDATA->setText(texto::FORMATAR_DATA_INVERTIDA(texto(t->DT_EM)));
         LBLHORA->setText(texto(t->HORA));
@@ -84,8 +91,19 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
         LBLCODTAREFA->setText(texto(t->CODIGO_TAREFA));
         if (const std::optional<QString> nome = nomeDaTarefa(t->CODIGO_TAREFA ? t->CODIGO_TAREFA->toInt() : 0))
             mostrar(CMBTAREFA, *nome);
-        if (t->TEXTO && !t->TEXTO->isEmpty())
-            TXTASSUNTO->setPlainText(*t->TEXTO);
+        else
+            CMBTAREFA->setCurrentIndex(-1);
+        TXTASSUNTO->setPlainText(texto(t->TEXTO));
+        // A task shows only its own party or contact, not those of the task
+        // shown before it.
+        for (QLineEdit *c : {TXTCONTATO, TXTENDERECO, TXTNUMERO, TXTCOMPLEMENTO, TXTBAIRRO, TXTEMail, TXTDDD})
+            c->clear();
+        for (ui::CaixaMascara *m : {MSKTEL, MSKFAX, MSKCEP})
+            m->clear();
+        CMBCIDADE->setCurrentIndex(-1);
+        if (CMBCIDADE->isEditable())
+            CMBCIDADE->clearEditText();
+        LBLUF->clear();
         if (t->TIPO_RS && *t->TIPO_RS != u"NOVO") {
             comParte = true;
             mostrar(CMBTIPO, *t->TIPO_RS);
@@ -94,7 +112,12 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
             LblCodCLIFOR->setText(texto(t->CRS));
             guardar(QStringLiteral("S-0222-00024"), QStringLiteral("MOSTRAR_RAZAO"), [this] { MOSTRAR_RAZAO(); });
         } else {
-            // A contact in no registry; its optional columns leave their boxes as they were when null.
+            // A contact in no registry.
+            LIMPAR_RAZAO();
+            CMBTIPO->setCurrentIndex(-1);
+            if (CMBTIPO->isEditable())
+                CMBTIPO->clearEditText();
+            LBLESPECIE->clear();
             comContato = t->RAZAO_SOCIAL.has_value();
             if (t->RAZAO_SOCIAL)
                 TXTCONTATO->setText(*t->RAZAO_SOCIAL);

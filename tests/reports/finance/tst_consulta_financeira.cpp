@@ -607,6 +607,12 @@ private Q_SLOTS:
         QTest::newRow("consumidor, modulo 13") << 20 << u"13"_s << QString();
         QTest::newRow("consumidor, modulo 14") << 20 << u"14"_s << QString();
         QTest::newRow("dia a dia, modulo 98") << 27 << u"98"_s << QString();
+        // A notary office is named from its own register, a public-service provider
+        // from its own.
+        QTest::newRow("ps publico") << 17 << u"13"_s << u"PARTE DO TIPO 17"_s;
+        QTest::newRow("cartorio") << 18 << u"13"_s << u"PARTE DO TIPO 18"_s;
+        QTest::newRow("sem fixo, 12") << 12 << u"13"_s << QString();
+        QTest::newRow("sem identificacao") << 100 << u"13"_s << u"PARTE DO TIPO 100"_s;
     }
     void nomeDaParteDaDuplicata()
     {
@@ -629,6 +635,37 @@ private Q_SLOTS:
         teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900"_s.arg(registro));
         const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
                                     [](const QStringList &c) { return c.at(C::FATURA) == u"000006401"; });
+        QVERIFY(l != r.linhas.end());
+        QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
+    }
+
+    // The receivables name eight types only: an invoice of a supplier's posting
+    // lists without a name, one of a partner's names the partner.
+    void nomeDaParteDaFatura_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("fornecedor") << 4 << QString();
+        QTest::newRow("socio") << 7 << u"PARTE DO TIPO 7"_s;
+    }
+    void nomeDaParteDaFatura()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        const QString registro = db::tabelaDoTipoRS(tipo);
+        teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900;"
+                               "INSERT INTO %1 (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (900, 'PARTE DO TIPO %2', 'E');"
+                               "UPDATE fin_receita SET IDtRS = %2, cRS = 900 WHERE NR_RECEITA = 500"_s.arg(registro)
+                                   .arg(tipo));
+        const auto repor = qScopeGuard([&registro] {
+            teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900;"
+                                   "UPDATE fin_receita SET IDtRS = 1, cRS = 100 WHERE NR_RECEITA = 500"_s.arg(registro));
+        });
+        FiltroFinanceiro f = filtro(Lado::Receber);
+        f.situacao = Situacao::Pagas;
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"NORMAL"_s);
+        const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
+                                    [](const QStringList &c) { return c.at(C::FATURA) == u"000005001"; });
         QVERIFY(l != r.linhas.end());
         QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
     }

@@ -411,10 +411,13 @@ void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_COMBO()
 void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_DADOS()
 {
     const std::optional<db::Linha> a = cliente() > 0 ? lerClienteAnalise(cliente()) : std::nullopt;
-    if (a)
+    if (a) {
         exibirCliente(*a);
-    else
+    } else {
+        // No position of the client shown before stands under this one.
+        LBLPAFCC.clear();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+    }
 
     // Every list starts from this client: the ones of the step are loaded, the others laid out empty.
     const qint32 p = passo();

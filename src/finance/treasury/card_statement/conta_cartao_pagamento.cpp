@@ -237,6 +237,7 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBJUROS_Click()
         TXTTAC->clear();
         TXTTAXA->setFocus();
     }
+    mostrarParcela();
 }
 
 void FINANCEIRO_FRMCONTA_CARTAO::CMBPARCELA_Click()
@@ -245,27 +246,40 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBPARCELA_Click()
     const int n = CMBPARCELA->currentText().toInt(&ok);
     if (!ok || n < 1)
         return;
+    if (!Dinheiro::doBrasil(LBLVLPAGO->text()))
+        return;
+    mostrarParcela();
+    LBLMVLPARCELA->show();
+    LBLVLPARCELA->show();
+    if (!LBLVLPARCELA->text().isEmpty())
+        return;
+    if (!cc::lerTaxa(TXTTAXA->text()))
+        TXTTAXA->setFocus();
+    else
+        TXTTAC->setFocus();
+}
+
+void FINANCEIRO_FRMCONTA_CARTAO::mostrarParcela()
+{
+    bool ok = false;
+    const int n = CMBPARCELA->currentText().toInt(&ok);
     const std::optional<Dinheiro> valor = Dinheiro::doBrasil(LBLVLPAGO->text());
-    if (!valor)
+    if (!ok || n < 1 || !valor)
         return;
     Dinheiro total = *valor;
     if (CMBJUROS->currentText() != QStringView(cc::kSemJuros)) {
         const std::optional<Taxa> taxa = cc::lerTaxa(TXTTAXA->text());
-        if (!taxa) {
-            TXTTAXA->setFocus();
-            return;
-        }
         const std::optional<Dinheiro> tac = cc::lerTac(TXTTAC->text());
-        if (!tac) {
-            TXTTAC->setFocus();
+        // A rate or fee that is no number leaves no value, not the one of the
+        // charges typed before: the save refuses them.
+        if (!taxa || !tac) {
+            LBLVLPARCELA->clear();
             return;
         }
         total += cc::juros(*valor, *taxa, *tac);
     }
     // The first instalment; the last one takes the remainder cents.
     LBLVLPARCELA->setText(lancamentos::dividirValor(total, n).front().formatar());
-    LBLMVLPARCELA->show();
-    LBLVLPARCELA->show();
 }
 
 void FINANCEIRO_FRMCONTA_CARTAO::CALCULAR_VENCIMENTO()

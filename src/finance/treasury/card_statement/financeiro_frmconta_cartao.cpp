@@ -208,6 +208,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::ligarEventos()
     aoEscolher(CMBJUROS, cc::proc::CMBJUROS_Click, QStringLiteral("CMBJUROS_Click"), [this] { CMBJUROS_Click(); });
     aoEscolher(CMBPARCELA, cc::proc::CMBPARCELA_Click, QStringLiteral("CMBPARCELA_Click"),
                [this] { CMBPARCELA_Click(); });
+    // The save reads the rate and fee as they stand: the value shown follows them.
+    for (QLineEdit *c : {TXTTAXA, TXTTAC})
+        connect(c, &QLineEdit::textChanged, this, [this] { mostrarParcela(); });
     aoClicarBotao(BTPAGAR, cc::proc::BTPAGAR_Click, QStringLiteral("BTPAGAR_Click"), [this] { BTPAGAR_Click(); });
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(cc::proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });

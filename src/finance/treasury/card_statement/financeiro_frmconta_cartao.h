@@ -117,6 +117,8 @@ private:
     void CMBMES_Click();
     void CMBJUROS_Click();
     void CMBPARCELA_Click();
+    // The instalment value of the count chosen, from the boxes as they stand.
+    void mostrarParcela();
     void GRIDDADOS_Click();
     void BTPAGAR_Click();
     void CALCULAR_VENCIMENTO();

@@ -876,6 +876,37 @@ private Q_SLOTS:
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u'=' + l->text()));
     }
 
+    // A client gone after an approved one was shown keeps no position of the one
+    // before: the credit frame, which stands for an approved client, stays shut.
+    void clienteSumidoSemPosicaoDoAnterior()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, SIT_REG) VALUES "
+                           "(9500, 1, 'OK', 'E')"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPAFCC, QStringLiteral("1"));
+        QVERIFY(!t->FRACREDITO->isHidden());
+        t->BTCancel->click();
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("VAZIA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("9501"));
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET CRS = 99501 WHERE CRS = 9501"));
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_CLIENTE SET CRS = 9501 WHERE CRS = 99501"));
+        });
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPAFCC, QString());
+        QVERIFY(t->FRACREDITO->isHidden());
+        QCOMPARE(t->CMBPOSICAOANALISE->currentText(), QString());
+    }
+
     // A list whose read fails is recorded under that list's own loader, not the
     // choice that ran it.
     void falhaDaListaTemEtiquetaPropria_data()

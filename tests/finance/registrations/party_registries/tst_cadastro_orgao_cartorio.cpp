@@ -468,6 +468,102 @@ private Q_SLOTS:
         QCOMPARE(gravado, QStringLiteral("REPARO TESTE|FANT"));
     }
 
+    // The fields' key rules and where Enter goes, on both screens; the state
+    // registration is locked on "ISENTO", so Enter in the CNPJ stays there.
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void teclas()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.incluir);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        const auto digitar = [](QWidget *w, const QString &texto) {
+            w->setFocus();
+            QTest::keyClicks(w, texto);
+        };
+        digitar(t->TXTNOMECLIENTE, QStringLiteral("orgao. a,b"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("ORGAO A,B"));
+        QTest::keyClick(t->TXTNOMECLIENTE, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTFANTASIA);
+        digitar(t->TXTFANTASIA, QStringLiteral("x,y.z"));
+        QCOMPARE(t->TXTFANTASIA->text(), QStringLiteral("XYZ"));
+        QTest::keyClick(t->TXTFANTASIA, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKCNPJ);
+        QVERIFY(!t->TXTIE->isEnabled());
+        QTest::keyClick(t->MSKCNPJ, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKCNPJ);
+        digitar(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana,. b"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA. B"));
+        QTest::keyClick(t->TXTCONTATOPRINCIPAL, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKTELEFONE);
+        digitar(t->TXTEMAIL, QStringLiteral("a,b@c.com"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("AB@C.COM"));
+        QTest::keyClick(t->TXTEMAIL, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTSITE);
+        digitar(t->TXTSITE, QStringLiteral("www,x.gov"));
+        QCOMPARE(t->TXTSITE->text(), QStringLiteral("WWWX.GOV"));
+        QTest::keyClick(t->TXTSITE, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTSITE);
+        t->TABGERAL->setCurrentIndex(1);
+        digitar(t->ENDERECO->TXTNUMERO, QStringLiteral("1,2.3"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QStringLiteral("123"));
+        QTest::keyClick(t->ENDERECO->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->ENDERECO->CMBCOMPLEMENTO);
+        digitar(t->ENDERECO->TXTCOMPLEMENTO, QStringLiteral("ap,1.2"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("AP12"));
+    }
+
+    // A phone or fax stored under another record of the register is advice only,
+    // in the screen's own words; in a change the record's own numbers do not count.
+    void numeroRepetido_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("fax");
+        QTest::newRow("public body") << "orgao" << "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO";
+        QTest::newRow("notary office") << "cartorio" << "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CARTORIO";
+    }
+    void numeroRepetido()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, fax);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 41, QStringLiteral("NUMEROS PROPRIOS"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET FAX = '7777-8888' WHERE CRS = 41"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("NUMEROS"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        Servicos::atual().mensagens.limpar();
+        t->numeroLostFocus(false);
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        // Another record with the same numbers, a deleted one too.
+        inserirParte(k, 43, QStringLiteral("OUTRO APAGADO"), QStringLiteral("X"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET FAX = '7777-8888' WHERE CRS = 43"));
+        t->numeroLostFocus(false);
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"), fax}));
+        // The number stays; an empty fax looks nothing up.
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("7777-8888"));
+        Servicos::atual().mensagens.limpar();
+        t->MSKFAX->setText(QStringLiteral("____-____"));
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // A change rewrites the record but never its class nor its indicator, which
     // only the insert writes, whatever the screen shows for them.
     void classeMantidaNaAlteracao_data()

@@ -511,6 +511,9 @@ private Q_SLOTS:
         const auto linhas = [](const char *k) {
             QTest::addRow("%s, code", k) << QString::fromLatin1(k) << "CODIGO" << "62" << QStringList{"62"};
             QTest::addRow("%s, code of a deleted row", k) << QString::fromLatin1(k) << "CODIGO" << "63" << QStringList{};
+            // A code pasted with letters or a minus is no party's: it finds none, not every row.
+            QTest::addRow("%s, code with letters", k) << QString::fromLatin1(k) << "CODIGO" << "6B" << QStringList{};
+            QTest::addRow("%s, code with a minus", k) << QString::fromLatin1(k) << "CODIGO" << "-62" << QStringList{};
             QTest::addRow("%s, number", k) << QString::fromLatin1(k) << "ENDEREÇO_NR" << "100" << QStringList{"61"};
             QTest::addRow("%s, street", k) << QString::fromLatin1(k) << "ENDEREÇO_RUA" << "DOS SERVICOS"
                                            << QStringList{"62"};

@@ -363,6 +363,41 @@ private Q_SLOTS:
         QTEST(t->LBLVLPARCELA->text(), "esperado");
     }
 
+    // The instalment value shown follows the rate, fee and interest choice changed
+    // after the count was chosen, as the instalments written read them.
+    void parcelaSegueJuros()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        escolher(t->CMBPARCELA, u"2"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"50,00"_s);
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        t->TXTTAXA->setText(u"1,5"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"50,75"_s);
+        t->TXTTAC->setText(u"5,00"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"53,25"_s);
+        // A rate that is no number leaves no value: the save refuses it.
+        t->TXTTAXA->setText(u"abc"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), QString());
+        escolher(t->CMBPARCELA, u"3"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), QString());
+        t->TXTTAXA->setText(u"2"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"35,67"_s);
+        escolher(t->CMBJUROS, u"SEM JUROS"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"33,33"_s);
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        t->TXTTAXA->setText(u"3"_s);
+        t->TXTTAC->setText(u"1,00"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"34,67"_s);
+        t->BTSALVAR->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|34.67|34.67|052021|PARCELADO|D|C|E;"
+                                     "VISA EMPRESA|2021-06-10|34.67|34.67|062021|PARCELADO|D|C|E;"
+                                     "VISA EMPRESA|2021-07-10|34.66|34.66|072021|PARCELADO|D|C|E"_s);
+    }
+
     // A fee typed past the cent is a fee: rounded to the cent, in the instalment
     // shown and in the instalments written, not refused as no number.
     void tacComTresCasas()
