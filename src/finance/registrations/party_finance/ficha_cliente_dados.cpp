@@ -78,7 +78,9 @@ const QString kMensagemC = QStringLiteral(" - NESTE TIPO DE FATURAMENTO O CLIENT
 
 // Insert or update of one billing-terms row. The insert writes null for an empty
 // source; the update sets only the columns whose source holds a value, so a code
-// the screen left empty keeps what was stored, and the creation stamp stays.
+// the screen left empty keeps what was stored, and the creation stamp stays. A row
+// deleted on the record is written back as the screen holds it: the deleted terms,
+// which the screen no longer shows, do not come back behind an empty box.
 void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::optional<qint32> cMFC,
                       const TermosLadoCliente &t, const std::optional<FaturamentoServico> *fs,
                       const db::Sessao &s, const QString &hora)
@@ -93,17 +95,24 @@ void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::op
         p.push_back(f ? db::Valor(f->IDtFAT) : db::Valor::nulo());
         p.push_back(f ? db::Valor(f->AnNFSe) : db::Valor::nulo());
     }
+    // SIT_REG is set last: the columns before it still read the stored state.
+    const auto coluna = [](const char *nome) -> QString {
+        const QString n = QString::fromLatin1(nome);
+        return n + QStringLiteral(" = IF(SIT_REG = 'X', VALUES(") + n + QStringLiteral("), COALESCE(VALUES(") + n
+            + QStringLiteral("), ") + n + QStringLiteral(")), ");
+    };
     sql += QStringLiteral("cTFC, OPFI, fOPFI, TPAR, pOPFI, cCTA, IMPRBOL, TFOP, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ");
     if (servico)
         sql += QStringLiteral("?, ?, ");
-    sql += QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE "
-                          "cMFC = COALESCE(VALUES(cMFC), cMFC), cTFC = COALESCE(VALUES(cTFC), cTFC), ");
+    sql += QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE ") + coluna("cMFC")
+        + coluna("cTFC");
     if (servico && *fs)
         sql += QStringLiteral("IDtFAT = VALUES(IDtFAT), AnNFSe = VALUES(AnNFSe), ");
-    sql += QStringLiteral("OPFI = COALESCE(VALUES(OPFI), OPFI), fOPFI = COALESCE(VALUES(fOPFI), fOPFI), "
-                          "TPAR = COALESCE(VALUES(TPAR), TPAR), pOPFI = COALESCE(VALUES(pOPFI), pOPFI), "
-                          "cCTA = COALESCE(VALUES(cCTA), cCTA), TFOP = COALESCE(VALUES(TFOP), TFOP), "
-                          "IMPRBOL = COALESCE(VALUES(IMPRBOL), IMPRBOL), SIT_REG = 'E'");
+    else if (servico)
+        sql += QStringLiteral("IDtFAT = IF(SIT_REG = 'X', NULL, IDtFAT), AnNFSe = IF(SIT_REG = 'X', NULL, AnNFSe), ");
+    for (const char *n : {"OPFI", "fOPFI", "TPAR", "pOPFI", "cCTA", "TFOP", "IMPRBOL"})
+        sql += coluna(n);
+    sql += QStringLiteral("SIT_REG = 'E'");
     p.insert(p.end(), {codigoOuNulo(t.cTFC), codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR),
                        codigoOuNulo(t.pOPFI), codigoOuNulo(t.cCTA), textoOuNulo(t.IMPRBOL), codigoOuNulo(t.TFOP), cus,
                        s.data.toString(QStringLiteral("yyyy-MM-dd")), hora});
@@ -164,8 +173,8 @@ std::optional<FichaCliente> lerFichaCliente(qint32 crs)
         + juncoesCadastroParte()
         + QStringLiteral("LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO AS FIN ON FIN.CRS = A.CRS "
                          "LEFT JOIN finztr_analisecredito AS AC ON AC.PAFCC = FIN.PAFCC "
-                         "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATCOM AS FC ON FC.CRS = A.CRS "
-                         "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV AS FS ON FS.CRS = A.CRS "
+                         "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATCOM AS FC ON FC.CRS = A.CRS AND FC.SIT_REG = 'E' "
+                         "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV AS FS ON FS.CRS = A.CRS AND FS.SIT_REG = 'E' "
                          "LEFT JOIN finztr_fat_mfc AS MFC ON MFC.cMFC = FC.cMFC "
                          "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS")
         + juncoesLado(QStringLiteral("FC"), QStringLiteral("C_"))

@@ -301,14 +301,54 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SPS, SIT_REG) FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 101")),
                  QStringLiteral("823|E"));
 
-        // A later save makes the deleted rows live again with what the screen holds.
+        // Shown again, the deleted terms are gone from the screen, and a save asks for
+        // terms as for a client without any: nothing deleted comes back unasked.
+        {
+            auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
+            QCOMPARE(t->CMBFATURAMENTO->currentText(), QString());
+            QCOMPARE(t->COM.CMBFAT->currentText(), QString());
+            QCOMPARE(t->COM.seletor->CMBOPFI->currentText(), QString());
+            QCOMPARE(t->COM.CMBIMPRBOLETO->currentText(), QString());
+            QCOMPARE(t->COM.CMBTFOP->currentText(), QString());
+            QCOMPARE(t->SERV.CMBFAT->currentText(), QString());
+            QVERIFY(!t->OPTNFSe_nNFSe->isChecked());
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            Servicos::atual().mensagens.limpar();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("É Obrigatório Informar O MODELO DE FATURAMENTO DO CLIENTE !")});
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(SIT_REG) FROM (SELECT SIT_REG FROM "
+                                      "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 101 UNION ALL SELECT SIT_REG FROM "
+                                      "SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 101) AS X")),
+                 QStringLiteral("X,X"));
+
+        // New terms make the deleted rows live again with what the screen holds; what
+        // the screen leaves empty is empty, not the deleted terms' values.
         {
             auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
             t->botao(ui::Tela::Botao::BtAlterar)->click();
+            escolherCodigo(t->CMBFATURAMENTO, 2);
+            for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+                escolherCodigo(l->CMBFAT, 1);
+                escolher(l->seletor->CMBTIPO_OPFI, QStringLiteral("CONTRA RECIBO"));
+                QCOMPARE(l->seletor->escolha().OPFI, 7);
+            }
+            Servicos::atual().mensagens.limpar();
             t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         }
-        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|1|N|2|7|2024-06-03|E"));
-        QCOMPARE(valor(serv), QStringLiteral("2|1|7|70|1|4|N|nulo|E"));
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT CONCAT_WS('|', cMFC, cTFC, OPFI, fOPFI, TPAR, IFNULL(pOPFI, 'nulo'), IFNULL(cCTA, 'nulo'), "
+                     "IFNULL(IMPRBOL, 'nulo'), IFNULL(TFOP, 'nulo'), CUS, DT_EM, SIT_REG) "
+                     "FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 101")),
+                 QStringLiteral("2|1|7|70|1|nulo|nulo|nulo|nulo|7|2024-06-03|E"));
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT CONCAT_WS('|', cMFC, cTFC, OPFI, fOPFI, TPAR, IFNULL(IDtFAT, 'nulo'), "
+                     "IFNULL(AnNFSe, 'nulo'), IFNULL(cCTA, 'nulo'), IFNULL(TFOP, 'nulo'), SIT_REG) "
+                     "FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 101")),
+                 QStringLiteral("2|1|7|70|1|nulo|nulo|nulo|nulo|E"));
     }
 
     // The register data as the client's row and address give them; the stored term shows in its chain.
