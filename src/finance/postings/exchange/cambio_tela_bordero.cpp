@@ -198,15 +198,20 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
     std::vector<cambio::TituloBordero> titulos;
     if (chave) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        // Every title, also those past the list's limit: the totals, the count and the
+        // statistics are the whole bordero's, which is what the closing stores.
+        const int todos = std::numeric_limits<int>::max() - 1;
         const db::Resultado r =
-            gravado ? cambio::lerBorderoGravado(c, *chave) : cambio::lerBorderoTrabalho(c, *chave);
+            gravado ? cambio::lerBorderoGravado(c, *chave, todos) : cambio::lerBorderoTrabalho(c, *chave, todos);
         for (const db::Linha &l : r) {
-            linhas.push_back(linhaBordero(l));
-            if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO) {
-                t.somar(l);
-                titulos.push_back(cambio::tituloDaLinha(l));
+            t.somar(l);
+            titulos.push_back(cambio::tituloDaLinha(l));
+            const int n = static_cast<int>(titulos.size());
+            if (n <= cambio::LIMITE_BORDERO)
                 notasDoBordero_.push_back(l.nulo(u"NR_NFFat") ? std::nullopt : db::chaveNumerica(l.texto(u"NR_NFFat")));
-            }
+            // One row past the limit only tells the list the limit.
+            if (n <= cambio::LIMITE_BORDERO + 1)
+                linhas.push_back(linhaBordero(l));
         }
     }
     if (linhas.empty()) {
@@ -219,14 +224,13 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
         if (gravado)
             return;
     }
-    const bool limitado = static_cast<int>(linhas.size()) > cambio::LIMITE_BORDERO;
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
     // Nine digits, and the title's number with its note, do not fit the widths
     // of the old program's narrower font.
     GRIDFATURA->alargarAoConteudo({0, 1, 31});
-    // Past the limit the rows shown are not the whole bordero: no total is told.
-    if (limitado)
-        return;
+    // Past the limit the list shows the first titles only; what follows is told
+    // for the whole bordero.
+    const int quantidade = static_cast<int>(titulos.size());
     if (!gravado) {
         LBLvFace->setText(t.face.formatar());
         LBLvCompra->setText(t.compra.formatar());
@@ -245,15 +249,15 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
         LBLvAcerto->setText(QStringLiteral("0,00"));
         // The statistics of the operation being built, as the closing will store them.
         mostrarEstatisticas(cambio::estatisticasBordero(titulos));
-        LBLQtde_Titulo->setText(QString::number(GRIDFATURA->linhasDados()));
+        LBLQtde_Titulo->setText(QString::number(quantidade));
         mostrarAba(aba::RESULTADO, true);
         FRALIMITES->show();
         // An operation closes only with titles.
-        BtConcluir->setVisible(GRIDFATURA->linhasDados() > 0);
+        BtConcluir->setVisible(quantidade > 0);
         TABGERAL->setCurrentIndex(aba::RESULTADO);
     }
     // Beside the list in every mode: its count, purchase total and invoice total.
-    LBLITENSELECIONADOS_SEL->setText(ui::Grade::textoContagem(GRIDFATURA->linhasDados()));
+    LBLITENSELECIONADOS_SEL->setText(ui::Grade::textoContagem(quantidade));
     LBLITENSELECIONADOS_SEL->show();
     LBLvTOTsel_COMPRA->setText(LBLvCompra->text());
     LBLvTOTsel_FATURA->setText(t.fatura.formatar());

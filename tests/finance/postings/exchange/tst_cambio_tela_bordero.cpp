@@ -8,6 +8,7 @@
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
+#include "core/text/dinheiro.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
@@ -666,9 +667,9 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
-    // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
-    // then is not the whole bordero, so no total is written. At 5000 nothing is left
-    // out and nothing is said. The debit list shows them all.
+    // A bordero past its 5000 rows shows the first 5000 and says so; the totals and
+    // the count beside it are the whole bordero's. At 5000 nothing is left out and
+    // nothing is said. The debit list shows them all.
     void borderoNoLimite_data()
     {
         QTest::addColumn<int>("titulos");
@@ -705,8 +706,11 @@ private Q_SLOTS:
                  alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                     "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                       : QStringList());
-        QCOMPARE(t->LBLvFace->text(), alem ? u"antes"_s : u"5.000,00"_s);
-        QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        QCOMPARE(t->LBLvFace->text(), alem ? u"5.001,00"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLvTOTsel_FATURA->text(), alem ? u"5.001,00"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLQtde_Titulo->text(), QString::number(titulos));
+        QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), u"Foram selecionados >> %1 Items"_s.arg(titulos));
+        QVERIFY(t->BtConcluir->isVisibleTo(t));
         // The debit list has no limit of its own: every title of the bordero, untold.
         servicos().limpar();
         t->CARREGAR_GRIDDEBITO();
@@ -714,6 +718,82 @@ private Q_SLOTS:
         QCOMPARE(t->GridDebito->texto(titulos, 0), QString::number(titulos));
         QCOMPARE(servicos().mensagens.textos(), QStringList());
         rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
+    }
+
+    // A bordero built past its 5000 rows after a smaller load: the list shows the
+    // first 5000, the totals, the count and the statistics follow the whole bordero,
+    // and the closing stores an operation whose totals are those of its titles.
+    void borderoAlemDoLimiteEncerrado()
+    {
+        const auto volta = qScopeGuard([&] {
+            rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+                  "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+                  "DELETE FROM fin_receita_arqlancamento; DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"
+                  "DELETE FROM fin_receita_fatura WHERE NR_RECEITA = 8888; DELETE FROM fin_receita WHERE NR_RECEITA = 8888;"_s);
+            servicos().limpar();
+        });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->LBLQtde_Titulo->text(), u"1"_s);
+        const QString faceAntes = t->LBLvFace->text();
+        const QString liquidoAntes = t->LBLvLIQUIDO->text();
+        const qint64 troca = t->LBLnTroca.toLongLong();
+        // 5000 more titles of 1,00 each, as another session of this trade leaves them.
+        rodar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (8888, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "SELECT 800000 + seq, 8888, '001/001', '2020-12-01', 1, 1.00, 790, 'E' FROM seq_1_to_5000;"
+              "INSERT INTO zxtemp_cambio_bordero (nTroca, NR_FATURA, vFATURA, DT_VCTO, vFACE, vCOMPRA, vLIQUIDO, "
+              "Dias_Dep, dias_Comp, JrOper, SIT_REG) SELECT %1, 800000 + seq, 1.00, '2020-12-01', 1.00, 1.00, 1.00, "
+              "91, 91, 0, 'E' FROM seq_1_to_5000;"_s.arg(troca));
+        servicos().limpar();
+        t->CARREGAR_GRIDBORDERO();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                             "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s});
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 5000);
+        const auto mais5000 = [](const QString &v) {
+            return (*texto::Dinheiro::doBrasil(v) + texto::Dinheiro::deReais(5000)).formatar();
+        };
+        QCOMPARE(t->LBLvFace->text(), mais5000(faceAntes));
+        QCOMPARE(t->LBLvLIQUIDO->text(), mais5000(liquidoAntes));
+        QCOMPARE(t->LBLQtde_Titulo->text(), u"5001"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), u"Foram selecionados >> 5001 Items"_s);
+        QVERIFY(t->BtConcluir->isVisibleTo(t));
+
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        // The payable's 5001 bills are past their own list's limit; the document has no printer here.
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Cambio Efetuado Com Sucesso!!!"_s);
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const db::Resultado r = c.consultar(
+            u"SELECT C.nCAMBIO, C.QTDE_TITULOS, C.vFACE, C.vLIQUIDO, (SELECT SUM(B.vFACE) FROM fin_cambio_bordero B "
+            "WHERE B.nCAMBIO = C.nCAMBIO AND B.SIT_REG = 'E') AS SOMA_FACE, (SELECT SUM(B.vLIQUIDO) FROM "
+            "fin_cambio_bordero B WHERE B.nCAMBIO = C.nCAMBIO AND B.SIT_REG = 'E') AS SOMA_LIQ FROM fin_cambio C "
+            "WHERE C.nTroca = ?"_s,
+            {troca});
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].inteiro(u"QTDE_TITULOS"), 5001);
+        QCOMPARE(r[0].texto(u"vFACE"), r[0].texto(u"SOMA_FACE"));
+        QCOMPARE(r[0].texto(u"vLIQUIDO"), r[0].texto(u"SOMA_LIQ"));
+
+        // The stored operation shows the count and invoice total of all its titles.
+        FINANCEIRO_FRMCAMBIO *s = abrir();
+        s->LBLPROCESSO = u"SEL"_s;
+        s->LBLnCambio = r[0].texto(u"nCAMBIO");
+        s->LBLITENSELECIONADOS_SEL->setText(u"antes"_s);
+        servicos().limpar();
+        s->CARREGAR_GRIDBORDERO();
+        QCOMPARE(s->GRIDFATURA->linhasDados(), 5000);
+        QCOMPARE(s->LBLITENSELECIONADOS_SEL->text(), u"Foram selecionados >> 5001 Items"_s);
+        s->close();
+        t->close();
     }
 
     // The title search past its 5000 rows shows the first 5000 and says so; what it
