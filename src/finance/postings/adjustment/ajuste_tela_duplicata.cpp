@@ -56,6 +56,9 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::AJUSTAR_GRIDDUPLICATA_BOLETO()
     LBLABERTO->clear();
     LBLTOTAL->clear();
     LBLPAGO->clear();
+    // An earlier list's count must not stand beside a list cut at its limit.
+    LBLITENSELECIONADOS->clear();
+    LBLITENSELECIONADOS->hide();
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()

@@ -54,6 +54,9 @@ void FINANCEIRO_FRMDCC::AJUSTAR_GRIDFATURA()
         VALOR_ACUMULADO = {};
         for (QLabel *l : {LBLABERTO, LBLTOTAL, LBLPAGO})
             l->clear();
+        // An earlier list's count must not stand beside a list cut at its limit.
+        LBLITENSELECIONADOS->clear();
+        LBLITENSELECIONADOS->hide();
     });
 }
 
@@ -65,6 +68,9 @@ void FINANCEIRO_FRMDCC::AJUSTAR_GRIDDUPLICATA()
         VALOR_ACUMULADO = {};
         for (QLabel *l : {LBLABERTO, LBLTOTAL, LBLPAGO})
             l->clear();
+        // An earlier list's count must not stand beside a list cut at its limit.
+        LBLITENSELECIONADOS->clear();
+        LBLITENSELECIONADOS->hide();
     });
 }
 
@@ -102,8 +108,8 @@ void FINANCEIRO_FRMDCC::mostrarLista(const dcc::Lista &lista)
     GRIDDADOS->alargarAoConteudo({0});
     QTDE_ITENS = static_cast<qint32>(lista.linhas.size());
     if (lista.haMais) {
-        // The load ends at the limit: the first rows stay in the grid, and the
-        // count, the totals, the tabs and the search button stay as they were.
+        // The load ends at the limit: the first rows stay in the grid with no count
+        // or totals, and the tabs and the search button stay as they were.
         ui::Grade::avisarLimite(dcc::LIMITE_DCC, this);
         return;
     }

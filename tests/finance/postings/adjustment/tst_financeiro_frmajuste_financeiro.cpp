@@ -806,6 +806,27 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // A list cut at its limit after a smaller one keeps its first 2000 bills, with
+    // neither the earlier list's count nor its totals beside them.
+    void limiteAposListaMenor()
+    {
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        const int antes = t->GRIDDADOS->linhasDados();
+        QVERIFY(antes > 0);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), ui::Grade::textoContagem(antes));
+        rodar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, "
+                             "vDUPLICATA, cMO, SPS, SIT_REG) SELECT 500000 + seq, 10, '001/001', '2024-06-15', "
+                             "1.00, 1, 730, 'E' FROM seq_1_to_2000"));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(2000)});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+        QCOMPARE(t->LBLTOTAL->text(), QString());
+    }
+
     // A model chosen narrows the list while it is shown; the step chosen again shows
     // the model list empty, and the list is no longer narrowed by it.
     void modeloEsquecidoComALista()

@@ -666,6 +666,34 @@ private Q_SLOTS:
         }
     }
 
+    // A list cut at its limit after a smaller one: no count of the earlier list stays
+    // beside the first 2000 rows.
+    void limiteAposListaMenor_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::newRow("receita") << true;
+        QTest::newRow("despesa") << false;
+    }
+    void limiteAposListaMenor()
+    {
+        QFETCH(bool, receita);
+        teste::dcc::muitos(!receita, 1);
+        Tela *t = nosFiltros(receita);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        rodar(receita ? u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) "
+                        "SELECT 100001 + seq, 95, '2024-01-20', 1.00, 790, 'E' FROM seq_1_to_2000"_s
+                      : u"INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                        "SIT_REG) SELECT 100001 + seq, 85, '2024-01-20', 1.00, 730, 'E' FROM seq_1_to_2000"_s);
+        servicos().limpar();
+        t->BTPESQUISAR_Click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(2000)});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+        QCOMPARE(t->LBLTOTAL->text(), QString());
+    }
+
     // A failure inside the date check is recorded under the check's own tag, and the
     // search goes no further.
     void falhaNaChecagemDeDatas()
