@@ -699,6 +699,40 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // The delete answered No leaves the provider live and the screen on it, in the
+    // delete mode; answered Yes after another workstation deleted it, the delete
+    // tells it is gone and writes nothing more.
+    void exclusaoRecusadaEJaExcluida()
+    {
+        inserirLinha(QStringLiteral("(41, 2, 26, 'OUTRO TESTE', 'OUTRO', 'OUT', 9901, '5', ") + semComplemento_
+                     + QStringLiteral(", 'E', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "833, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("OUTRO"), QStringLiteral("41"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SIT_REG, SPS) FROM SIS_RS_PSSERVICO WHERE CRS = 41")),
+                 QStringLiteral("E833"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(t->LBLCRS->text(), QStringLiteral("41"));
+        QVERIFY(t->BtExcluir->isVisibleTo(t.get()));
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE SIS_RS_PSSERVICO SET SIT_REG = 'X', SPS = 1 WHERE CRS = 41"));
+        }
+        Servicos::atual().mensagens.limpar();
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SIT_REG, SPS) FROM SIS_RS_PSSERVICO WHERE CRS = 41")),
+                 QStringLiteral("X1"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
     // A postal code another workstation deleted after it was chosen is not saved:
     // the save tells the code is not registered, writes nothing and keeps its mode.
     void cepExcluidoPorOutro_data()
