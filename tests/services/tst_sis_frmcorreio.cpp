@@ -303,6 +303,45 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCORREIO->columnViewportPosition(0), 0);
     }
 
+    // "EMITENTE" orders by the writer, "EMISSÃO" by the date, "NOME" by the sender;
+    // choosing an order reloads nothing until the next load. An archived message
+    // reads "MSG LIDA". A mailbox emptied since its last load shows its heading
+    // alone, no print and a count of none, never the last load's.
+    void ordensESituacoesDaCaixa()
+    {
+        mensagem(9021, 7, 925, u"E"_s, u"B"_s);
+        mensagem(9022, 7, 928, u"E"_s, u"A"_s);
+        mensagem(9023, 7, 926, u"E"_s, u"C"_s);
+        rodar(u"UPDATE SIS_CORREIO SET NOME_REDATOR = CASE NR_MSG WHEN 9021 THEN 'RZ' WHEN 9022 THEN 'RY' ELSE 'RX' "
+              "END, DT_EM = CASE NR_MSG WHEN 9021 THEN '2024-03-10' WHEN 9022 THEN '2024-03-12' ELSE '2024-03-11' END"_s);
+        Tela *t = abrir();
+        const auto listadas = [t] {
+            QStringList l;
+            for (int i = 1; i <= t->GRIDCORREIO->linhasDados(); ++i)
+                l << t->GRIDCORREIO->texto(i, 7) + u':' + t->GRIDCORREIO->texto(i, 5);
+            return l;
+        };
+        escolher(t->CMBOPCAO, u"TODAS MENSAGEM"_s);
+        QCOMPARE(listadas(), (QStringList{u"9022:MSG LIDA"_s, u"9021:MSG NOVA"_s, u"9023:MSG LIDA"_s}));
+        escolher(t->CMBORDENAR, u"EMITENTE"_s);
+        QCOMPARE(listadas(), (QStringList{u"9022:MSG LIDA"_s, u"9021:MSG NOVA"_s, u"9023:MSG LIDA"_s}));
+        escolher(t->CMBOPCAO, u"TODAS MENSAGEM"_s);
+        QCOMPARE(listadas(), (QStringList{u"9023:MSG LIDA"_s, u"9022:MSG LIDA"_s, u"9021:MSG NOVA"_s}));
+        escolher(t->CMBORDENAR, u"EMISSÃO"_s);
+        escolher(t->CMBOPCAO, u"MENSAGEM PENDENTE"_s);
+        QCOMPARE(listadas(), (QStringList{u"9021:MSG NOVA"_s, u"9023:MSG LIDA"_s}));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2 Items"_s);
+        QVERIFY(t->BtImp->isVisible());
+        // Another workstation archives both meanwhile.
+        rodar(u"UPDATE SIS_CORREIO SET SPS = 928 WHERE NR_MSG IN (9021, 9023)"_s);
+        escolher(t->CMBOPCAO, u"MENSAGEM PENDENTE"_s);
+        QCOMPARE(t->GRIDCORREIO->linhasDados(), 0);
+        QVERIFY(!t->BtImp->isVisible());
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 0 Items"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO"_s);
+        QCOMPARE(t->LBLAJUDA->palette().color(QPalette::Window), QColor(255, 192, 192));
+    }
+
     void caixaVaziaDizSeuNome()
     {
         Tela *t = abrir();
