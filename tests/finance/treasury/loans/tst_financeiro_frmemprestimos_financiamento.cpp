@@ -510,6 +510,38 @@ private Q_SLOTS:
             QCOMPARE(t->MSKDTVENC->text(), vencimento);
     }
 
+    // An instalment left without its type keeps "Salvar" hidden and the hint as it
+    // was, whichever rows after it have theirs; while one instalment is entered the
+    // list takes no other pick. The last type confirmed offers "Salvar" with the
+    // closing hint and the list locked.
+    void parcelaSemTipoNaoFecha()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"3"_s);
+        t->BtConcluir->click();
+        for (int i : {1, 3}) {
+            clicarParcela(*t, i);
+            QVERIFY(!t->GRIDDADOS->isEnabled());
+            clicarParcela(*t, 2);
+            QCOMPARE(t->LBLPARCELA->text(), QString::number(i));
+            QCOMPARE(t->TXTVLPAGTO->text(), u"100,00"_s);
+            escolher(t->CMBTIPOOPERACAOFI, u"DINHEIRO"_s);
+            t->BtConfirmar->click();
+            QVERIFY(!t->BtSalvar->isVisible());
+        }
+        const QString dica = t->LBLAJUDA->text();
+        QVERIFY(!dica.startsWith(u"VERIFIQUE NA GRID"_s));
+        QCOMPARE(coluna(*t->GRIDDADOS, 5), (QStringList{u"DINHEIRO"_s, QString(), u"DINHEIRO"_s}));
+        QVERIFY(t->GRIDDADOS->isEnabled());
+        clicarParcela(*t, 2);
+        QCOMPARE(t->LBLPARCELA->text(), u"2"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConfirmar->click();
+        QVERIFY(t->BtSalvar->isVisible());
+        QVERIFY(!t->GRIDDADOS->isEnabled());
+        QVERIFY(t->LBLAJUDA->text().startsWith(u"VERIFIQUE NA GRID SE TODAS AS PARCELAS FORAM LANÇADAS"_s));
+    }
+
     // "ANULA" abandons the instalment's entry and keeps the plan; another row can be picked.
     void anulaAEntrada()
     {
