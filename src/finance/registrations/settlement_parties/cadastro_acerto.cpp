@@ -70,9 +70,39 @@ namespace {
 // under their own tags.
 constexpr qint32 kFormularioAcerto = 41;
 
-qint32 gravarAcerto(db::Conexao &t, db::PassoDaGravacao &passo, const EntradaAcerto &e)
+// The party row is still live; held so until the commit, so that it is not deleted
+// under the register row that names it.
+bool parteViva(db::Conexao &t, const QString &tabela, const QString &chave, std::optional<qint32> codigo)
+{
+    return codigo && !t.consultar(QStringLiteral("SELECT 1 FROM ") + db::exigirIdentificador(tabela)
+                                      + QStringLiteral(" WHERE ") + db::exigirIdentificador(chave)
+                                      + QStringLiteral(" = ? AND SIT_REG = 'E' LOCK IN SHARE MODE"),
+                                  {*codigo})
+                         .vazio();
+}
+
+std::optional<ParteAcerto> parteAusente(db::Conexao &t, const EntradaAcerto &e)
+{
+    if (e.vivas.cliente && !parteViva(t, QStringLiteral("CLIENTE"), QStringLiteral("CRS"), e.cliente))
+        return ParteAcerto::Cliente;
+    if (e.vivas.fornecedor && !parteViva(t, QStringLiteral("FORNECEDOR"), QStringLiteral("CRS"), e.fornecedor))
+        return ParteAcerto::Fornecedor;
+    if (e.vivas.funcionario && !parteViva(t, QStringLiteral("SIS_FUNCIONARIO"), QStringLiteral("CF"), e.funcionario))
+        return ParteAcerto::Funcionario;
+    return std::nullopt;
+}
+
+qint32 gravarAcerto(db::Conexao &t, db::PassoDaGravacao &passo, const EntradaAcerto &e,
+                    std::optional<ParteAcerto> *ausente)
 {
     passo.recomecar();
+    if (ausente)
+        ausente->reset();
+    if (const std::optional<ParteAcerto> fora = parteAusente(t, e)) {
+        if (ausente)
+            *ausente = fora;
+        return 0;
+    }
     // The database numbers the code: workstations saving at once neither
     // share a code nor wait for each other.
     t.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
@@ -95,17 +125,19 @@ qint32 gravarAcerto(db::Conexao &t, db::PassoDaGravacao &passo, const EntradaAce
 
 } // namespace
 
-qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &e)
+qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &e, std::optional<ParteAcerto> *ausente)
+{
+    db::PassoDaGravacao passo(kFormularioAcerto);
+    return passo.salvar([&] {
+        return db::emTransacao(kArventis, [&](db::Conexao &c) { return gravarAcerto(c, passo, e, ausente); });
+    });
+}
+
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &e, std::optional<ParteAcerto> *ausente)
 {
     db::PassoDaGravacao passo(kFormularioAcerto);
     return passo.salvar(
-        [&] { return db::emTransacao(kArventis, [&](db::Conexao &c) { return gravarAcerto(c, passo, e); }); });
-}
-
-qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &e)
-{
-    db::PassoDaGravacao passo(kFormularioAcerto);
-    return passo.salvar([&] { return db::emTransacao(c, [&](db::Conexao &t) { return gravarAcerto(t, passo, e); }); });
+        [&] { return db::emTransacao(c, [&](db::Conexao &t) { return gravarAcerto(t, passo, e, ausente); }); });
 }
 
 std::vector<Parte> clientesAcerto()

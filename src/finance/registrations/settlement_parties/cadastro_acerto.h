@@ -39,13 +39,17 @@ struct EntradaAcerto {
     std::optional<qint32> cliente;
     std::optional<qint32> fornecedor;
     std::optional<qint32> funcionario;
+    VinculosAcerto vivas; // the parties the option names: each must still be live
 };
 
 // Writes the register row and its party links in one transaction; the new code
 // comes from the insert (one above the greatest code, never handed out twice).
-// Returns the code.
-qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &entrada);
-qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &entrada);
+// Returns the code; 0, with nothing written, when a party of `vivas` is no longer
+// live (deleted since the lists were read), and `ausente` then tells which.
+enum class ParteAcerto { Cliente, Fornecedor, Funcionario };
+qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &entrada, std::optional<ParteAcerto> *ausente = nullptr);
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &entrada,
+                               std::optional<ParteAcerto> *ausente = nullptr);
 
 // Parties offered by the screen: code and name, in name order.
 using Parte = std::pair<qint32, QString>;

@@ -234,6 +234,31 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ACERTO::CONSISTE()
     return std::nullopt;
 }
 
+void FINANCEIRO_FRMCADASTRO_ACERTO::parteAusente(ParteAcerto parte)
+{
+    QComboBox *lista = nullptr;
+    QString texto;
+    switch (parte) {
+    case ParteAcerto::Cliente:
+        lista = CMBRAZAOSOCIAL;
+        texto = QStringLiteral("FAVOR INFORMAR O CLIENTE!");
+        preencherPartes(lista, clientesAcerto());
+        break;
+    case ParteAcerto::Fornecedor:
+        lista = CMBFORNECEDOR;
+        texto = QStringLiteral("FAVOR INFORMAR O FORNECEDOR !");
+        preencherPartes(lista, fornecedoresAcerto(CMBTIPOFORNECEDOR->currentText()));
+        break;
+    case ParteAcerto::Funcionario:
+        lista = CMBFUNCIONARIO;
+        texto = QStringLiteral("FAVOR INFORMAR O FUNCIONARIO !");
+        preencherPartes(lista, funcionariosAcerto());
+        break;
+    }
+    ui::mostrarAviso(db::Aviso{texto, QStringLiteral("ATENÇAO"), db::Aviso::Icone::Informacao}, this);
+    lista->setFocus(Qt::OtherFocusReason);
+}
+
 void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
 {
     if (!consistir())
@@ -252,10 +277,15 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
     e.cliente = codigoEscolhido(CMBRAZAOSOCIAL);
     e.fornecedor = codigoEscolhido(CMBFORNECEDOR);
     e.funcionario = codigoEscolhido(CMBFUNCIONARIO);
+    e.vivas = {opcao.startsWith(QStringLiteral("CLIENTE")), opcao.contains(QStringLiteral("FORNECEDOR")),
+               opcao.contains(QStringLiteral("FUNCIONARIO"))};
     std::optional<db::FalhaDoPasso> falhaDoVinculo;
+    std::optional<ParteAcerto> ausente;
     guardar(proc::GRAVAR_FIN_AF_CADACERTO, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"), [&] {
         try {
-            CAF = GRAVAR_FIN_AF_CADACERTO(e);
+            const qint32 codigo = GRAVAR_FIN_AF_CADACERTO(e, &ausente);
+            if (!ausente)
+                CAF = codigo;
         } catch (const db::FalhaDoPasso &f) {
             falhaDoVinculo = f;
         }
@@ -263,6 +293,12 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
     if (falhaDoVinculo) {
         // Each party link has a trap of its own.
         ui::registrarFalhaDoPasso(*this, *falhaDoVinculo);
+        return;
+    }
+    if (ausente) {
+        // Deleted by another workstation since the lists were read: it is no longer
+        // offered, and the party is asked for as if none had been chosen.
+        parteAusente(*ausente);
         return;
     }
     reiniciarEm(modo::INICIAR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
 #include <optional>
 
@@ -52,6 +53,7 @@ protected:
 private:
     void CMBOPCAO_Click();
     void CMBTIPOFORNECEDOR_Click();
+    void parteAusente(ParteAcerto parte);
 };
 
 // Shown by the account settlement screen under its step 4700.

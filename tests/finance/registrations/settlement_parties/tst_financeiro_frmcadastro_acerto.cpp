@@ -9,6 +9,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +128,70 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 12")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM FORNECEDOR WHERE CRS = 22")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("1"));
+    }
+
+    // A party another workstation deleted after the lists were read is not entered:
+    // the save asks for it as for a party not chosen, writes nothing, offers the
+    // list without it and stays on the entry; a live choice then saves.
+    void parteExcluidaPorOutro_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("client") << "CLIENTE" << "CRS = 12" << "FAVOR INFORMAR O CLIENTE!" << "CMBRAZAOSOCIAL";
+        QTest::newRow("supplier") << "FORNECEDOR" << "CRS = 22" << "FAVOR INFORMAR O FORNECEDOR !" << "CMBFORNECEDOR";
+    }
+    void parteExcluidaPorOutro()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        const auto volta = qScopeGuard([&] {
+            executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'E' WHERE %2").arg(tabela, chave));
+        });
+        auto t = abrir();
+        escolher(t->CMBOPCAO, QStringLiteral("CLIENTE/FORNECEDOR"));
+        escolher(t->CMBTIPOCLI, QStringLiteral("CLIENTE"));
+        escolher(t->CMBTIPOCLIENTE, QStringLiteral("REVENDA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO SUL"));
+        escolher(t->CMBTIPOFORNECEDOR, QStringLiteral("SERVIÇO"));
+        escolher(t->CMBFORNECEDOR, QStringLiteral("LIMPEZA JA"));
+        executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2").arg(tabela, chave));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, mensagem);
+        QCOMPARE(vistas.front().titulo, QStringLiteral("ATENÇAO"));
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_CADACERTO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM FORNECEDOR")), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(!t->CAF);
+        auto *lista = t->findChild<QComboBox *>(foco);
+        QCOMPARE(lista->currentIndex(), -1);
+        QCOMPARE(lista->findText(tabela == u"CLIENTE" ? QStringLiteral("MERCADO SUL") : QStringLiteral("LIMPEZA JA")),
+                 -1);
+
+        teste::Servicos::atual().limpar();
+        if (tabela == u"CLIENTE") {
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("LOJA CENTRO"));
+        } else {
+            executar(QStringLiteral("UPDATE FORNECEDOR SET TF_S = 'S' WHERE CRS = 21"));
+            escolher(t->CMBTIPOFORNECEDOR, QStringLiteral("SERVIÇO"));
+            escolher(t->CMBFORNECEDOR, QStringLiteral("ACO FORTE"));
+        }
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, CRS) FROM FIN_AF_CADACERTO")),
+                 tabela == u"CLIENTE" ? QStringLiteral("LOJA CENTRO|11") : QStringLiteral("MERCADO SUL|12"));
+        QCOMPARE(valor(tabela == u"CLIENTE" ? QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 11")
+                                            : QStringLiteral("SELECT CAF FROM FORNECEDOR WHERE CRS = 21")),
+                 valor(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO")));
+        executar(QStringLiteral("UPDATE FORNECEDOR SET TF_S = 'N' WHERE CRS = 21"));
     }
 
     // A writer that fails is recorded under its own tag and name; the save rolls
