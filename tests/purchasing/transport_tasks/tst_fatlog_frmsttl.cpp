@@ -583,6 +583,67 @@ private Q_SLOTS:
         QVERIFY(p->LBLCNPJCPF->text().isEmpty());
     }
 
+    // Picked after a company, each party shows its own documents by its class: a
+    // person without CPF empties the CPF and resets the CPF box, a party without
+    // class hides both document labels; a branch shows its branch name, and a
+    // branch without one an empty name.
+    void documentosPelaClasse_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("documentos");
+        QTest::addColumn<QString>("ierg");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("person without CPF") << u"(7484, 'GAMA PESSOA', NULL, 1, 3, 7484, 'F', NULL, '33.333', NULL)"_s
+                                            << u"GAMA PESSOA"_s << true << u"33.333"_s << QString();
+        QTest::newRow("no class") << u"(7484, 'GAMA SEM CLASSE', NULL, 1, 3, 7484, NULL, NULL, NULL, NULL)"_s
+                                  << u"GAMA SEM CLASSE"_s << false << QString() << QString();
+        QTest::newRow("branch without name")
+            << u"(7484, 'GAMA MATRIZ', NULL, 1, 4, 7401, 'J', NULL, NULL, '55.555.555/0002-55')"_s << QString() << true
+            << QString() << u"55.555.555/0002-55"_s;
+    }
+    void documentosPelaClasse()
+    {
+        QFETCH(QString, linha);
+        QFETCH(QString, nome);
+        QFETCH(bool, documentos);
+        QFETCH(QString, ierg);
+        QFETCH(QString, documento);
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, CLASSE, CPF, RG, CNPJ) "
+                 "VALUES "_s
+                 + linha);
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 7484"_s); });
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA TRANSPORTES"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLCNPJCPF->text(), u"11.111.111/0001-11"_s);
+        p->FRAOPCSTRAZAO->MSKCPF->setText(u"52998224725"_s);
+        p->LBLRAZAOSOCIAL_Click();
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"GAMA"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QCOMPARE(p->PESQUISA->GRIDDADOS->linhasDados(), 1);
+        svc().limpar();
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        QCOMPARE(p->LBLCRS, u"7484"_s);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(p->LBLIERG->isVisibleTo(t), documentos);
+        QCOMPARE(p->LBLCNPJCPF->isVisibleTo(t), documentos);
+        if (documentos) {
+            QCOMPARE(p->LBLIERG->text(), ierg);
+            QCOMPARE(p->LBLCNPJCPF->text(), documento);
+        }
+        if (linha.contains(u"'F'"_s))
+            QCOMPARE(p->FRAOPCSTRAZAO->MSKCPF->text(), u"___.___.___-__"_s);
+        QVERIFY(!p->PESQUISA->isVisible());
+    }
+
     // A party removed from its register after the search listed it: told, and
     // nothing of the party shown before stays under its code.
     void parteSumidaNaoFicaComAAnterior()
