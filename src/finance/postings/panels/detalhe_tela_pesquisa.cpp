@@ -144,10 +144,13 @@ bool FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::Resul
     // The row click and the display follow the side these rows are of.
     ladoBusca_ = lado;
     // A list cut at its cap stops there with the message (which names the usual 2000
-    // items whatever the cap): the rows written stay uncoloured, and the count, the
-    // result page and the search button keep what they were. A list that holds exactly
-    // the cap left nothing out, so it is told no "more items" and shows as complete.
+    // items whatever the cap): the rows written stay uncoloured, with no count (an
+    // earlier list's would read as this one's), and the result page and the search
+    // button keep what they were. A list that holds exactly the cap left nothing out,
+    // so it is told no "more items" and shows as complete.
     if (r.haMais && static_cast<int>(r.linhas.size()) >= limite) {
+        LBLITENSELECIONADOS->clear();
+        LBLITENSELECIONADOS->hide();
         ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
         return false;
     }

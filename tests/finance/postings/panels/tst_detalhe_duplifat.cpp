@@ -1289,6 +1289,31 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->corFundo(1, 0) == QColor(0xC0, 0xFF, 0xFF), !noLimite);
     }
 
+    // A search cut at its cap after a smaller one shows no count of the earlier list
+    // beside the rows it wrote.
+    void limiteAposListaMenor()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+                             "(91, 4, 200, 1, '2024-01-05', 'E');"
+                             "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                             "SIT_REG) VALUES (100001, 91, '2024-01-25', 1.00, 730, 'E')"));
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"A VENCER"_s);
+        t->BTPESQUISAR->click();
+        const int antes = t->GRIDDADOS->linhasDados();
+        QVERIFY(antes > 0);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(antes));
+        rodar(QStringLiteral("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                             "SIT_REG) SELECT 100001 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_6000"));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+    }
+
     // The value box read as a number: a third decimal names a value no title holds and
     // finds none, never every title; a text that reads as no number is told and
     // narrows nothing.
