@@ -64,7 +64,8 @@ void CadastroSrs::CMBRAZAOSOCIAL_Click()
     // The party read again by its code: still live, and its class and head office.
     const std::optional<db::ParteLocalizada> p =
         db::parteDoCodigo(LBLIDtRS.toInt(), CMBRAZAOSOCIAL->itemData(i).toInt());
-    if (p && p->IDcRS != u"4") {
+    const bool achada = p && p->IDcRS != u"4";
+    if (achada) {
         LBLCRS = p->CRS;
         LBLIDtRS = p->IDtRS;
         LBLIDcRS = p->IDcRS;
@@ -74,8 +75,10 @@ void CadastroSrs::CMBRAZAOSOCIAL_Click()
         LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
         LBLTIPORS->setText(CMBTIPORAZAO->currentText());
     }
-    // A head office: the user may narrow it to one of its branches.
-    if (LBLIDcRS == u"3")
+    // A head office: the user may narrow it to one of its branches. A name no
+    // longer found opens nothing: the class kept from a party given up has no
+    // head office in hand, and the picker would offer every branch.
+    if (achada && LBLIDcRS == u"3")
         partes::abrirSisSubfrmFilial(sessao(), *this, this);
     if (!LBLRAZAOSOCIAL->text().isEmpty())
         mostrarParteEscolhida();

@@ -811,6 +811,52 @@ private Q_SLOTS:
         QVERIFY(!t->CMBRAZAOSOCIAL->isEnabled());
     }
 
+    // A head office chosen and given up, then a name whose client another
+    // workstation deleted since the list was filled: nothing is found, so no
+    // branch picker opens on the class of the party given up (with no head office
+    // in hand it listed every branch, and a branch picked there became the party).
+    void parteSaidaNaoAbreFilialDaAnterior()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, "
+                                                          "SIT_REG) VALUES (9540, 'CLIENTE QUE SAI LTDA', 1, 1, 'E');"));
+        auto t = abrir(true);
+        escolher(t->CMBSEL, passo(4000));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        int aberturas = 0;
+        const auto seletor = [&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return 0;
+            if (++aberturas == 1) {
+                f->BtCancela->click();
+            } else {
+                escolher(f->CMBRAZAO, QStringLiteral("FILIAL NORTE"));
+                f->BtConfirma->click();
+            }
+            return 0;
+        };
+        for (int i = 0; i < 3; ++i)
+            Servicos::atual().navegador.aoAbrir(seletor);
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("REDE MATRIZ TESTE LTDA"));
+        QCOMPARE(aberturas, 1);
+        QCOMPARE(t->LBLCRS, QStringLiteral("9510"));
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE QUE SAI LTDA")) >= 0);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 9540;"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE QUE SAI LTDA"));
+        QCOMPARE(aberturas, 1);
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(visivel(t->FRARAZAOSOCIAL) && !visivel(t->FRAMOSTRARRS));
+        // A live head office chosen again still offers its branches.
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("REDE MATRIZ TESTE LTDA"));
+        QCOMPARE(aberturas, 2);
+        QCOMPARE(t->LBLCRS, QStringLiteral("9511"));
+    }
+
     // "CLIENTE SEM ID" after another kind: the partner is stored without a party
     // type, as the kind on screen says.
     void semIdDepoisDeOutroTipo()
