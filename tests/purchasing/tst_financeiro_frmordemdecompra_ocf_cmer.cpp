@@ -459,6 +459,15 @@ private Q_SLOTS:
         QVERIFY(!t->BTESTORNAR->isVisible());
         QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
         QVERIFY(t->BTESTORNAR->isVisible());
+        // Each step offers every reason it is given, none of another step.
+        QStringList motivos;
+        for (int i = 0; i < t->CMBJUSTIFICATIVA->count(); ++i)
+            motivos << t->CMBJUSTIFICATIVA->itemText(i);
+        const QStringList esperados = sps == 774
+            ? QStringList{u"APROVAÇÃO DADA POR ENGANO"_s, u"PRAZO DE PAGAMENTO RENEGOCIADO COM O FORNECEDOR"_s,
+                          u"VALOR DA ORDEM DE COMPRA INCORRETO"_s}
+            : QStringList{u"FORNECEDOR APRESENTOU NOVA PROPOSTA"_s, u"REPROVAÇÃO DADA POR ENGANO"_s};
+        QCOMPARE(motivos, esperados);
         // No reason, then no justification: nothing is written. Without a reason the
         // list becomes the first stop of Tab; the focus stays where it was.
         t->TXTJUSTIFICATIVA->setFocus();
