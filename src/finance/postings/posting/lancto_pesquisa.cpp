@@ -154,8 +154,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click()
     // The entry carries the party's code: the party is read again by it.
     const auto crs = db::chaveNumerica(chaveEscolhida(CMBRAZAOSOCIAL));
     const auto tipo = db::chaveNumerica(LBLIDtRS);
+    bool achada = false;
     if (crs && tipo) {
         if (const auto p = parteDoTipo(static_cast<qint32>(*tipo), static_cast<qint32>(*crs))) {
+            achada = true;
             LBLCRS = p->CRS;
             LBLIDtRS = p->IDtRS;
             LBLIDcRS = p->IDcRS;
@@ -168,7 +170,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
         }
     }
-    if (db::chaveNumerica(LBLIDcRS).value_or(0) == 3)
+    // A head office found now opens the branch picker; a name no longer found
+    // opens nothing, whatever class the party given up had.
+    if (achada && db::chaveNumerica(LBLIDcRS).value_or(0) == 3)
         abrirFilial();
     const QString nome = LBLRAZAOSOCIAL->text();
     if (nome.isEmpty())

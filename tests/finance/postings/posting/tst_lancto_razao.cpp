@@ -279,6 +279,31 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ARVENTIS TESTE LTDA"));
     }
 
+    // A head office given up, then a client another workstation deleted since the
+    // list was filled: nothing is found, and the class of the party given up
+    // opens no branch picker (with no head office in hand it listed every branch).
+    void razaoSaidaNaoAbreFilial()
+    {
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) "
+                                "VALUES (1697, 'CLIENTE QUE SAI LTDA', 1, 1, 'J', 'E')"));
+        const auto remover = qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 1697")); });
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE MATRIZ LTDA"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        Servicos::atual().navegador.ultima()->close();
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE QUE SAI LTDA")) >= 0);
+        executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 1697"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE QUE SAI LTDA"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
+    }
+
     // The chosen name is drawn smaller the longer it is.
     void razaoDoPainelTamanhoDaLetra_data()
     {
