@@ -1433,6 +1433,55 @@ private Q_SLOTS:
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
     }
 
+    // A price's order value must be its sale and service values to the cent: cents
+    // that make the sum pass, and ten cents off that refuse it.
+    void somaDoPrecoAoCentavo_data()
+    {
+        QTest::addColumn<QString>("vOC");
+        QTest::addColumn<QString>("vVDA");
+        QTest::addColumn<QString>("vSERV");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("cents on both sides") << u"100,00"_s << u"60,50"_s << u"39,50"_s << true
+                                             << u"100.00/60.50/39.50"_s;
+        QTest::newRow("order ninety cents over") << u"100,90"_s << u"60,00"_s << u"40,00"_s << false
+                                                 << u"150.00/50.00/100.00"_s;
+        QTest::newRow("service of cents") << u"1500,75"_s << u"1500,00"_s << u"0,75"_s << true
+                                          << u"1500.75/1500.00/0.75"_s;
+    }
+    void somaDoPrecoAoCentavo()
+    {
+        QFETCH(QString, vOC);
+        QFETCH(QString, vVDA);
+        QFETCH(QString, vSERV);
+        QFETCH(bool, aceita);
+        QFETCH(QString, gravado);
+        const auto repor = qScopeGuard([] {
+            executar(u"UPDATE FIN_TABVALCONTRATO SET vFAT = 150, vVDA = 50, vSERV = 100 WHERE NR_CTRATO = 9101 AND "
+                     "CODPROD = 9501"_s);
+        });
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        QApplication::setActiveWindow(t);
+        escolher(t->CMBSEL, passoDe(293));
+        escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, vOC);
+        QTest::keyClicks(t->TXTvVDA, vVDA);
+        QTest::keyClicks(t->TXTvSERV, vSERV);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(),
+                 aceita ? QStringList()
+                        : QStringList{u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O "
+                                      "VALOR DA OC ,CORRESPONDE A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s});
+        QCOMPARE(t->LBLPROCESSO, aceita ? u"INICIAR"_s : u"CADVALOR"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('/', vFAT, vVDA, vSERV) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9101 AND "
+                       "CODPROD = 9501 AND SIT_REG = 'E'"_s),
+                 gravado);
+    }
+
     // Billing terms deleted on the customer's finance record give no order form:
     // the customer is refused as one without terms, not laid out by the deleted ones.
     void termosApagadosSemForma_data()

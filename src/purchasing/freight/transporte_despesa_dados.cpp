@@ -144,7 +144,11 @@ std::vector<DespesaDaParte> despesasDaParte(const QString &razaoSocial)
         DespesaDaParte &d = r[it->second];
         if (!l.nulo(u"DT_NFS"))
             d.notaData = l.data(u"DT_NOTACONSUMO").value_or(QDate());
-        d.notaNumero = l.nulo(u"NR_NFS") ? QStringLiteral("0") : l.texto(u"NOTA_CONSUMO");
+        // A note given without its number has none to match, not an empty one.
+        if (l.nulo(u"NR_NFS"))
+            d.notaNumero = QStringLiteral("0");
+        else if (!l.nulo(u"NOTA_CONSUMO"))
+            d.notaNumero = l.texto(u"NOTA_CONSUMO");
     }
     return r;
 }

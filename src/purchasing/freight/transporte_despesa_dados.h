@@ -46,7 +46,7 @@ struct DespesaDaParte {
     qint32 NR_DESPESA = 0;
     texto::Dinheiro valor;              // 0 when NULL
     QDate vencimento;                   // none: no match on the due date
-    std::optional<QString> notaNumero;  // none without detail row or NR_NFS
+    std::optional<QString> notaNumero;  // "0" without NR_NFS; none without detail row or number
     QDate notaData;                     // none without detail row or DT_NFS
     QString operacao;
 };

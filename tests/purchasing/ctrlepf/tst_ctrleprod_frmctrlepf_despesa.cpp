@@ -1524,6 +1524,36 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A control removed by another workstation after the search: its detail tells
+    // nothing was found, on its own tab, with no row or count of the detail before.
+    void detalheDeControleRemovido()
+    {
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        pesquisar(t);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        t->BTDETALHAR->click();
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QVERIFY(t->LBLITENSELECIONADOS_DET->isVisible());
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"103"_s);
+        executar(u"DELETE FROM OS_CTRLEPF WHERE NR_CTRLEPF = 103"_s);
+        t->TABGERAL->setCurrentIndex(0);
+        servicos().mensagens.limpar();
+        t->BTDETALHAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
+        QCOMPARE(t->LBLNR_CTRLEPF, u"103"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 27);
+        QVERIFY(t->LBLITENSELECIONADOS_DET->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(4));
+        QCOMPARE(t->TABGERAL->currentIndex(), 4);
+    }
+
     // The supplier given up after its controls were listed and ticked: they stay
     // on screen with "Faturar", which refuses to bill them without a supplier,
     // also after a detail.

@@ -588,6 +588,23 @@ private Q_SLOTS:
         QCOMPARE(t->gVER, segue ? QString() : u"VER"_s);
     }
 
+    // A stored note flagged as given but with no number matches no typed number, an
+    // empty one least of all: nothing is asked about it.
+    void duplicidadeNotaSemNumero()
+    {
+        executar(u"INSERT INTO FIN_DESPESA_RELDADOS (NR_DESPESA, NR_NFS, DT_NFS, NOTA_CONSUMO, DT_NOTACONSUMO, SIT_REG) "
+                 "VALUES (502, '90', NULL, NULL, NULL, 'E')"_s);
+        const auto limpar = qScopeGuard([] { executar(u"DELETE FROM FIN_DESPESA_RELDADOS WHERE NR_DESPESA = 502"_s); });
+        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s, u"INCLUIR"_s);
+        t->LBLRAZAOSOCIAL->setText(u"TRANSVALE LOGISTICA LTDA"_s);
+        t->TXTvDESPESA->setText(u"10,00"_s);
+        t->MSKDT_VCTO->setText(u"01/01/2027"_s);
+        servicos().mensagens.limpar();
+        QVERIFY(t->CONSISTE_ARQUIVO());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->gVER, QString());
+    }
+
     // A value that is no amount is refused before anything is asked.
     void duplicidadeValorInvalido()
     {

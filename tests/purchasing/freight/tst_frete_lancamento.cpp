@@ -262,6 +262,46 @@ private Q_SLOTS:
                  u"850001|BANCO DO BRASIL|2026-03-20|001|12345-6|0042|12345678901|<null>|JOAO DA SILVA|F|<null>"_s);
     }
 
+    // The agreement and the exchange go on the bill only when given, the agreement
+    // with the session's date.
+    void acordoEPermuta_data()
+    {
+        QTest::addColumn<int>("acordo");
+        QTest::addColumn<int>("permuta");
+        QTest::addColumn<QString>("colunas"); // NR_ACORDO|DT_ACORDO|NR_PERMUTA
+        QTest::newRow("none") << 0 << 0 << u"<null>|<null>|<null>"_s;
+        QTest::newRow("agreement") << 31 << 0 << u"31|2026-03-10|<null>"_s;
+        QTest::newRow("exchange") << 0 << 42 << u"<null>|<null>|42"_s;
+    }
+    void acordoEPermuta()
+    {
+        QFETCH(int, acordo);
+        QFETCH(int, permuta);
+        QFETCH(QString, colunas);
+        LancamentoFrete l = frete(u"BOLETO BANCARIO"_s, false);
+        l.NR_ACORDO = acordo;
+        l.NR_PERMUTA = permuta;
+        lancarFrete(l, sessao_);
+        QCOMPARE(lista(u"SELECT NR_ACORDO, DT_ACORDO, NR_PERMUTA FROM FIN_DESPESA_DUPLICATA"_s), colunas);
+    }
+
+    // Paid at once for less than the freight: every row keeps the freight's value and
+    // the part paid, to the cent, and the titles stand settled.
+    void pagoEmParte()
+    {
+        LancamentoFrete l = frete(u"CHEQUE"_s, true);
+        l.valorPago = reais("1.000,01");
+        const FreteLancado r = lancarFrete(l, sessao_);
+        QCOMPARE(lista(u"SELECT vDUPLICATA, vPAGO, SIT_TITULO, SIT_REG FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"1234.56|1000.01|F|F"_s);
+        QCOMPARE(lista(u"SELECT vDESPESA, vPAGO, SIT_TITULO, SIT_REG FROM FIN_DESPESA_RELDEBITO"_s),
+                 u"1234.56|1000.01|F|F"_s);
+        QCOMPARE(lista(u"SELECT vFATURA, vOUTROS FROM FIN_RECEITA"_s), u"1234.56|1234.56"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA = ?, vTITULO, vPAGO, SIT_TITULO, SIT_REG FROM fin_conta_opcx_baixa"_s,
+                       {r.NR_FATURA}),
+                 u"1|1234.56|1000.01|F|F"_s);
+    }
+
     // A failure after the bill rolls the whole posting back and goes out.
     void falhaNaoDeixaNada()
     {

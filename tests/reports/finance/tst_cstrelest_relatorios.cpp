@@ -8,6 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "fixture_consulta.h"
@@ -391,6 +392,59 @@ private Q_SLOTS:
         // Cut short, no summary, and none of an earlier load's.
         QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? QString() : u"Foram selecionados >> 6000 Items"_s);
         QCOMPARE(t->LBLTOTAL->text(), avisa ? QString() : u"6.000,00"_s);
+    }
+
+    // A settlement batch in either layout: one row per instalment with its note, its
+    // paid amount from the batch's work row and empty cells for what it lacks; the
+    // summary totals the rows' values and counts them.
+    void lote_data()
+    {
+        QTest::addColumn<QString>("leiaute");
+        QTest::addColumn<int>("colunas");
+        QTest::newRow("normal") << u"NORMAL"_s << 38;
+        QTest::newRow("detalhada") << u"DETALHADA"_s << 57;
+    }
+    void lote()
+    {
+        QFETCH(QString, leiaute);
+        QFETCH(int, colunas);
+        using C = ui::ColunaParcela;
+        teste::consulta::rodar(
+            u"UPDATE fin_receita_fatura SET nLOG = 92 WHERE NR_FATURA IN (5001, 5011);"
+            "DELETE FROM zxtemp_receita_fatura_baixa;"
+            "INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, cMOPAGO, DT_PAGO) VALUES "
+            "(5001, 92, 'SIM', 100.00, 1, '2024-01-21'), (5011, 93, 'SIM', 200.00, 1, '2024-01-21');"_s);
+        const auto limpar =
+            qScopeGuard([] { teste::consulta::rodar(u"DELETE FROM zxtemp_receita_fatura_baixa;"_s); });
+        Tela *t = abrir(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBGRID, leiaute);
+        QCOMPARE(t->CMBGRID->currentText(), leiaute);
+        servicos().limpar();
+        t->CARREGAR_GRIDDESPREC(92);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->GRIDDADOS->colunas(), colunas);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QMap<QString, int> linha;
+        for (int i = 1; i <= 2; ++i)
+            linha[t->GRIDDADOS->texto(i, C::FATURA)] = i;
+        QCOMPARE(linha.keys(), (QList<QString>{u"000005001"_s, u"000005011"_s}));
+        const int a = linha[u"000005001"_s];
+        const int b = linha[u"000005011"_s];
+        QCOMPARE(t->GRIDDADOS->texto(a, C::VALOR_PADRAO), u"1.000,00"_s);
+        QCOMPARE(t->GRIDDADOS->texto(a, C::NOTA_FISCAL), u"NFSe .: 000000088"_s);
+        QCOMPARE(t->GRIDDADOS->texto(a, C::DATA_NFISCAL), u"05/01/2024"_s);
+        QCOMPARE(t->GRIDDADOS->texto(a, C::VALOR_PAGO), u"100,00"_s);
+        QCOMPARE(t->GRIDDADOS->texto(a, C::NBAIXA), u"SIM"_s);
+        QCOMPARE(t->GRIDDADOS->texto(a, C::SACADO), QString());
+        // The other batch's work row is not this batch's payment.
+        QCOMPARE(t->GRIDDADOS->texto(b, C::VALOR_PADRAO), u"200,00"_s);
+        QCOMPARE(t->GRIDDADOS->texto(b, C::NOTA_FISCAL), QString());
+        QCOMPARE(t->GRIDDADOS->texto(b, C::DATA_NFISCAL), QString());
+        QCOMPARE(t->GRIDDADOS->texto(b, C::VALOR_PAGO), QString());
+        QCOMPARE(t->GRIDDADOS->texto(b, C::NBAIXA), QString());
+        QCOMPARE(t->LBLTOTAL->text(), u"1.200,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2 Items"_s);
+        QVERIFY(!t->LBLITENSELECIONADOS->isHidden());
     }
 
     // The invoice query prints its general listing; the payables query's own grid none.
