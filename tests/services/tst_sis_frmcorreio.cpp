@@ -1037,6 +1037,55 @@ private Q_SLOTS:
     }
 
     // Writing after a reading: the message panel takes typing again, blank.
+    // A message opened after another shows only its own address, whichever is
+    // opened first.
+    void segundaMensagemSoComOsProprios_data()
+    {
+        QTest::addColumn<bool>("comCepPrimeiro");
+        QTest::newRow("with postal code, then without") << true;
+        QTest::newRow("without, then with postal code") << false;
+    }
+    void segundaMensagemSoComOsProprios()
+    {
+        QFETCH(bool, comCepPrimeiro);
+        mensagem(9081, 7, 925);
+        mensagem(9082, 7, 925);
+        const int comCep = comCepPrimeiro ? 9081 : 9082;
+        const int semCep = comCepPrimeiro ? 9082 : 9081;
+        rodar(u"UPDATE SIS_CORREIO SET IDtREMT = 3, IDcep = 9101, NUMERO = '12', COMPLEMENTO = 'SALA 3' "
+              "WHERE NR_MSG = %1"_s.arg(comCep));
+        Tela *t = abrir();
+        const auto conferir = [t](int nr) {
+            if (nr == 9101) {
+                QCOMPARE(t->MSKCEP->texto(), u"01001-000"_s);
+                QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+                QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
+                QCOMPARE(t->TXTNUMERO->text(), u"12"_s);
+                QCOMPARE(t->TXTCOMPLEMENTO->text(), u"SALA 3"_s);
+                QCOMPARE(t->LBLUF->text(), u"SP"_s);
+                QCOMPARE(t->TXTDDD->text(), u"11"_s);
+            } else {
+                QVERIFY(t->MSKCEP->vazia());
+                QVERIFY(t->LBLIDcep->text().isEmpty());
+                QVERIFY(t->TXTENDERECO->text().isEmpty());
+                QVERIFY(t->TXTNUMERO->text().isEmpty());
+                QVERIFY(t->TXTCOMPLEMENTO->text().isEmpty());
+                QVERIFY(t->TXTBAIRRO->text().isEmpty());
+                QVERIFY(t->LBLUF->text().isEmpty());
+                QVERIFY(t->TXTDDD->text().isEmpty());
+                QVERIFY(t->CMBCIDADE->currentText().isEmpty());
+                QVERIFY(t->LBLENDERECO_EMITENTE->text().isEmpty());
+            }
+        };
+        abrirMensagem(t, comCepPrimeiro ? comCep : semCep);
+        conferir(comCepPrimeiro ? 9101 : 0);
+        QCOMPARE(t->LBLNR_MSG->text(), QString::number(comCepPrimeiro ? comCep : semCep));
+        abrirMensagem(t, comCepPrimeiro ? semCep : comCep);
+        QCOMPARE(t->LBLNR_MSG->text(), QString::number(comCepPrimeiro ? semCep : comCep));
+        QCOMPARE(t->LBLASSUNTO->text(), u"ASSUNTO %1"_s.arg(comCepPrimeiro ? semCep : comCep));
+        conferir(comCepPrimeiro ? 0 : 9101);
+    }
+
     void escreverDepoisDeLer()
     {
         mensagem(9071, 7, 925);

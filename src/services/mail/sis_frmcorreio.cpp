@@ -572,7 +572,10 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS()
     CMBCIDADE->setEditText(m->CIDADE);
     LBLUF->setText(m->UF);
     TXTDDD->setText(m->DDD);
-    if (!m->CEP.isEmpty())
+    // A message with no postal code leaves the box untouched, not the last one's.
+    if (m->CEP.isEmpty())
+        MSKCEP->clear();
+    else
         MSKCEP->setText(m->CEP);
     QStringList endereco;
     for (const QString &parte : {m->ENDERECO, t(m->NUMERO), t(m->COMPLEMENTO), m->BAIRRO,
