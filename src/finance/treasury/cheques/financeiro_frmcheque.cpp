@@ -498,7 +498,9 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
         LBLNR_BCO->setText(*c.NR_BCO);
         LBLNOME_BCO->setText(texto(c.FANTASIA_BANCO));
     } else {
+        // An account of no bank shows none: not the name of the bank shown before.
         LBLNR_BCO->clear();
+        LBLNOME_BCO->clear();
     }
 }
 

@@ -228,6 +228,25 @@ private Q_SLOTS:
         QVERIFY(t->LBLENDERECOBCO->text().isEmpty());
     }
 
+    // An account of no bank, chosen after one of a bank, shows no bank of its own:
+    // neither the bank's number nor its name stays from the account before.
+    void contaSemBancoDepoisDeOutra()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QCOMPARE(t->LBLNOME_BCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLNR_BCO->text(), QStringLiteral("1"));
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        QCOMPARE(t->LBLcCTA, std::optional<qint32>(2));
+        for (QLabel *l : {t->LBLNOME_BCO, t->LBLNR_BCO, t->LBLFANTASIABCO, t->LBLINSTFINANCEIRA, t->LBLAGBCO,
+                          t->LBLGERENTEBCO, t->LBLFONEBCO, t->LBLNR_COMP, t->LBLcBCO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t->LBLCLIDESDE->text(), QStringLiteral("15/03/2021"));
+    }
+
     // An account deleted since the list was filled, chosen after another, chooses
     // none: neither its summary nor its detail shows the account chosen before.
     void contaSumidaDepoisDeOutra()
