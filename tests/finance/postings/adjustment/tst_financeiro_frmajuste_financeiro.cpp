@@ -1108,6 +1108,34 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
     }
 
+    // A name picked from the list that no party bears any more (renamed by another
+    // workstation since the list was filled) takes no party: the choice stays open,
+    // no party code is set, and the search narrows by the party type alone, as with
+    // no party chosen.
+    void nomeSemParteFicaSemParte()
+    {
+        auto t = abrirPesquisa();
+        rodar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR BETA NOVO' WHERE CRS = 201"));
+        const auto repor = qScopeGuard([] {
+            rodar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR BETA SA' WHERE CRS = 201"));
+        });
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA SA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisibleTo(t.get()));
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        // The same pick once the name is its party's again finds its one title.
+        rodar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR BETA SA' WHERE CRS = 201"));
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Pesquisar);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA SA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("201"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("000000111"));
+    }
+
     // A date typed after a search offers the search again.
     void dataDigitadaOfereceBusca()
     {
