@@ -262,6 +262,14 @@ void SIS_FRMRCFI_LOG::nivelEscolhido(CascataDocumentacao::Nivel nivel)
         break;
     case CascataDocumentacao::Nivel::Passo:
         PSE = CASCATA->passo();
+        // A step deleted elsewhere since the list was filled looks up as 0: it is
+        // no step, so the ticket goes without one, as after a procedure picked again.
+        if (PSE == 0) {
+            PSE.reset();
+            LBLPSE->clear();
+            ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+            break;
+        }
         TABGERAL->setTabEnabled(DIAGNOSTICO, true);
         FRASOLICITA->show();
         TABGERAL->setCurrentIndex(DIAGNOSTICO);

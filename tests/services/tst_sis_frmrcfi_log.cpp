@@ -191,6 +191,55 @@ private Q_SLOTS:
         QCOMPARE(t->textoPSE(), u"9943"_s);
     }
 
+    // A step deleted by another workstation between the list and the pick: the pick
+    // tells no record was found and opens no request for it; a ticket declared under
+    // an earlier step then goes without a step, never under step 0.
+    void passoExcluidoDesdeALista_data()
+    {
+        QTest::addColumn<bool>("declaradoAntes");
+        QTest::newRow("first pick") << false;
+        QTest::newRow("after a declared step") << true;
+    }
+    void passoExcluidoDesdeALista()
+    {
+        QFETCH(bool, declaradoAntes);
+        auto *t = abrir();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"ABERTURA FINANCEIRO"_s);
+        if (declaradoAntes) {
+            escolher(t->CMBPROCESSOS, u"ABRIR SESSAO"_s);
+            QTest::keyClicks(t->TXTDETALHE_ASSUNTO, u"QUEDA DE ENERGIA"_s);
+            QTest::mouseClick(t->CHKVER, Qt::LeftButton);
+            t->TABGERAL->setCurrentIndex(servicos::SIS_FRMRCFI_LOG::RCFI);
+        }
+        const QString sql = u"UPDATE arventis_doc_pse_processo SET SIT_REG = '%1' WHERE PSE = 9943"_s;
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
+            outra.executar(sql.arg(u"D"_s));
+        }
+        const auto volta = qScopeGuard(
+            [&sql] { teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, sql.arg(u"E"_s)); });
+        svc().mensagens.limpar();
+        t->CMBPROCESSOS->setCurrentIndex(-1);
+        escolher(t->CMBPROCESSOS, u"ABRIR SESSAO"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPSE->text(), QString());
+        QCOMPARE(t->TABGERAL->currentIndex(), int(servicos::SIS_FRMRCFI_LOG::RCFI));
+        QCOMPARE(t->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::DIAGNOSTICO), declaradoAntes);
+        if (!declaradoAntes) {
+            QVERIFY(!t->FRASOLICITA->isVisible());
+            return;
+        }
+        QVERIFY(t->BTCONFIRMAR->isVisible());
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        const db::Resultado r = ler(u"ARVENTIS"_s, u"SELECT PSE, DETALHE_RCFI FROM ARVENTIS_RCFI"_s);
+        QCOMPARE(r.linhas(), 1);
+        QVERIFY(r.primeira().nulo(u"PSE"));
+        QCOMPARE(r.primeira().texto(u"DETALHE_RCFI"), u"QUEDA DE ENERGIA"_s);
+    }
+
     void outroAssuntoDesligaODiagnostico()
     {
         auto *t = abrir();
