@@ -31,6 +31,7 @@
 #include "parties/painel_parte.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1952,6 +1953,63 @@ private Q_SLOTS:
         QTest::mouseClick(t->LBLFIM, Qt::LeftButton);
         QCOMPARE(t->MSKDATAINICIO->texto(), QStringLiteral("01/01/2024"));
         QCOMPARE(t->MSKDATAFIM->texto(), QStringLiteral("__/__/____"));
+    }
+
+    // The date boxes: a letter or a minus typed or pasted among the digits is dropped;
+    // a wrong day left in a period box is told twice and emptied, in the single date
+    // box told twice and kept for mending.
+    void caixasDeDataDigitadas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("colado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QStringList>("mensagens");
+        const QStringList nenhuma;
+        const QStringList diaErrado{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"),
+                                    QStringLiteral("POR FAVOR INFORME A DATA CORRETA")};
+        QTest::newRow("letter dropped") << "PERIODO" << "MSKDATAINICIO" << "31x012024" << false << "31/01/2024"
+                                        << nenhuma;
+        QTest::newRow("minus dropped") << "PERIODO" << "MSKDATAFIM" << "-15032024" << false << "15/03/2024"
+                                       << nenhuma;
+        QTest::newRow("pasted minus and letters") << "PERIODO" << "MSKDATAINICIO" << "-1a0/0b1/2024" << true
+                                                  << "10/01/2024" << nenhuma;
+        QTest::newRow("end: 31 February") << "PERIODO" << "MSKDATAFIM" << "31022024" << false << "__/__/____"
+                                          << diaErrado;
+        QTest::newRow("single: 31 February") << "DIA/MES/ANO" << "MSKDATA" << "31022024" << false << "31/02/2024"
+                                             << diaErrado;
+        QTest::newRow("month 13 not checked") << "MES/ANO" << "MSKDATA" << "132024" << false << "13/2024" << nenhuma;
+    }
+    void caixasDeDataDigitadas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, colado);
+        QFETCH(QString, fica);
+        QFETCH(QStringList, mensagens);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO POR DATA"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->CMBFILTRO, QStringLiteral("Data Move"));
+        teste::escolher(t->CMBDATA, tipo);
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        box->setCursorPosition(0);
+        servicos().limpar();
+        if (colado) {
+            QApplication::clipboard()->setText(digitado);
+            box->paste();
+        } else {
+            QTest::keyClicks(box, digitado);
+        }
+        t->BTSAIR->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(box->texto(), fica);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
     }
 
     // Another step chosen after a search goes back to the account choice with the
