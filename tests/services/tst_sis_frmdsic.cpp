@@ -1146,6 +1146,52 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // A number typed whose protocol is deleted passes the lookup but shows nothing:
+    // what the protocol shown before it left is neither shown nor reprinted under it.
+    void protocoloExcluidoSemOAnterior_data()
+    {
+        QTest::addColumn<int>("tipoVivo");
+        QTest::addColumn<int>("tipoExcluido");
+        QTest::newRow("PDS after CES") << int(servicos::dsic::kCes) << int(servicos::dsic::kPds);
+        QTest::newRow("CES after PDS") << int(servicos::dsic::kPds) << int(servicos::dsic::kCes);
+    }
+    void protocoloExcluidoSemOAnterior()
+    {
+        QFETCH(int, tipoVivo);
+        QFETCH(int, tipoExcluido);
+        const QString vivo = criar(tipoVivo);
+        const QString excluido = criar(tipoExcluido);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_DSIC SET SIT_REG = 'X' WHERE NR_DSIC = %1"_s.arg(excluido));
+        saida_.impressos.clear();
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, vivo);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(!t->TXTDETALHE_DSIC->toPlainText().isEmpty());
+        QVERIFY(!t->LBLFCEMDTHR_DSIC->text().isEmpty());
+        if (tipoVivo == servicos::dsic::kCes)
+            QCOMPARE(t->LBLERRO->text(), u"GRAVAR_RCFI"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, excluido);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLNR_DSIC->text(), excluido);
+        for (QLabel *l : {t->LBLNR_ERRO, t->LBLERRO, t->LBLCOD_ERRO, t->LBLFCEMDTHR_DSIC, t->LBLSTATUS_ERRO,
+                          t->LBLCODCMS, t->LBLPSE_CSTA})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+        QVERIFY(t->MSKDATAEMISSAO->vazia());
+        QCOMPARE(t->TXTDETALHE_DSIC->toPlainText(), QString());
+        QCOMPARE(t->CMBMODULOARVENTIS->currentText(), QString());
+        t->BTREIMPRIMIR->click();
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const QStringList folha = textos(*saida_.impressos.front());
+        QVERIFY(!folha.contains(u"ANA SUPORTE"_s));
+        QVERIFY(!folha.contains(u"CORRIGIR A GRAVAÇÃO"_s));
+        QVERIFY(!folha.contains(u"IMPLANTAR A LIBERAÇÃO"_s));
+        QVERIFY(!folha.contains(u"ERRO >> GRAVAR_RCFI"_s));
+    }
+
     // The sheet on the recording writer: its lines, in order, and the bold lines.
     void folhaDoProtocolo()
     {

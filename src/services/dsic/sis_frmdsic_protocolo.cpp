@@ -129,9 +129,13 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
     const qint32 nr = LBLNR_DSIC->text().toInt(&ok);
     if (!ok)
         return;
-    const std::optional<dsic::ProtocoloExibido> p = dsic::lerProtocolo(nr);
-    if (!p)
-        return;
+    // A deleted protocol passes the number lookup but is not read: it shows empty,
+    // never what the protocol or error shown before it left on the tabs.
+    const std::optional<dsic::ProtocoloExibido> lido = dsic::lerProtocolo(nr);
+    if (!lido)
+        for (QLabel *l : {LBLCOD_ERRO, LBLERRO, LBLQTDE})
+            l->clear();
+    const std::optional<dsic::ProtocoloExibido> p = lido.value_or(dsic::ProtocoloExibido{});
     LBLNR_ERRO->setText(p->nrErro);
     LBLCODCMS->setText(p->lugar.cms);
     mostrarTexto(CMBMODULOARVENTIS, p->lugar.modulo);
