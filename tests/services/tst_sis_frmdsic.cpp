@@ -1078,6 +1078,52 @@ private Q_SLOTS:
         QCOMPARE(saida_.impressos.size(), size_t(1));
     }
 
+    // A step deleted by another workstation between the list and the pick: no
+    // implementation protocol is begun for it, and one begun under an earlier step
+    // is not stored under step 0.
+    void pdsDePassoExcluidoDesdeALista_data()
+    {
+        QTest::addColumn<bool>("comecadoAntes");
+        QTest::newRow("first pick") << false;
+        QTest::newRow("after a step") << true;
+    }
+    void pdsDePassoExcluidoDesdeALista()
+    {
+        QFETCH(bool, comecadoAntes);
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        if (comecadoAntes) {
+            escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+            t->CHECKDSIC->setChecked(true);
+            escolher(t->CMBPOSICAO_PDS, u"50%-IT-PROCESSO EM TESTE"_s);
+            QTest::keyClicks(t->TXTDETALHE_DSIC, u"IMPLANTAR"_s);
+            t->TABGERAL->setCurrentIndex(SIS_FRMDSIC::AST_PSE);
+        }
+        const QString sql = u"UPDATE arventis_doc_pse_processo SET SIT_REG = '%1' WHERE PSE = %2"_s;
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
+            outra.executar(sql.arg(u"X"_s).arg(kPasso));
+        }
+        const auto volta = qScopeGuard(
+            [&sql] { teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, sql.arg(u"E"_s).arg(kPasso)); });
+        svc().mensagens.limpar();
+        t->CMBPROCESSOS->setCurrentIndex(-1);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPSE_CSTA->text(), QString());
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::AST_PSE));
+        QCOMPARE(t->BTPDS->isVisible(), comecadoAntes);
+        if (comecadoAntes) {
+            t->BTPDS->click();
+            QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O PROCESSO"_s);
+        }
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"0"_s);
+    }
+
     void pdsRepetidoRecusado()
     {
         const QString primeiro = criar(servicos::dsic::kPds);

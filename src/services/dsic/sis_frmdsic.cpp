@@ -7,6 +7,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "services/cascata_documentacao.h"
@@ -712,8 +713,16 @@ void SIS_FRMDSIC::nivelEscolhido(int nivel)
         ATUALIZAR_PESQUISA();
         return;
     }
-    if (n == CascataDocumentacao::Nivel::Passo)
-        prepararPds();
+    if (n != CascataDocumentacao::Nivel::Passo)
+        return;
+    // A step deleted elsewhere since the list was filled looks up as 0: no
+    // protocol is made for it.
+    if (LBLPSE_CSTA->text() == u"0") {
+        LBLPSE_CSTA->clear();
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        return;
+    }
+    prepararPds();
 }
 
 void SIS_FRMDSIC::BTGERARDSIC_Click()
