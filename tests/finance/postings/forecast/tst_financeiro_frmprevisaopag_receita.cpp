@@ -1863,6 +1863,50 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The header's figures: the billing total per item, rounded to the cent, "0,00"
+    // without a count or a total; the note's prefix by its model, none for model 3.
+    void cabecalhoDoExtratoEmNumeros_data()
+    {
+        QTest::addColumn<QString>("mudar");
+        QTest::addColumn<QString>("porItem");
+        QTest::addColumn<QString>("nota");
+        const QString nfe = u"NFe .: 000007001-01/06/2024"_s;
+        QTest::newRow("3500,50 in 3") << u"UPDATE fatlog_fatfiscal SET QTD_ITEM = 3 WHERE NR_Fat = 100"_s
+                                      << u"1.166,83"_s << nfe;
+        QTest::newRow("half cent up") << u"UPDATE fatlog_fatfiscal SET QTD_ITEM = 2, vTotFat = 0.05 WHERE NR_Fat = 100"_s
+                                      << u"0,03"_s << nfe;
+        QTest::newRow("millions in 1")
+            << u"UPDATE fatlog_fatfiscal SET QTD_ITEM = 1, vTotFat = 1234567.89 WHERE NR_Fat = 100"_s
+            << u"1.234.567,89"_s << nfe;
+        QTest::newRow("null count") << u"UPDATE fatlog_fatfiscal SET QTD_ITEM = NULL WHERE NR_Fat = 100"_s << u"0,00"_s
+                                    << nfe;
+        QTest::newRow("null total") << u"UPDATE fatlog_fatfiscal SET QTD_ITEM = 4, vTotFat = NULL WHERE NR_Fat = 100"_s
+                                    << u"0,00"_s << nfe;
+        QTest::newRow("service note") << u"UPDATE fin_receita_nffatura SET mDFat = '2' WHERE NR_RECEITA = 100"_s
+                                      << u"0,00"_s << u"NFSe .: 000007001-01/06/2024"_s;
+        QTest::newRow("model 3") << u"UPDATE fin_receita_nffatura SET mDFat = '3' WHERE NR_RECEITA = 100"_s
+                                 << u"0,00"_s << u"000007001-01/06/2024"_s;
+    }
+    void cabecalhoDoExtratoEmNumeros()
+    {
+        QFETCH(QString, mudar);
+        QFETCH(QString, porItem);
+        QFETCH(QString, nota);
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        rodar(mudar);
+        auto restaurar = qScopeGuard([] {
+            rodar(u"UPDATE fatlog_fatfiscal SET QTD_ITEM = 0, vTotFat = 3500.50 WHERE NR_Fat = 100"_s);
+            rodar(u"UPDATE fin_receita_nffatura SET mDFat = '1' WHERE NR_RECEITA = 100"_s);
+        });
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        QCOMPARE(t->LBLvFATURA->text(), porItem);
+        QCOMPARE(t->LBLNFFATURA->text(), nota);
+    }
+
     // The header reads the receivable's invoices through an outer join: a deleted
     // invoice still shows under its live receivable, and a receivable without any
     // invoice row shows its note and billing with the invoice's labels empty.
