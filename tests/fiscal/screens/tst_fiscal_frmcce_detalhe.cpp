@@ -825,6 +825,34 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
         QVERIFY(t->TABGERAL->isVisible());
     }
+
+    // A number not found after a document was shown, or one pasted with a minus or
+    // letters: the check refuses it, and a click on the pick-up grid then shows that
+    // number, unchecked, with nothing of the document shown before.
+    void numeroRecusadoDepoisDeUmaNota_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("not found") << u"9999"_s;
+        QTest::newRow("pasted minus") << u"-8180"_s;
+        QTest::newRow("pasted letters") << u"8180x"_s;
+    }
+    void numeroRecusadoDepoisDeUmaNota()
+    {
+        QFETCH(QString, numero);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
+        QTest::mouseClick(t->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        Servicos::atual().mensagens.limpar();
+        buscar(u"CONSULTA NFe"_s, QString(), numero);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s});
+        QVERIFY(t->FRAPESQUISA->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), QString());
+        QCOMPARE(rotulo("LBLNR_DF"), QString());
+    }
 };
 
 ARV_TEST_MAIN(tst_FiscalFrmcceDetalhe)
