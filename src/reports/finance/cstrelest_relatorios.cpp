@@ -229,11 +229,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
         ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, LBLTIPO, leiaute, u"PADRAO"_s);
         const fin::ResultadoLote r =
             fin::buscarLoteBaixa(lado, lote, leiaute, CMBORDENAR->currentText(), sessao().CMS);
-        if (r.linhas.empty())
-            return;
         GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
-        // Cut at the limit (the grid has told), the load ends without its summary.
-        if (r.haMais) {
+        // Empty, or cut at the limit (the grid has told), the load ends without its
+        // summary, and no earlier load's stands beside its rows.
+        if (r.linhas.empty() || r.haMais) {
             semResumoRelatorio();
             return;
         }

@@ -372,26 +372,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("avisa");
         QTest::newRow("no limite") << 6000 << false;
         QTest::newRow("acima") << 6001 << true;
+        // An empty batch: its heading alone, and no earlier load's summary beside it.
+        QTest::newRow("vazio") << 0 << false;
     }
     void limiteDoLote()
     {
         QFETCH(int, parcelas);
         QFETCH(bool, avisa);
-        teste::consulta::rodar(
-            u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SPS, SIT_REG, vFATURA, NR_PAR, DT_VCTO, DT_EM, "
-            "cMO, nLOG) SELECT 900000 + seq, 500, 790, 'E', 1.00, '001/001', '2024-01-20', '2024-01-02', 1, 91 "
-            "FROM seq_1_to_%1;"_s.arg(parcelas));
+        if (parcelas > 0)
+            teste::consulta::rodar(
+                u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SPS, SIT_REG, vFATURA, NR_PAR, DT_VCTO, "
+                "DT_EM, cMO, nLOG) SELECT 900000 + seq, 500, 790, 'E', 1.00, '001/001', '2024-01-20', '2024-01-02', 1, "
+                "91 FROM seq_1_to_%1;"_s.arg(parcelas));
         Tela *t = abrir(u"RELATORIO RECEITA"_s, u"PENDENCIA DE FATURAMENTO"_s);
         t->LBLITENSELECIONADOS->setText(u"ANTES"_s);
         t->LBLTOTAL->setText(u"ANTES"_s);
         servicos().limpar();
         t->CARREGAR_GRIDDESPREC(91);
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), std::min(parcelas, 6000));
         QCOMPARE(servicos().mensagens.textos(),
                  avisa ? QStringList{ui::Grade::textoLimite(2000)} : QStringList{});
-        // Cut short, no summary, and none of an earlier load's.
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? QString() : u"Foram selecionados >> 6000 Items"_s);
-        QCOMPARE(t->LBLTOTAL->text(), avisa ? QString() : u"6.000,00"_s);
+        // Cut short or empty, no summary, and none of an earlier load's.
+        const bool resumo = !avisa && parcelas > 0;
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), resumo ? u"Foram selecionados >> 6000 Items"_s : QString());
+        QCOMPARE(t->LBLTOTAL->text(), resumo ? u"6.000,00"_s : QString());
     }
 
     // A settlement batch in either layout: one row per instalment with its note, its
