@@ -8,6 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
@@ -308,6 +309,14 @@ void ADM_FRMRH_CENTRAL::CMBMOTIVO_Click()
     // Under the type chosen, as the list is filled: another type's reason of the
     // same text would be stored with this type.
     const qint32 motivo = motivoDoTipo(LBLIDtJRH->text().toInt(), CMBMOTIVO->currentText());
+    // A reason deleted elsewhere since the list was filled is not chosen: the
+    // justification would be stored under it.
+    if (motivo == 0) {
+        LBLMotJRH->clear();
+        CMBMOTIVO->setCurrentIndex(-1);
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        return;
+    }
     LBLMotJRH->setText(QString::number(motivo));
     TXTJUSTIFICATIVA->setPlainText(CMBMOTIVO->currentText());
     TXTJUSTIFICATIVA->moveCursor(QTextCursor::End);

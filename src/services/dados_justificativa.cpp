@@ -40,9 +40,8 @@ qint32 motivoDoTipo(qint32 tipo, const QString &motivo)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = c.consultar(QStringLiteral("SELECT MotJRH FROM rh_justificativa_motivo WHERE IDtJRH = ? "
-                                                       "AND MOTIVO_JUSTIFICATIVA = ? "
-                                                       "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, MotJRH "
-                                                       "LIMIT 1"),
+                                                       "AND MOTIVO_JUSTIFICATIVA = ? AND SIT_REG = 'E' "
+                                                       "ORDER BY MotJRH LIMIT 1"),
                                         {tipo, motivo});
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"MotJRH"));
 }

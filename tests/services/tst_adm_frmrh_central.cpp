@@ -1,4 +1,3 @@
-#include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/ui/caixa_mascara.h"
@@ -290,6 +289,35 @@ private Q_SLOTS:
             QCOMPARE(l.texto(u"SIT_REG"), u"E"_s);
         }
         QCOMPARE(teste::valor(u"SELECT COUNT(DISTINCT nJRH) FROM rh_justificativa"_s), u"2"_s);
+    }
+
+    // A reason deleted by another workstation between the list and the pick: it is
+    // told not found and not chosen, and "Concluir" asks for the reason instead of
+    // storing the justification under the deleted one.
+    void motivoExcluidoDesdeALista()
+    {
+        Tela *t = naJustificativa();
+        escolher(t->CMBTIPO_JUSTIFICATIVA, u"FALTA"_s);
+        QVERIFY(t->CMBMOTIVO->findText(u"CONSULTA MEDICA"_s) >= 0);
+        const QString sql = u"UPDATE rh_justificativa_motivo SET SIT_REG = '%1' WHERE MotJRH = 1"_s;
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            outra.executar(sql.arg(u"X"_s));
+        }
+        const auto volta =
+            qScopeGuard([&sql] { teste::BancoTeste::atual().executarScript(u"arventis"_s, sql.arg(u"E"_s)); });
+        escolher(t->CMBMOTIVO, u"CONSULTA MEDICA"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLMotJRH->text(), QString());
+        QCOMPARE(t->CMBMOTIVO->currentText(), QString());
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), QString());
+        digitarData(t, u"14022024"_s);
+        svc().mensagens.limpar();
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.textos(), QStringList{kMsgObrigatorio.arg(u"Motivo da Justificativa"_s)});
+        QCOMPARE(t->LBLPROCESSO, u"JUSTIFICAR"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM rh_justificativa"_s), u"0"_s);
     }
 
     void semFuncionarioGravaSemCf()
