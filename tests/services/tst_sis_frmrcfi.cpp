@@ -722,6 +722,36 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // A ticket deleted by another workstation between the list and the click: it is
+    // told not found and not opened, where it showed the ticket opened before it.
+    void ticketExcluidoDesdeALista()
+    {
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, u"2024-03-05"_s);
+        ticket(9002, 1, u"9943"_s, 970, u"2024-03-02"_s, QString());
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE ARVENTIS_RCFI SET PRI = 'ALTA', SOLUCAO = 'TROCA' WHERE RCFI = 9001"_s);
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirDaLista(t, u"9001"_s);
+        QCOMPARE(t->TXTTITULO_RCFI->text(), u"TITULO 9001"_s);
+        QMetaObject::invokeMethod(t->BtCancelar, "click");
+        QTest::mouseClick(t->BTPOSICAO, Qt::LeftButton);
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            outra.executar(u"UPDATE ARVENTIS_RCFI SET SIT_REG = 'X' WHERE RCFI = 9002"_s);
+        }
+        const int linha = protocolosDaLista(t).indexOf(u"9002"_s) + 1;
+        QVERIFY(linha > 0);
+        svc().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        // Not opened: the list stays, and no ticket's title, answer or dates stand under 9002.
+        QCOMPARE(t->LBLPROCESSO, u"POSICIONAR"_s);
+        QVERIFY(t->protocolo() != u"9002"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RESULTADO));
+        QCOMPARE(protocolosDaLista(t).indexOf(u"9002"_s) + 1, linha);
+    }
+
     // The support pickers read their code tables: a failed read reaches the error
     // registry under the tag and the name the three pickers share.
     void falhaNaLeituraDoPicker_data()

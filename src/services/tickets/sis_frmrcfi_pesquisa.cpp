@@ -150,7 +150,16 @@ void SIS_FRMRCFI::GRIDDADOS_Click()
 {
     if (GRIDDADOS->linhasDados() == 0 || GRIDDADOS->linhaAtual() < 1)
         return;
-    LBLRCFI->setText(GRIDDADOS->texto(GRIDDADOS->linhaAtual(), 0));
+    // A ticket deleted elsewhere since the list was read is not opened: the screen
+    // would show the ticket opened before it under its number.
+    const QString rcfi = GRIDDADOS->texto(GRIDDADOS->linhaAtual(), 0);
+    bool ok = false;
+    const qint32 n = rcfi.toInt(&ok);
+    if (!ok || !lerTicketRcfi(n)) {
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        return;
+    }
+    LBLRCFI->setText(rcfi);
     reiniciarEm(SEL_POSICAO);
 }
 
