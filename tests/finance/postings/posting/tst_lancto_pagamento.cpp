@@ -679,6 +679,83 @@ private Q_SLOTS:
                  QStringLiteral("1|NULL|300.00"));
     }
 
+    // The instalment combo sets the count and lists the live terms of that count, in
+    // name order; a term chosen under another count is given up; an empty choice
+    // changes nothing. The posting is stored with the count and term chosen, its
+    // bills splitting the value to the cent.
+    void parcelasDoCombo()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, SIT_REG) "
+            "VALUES (1661, 'TESTE Q 4X', 4, 31, 61, 91, 121, 'E'), (1662, 'TESTE A 4X', 4, 32, 62, 92, 122, 'E'), "
+            "(1663, 'TESTE B 4X EXCLUIDO', 4, 33, 63, 93, 123, 'X'), (1664, 'TESTE 3X', 3, 31, 61, 91, NULL, 'E')"));
+        const auto apagar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi BETWEEN 1661 AND 1664"));
+        });
+        const auto prazos = [](const QComboBox *c) {
+            QStringList r;
+            for (int i = 0; i < c->count(); ++i)
+                r << c->itemText(i);
+            return r;
+        };
+        const auto daContagem = [](int n) {
+            const QString nomes = valor(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(PRAZO_OPFI ORDER BY PRAZO_OPFI "
+                                                       "SEPARATOR ';'), '') FROM FINZTR_OPFI_PRAZO_FATURA "
+                                                       "WHERE SIT_REG = 'E' AND Tpar = %1")
+                                            .arg(n));
+            return nomes.split(u';', Qt::SkipEmptyParts);
+        };
+        auto t = despesaPronta();
+        t->TXTvValor->setText(QStringLiteral("100,01"));
+        sair(t->TXTvValor);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("PARCELADO"));
+        QCOMPARE(prazos(t->CMBPARCELA), (QStringList{QStringLiteral("2 PARCELA"), QStringLiteral("3 PARCELA"),
+                                                      QStringLiteral("4 PARCELA"), QStringLiteral("5 PARCELA"),
+                                                      QStringLiteral("6 PARCELA")}));
+        QCOMPARE(t->CMBPARCELA->currentText(), QStringLiteral("2 PARCELA"));
+        QCOMPARE(t->LBLTPAR, QStringLiteral("2"));
+        QCOMPARE(prazos(t->CMBPRAZO_OPFI), daContagem(2));
+
+        escolher(t->CMBPARCELA, QStringLiteral("3 PARCELA"));
+        escolher(t->CMBPRAZO_OPFI, QStringLiteral("TESTE 3X"));
+        QCOMPARE(t->LBLpOPFI, QStringLiteral("1664"));
+        escolher(t->CMBPARCELA, QStringLiteral("4 PARCELA"));
+        QCOMPARE(t->LBLTPAR, QStringLiteral("4"));
+        const QStringList quatro = prazos(t->CMBPRAZO_OPFI);
+        QCOMPARE(quatro, daContagem(4));
+        QVERIFY(quatro.indexOf(QStringLiteral("TESTE A 4X")) >= 0
+                && quatro.indexOf(QStringLiteral("TESTE A 4X")) < quatro.indexOf(QStringLiteral("TESTE Q 4X")));
+        QVERIFY(!quatro.contains(QStringLiteral("TESTE B 4X EXCLUIDO")) && !quatro.contains(QStringLiteral("TESTE 3X")));
+        // The three-instalment term is no longer on offer: it is not kept either.
+        QCOMPARE(t->LBLpOPFI, QString());
+
+        // Nothing chosen in the combo: the count and the terms stay.
+        t->CMBPARCELA->setCurrentIndex(-1);
+        t->CMBPARCELA_Click();
+        QCOMPARE(t->LBLTPAR, QStringLiteral("4"));
+        QCOMPARE(prazos(t->CMBPRAZO_OPFI), quatro);
+
+        escolher(t->CMBPRAZO_OPFI, QStringLiteral("TESTE Q 4X"));
+        QCOMPARE(t->LBLpOPFI, QStringLiteral("1661"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DUPLICATA MERCANTIL"));
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        const QString ultima = QStringLiteral("(SELECT MAX(NR_DESPESA) FROM fin_despesa)");
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAR, pOPFI, vDESPESA) FROM fin_despesa WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("4|1661|100.01"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("4|100.01"));
+        // The term's days from the session date; the last bill takes the odd cent.
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', NR_PAR, vDUPLICATA, DT_VCTO) ORDER BY "
+                                      "NR_DUPLICATA SEPARATOR ';') FROM fin_despesa_duplicata WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("001/004|25.00|2024-04-10;002/004|25.00|2024-05-10;003/004|25.00|2024-06-09;"
+                                "004/004|25.01|2024-07-09"));
+    }
+
     // The form's choice has no tag of its own: a failure while its days are read is
     // recorded under the untagged code with the handler's name.
     void falhaNaEscolhaDaForma()

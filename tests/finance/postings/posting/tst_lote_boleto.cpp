@@ -291,6 +291,37 @@ private Q_SLOTS:
                  int(C::TOTAL_NORMAL));
     }
 
+    // The payables list tests the posting's state, not the bill's: a deleted bill of
+    // a live posting is listed and counted, a bill whose posting row is gone is not;
+    // the screen shows the batch's total and count.
+    void duplicatasDoLoteEstadoDaPostagem()
+    {
+        carregarLote();
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, cMO, CFMO, "
+            "OPFI, SPS, SIT_REG, DT_EM, nLOG) VALUES "
+            "(608, 6000, '006/006', '2024-01-26', 15.35, 15.35, 1, 1, 12, 730, 'X', '2024-01-05', 77),"
+            "(609, 6999, '001/001', '2024-01-26', 70.00, 70.00, 1, 1, 3, 730, 'E', '2024-01-05', 77);"));
+        const lote::ListaLote l = lote::duplicatasDoLote(77, false, QStringLiteral("Nr Duplicata"));
+        QStringList vistos;
+        for (const lote::LinhaLote &ln : l.linhas)
+            vistos << ln.celulas[C::FATURA];
+        QCOMPARE(vistos, (QStringList{QStringLiteral("000000601"), QStringLiteral("000000602"),
+                                      QStringLiteral("000000605"), QStringLiteral("000000607"),
+                                      QStringLiteral("000000608")}));
+        QCOMPARE(l.total, reais("535,35"));
+        // No paid amount staged for 608: nothing added to what is listed as paid.
+        QCOMPARE(l.linhas[4].celulas[C::VALOR_PAGO], QString());
+        QCOMPARE(l.pago, reais("492,50"));
+
+        auto t = telaDoLote(77);
+        t->OPTDUPLICATAS_LOTE->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 5);
+        QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("535,35"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 5 Items"));
+        QCOMPARE(t->gVALOR_LISTADO, reais("492,50"));
+    }
+
     // The fee text of the account panel: plain digits with a decimal comma.
     void textoTarifa_data()
     {

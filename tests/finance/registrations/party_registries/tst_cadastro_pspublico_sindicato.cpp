@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -980,6 +981,74 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT IFNULL(IDcep, 'NULL') FROM ") + k.tabela
                            + QStringLiteral(" WHERE CRS = 43")),
                      QStringLiteral("9261"));
+    }
+
+    // The address block by its postal code: the bare mask and a half-typed code
+    // are told not found and leave no key; a code with a user's complement shows
+    // its kind, code and text; one without shows "S/COMPLEMENTO" with its own code
+    // and no box; a street without its kind keeps the blank before its name; a kind
+    // picked shows the box, "S/COMPLEMENTO" hides it.
+    void enderecoPeloCep_data() { tipos(); }
+    void enderecoPeloCep()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        const auto sql = [](const QString &texto) { BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto); };
+        sql(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = 9263; DELETE FROM ZTR_CEP WHERE IDcep = 9263;"
+                           "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9263, '04089-920', 1, NULL, 'DAS PRACAS', 9261, 'E');"
+                           "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+                           " (9263, 'PREDIO', '12', '5', 2, 'E');"));
+        const auto apagar = qScopeGuard([&sql] {
+            sql(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = 9263; DELETE FROM ZTR_CEP WHERE IDcep = 9263;"));
+        });
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.incluir);
+        partes::BlocoEndereco *e = t->ENDERECO;
+        const QString naoLocalizado = k.idtRS == u"17" ? QStringLiteral("VERIFIQUE") : QStringLiteral("VERIQUE");
+        for (const QString &digitado : {QString(), QStringLiteral("0408")}) {
+            Servicos::atual().mensagens.limpar();
+            e->MSKCEP->setText(digitado);
+            e->MSKCEP_Enter();
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,") + naoLocalizado
+                                 + QStringLiteral(" O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O "
+                                                  "CADASTRO TECLE O BOTAO CEP !")});
+            QCOMPARE(e->LBLIDcep, QString());
+            QVERIFY(e->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        }
+
+        Servicos::atual().mensagens.limpar();
+        e->MSKCEP->setText(QStringLiteral("04089920"));
+        e->MSKCEP_Enter();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(e->LBLIDcep, QStringLiteral("9263"));
+        QCOMPARE(e->MSKCEP->text(), QStringLiteral("04089-920"));
+        QVERIFY(!e->FRAENDERECO_PRINCIPAL_CAD->isHidden() && e->FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+        QCOMPARE(e->LBLENDERECO->text(), QStringLiteral(" DAS PRACAS"));
+        QCOMPARE(e->LBLBAIRRO->text(), QStringLiteral("BAIRRO PS"));
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("ANDAR"));
+        QCOMPARE(e->LBLCCE, QStringLiteral("2"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("5"));
+        // The users' house number is not taken for a street's code.
+        QCOMPARE(e->TXTNUMERO->text(), QString());
+
+        e->MSKCEP->setText(QStringLiteral("04089900"));
+        e->MSKCEP_Enter();
+        QCOMPARE(e->LBLIDcep, QStringLiteral("9261"));
+        QCOMPARE(e->LBLENDERECO->text(), QStringLiteral("RUA DOS SERVICOS"));
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(e->LBLCCE, QStringLiteral("3"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->TXTCOMPLEMENTO->text(), QString());
+
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("LOJA"));
+        QVERIFY(!e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->LBLCCE, QStringLiteral("7"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(e->LBLCCE, QStringLiteral("3"));
     }
 
     // A stored species code the species list lacks shows no species and no code.
