@@ -282,6 +282,9 @@ private Q_SLOTS:
         QTest::newRow("status 699, no book period")
             << u"UPDATE FISCAL_ARQLF SET SPS = 699, nAEF = NULL WHERE NR_FISCAL = 77501"_s << todas << QStringList{}
             << QStringList{} << false;
+        QTest::newRow("status 6999")
+            << u"UPDATE FISCAL_ARQLF SET SPS = 6999 WHERE NR_FISCAL = 77501"_s << todas << QStringList{}
+            << QStringList{} << true;
         QTest::newRow("status below 572")
             << u"UPDATE FISCAL_ARQLF SET SPS = 571 WHERE NR_FISCAL = 77501"_s
             << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << QStringList{} << QStringList{} << true;
@@ -318,7 +321,7 @@ private Q_SLOTS:
         }
         for (const QString &q : ocultos)
             QVERIFY2(a.tela->quadro(q)->isHidden(), qPrintable(q));
-        const bool vermelho = a.legenda(u"LBLSPS") == u"699";
+        const bool vermelho = a.legenda(u"LBLSPS") == u"699" || a.legenda(u"LBLSPS") == u"6999";
         QCOMPARE(a.tela->quadro(u"FRADADOSNFe_NFe")->autoFillBackground(), vermelho);
         const bool transporte = a.legenda(u"LBLModFrete") != u"9";
         QCOMPARE(!a.tela->GRIDESPECIEVOL->isHidden(), transporte);
