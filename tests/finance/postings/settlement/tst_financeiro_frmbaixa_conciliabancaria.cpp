@@ -143,6 +143,49 @@ private Q_SLOTS:
         QVERIFY(tela->LBLnLOG > 0);
     }
 
+    // A context word none of the five processes knows is the maintenance: its steps
+    // are the rows of that word, the kind of the process used before stays, and
+    // every start, a cancel within the process too, takes a new batch number.
+    void manutencaoPeloContexto()
+    {
+        tela->BTBAIXAR_DUPLICATA->click();
+        QCOMPARE(tela->PRC.value_or(0), 34503);
+        QCOMPARE(tela->LBLTIPO, QStringLiteral("DEBITO"));
+        const qint32 loteDuplicata = tela->LBLnLOG;
+
+        tela->MNU_ESTORNAR_Click();
+        QCOMPARE(tela->PRC.value_or(0), 34599);
+        QCOMPARE(tela->LBLMDADOS, QStringLiteral("CMER-BAIXA CONTA CORRENTE"));
+        QCOMPARE(tela->LBLTIPO, QStringLiteral("DEBITO"));
+        QVERIFY(tela->LBLnLOG != loteDuplicata);
+        QStringList passos;
+        for (int i = 0; i < tela->CMBSEL->count(); ++i)
+            passos << tela->CMBSEL->itemText(i);
+        QVERIFY(!passos.isEmpty());
+        QCOMPARE(passos.join(u';'),
+                 teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                                QStringLiteral("SELECT GROUP_CONCAT(SEL ORDER BY SEL SEPARATOR ';') FROM "
+                                               "arventis_doc_pse_processo WHERE PRC = 34599 AND CMER = 'ESTORNAR' "
+                                               "AND SIT_REG = 'E'")));
+        QCOMPARE(tela->CMBSEL->currentIndex(), -1);
+        QPushButton *cancelar = tela->botao(ui::Tela::Botao::BtCancelar);
+        QVERIFY(!tela->botao(ui::Tela::Botao::BTSAIR)->isHidden());
+        for (QPushButton *b : {tela->BTBAIXAR_FATURA, tela->BTBAIXAR_DUPLICATA, tela->BTCONCBCO, tela->BTRELATORIO,
+                               tela->BtBoleto, tela->BtConcluir, cancelar})
+            QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
+
+        // A step, then a cancel: the same process starts again on a new batch.
+        escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(!cancelar->isHidden());
+        const qint32 loteEstorno = tela->LBLnLOG;
+        cancelar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(tela->PRC.value_or(0), 34599);
+        QVERIFY(tela->LBLnLOG != loteEstorno);
+        QCOMPARE(tela->LBLTIPO, QStringLiteral("DEBITO"));
+    }
+
     void baixarFaturaPelaTela()
     {
         const qint32 loteAnterior = tela->LBLnLOG;
