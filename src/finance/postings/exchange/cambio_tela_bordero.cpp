@@ -191,6 +191,7 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
             [this] { GRIDFATURA->montarDeNovo(kColunasBordero); });
     GRIDFATURA->show();
     notasDoBordero_.clear();
+    borderoAlemDaLista_.clear();
     const bool gravado = LBLPROCESSO == modo::SEL;
     const std::optional<qint64> chave = db::chaveNumerica(gravado ? LBLnCambio : LBLnTroca);
     std::vector<QStringList> linhas;
@@ -212,6 +213,8 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
             // One row past the limit only tells the list the limit.
             if (n <= cambio::LIMITE_BORDERO + 1)
                 linhas.push_back(linhaBordero(l));
+            if (n > cambio::LIMITE_BORDERO)
+                borderoAlemDaLista_.push_back(n == cambio::LIMITE_BORDERO + 1 ? linhas.back() : linhaBordero(l));
         }
     }
     if (linhas.empty()) {

@@ -166,7 +166,16 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento(Impressora impressora)
         }
         return r;
     };
-    d.titulos = linhas(GRIDFATURA, {32, 31, 2, 3, 4, 9, 11, 33, 34, 36, 18, 19});
+    const std::initializer_list<int> colunasTitulo{32, 31, 2, 3, 4, 9, 11, 33, 34, 36, 18, 19};
+    d.titulos = linhas(GRIDFATURA, colunasTitulo);
+    // The totals printed are the whole bordero's, and so is what the operation
+    // stores: the titles the list leaves out past its limit are printed too.
+    for (const QStringList &linha : borderoAlemDaLista_) {
+        QStringList l;
+        for (int c : colunasTitulo)
+            l << linha.value(c);
+        d.titulos.push_back(l);
+    }
     d.creditos = linhas(GRIDCREDITO, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     d.debitos = linhas(GRIDDADOS, {0, 1, 2, 3, 7, 9, 10, 11});
     d.vFace = LBLvFace->text();

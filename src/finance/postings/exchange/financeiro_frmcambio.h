@@ -420,6 +420,9 @@ private:
     std::vector<std::optional<qint64>> notasDaPesquisa_;
     std::vector<std::optional<qint64>> notasDoBordero_;
     std::optional<qint64> notaDoTitulo_;
+    // The bordero's titles past the list's limit, as the list would show them: the
+    // operation document lists every title beside the whole bordero's totals.
+    std::vector<QStringList> borderoAlemDaLista_;
 };
 
 } // namespace arv::lancamentos

@@ -28,10 +28,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 
 #include <functional>
+#include <memory>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -767,10 +769,34 @@ private Q_SLOTS:
 
         t->BtConcluir->click();
         t->lancamentoConcluido(u"79"_s);
+        const QString faceTotal = t->LBLvFace->text();
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
         servicos().limpar();
         t->BTENCERRAR->click();
-        // The payable's 5001 bills are past their own list's limit; the document has no printer here.
+        // The payable's 5001 bills are past their own list's limit.
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Cambio Efetuado Com Sucesso!!!"_s);
+        // The document lists every title of the operation, not the 5000 of the list,
+        // beside the whole bordero's face value.
+        const auto titulosImpressos = [](const impressao::EscritorGravador &g) {
+            static const QRegularExpression vencimento(u"^\\d\\d/\\d\\d/\\d{4}$"_s);
+            int n = 0;
+            bool naLista = false;
+            QStringList textos;
+            for (const auto &o : g.textos()) {
+                textos << o.texto;
+                if (o.texto == u"DETALHES DA OPERAÇÃO - Faturas Disponibilizadas na Operação")
+                    naLista = true;
+                else if (o.texto.startsWith(u"DETALHES DO CREDITO(S)"))
+                    naLista = false;
+                else if (naLista && g.coluna(o.x) == 30 && vencimento.match(o.texto).hasMatch())
+                    ++n; // one due date per title line
+            }
+            return std::pair{n, textos};
+        };
+        const auto [impressos, textos] = titulosImpressos(*gravador);
+        QCOMPARE(impressos, 5001);
+        QVERIFY(textos.contains(u"Valor de Face---------------------- >> "_s + faceTotal));
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
         const db::Resultado r = c.consultar(
             u"SELECT C.nCAMBIO, C.QTDE_TITULOS, C.vFACE, C.vLIQUIDO, (SELECT SUM(B.vFACE) FROM fin_cambio_bordero B "
@@ -792,6 +818,14 @@ private Q_SLOTS:
         s->CARREGAR_GRIDBORDERO();
         QCOMPARE(s->GRIDFATURA->linhasDados(), 5000);
         QCOMPARE(s->LBLITENSELECIONADOS_SEL->text(), u"Foram selecionados >> 5001 Items"_s);
+        // Its reprint lists them all too.
+        auto reimpressao = std::make_shared<impressao::EscritorGravador>();
+        s->definirEscritor([reimpressao] { return reimpressao; });
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        s->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
+        QCOMPARE(titulosImpressos(*reimpressao).first, 5001);
         s->close();
         t->close();
     }
