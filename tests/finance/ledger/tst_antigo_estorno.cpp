@@ -195,6 +195,52 @@ private Q_SLOTS:
         }
     }
 
+    // The client changed by another workstation while the question and the
+    // authorisation are open: the client is known by its code whatever its state,
+    // so one marked deleted still gets its party; one gone from the table passes
+    // as a code without a client, writing nothing; one given a party meanwhile
+    // keeps it, and no second party is made.
+    void cadastroAcertoClienteMudadoPorOutro_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<int>("partes");
+        QTest::addColumn<QString>("cafDoCliente");
+        QTest::newRow("marcado excluido") << "UPDATE CLIENTE SET SIT_REG = 'X' WHERE CRS = 150" << 1 << "novo";
+        QTest::newRow("apagado") << "DELETE FROM CLIENTE WHERE CRS = 150" << 0 << "<none>";
+        QTest::newRow("com parte") << "UPDATE CLIENTE SET CAF = 77 WHERE CRS = 150" << 0 << "77";
+    }
+    void cadastroAcertoClienteMudadoPorOutro()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(int, partes);
+        QFETCH(QString, cafDoCliente);
+        QString senha = QStringLiteral("chefe");
+        rodar(QStringLiteral("DELETE FROM CLIENTE WHERE CRS IN (150, 151); DELETE FROM FIN_AF_CADACERTO;"
+                             "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, CAF, SIT_REG) VALUES (150, 'CLIENTE SEM', 0, 'E');"
+                             "DELETE FROM SISINI_ACESSO WHERE CUS = 950;"
+                             "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, SIT_REG) "
+                             "VALUES ('CHEFE', '%1', 950, 4, 'E')")
+                  .arg(db::EMBARALHAR_SENHA(senha)));
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        servicos().navegador.aoAbrir([mudanca](QDialog *d) {
+            auto *t = qobject_cast<ui::SIS_FRMAUTORIZACAO *>(d);
+            if (!t)
+                return 0;
+            rodar(mudanca);
+            t->TXTUSUARIO->setText(QStringLiteral("CHEFE"));
+            t->TXTSENHA->setText(QStringLiteral("chefe"));
+            t->BTCONFIRMAR->click();
+            return t->result();
+        });
+        QVERIFY(CONSISTE_ACERTO(nullptr, 150, QStringLiteral("CLIENTE SEM"), QStringLiteral("A"), sessao()));
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("O SACADO NAO POSSUI CADASTRO NO ACERTO DESEJA INCLUIR ?")});
+        QCOMPARE(contar(QStringLiteral("FIN_AF_CADACERTO")), partes);
+        if (cafDoCliente == u"novo")
+            cafDoCliente = um(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO WHERE COD_CLI = 150"));
+        QCOMPARE(um(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 150")), cafDoCliente);
+    }
+
     // A failure of the check's read or of one of its writers goes out under that
     // step's own tag and name, for the screen that runs the check to record; the
     // party is not left half made.

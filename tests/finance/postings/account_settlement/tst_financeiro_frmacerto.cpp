@@ -704,6 +704,33 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")), QStringLiteral("0"));
     }
 
+    // The party's register row withdrawn and its client deleted by another
+    // workstation after the pick: the settlement still offsets the items ticked,
+    // each checked again under its lock as open and of the party, and posts under
+    // the client's code as picked.
+    void parteRetiradaAposEscolha()
+    {
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONCLUIR"));
+        rodar(QStringLiteral("UPDATE FIN_AF_CADACERTO SET SIT_AF = 'X' WHERE CAF = 1;"
+                             "UPDATE CLIENTE SET SIT_REG = 'X' WHERE CRS = 101"));
+        t->BtDINHEIRO->click();
+        digitar(t->TXTVALOR, QStringLiteral("800"));
+        digitar(t->TxtTroco, QStringLiteral("100"));
+        t->BTINCLUIR->click();
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CAF, VALOR_ACERTO) FROM FIN_ACERTO")),
+                 QStringLiteral("1|700.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(NR_PDCIA ORDER BY NR_PDCIA) FROM FIN_AF_PDCIA "
+                                      "WHERE SIT_TITULO = 'F'")),
+                 QStringLiteral("11,21"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CRS) FROM FIN_RECEITA WHERE NR_RECEITA <> 101")),
+                 QStringLiteral("101"));
+    }
+
     // A writer's failure on the save reaches the error registry under that writer's
     // tag and name (the header and the item share their numbers with the renamed
     // Cancel and Exit buttons), the program ends and nothing of the save stays.
