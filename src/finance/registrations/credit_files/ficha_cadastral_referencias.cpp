@@ -1,5 +1,6 @@
 #include "finance/registrations/credit_files/ficha_cadastral.h"
 
+#include "core/db/leitura.h"
 #include "core/text/documentos.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -391,6 +392,16 @@ void FichaCadastral::abrirReferencia(PainelReferencia &p)
     const int linha = p.grade->linhaAtual();
     if (linha < 1)
         return;
+    // A reference deleted since the list was read is told and the list stays: the
+    // panel would show the reference opened before under this one's key, or the
+    // deleted one's values with its change and delete offered.
+    bool ok = false;
+    const qint32 chave = p.grade->texto(linha, 0).toInt(&ok);
+    const std::optional<db::Linha> l = ok ? lerReferencia(*p.d, chave) : std::nullopt;
+    if (!l) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     if (PSE.value_or(0) == p.d->passoManter) {
         preencherListas(p);
         BtAlterar->show();
@@ -401,12 +412,7 @@ void FichaCadastral::abrirReferencia(PainelReferencia &p)
     p.lista->hide();
     p.entrada->show();
     p.entrada->setEnabled(LBLPROCESSO == ui::modo::ALTERAR);
-    bool ok = false;
-    const qint32 chave = p.chave.toInt(&ok);
-    if (!ok)
-        return;
-    if (const std::optional<db::Linha> l = lerReferencia(*p.d, chave))
-        exibirReferencia(p, *l);
+    exibirReferencia(p, *l);
 }
 
 void FichaCadastral::exibirReferencia(PainelReferencia &p, const db::Linha &l)

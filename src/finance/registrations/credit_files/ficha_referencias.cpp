@@ -617,7 +617,8 @@ std::optional<db::Linha> lerReferencia(const DescritorReferencia &d, qint32 chav
 {
     const db::Resultado r = db::lerEm(kConexao, QStringLiteral("SELECT A.*") + colunaNomeFonte(d) + QStringLiteral(" FROM ")
                                                     + s(d.tabela) + QStringLiteral(" A") + juncaoFonte(d)
-                                                    + QStringLiteral(" WHERE A.") + s(d.chave) + QStringLiteral(" = ?"),
+                                                    + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.") + s(d.chave)
+                                                    + QStringLiteral(" = ?"),
                                       {chave});
     if (r.vazio())
         return std::nullopt;

@@ -235,6 +235,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CMBCONTA_Click()
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::TXTVLDADO_LostFocus()
 {
+    // The amount paid is what was handed less the change given back: another amount
+    // handed would save the earlier one, past the change limit unchecked.
+    if (!LBLVLPAGO->text().isEmpty() && comissao::valorDigitado(TxtVLDADO->text()) != dadoDoPago_)
+        LBLVLPAGO->clear();
     if (TxtVLDADO->text().trimmed().isEmpty())
         return;
     gTROCO_MAXIMO = comissao::trocoMaximo();
@@ -256,11 +260,14 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::TxtTroco_LostFocus()
                                                       "Limite Estipulado no Troco Máximo. Favor Consultar o Gerente!"),
                                        QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                        ui::Mensagens::Botoes::Ok);
+        // The amount paid shown was for another change, which is no longer the one given.
+        LBLVLPAGO->clear();
         TxtVLDADO->setFocus();
         return;
     }
     LBLVLPAGO->setText(t.pago.formatar());
     despesaDoPago_ = e;
+    dadoDoPago_ = comissao::valorDigitado(TxtVLDADO->text());
 }
 
 // The change and the amount paid hold for the expense value they were worked out

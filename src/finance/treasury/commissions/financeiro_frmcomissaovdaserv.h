@@ -178,6 +178,8 @@ private:
     comissao::Dinheiro gTROCO_MAXIMO;
     // The expense value the amount paid was worked out for.
     comissao::Dinheiro despesaDoPago_;
+    // The amount handed it was worked out for.
+    comissao::Dinheiro dadoDoPago_;
     bool alterando_ = false;            // a shown expense is being altered
     bool excluindo_ = false;
     bool caixaConfirmado_ = false;      // the cash-desk road's cashier and session

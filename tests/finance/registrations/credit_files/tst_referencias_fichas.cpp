@@ -4,6 +4,7 @@
 #include "parties/pesquisa_partes.h"
 
 #include "core/db/gravacao.h"
+#include "core/db/leitura.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
@@ -678,6 +679,69 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QVERIFY(t->BtExcluir->isHidden());
         QCOMPARE(valor(consulta), QStringLiteral("XOUTRA"));
+    }
+
+    // A reference another workstation deleted after the list was read: the click
+    // tells so and the list stays, with no change or delete offered; the panel shows
+    // neither the reference opened before nor the deleted one's values.
+    void referenciaExcluidaDepoisDaLista_data()
+    {
+        QTest::addColumn<QString>("exclusao");
+        QTest::addColumn<bool>("aberta");
+        QTest::newRow("marcada excluida") << u"UPDATE SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA SET SIT_REG = 'X' "
+                                             "WHERE AGENCIA = 'AG DOIS'"_s
+                                          << false;
+        QTest::newRow("apagada") << u"DELETE FROM SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA WHERE AGENCIA = 'AG DOIS'"_s
+                                 << false;
+        QTest::newRow("viva") << QString() << true;
+    }
+    void referenciaExcluidaDepoisDaLista()
+    {
+        QFETCH(QString, exclusao);
+        QFETCH(bool, aberta);
+        BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA (CRSocio, IDtREF, cBCO, AGENCIA, CONTA, TELEFONE, "
+            "SIT_REG) VALUES (9200, 2, 1, 'AG UM', '11', '1111-1111', 'E'), "
+            "(9200, 2, 1, 'AG DOIS', '22', '2222-2222', 'E')"_s);
+        const Caso caso{Ficha::Cliente, LadoReferencia::Socio, u"2-BANCARIA"_s};
+        auto t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        QCOMPARE(p->grade->linhasDados(), 2);
+        const QString um = valor(u"SELECT IDfsB FROM SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA WHERE AGENCIA = 'AG UM'"_s);
+        const QString dois =
+            valor(u"SELECT IDfsB FROM SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA WHERE AGENCIA = 'AG DOIS'"_s);
+        const auto linhaDe = [&p](const QString &chave) {
+            for (int r = 1; r <= p->grade->linhasDados(); ++r)
+                if (p->grade->texto(r, 0) == chave)
+                    return r;
+            return -1;
+        };
+        auto *agencia = t->findChild<QLineEdit *>(u"TXTAGENCIA_REFSOCIO"_s);
+        QVERIFY(agencia);
+        teste::clicarLinha(p->grade, linhaDe(um));
+        QCOMPARE(agencia->text(), u"AG UM"_s);
+        p->fechar->click();
+        QVERIFY(t->BtExcluir->isHidden());
+        if (!exclusao.isEmpty())
+            BancoTeste::atual().executarScript(u"arventis"_s, exclusao);
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(p->grade, linhaDe(dois));
+        if (aberta) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(agencia->text(), u"AG DOIS"_s);
+            QCOMPARE(p->chave, dois);
+            QVERIFY(!p->entrada->isHidden());
+            QVERIFY(!t->BtExcluir->isHidden());
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{db::avisoNaoLocalizado().texto});
+        QVERIFY(p->entrada->isHidden());
+        QVERIFY(!p->lista->isHidden());
+        QVERIFY(t->BtExcluir->isHidden());
+        QVERIFY(t->BtAlterar->isHidden());
+        QVERIFY(p->chave != dois);
     }
 
     // The consultation shows every list of the client; a reference opens read-only.

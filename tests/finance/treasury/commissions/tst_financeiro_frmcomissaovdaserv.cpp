@@ -941,6 +941,49 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
     }
 
+    // The amount paid holds for the amount handed and the change it was worked out
+    // for: another amount handed, or a change refused at the limit, asks for it again,
+    // and the save stores no amount of an earlier pair (199,50 on 150,00 handed would
+    // be 50,00 short, far past the 0,05 limit).
+    void pagoDeOutroDado_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("pedeDeNovo");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("dado menor") << u"TxtVLDADO"_s << u"150,00"_s << true << u"0|"_s;
+        QTest::newRow("dado esvaziado") << u"TxtVLDADO"_s << QString() << true << u"0|"_s;
+        QTest::newRow("troco recusado") << u"TxtTroco"_s << u"0,60"_s << true << u"0|"_s;
+        QTest::newRow("dado igual") << u"TxtVLDADO"_s << u"200,00"_s << false << u"1|199.50"_s;
+        QTest::newRow("troco aceito") << u"TxtTroco"_s << u"0,52"_s << false << u"1|199.48"_s;
+    }
+    void pagoDeOutroDado()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(bool, pedeDeNovo);
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        t->TxtVLDADO->setText(u"200,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,50"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
+        QLineEdit *c = caixa == u"TxtTroco" ? t->TxtTroco : t->TxtVLDADO;
+        c->setText(texto);
+        deixar(c);
+        QCOMPARE(t->LBLVLPAGO->text().isEmpty(), pedeDeNovo);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 pedeDeNovo ? QStringList{u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s} : QStringList());
+        QTEST(v(u"SELECT CONCAT(COUNT(*), '|', COALESCE(MAX(vPAGO), '')) FROM FIN_DESPESA"_s), "gravado");
+    }
+
     // The amount handed over takes digits and the comma only; the change given
     // back takes its keys as typed.
     void teclasDoPagamento_data()
