@@ -652,9 +652,14 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFATTERZ()
     }
     f.ordem = CMBORDENAR->currentText();
     // The read's failures are registered under the loader's own tag.
-    // A pasted entry-note number that is no number names no note: read as no filter
-    // it would list every control of the repairer under a box that names one.
-    const bool notaIlegivel = !TXTNFE->text().isEmpty() && !f.nfe;
+    // A pasted number that is no number names no control, RMT, RMX, pre-note or
+    // note: read as no filter it would list every control of the repairer under a
+    // box that names one.
+    bool notaIlegivel = false;
+    for (const QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTNFE})
+        notaIlegivel = notaIlegivel || (!c->text().isEmpty() && !codigo(c->text()));
+    for (const QLineEdit *c : {TXTDOCFISCAL, TXTNR_NFR})
+        notaIlegivel = notaIlegivel || (!c->text().isEmpty() && !db::chaveNumerica(c->text()));
     std::optional<std::vector<ControleFaturavel>> lidos;
     guardar(33, QStringLiteral("CARREGAR_GRIDFATTERZ"), [&] {
         lidos = notaIlegivel ? std::vector<ControleFaturavel>{} : pesquisarControlesFaturaveis(f);

@@ -620,6 +620,35 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The same for the other number boxes searched before they are left: pasted
+    // text names no control, RMT, RMX, pre-note or note, so nothing is listed,
+    // rather than every control of the repairer.
+    void numeroIlegivelNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        for (const char *c : {"TXTNR_CTRLEPF", "TXTNR_RMT", "TXTRMX", "TXTNR_FISCAL", "TXTDOCFISCAL", "TXTNR_NFR"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void numeroIlegivelNaPesquisa()
+    {
+        QFETCH(QString, caixa);
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        // The same search with the box empty lists the repairer's controls.
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(u"12A"_s);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+        QVERIFY(!t->TABGERAL->isTabVisible(1));
+        t->close();
+    }
+
     // Text pasted into a control, RMT, RMX, remittance NF-e or return-note box that
     // reads as no number names none: told not found and emptied, though a control,
     // an RMT, an RMX, an NF-e of the repairer and another party's NF-e are numbered 0.
