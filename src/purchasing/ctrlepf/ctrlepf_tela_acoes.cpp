@@ -948,9 +948,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
 {
     if (TXTNR_FISCAL->text().isEmpty())
         return;
-    if (!ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), TXTNR_FISCAL->text().toInt(), 0, 1, 55, sessao().data,
-                                               sessao().cRSS),
-                     this))
+    // Pasted text that reads as no number names no pre-note (no key is negative),
+    // where read as 0 it would take pre-note 0.
+    const qint64 numero = db::chaveNumerica(TXTNR_FISCAL->text()).value_or(-1);
+    if (!ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), numero, 0, 1, 55, sessao().data, sessao().cRSS), this))
         ui::recusarNumero(TXTNR_FISCAL, [this] { ATUALIZAR_PESQUISA(); });
 }
 

@@ -649,9 +649,10 @@ private Q_SLOTS:
         t->close();
     }
 
-    // Text pasted into a control, RMT, RMX, remittance NF-e or return-note box that
-    // reads as no number names none: told not found and emptied, though a control,
-    // an RMT, an RMX, an NF-e of the repairer and another party's NF-e are numbered 0.
+    // Text pasted into a control, RMT, RMX, remittance NF-e, return-note or pre-note
+    // box that reads as no number names none: told not found and emptied, though a
+    // control, an RMT, an RMX, an NF-e of the repairer, another party's NF-e and a
+    // pre-note are numbered 0.
     void numeroColado_data()
     {
         QTest::addColumn<QString>("caixa");
@@ -662,6 +663,7 @@ private Q_SLOTS:
         QTest::newRow("remittance NF-e") << u"TXTDOCFISCAL"_s
                                          << u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA"_s;
         QTest::newRow("return note") << u"TXTNR_NFR"_s << u"Documento Fiscal Não Localizado nos Arquivos Fiscais-"_s;
+        QTest::newRow("pre-note") << u"TXTNR_FISCAL"_s << u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL)"_s;
     }
     void numeroColado()
     {
@@ -671,7 +673,7 @@ private Q_SLOTS:
             executar(u"DELETE FROM DEREC_RMX WHERE RMX = 0"_s);
             executar(u"DELETE FROM os_ctrlepf WHERE NR_CTRLEPF = 0"_s);
             executar(u"DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = 0"_s);
-            executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL IN (52, 53)"_s);
+            executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL IN (0, 52, 53, 54)"_s);
             executar(u"DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 52"_s);
             executar(u"DELETE FROM fiscal_arqlf_nfe_terceiro WHERE NR_FISCAL = 53"_s);
         };
@@ -682,6 +684,11 @@ private Q_SLOTS:
         executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SIT_REG) VALUES "
                  "(52, 0, 1, 55, 4, ?, 'E'), (53, 1, 1, 55, 4, ?, 'E')"_s,
                  {kReparadora, kOutroFornecedor});
+        // An own exit pre-note numbered 0 (the key counts on, so it is renumbered).
+        executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SIT_REG) VALUES "
+                 "(54, 0, 1, 55, 4, ?, 'E')"_s,
+                 {kReparadora});
+        executar(u"UPDATE FISCAL_ARQLF SET NR_FISCAL = 0 WHERE NR_FISCAL = 54"_s);
         executar(u"INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF) VALUES (52, 0, '2024-05-10')"_s);
         executar(u"INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
                  "(53, 0, '2024-05-10', 'E')"_s);
