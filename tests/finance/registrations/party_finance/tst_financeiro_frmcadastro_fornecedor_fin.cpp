@@ -729,8 +729,9 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
     }
 
-    // "&Excluir" marks both terms rows deleted; a later save rewrites their terms with
-    // what the screen holds but leaves them marked deleted, and the supplier keeps its status.
+    // "&Excluir" marks both terms rows deleted; shown again, the supplier has no terms on
+    // screen and a save asks for them; new terms make the rows live again, with the
+    // creation stamp kept, and the supplier keeps its status.
     void excluirEGravarDeNovo()
     {
         executar(QStringLiteral(
@@ -752,12 +753,43 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
         {
             auto t = abrirComFornecedor(kManter, 211);
+            for (const auto *lado : {t->COM, t->SERV}) {
+                QCOMPARE(lado->escolha().tOPFI, 0);
+                QCOMPARE(lado->escolha().fOPFI, 0);
+                QCOMPARE(lado->escolha().OPFI, 0);
+                QVERIFY(!lado->escolha().pOPFI);
+                QCOMPARE(lado->CMBTIPO_OPFI->currentText(), QString());
+                QCOMPARE(lado->CMBFORMA_OPFI->currentText(), QString());
+                QCOMPARE(lado->CMBOPFI->currentText(), QString());
+                QCOMPARE(lado->CMBPRAZO_OPFI->currentText(), QString());
+            }
             t->botao(ui::Tela::Botao::BtAlterar)->click();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -COMERCIO  !")});
+        }
+        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
+        Servicos::atual().mensagens.limpar();
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            for (auto *lado : {t->COM, t->SERV}) {
+                escolher(lado->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+                escolher(lado->CMBOPFI, QStringLiteral("DINHEIRO"));
+            }
             t->botao(ui::Tela::Botao::BTSALVAR)->click();
             QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
                      qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         }
-        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
+        QCOMPARE(valor(termos), QStringLiteral("14|1|E,14|1|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(CUS, 'nulo'), IFNULL(DT_EM, 'nulo'), "
+                                      "IFNULL(pOPFI, 'nulo')) FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 211")),
+                 QStringLiteral("nulo|nulo|nulo"));
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            QCOMPARE(t->COM->CMBOPFI->currentText(), QStringLiteral("DINHEIRO"));
+            QCOMPARE(t->SERV->CMBOPFI->currentText(), QStringLiteral("DINHEIRO"));
+        }
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 211")), QStringLiteral("840"));
     }
 
