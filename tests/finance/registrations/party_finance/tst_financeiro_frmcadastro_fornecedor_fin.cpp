@@ -13,6 +13,7 @@
 #include "pesquisa_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -727,6 +728,77 @@ private Q_SLOTS:
                  liberar ? QStringLiteral("1") : QStringLiteral("0"));
         Servicos::atual().encerramento.limpar();
         Servicos::atual().mensagens.limpar();
+    }
+
+    // Each payment type on each side: the operations offered (the catalogue's offered
+    // rows under the type's flags), which boxes stay open, the instalment frame, and
+    // the save offered by a services type only.
+    void operacoesDoTipo_data()
+    {
+        QTest::addColumn<bool>("servico");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("formaAberta");
+        QTest::addColumn<bool>("operacaoAberta");
+        QTest::addColumn<QString>("operacao");
+        for (const bool servico : {false, true}) {
+            const char *l = servico ? "services " : "goods ";
+            QTest::addRow("%s%s", l, "on term")
+                << servico << "A PRAZO" << "SELD = 'S' AND P_AP = 'S'" << true << true << "";
+            QTest::addRow("%s%s", l, "cash")
+                << servico << "A VISTA" << "SELD = 'S' AND P_AV = 'S'" << false << true << "";
+            QTest::addRow("%s%s", l, "instalments")
+                << servico << "PARCELADO" << "P_PA = 'S'" << true << true << "";
+            QTest::addRow("%s%s", l, "discount")
+                << servico << "DESCONTO PROMOCIONAL" << "SELD = 'S' AND P_DP = 'S'" << false << true << "";
+            QTest::addRow("%s%s", l, "named like its operation")
+                << servico << "CONTRA RECIBO" << "" << false << false << "CONTRA RECIBO";
+        }
+    }
+    void operacoesDoTipo()
+    {
+        QFETCH(bool, servico);
+        QFETCH(QString, tipo);
+        QFETCH(QString, flags);
+        QFETCH(bool, formaAberta);
+        QFETCH(bool, operacaoAberta);
+        QFETCH(QString, operacao);
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (213, 'FORN 213', 4, 3, 'J', '13', 834, 'E');"));
+        const auto limpar = qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 213;")); });
+        auto t = abrirComFornecedor(kIncluir, 213);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        SeletorOperacao *lado = servico ? t->SERV : t->COM;
+        QGroupBox *parcelas = servico ? t->FRAPARCELA_SERV : t->FRAPARCELA_COM;
+        escolher(lado->CMBTIPO_OPFI, tipo);
+        QCOMPARE(lado->escolha().tOPFI, valor(QStringLiteral("SELECT tOPFI FROM FINZTR_OPFI_TIPO WHERE TIPO_OPFI = ?"),
+                                              {tipo}).toInt());
+        QStringList lista;
+        for (int i = 0; i < lado->CMBOPFI->count(); ++i)
+            lista << lado->CMBOPFI->itemText(i);
+        if (flags.isEmpty()) {
+            QCOMPARE(lista, QStringList{operacao});
+            QCOMPARE(lado->escolha().OPFI,
+                     valor(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"), {operacao}).toInt());
+        } else {
+            QCOMPARE(lista.join(u'|'), valor(QStringLiteral("SELECT GROUP_CONCAT(OPERACAO_FINANCEIRA ORDER BY "
+                                                            "OPERACAO_FINANCEIRA SEPARATOR '|') FROM FINZTR_OPFI WHERE ")
+                                             + flags + QStringLiteral(" AND SPS = 760")));
+            QCOMPARE(lado->CMBOPFI->currentText(), QString());
+            QCOMPARE(lado->escolha().OPFI, 0);
+        }
+        QCOMPARE(lado->CMBFORMA_OPFI->isEnabled(), formaAberta);
+        QCOMPARE(lado->CMBOPFI->isEnabled(), operacaoAberta);
+        QCOMPARE(!parcelas->isHidden(), tipo == u"PARCELADO");
+        if (tipo == u"PARCELADO") {
+            QCOMPARE(lado->CMBPARCELA->currentText(), QStringLiteral("2 PARCELA"));
+            QCOMPARE(lado->CMBPRAZO_OPFI->currentText(), QString());
+            QVERIFY(!lado->escolha().pOPFI);
+            QCOMPARE(lado->escolha().parcelas, 2);
+        } else {
+            QCOMPARE(lado->escolha().parcelas, 1);
+        }
+        QCOMPARE(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()), servico);
     }
 
     // "&Excluir" marks both terms rows deleted; shown again, the supplier has no terms on
