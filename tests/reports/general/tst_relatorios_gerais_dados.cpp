@@ -497,6 +497,7 @@ private Q_SLOTS:
 
     // Each grouping's items listing: its subject lines, and the row's cells at that
     // listing's columns, the party and the description cut as each listing cuts them.
+    // A row with empty cells still prints, with its number.
     void listagemItensPorAgrupamento_data()
     {
         QTest::addColumn<QString>("agrupamento");
@@ -526,6 +527,20 @@ private Q_SLOTS:
         QTest::newRow("party and document") << u"RAZAO+NOTA"_s << u"0014-RFEDFRELNFRZNF"_s << QStringList{razao, nota}
                                             << (base + QList<int>{63, 73, 193, 201})
                                             << (inicio + QStringList{u"r1c7"_s, produto.left(90), u"r1c9"_s, u"r1c10"_s});
+        // With a product and a party or a document: the product's line last, and
+        // the values and dates of the item in place of its name.
+        const QString linhaProduto = u"PRODUTO .:86600-CABO DE REDE CAT6"_s;
+        const QList<int> valores = base + QList<int>{63, 73, 85, 95, 100, 112, 124, 136};
+        const QStringList celulasValores = inicio
+            + QStringList{u"r1c9"_s, u"r1c10"_s, u"r1c15"_s, u"r1c16"_s, u"r1c11"_s, u"r1c12"_s, u"r1c13"_s, u"r1c17"_s};
+        QTest::newRow("party, document and product")
+            << u"RAZAO+NOTA+PRODUTO"_s << u"0015-RFEDFRELNFRZNFP"_s << QStringList{razao, nota, linhaProduto}
+            << valores << celulasValores;
+        QTest::newRow("document and product") << u"NOTA+PRODUTO"_s << u"0016-RFEDFRELNFNFPROD"_s
+                                              << QStringList{nota, linhaProduto} << (base + QList<int>{63, 193, 201})
+                                              << (inicio + QStringList{parte, u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("party and product") << u"RAZAO+PRODUTO"_s << u"0017-RFEDFRELNFRZPROD"_s
+                                           << QStringList{razao, linhaProduto} << valores << celulasValores;
     }
     void listagemItensPorAgrupamento()
     {
@@ -539,6 +554,8 @@ private Q_SLOTS:
         g.definirTexto(1, 0, u"NF1"_s);
         g.definirTexto(1, 4, QString(50, u'P'));
         g.definirTexto(1, 8, QString(100, u'D'));
+        for (int c = 0; c < 21; ++c)
+            g.definirTexto(2, c, QString());
         DadosListagem d;
         d.empresa = u"EMPRESA DEMO"_s;
         d.relatorio = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
@@ -588,6 +605,7 @@ private Q_SLOTS:
             if (!colunas.contains(c))
                 for (const Op &o : e.textos())
                     QVERIFY(!(o.pagina == 1 && o.y == y && o.x == e.posicaoColuna(c)));
+        QVERIFY(p1.contains(u"2"_s));
         int rodapes = 0;
         for (const Op &o : e.textos())
             if (o.texto == codigo)
