@@ -410,6 +410,34 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
+    // A customer whose class names no document kind, shown after a company's order:
+    // none of the company's documents stays under it.
+    void classeSemDocumentosDepoisDeOutra()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, IE, CPF, RG, SIT_REG) "
+            "VALUES (9605, 'CLASSE ESTRANHA LTDA', 1, 1, 9605, 'X', NULL, NULL, NULL, NULL, 'E');"
+            "INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, IDtRS, CRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+            "(9647, 'OC-CLASSE-X', 1, 1, 9605, 7, '2024-03-07', '15:00:00', 736, 'E');"_s);
+        const auto limpar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"DELETE FROM FIN_OCC WHERE NR_OCC = 9647; DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9605;"_s);
+        });
+        auto *v = visualizador();
+        QVERIFY(v);
+        procurar(v, u"NR OCC"_s, u"9641"_s);
+        QCOMPARE(v->LBLCNPJCPF->text(), u"33.333.333/0001-91"_s);
+        QCOMPARE(v->LBLIERG->text(), u"333.444.555"_s);
+        v->BtCancelar->click();
+        procurar(v, u"NR OCC"_s, u"9647"_s);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(v->LBLRAZAOSOCIAL->text(), u"CLASSE ESTRANHA LTDA"_s);
+        QCOMPARE(v->tipoPessoa(), u"X"_s);
+        QCOMPARE(v->LBLCNPJCPF->text(), QString());
+        QCOMPARE(v->LBLIERG->text(), QString());
+    }
+
     // One customer order number of two customers: both are listed, the click shows one.
     void numeroDeDoisClientes()
     {

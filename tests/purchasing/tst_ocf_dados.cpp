@@ -233,6 +233,27 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT DT_VALOC FROM FIN_OCF WHERE NR_OCF = 9001")), QStringLiteral("2024-04-01"));
     }
 
+    // An order whose supplier-order links are gone still lists and is approved: the
+    // order, its forecast and its position are written, no link comes back, and the
+    // order then shows no status text.
+    void ordemSemVinculoAprovada()
+    {
+        rodar(QStringLiteral("DELETE FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001"));
+        QVERIFY(numeros(FiltrosOcf{}).contains(QStringLiteral("9001")));
+        QVERIFY(decidirAgora(pedido(9001, Posicao::Aprovar)));
+        QCOMPARE(linhas(QStringLiteral("SELECT SPS, DT_VALOC FROM FIN_OCF WHERE NR_OCF = 9001")),
+                 QStringLiteral("774|2024-05-31"));
+        QCOMPARE(linhas(QStringLiteral("SELECT GROUP_CONCAT(SPS ORDER BY PARCELA) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001")),
+                 QStringLiteral("774,774"));
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001")), QStringLiteral("0"));
+        QCOMPARE(linhas(QStringLiteral("SELECT PFIN, CF_PFIN FROM FIN_OCF_POSICAO WHERE NR_OCF = 9001 AND SIT_REG = 'E'")),
+                 QStringLiteral("1|1"));
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const std::optional<db::Linha> cabecalho = lerOcf(c, 9001);
+        QVERIFY(cabecalho);
+        QCOMPARE(cabecalho->texto(u"STATUS"), QString());
+    }
+
     // A position stamped by a reversal no longer counts: the new decision records its own.
     void posicaoDepoisDeEstorno()
     {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -593,6 +594,32 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPRINT, impressora.toLower());
         QCOMPARE(svc().mensagens.textos(), QStringList{mensagem});
         QVERIFY(!svc().encerramento.encerrada());
+    }
+
+    // The folder frame's "QTDE" choice reads nothing: a quantity typed beside it
+    // still prints one label, with the text as typed.
+    void etiquetaPastaComQuantidade()
+    {
+        SaidaGravadora saida;
+        Impressao impressao(saida);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"SUPORTE"_s);
+        t->OPTQTDE->click();
+        QVERIFY(t->OPTQTDE->isChecked());
+        QTest::keyClicks(t->TXTPASTA, u"PASTA 07"_s);
+        QTest::keyClicks(t->TXTQTDPASTA, u"5"_s);
+        clicar(t->BTETIQUETA);
+        QCOMPARE(saida.escritores.size(), size_t(1));
+        const EscritorGravador &e = *saida.escritores.front();
+        QCOMPARE(teste::paginaImpressa(e, 1).join(u'\n').count(u"PASTA 07"_s), 1);
+        int documentos = 0, paginas = 1;
+        for (const auto &o : e.operacoes()) {
+            documentos += o.tipo == EscritorGravador::Operacao::Tipo::FimDocumento;
+            paginas += o.tipo == EscritorGravador::Operacao::Tipo::NovaPagina;
+        }
+        QCOMPARE(documentos, 1);
+        QCOMPARE(paginas, 1);
+        QCOMPARE(svc().mensagens.textos(), QStringList{kSucessoEtiqueta});
     }
 
     // The sheets print what the tree shows: the chosen path and its children.

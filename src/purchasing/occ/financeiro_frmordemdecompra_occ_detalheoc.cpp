@@ -550,6 +550,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_DADOS()
             LBLCNPJCPF->setText(l.texto(pessoa ? u"CPF" : u"CNPJ"));
             LBLIERG->show();
             LBLCNPJCPF->show();
+        } else {
+            // A class that names no document kind shows none: not the documents of
+            // the order shown before.
+            LBLIERG->clear();
+            LBLCNPJCPF->clear();
         }
     }
     texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");

@@ -495,6 +495,124 @@ private Q_SLOTS:
         QVERIFY(linha3.startsWith(u"3r3c0r3c1r3c2r3c4r3c5r3c6r3c7r3c10r3c9r3c8r3c11"_s));
     }
 
+    // Each grouping's items listing: its subject lines, and the row's cells at that
+    // listing's columns, the party and the description cut as each listing cuts them.
+    // A row with empty cells still prints, with its number.
+    void listagemItensPorAgrupamento_data()
+    {
+        QTest::addColumn<QString>("agrupamento");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("assuntos");
+        QTest::addColumn<QList<int>>("colunas");
+        QTest::addColumn<QStringList>("celulas");
+        const QString razao = u"RAZAO SOCIAL .:DISTRIBUIDORA MERIDIANO LTDA"_s;
+        const QString nota = u"NOTA FISCAL .:4521"_s;
+        const QString parte = QString(50, u'P');
+        const QString produto = QString(100, u'D');
+        const QStringList inicio = {u"1"_s, u"NF1"_s, u"r1c1"_s, u"r1c2"_s, u"r1c5"_s, u"r1c6"_s};
+        const QList<int> base = {0, 6, 18, 25, 38, 51};
+        QTest::newRow("general") << u"GERAL"_s << u"0010-RFEDFRELNF"_s << QStringList{}
+                                 << (base + QList<int>{63, 120, 130, 193, 201})
+                                 << (inicio + QStringList{parte.left(44), u"r1c7"_s, produto.left(47), u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("party") << u"RAZAO"_s << u"0012-RFEDFRELNFRZ"_s << QStringList{razao}
+                               << (base + QList<int>{63, 73, 193, 201})
+                               << (inicio + QStringList{u"r1c7"_s, produto.left(90), u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("document") << u"NOTA"_s << u"0011-RFEDFRELNFNOTA"_s << QStringList{nota}
+                                  << (base + QList<int>{63, 120, 130, 193, 201})
+                                  << (inicio + QStringList{parte.left(44), u"r1c7"_s, produto.left(47), u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("product") << u"PRODUTO"_s << u"0013-RFEDFRELNFPROD"_s
+                                 << QStringList{u"PRODUTO .:86600-CABO DE REDE CAT6"_s}
+                                 << (base + QList<int>{63, 193, 201})
+                                 << (inicio + QStringList{parte, u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("party and document") << u"RAZAO+NOTA"_s << u"0014-RFEDFRELNFRZNF"_s << QStringList{razao, nota}
+                                            << (base + QList<int>{63, 73, 193, 201})
+                                            << (inicio + QStringList{u"r1c7"_s, produto.left(90), u"r1c9"_s, u"r1c10"_s});
+        // With a product and a party or a document: the product's line last, and
+        // the values and dates of the item in place of its name.
+        const QString linhaProduto = u"PRODUTO .:86600-CABO DE REDE CAT6"_s;
+        const QList<int> valores = base + QList<int>{63, 73, 85, 95, 100, 112, 124, 136};
+        const QStringList celulasValores = inicio
+            + QStringList{u"r1c9"_s, u"r1c10"_s, u"r1c15"_s, u"r1c16"_s, u"r1c11"_s, u"r1c12"_s, u"r1c13"_s, u"r1c17"_s};
+        QTest::newRow("party, document and product")
+            << u"RAZAO+NOTA+PRODUTO"_s << u"0015-RFEDFRELNFRZNFP"_s << QStringList{razao, nota, linhaProduto}
+            << valores << celulasValores;
+        QTest::newRow("document and product") << u"NOTA+PRODUTO"_s << u"0016-RFEDFRELNFNFPROD"_s
+                                              << QStringList{nota, linhaProduto} << (base + QList<int>{63, 193, 201})
+                                              << (inicio + QStringList{parte, u"r1c9"_s, u"r1c10"_s});
+        QTest::newRow("party and product") << u"RAZAO+PRODUTO"_s << u"0017-RFEDFRELNFRZPROD"_s
+                                           << QStringList{razao, linhaProduto} << valores << celulasValores;
+    }
+    void listagemItensPorAgrupamento()
+    {
+        QFETCH(QString, agrupamento);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, assuntos);
+        QFETCH(QList<int>, colunas);
+        QFETCH(QStringList, celulas);
+        ui::Grade g;
+        encher(g, 21, 39);
+        g.definirTexto(1, 0, u"NF1"_s);
+        g.definirTexto(1, 4, QString(50, u'P'));
+        g.definirTexto(1, 8, QString(100, u'D'));
+        for (int c = 0; c < 21; ++c)
+            g.definirTexto(2, c, QString());
+        DadosListagem d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        d.relatorio = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
+        d.acao = u"RELATORIO FISCAL DE ENTRADA"_s;
+        d.layout = u"PADRÃO"_s;
+        d.ordenar = u"NR FISCAL"_s;
+        d.contagem = u"Foram Selecionados 39 Items"_s;
+        d.tipoData = u"ANO"_s;
+        d.data = u"2024"_s;
+        d.razaoSocial = u"DISTRIBUIDORA MERIDIANO LTDA"_s;
+        d.docFiscal = u"4521"_s;
+        d.dataDocFiscal = u"__/__/____"_s;
+        d.codigo = u"86600"_s;
+        d.produto = u"CABO DE REDE CAT6"_s;
+        d.agrupamento = agrupamento;
+        impressao::EscritorGravador e;
+        const ListagemEntrada *l = listagemDe(u"13", agrupamento);
+        QVERIFY(l);
+        QCOMPARE(l->codigo.toString(), codigo);
+        // 38 rows fill the first page: the 39th opens the second.
+        QCOMPARE(imprimirListagem(e, *l, d, g), 2);
+        const QStringList p1 = naColuna0(e, 1);
+        const QString informacao =
+            u"RELATORIO FISCAL DE ENTRADA    Relatorio .: PADRÃO-"_s + agrupamento + u" - Ordenadas Por .: NR FISCAL"_s;
+        // Title, the grouping's subjects, then at once the report line: "ANO" has no filter line.
+        const qsizetype titulo = p1.lastIndexOf(QString(129, u'*'));
+        QVERIFY2(titulo >= 0, qPrintable(p1.join(u'|')));
+        const qsizetype info = p1.indexOf(informacao);
+        QVERIFY2(info > titulo, qPrintable(p1.join(u'|')));
+        QCOMPARE(p1.mid(titulo + 1, info - titulo - 1), assuntos);
+        QVERIFY(!p1.join(u'|').contains(u"Filtro.:"_s));
+        double y = -1;
+        for (const Op &o : e.textos())
+            if (o.pagina == 1 && o.texto == u"NF1"_s)
+                y = o.y;
+        QVERIFY(y >= 0);
+        QStringList linha;
+        for (const int c : colunas) {
+            QString t = u"?"_s;
+            for (const Op &o : e.textos())
+                if (o.pagina == 1 && o.y == y && o.x == e.posicaoColuna(c))
+                    t = o.texto;
+            linha << t;
+        }
+        QCOMPARE(linha, celulas);
+        for (const int c : {63, 73, 120, 130})
+            if (!colunas.contains(c))
+                for (const Op &o : e.textos())
+                    QVERIFY(!(o.pagina == 1 && o.y == y && o.x == e.posicaoColuna(c)));
+        QVERIFY(p1.contains(u"2"_s));
+        int rodapes = 0;
+        for (const Op &o : e.textos())
+            if (o.texto == codigo)
+                ++rodapes;
+        QCOMPARE(rodapes, 2);
+    }
+
     // The items' listing of party, document and product: the three subject lines, every
     // row printed, item numbers running on across pages.
     void listagemItens()

@@ -33,10 +33,11 @@ db::Valor usuario(const db::Sessao &s)
     return s.CUS > 0 ? db::Valor(s.CUS) : db::Valor::nulo();
 }
 
+// Live terms only: terms deleted on the record are not the supplier's any more.
 QString juncoesLado(const QString &tabela, const QString &t, const QString &p)
 {
     return QStringLiteral(" LEFT JOIN ") + tabela + QStringLiteral(" AS ") + t + QStringLiteral(" ON ") + t
-        + QStringLiteral(".CRS = A.CRS") + juncoesOperacaoGuardada(t, p);
+        + QStringLiteral(".CRS = A.CRS AND ") + t + QStringLiteral(".SIT_REG = 'E'") + juncoesOperacaoGuardada(t, p);
 }
 
 LadoPagamentoFornecedor lerLado(const db::Linha &l, const QString &p)
@@ -65,12 +66,13 @@ db::Verificacao fornecedorNaoLocalizado()
 void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosLadoFornecedor &t,
                       const db::Sessao &s, const QString &data, const QString &hora)
 {
-    // Every save writes the four terms as the screen holds them; the stamp and the row
-    // state stay those of the insert, so terms deleted earlier stay marked deleted.
+    // Every save writes the four terms as the screen holds them; the stamp stays that of
+    // the insert. Deleted terms are not shown, so terms saved over them are new ones,
+    // and live again.
     c.executar(QStringLiteral("INSERT INTO ") + tabela
                    + QStringLiteral(" (CRS, OPFI, fOPFI, TPAR, pOPFI, CUS, DT_EM, HR_EM, SIT_REG) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE OPFI = VALUES(OPFI), "
-                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI)"),
+                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI), SIT_REG = 'E'"),
                {crs, codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR), codigoOuNulo(t.pOPFI),
                 usuario(s), data, hora});
 }

@@ -1255,6 +1255,45 @@ private Q_SLOTS:
         QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
     }
 
+    // The invoice-note number is checked among the live receivable notes, over every
+    // model until one is chosen and then within it; choosing a model empties the
+    // number, and a pasted minus or letters are no note.
+    void numeroDaNotaPeloModelo()
+    {
+        executar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, mDFat, SIT_REG) VALUES "
+                                "(990001, 7001, '2', 'E'), (990002, 7002, '2', 'X');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM fin_receita_nffatura WHERE NR_RECEITA IN (990001, 990002);"));
+        });
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        const auto deixar = [&t](const QString &numero) {
+            Servicos::atual().mensagens.limpar();
+            t->TXTNR_NFFAT->setText(numero);
+            sair(t->TXTNR_NFFAT);
+            return t->TXTNR_NFFAT->text();
+        };
+        QCOMPARE(deixar(QStringLiteral("7001")), QStringLiteral("7001"));
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(deixar(QStringLiteral("7002")), QString());
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(QStringLiteral("Documento Fiscal Não Localizado")));
+        QCOMPARE(deixar(QStringLiteral("-7001")), QString());
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(QStringLiteral("Documento Fiscal Não Localizado")));
+        QCOMPARE(deixar(QStringLiteral("7001A")), QString());
+        QVERIFY(!Servicos::atual().mensagens.textos().isEmpty());
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL ELETRONICA - NFe"));
+        QCOMPARE(t->LBLmDFat, QStringLiteral("1"));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        QCOMPARE(deixar(QStringLiteral("7001")), QString());
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(QStringLiteral("Documento Fiscal Não Localizado")));
+        escolher(t->CMBMODELO_NFFATURA, QStringLiteral("NOTA FISCAL DE SERVIÇO - NFSe"));
+        QCOMPARE(deixar(QStringLiteral("7001")), QStringLiteral("7001"));
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+    }
+
     // The action chosen again refills the note models: no model shows, and none
     // of the last choice stays behind to narrow the note number's check unseen.
     void modeloDaNotaSegueALista()

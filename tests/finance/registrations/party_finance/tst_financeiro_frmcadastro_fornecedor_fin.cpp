@@ -13,6 +13,7 @@
 #include "pesquisa_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -729,8 +730,80 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
     }
 
-    // "&Excluir" marks both terms rows deleted; a later save rewrites their terms with
-    // what the screen holds but leaves them marked deleted, and the supplier keeps its status.
+    // Each payment type on each side: the operations offered (the catalogue's offered
+    // rows under the type's flags), which boxes stay open, the instalment frame, and
+    // the save offered by a services type only.
+    void operacoesDoTipo_data()
+    {
+        QTest::addColumn<bool>("servico");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("formaAberta");
+        QTest::addColumn<bool>("operacaoAberta");
+        QTest::addColumn<QString>("operacao");
+        for (const bool servico : {false, true}) {
+            const char *l = servico ? "services " : "goods ";
+            QTest::addRow("%s%s", l, "on term")
+                << servico << "A PRAZO" << "SELD = 'S' AND P_AP = 'S'" << true << true << "";
+            QTest::addRow("%s%s", l, "cash")
+                << servico << "A VISTA" << "SELD = 'S' AND P_AV = 'S'" << false << true << "";
+            QTest::addRow("%s%s", l, "instalments")
+                << servico << "PARCELADO" << "P_PA = 'S'" << true << true << "";
+            QTest::addRow("%s%s", l, "discount")
+                << servico << "DESCONTO PROMOCIONAL" << "SELD = 'S' AND P_DP = 'S'" << false << true << "";
+            QTest::addRow("%s%s", l, "named like its operation")
+                << servico << "CONTRA RECIBO" << "" << false << false << "CONTRA RECIBO";
+        }
+    }
+    void operacoesDoTipo()
+    {
+        QFETCH(bool, servico);
+        QFETCH(QString, tipo);
+        QFETCH(QString, flags);
+        QFETCH(bool, formaAberta);
+        QFETCH(bool, operacaoAberta);
+        QFETCH(QString, operacao);
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (213, 'FORN 213', 4, 3, 'J', '13', 834, 'E');"));
+        const auto limpar = qScopeGuard([] { executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 213;")); });
+        auto t = abrirComFornecedor(kIncluir, 213);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        SeletorOperacao *lado = servico ? t->SERV : t->COM;
+        QGroupBox *parcelas = servico ? t->FRAPARCELA_SERV : t->FRAPARCELA_COM;
+        escolher(lado->CMBTIPO_OPFI, tipo);
+        QCOMPARE(lado->escolha().tOPFI, valor(QStringLiteral("SELECT tOPFI FROM FINZTR_OPFI_TIPO WHERE TIPO_OPFI = ?"),
+                                              {tipo}).toInt());
+        QStringList lista;
+        for (int i = 0; i < lado->CMBOPFI->count(); ++i)
+            lista << lado->CMBOPFI->itemText(i);
+        if (flags.isEmpty()) {
+            QCOMPARE(lista, QStringList{operacao});
+            QCOMPARE(lado->escolha().OPFI,
+                     valor(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"), {operacao}).toInt());
+        } else {
+            QCOMPARE(lista.join(u'|'), valor(QStringLiteral("SELECT GROUP_CONCAT(OPERACAO_FINANCEIRA ORDER BY "
+                                                            "OPERACAO_FINANCEIRA SEPARATOR '|') FROM FINZTR_OPFI WHERE ")
+                                             + flags + QStringLiteral(" AND SPS = 760")));
+            QCOMPARE(lado->CMBOPFI->currentText(), QString());
+            QCOMPARE(lado->escolha().OPFI, 0);
+        }
+        QCOMPARE(lado->CMBFORMA_OPFI->isEnabled(), formaAberta);
+        QCOMPARE(lado->CMBOPFI->isEnabled(), operacaoAberta);
+        QCOMPARE(!parcelas->isHidden(), tipo == u"PARCELADO");
+        if (tipo == u"PARCELADO") {
+            QCOMPARE(lado->CMBPARCELA->currentText(), QStringLiteral("2 PARCELA"));
+            QCOMPARE(lado->CMBPRAZO_OPFI->currentText(), QString());
+            QVERIFY(!lado->escolha().pOPFI);
+            QCOMPARE(lado->escolha().parcelas, 2);
+        } else {
+            QCOMPARE(lado->escolha().parcelas, 1);
+        }
+        QCOMPARE(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()), servico);
+    }
+
+    // "&Excluir" marks both terms rows deleted; shown again, the supplier has no terms on
+    // screen and a save asks for them; new terms make the rows live again, with the
+    // creation stamp kept, and the supplier keeps its status.
     void excluirEGravarDeNovo()
     {
         executar(QStringLiteral(
@@ -752,12 +825,43 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
         {
             auto t = abrirComFornecedor(kManter, 211);
+            for (const auto *lado : {t->COM, t->SERV}) {
+                QCOMPARE(lado->escolha().tOPFI, 0);
+                QCOMPARE(lado->escolha().fOPFI, 0);
+                QCOMPARE(lado->escolha().OPFI, 0);
+                QVERIFY(!lado->escolha().pOPFI);
+                QCOMPARE(lado->CMBTIPO_OPFI->currentText(), QString());
+                QCOMPARE(lado->CMBFORMA_OPFI->currentText(), QString());
+                QCOMPARE(lado->CMBOPFI->currentText(), QString());
+                QCOMPARE(lado->CMBPRAZO_OPFI->currentText(), QString());
+            }
             t->botao(ui::Tela::Botao::BtAlterar)->click();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -COMERCIO  !")});
+        }
+        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
+        Servicos::atual().mensagens.limpar();
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            for (auto *lado : {t->COM, t->SERV}) {
+                escolher(lado->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+                escolher(lado->CMBOPFI, QStringLiteral("DINHEIRO"));
+            }
             t->botao(ui::Tela::Botao::BTSALVAR)->click();
             QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
                      qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         }
-        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
+        QCOMPARE(valor(termos), QStringLiteral("14|1|E,14|1|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(CUS, 'nulo'), IFNULL(DT_EM, 'nulo'), "
+                                      "IFNULL(pOPFI, 'nulo')) FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 211")),
+                 QStringLiteral("nulo|nulo|nulo"));
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            QCOMPARE(t->COM->CMBOPFI->currentText(), QStringLiteral("DINHEIRO"));
+            QCOMPARE(t->SERV->CMBOPFI->currentText(), QStringLiteral("DINHEIRO"));
+        }
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 211")), QStringLiteral("840"));
     }
 

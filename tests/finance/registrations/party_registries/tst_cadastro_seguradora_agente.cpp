@@ -414,6 +414,34 @@ private Q_SLOTS:
                  QStringLiteral("J|NULL"));
     }
 
+    // A firm agent changed in maintenance into a person: the firm's CNPJ and IE are
+    // cleared, the person's CPF and RG stored, and the columns an update leaves alone
+    // (class key, type, creation stamp, user, state) stay as stored.
+    void agenteDeEmpresaAPessoaNaManutencao()
+    {
+        const Dados d = dadosDe(Tipo::AgenteEmpresa);
+        guardarParte(d, 96, QStringLiteral("AGENCIA QUE VIRA PESSOA"), d.idtRS, QStringLiteral("'J'"),
+                     QStringLiteral("11.222.333/0001-81"), QStringLiteral("110042490114"), QStringLiteral("1"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ") + d.tabela
+                + QStringLiteral(" SET DT_EM = '2020-01-02', HR_EM = '08:09:10', CUS = 3 WHERE CRS = 96;"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        mostrar(t.get(), d.manutencao, QStringLiteral("VIRA PESSOA"), QStringLiteral("96"));
+        t->BtAlterar->click();
+        escolher(t->CMBESPECIE_RS, QStringLiteral("CORRETOR AUTONOMO"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA FISICA"));
+        t->MSKCPF->setText(QStringLiteral("12345678909"));
+        t->TXTRG->setText(QStringLiteral("123456789"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CLASSE, IFNULL(CNPJ, 'NULL'), IFNULL(IE, 'NULL'), CPF, RG, "
+                                      "IDcRS, IDtRS, DT_EM, HR_EM, CUS, SIT_REG) FROM ")
+                       + d.tabela + QStringLiteral(" WHERE CRS = 96")),
+                 QStringLiteral("F|NULL|NULL|123.456.789-09|123456789|1|24|2020-01-02|08:09:10|3|E"));
+    }
+
     // A new record after a shown one: neither the indicator's code it was not
     // given nor the label shown before is stored with it.
     void novaAposExibida()

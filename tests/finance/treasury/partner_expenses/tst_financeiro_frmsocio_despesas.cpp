@@ -705,6 +705,53 @@ private Q_SLOTS:
             QVERIFY(q->isHidden());
     }
 
+    // The due date each type presets, and whether it stays open to a change.
+    void vencimentoPeloTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("editavel");
+        QTest::newRow("cash") << u"A VISTA"_s << false;
+        QTest::newRow("card, named like its operation") << u"CARTAO CREDITO"_s << true;
+        QTest::newRow("settlement") << u"ACERTO"_s << true;
+    }
+    void vencimentoPeloTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, editavel);
+        auto t = abrir();
+        ateInclusao(*t);
+        t->MSKDT_VCTO->setText(u"15/03/2025"_s);
+        escolher(t->CMBTIPO_OPFI, tipo);
+        QCOMPARE(t->MSKDT_VCTO->text(), QDate(2025, 1, 31).toString(u"dd/MM/yyyy"_s));
+        QCOMPARE(t->MSKDT_VCTO->isEnabled(), editavel);
+        QVERIFY(t->BtSalvar->isVisible());
+    }
+
+    // A term payment's form counts its days from the expense date: the form of the
+    // date typed by hand, and a form without days, fall due on the expense date.
+    void vencimentoDaFormaPelaDespesa_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("30 days") << u"30 DIAS"_s << u"19/02/2025"_s;
+        QTest::newRow("the date typed") << u"DATA DE VENCIMENTO INFORMADA"_s << u"20/01/2025"_s;
+    }
+    void vencimentoDaFormaPelaDespesa()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, vencimento);
+        auto t = abrir();
+        ateInclusao(*t);
+        t->MSKDT_DESPESA->setText(u"20/01/2025"_s);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        servicos().mensagens.limpar();
+        escolher(t->CMBFORMA_OPFI, forma);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
+        QCOMPARE(t->CMBPRAZO_OPFI->currentText(), forma);
+        QVERIFY(!t->seletor->escolha().pOPFI);
+    }
+
     // A term payment goes on to its form, which brings the due date.
     void aPrazoLevaAForma()
     {
