@@ -444,6 +444,61 @@ private Q_SLOTS:
                  (QStringList{QString(), QString(), QString()}));
     }
 
+    // A list item renamed by another workstation after the list was filled reads
+    // back as code 0: the search still narrows by it, to nothing, and never lists
+    // every order under the item shown as chosen.
+    void itemRenomeadoDepoisDaListaNaoAlarga_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("tipo de OCF") << "CMBTIPO_OCF" << "FIN_OCF_IDTIPO" << "TIPO_OCF" << "1-COMPRA";
+        QTest::newRow("empresa") << "CMBEMPRESA" << "SIS_RS_EMPRESA" << "FANTASIA" << "EMPRESA 9598";
+        QTest::newRow("centro de custo") << "CMBCENTRO_CUSTO" << "adm_estatistica_centrocusto" << "CENTRO_CUSTO"
+                                         << "CENTRO 9598";
+        QTest::newRow("gasto") << "CMBNOME_GASTO" << "finztr_despesa_gasto" << "NOME_GASTO" << "GASTO 9598";
+        QTest::newRow("tipo de despesa") << "CMBNOME_DESPCOD" << "finztr_despesa_despcod" << "NOME_DESPCOD"
+                                         << "DESPESA 9598";
+    }
+    void itemRenomeadoDepoisDaListaNaoAlarga()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        QFETCH(QString, item);
+        rodar(u"INSERT INTO SIS_RS_EMPRESA (CRS, FANTASIA, SIT_REG) VALUES (9598, 'EMPRESA 9598', 'E') "
+              "ON DUPLICATE KEY UPDATE FANTASIA = VALUES(FANTASIA), SIT_REG = 'E';"
+              "INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, GRD, SIT_REG) VALUES "
+              "(9598, 'DESPESA 9598', 9598, 9598, 9598, 'E') ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), SIT_REG = 'E';"
+              "INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (9598, 'CENTRO 9598') "
+              "ON DUPLICATE KEY UPDATE CENTRO_CUSTO = VALUES(CENTRO_CUSTO);"
+              "INSERT INTO finztr_despesa_gasto (cGD, NOME_GASTO) VALUES (9598, 'GASTO 9598') "
+              "ON DUPLICATE KEY UPDATE NOME_GASTO = VALUES(NOME_GASTO)"_s);
+        const QString renomeado = item + u" RENOMEADO"_s;
+        auto limpar = qScopeGuard([&] {
+            rodar(u"UPDATE "_s + tabela + u" SET "_s + coluna + u" = '"_s + item + u"' WHERE "_s + coluna + u" = '"_s
+                  + renomeado + u"';"_s
+                  + u"DELETE FROM SIS_RS_EMPRESA WHERE CRS = 9598;"
+                    "DELETE FROM finztr_despesa_despcod WHERE TPD = 9598;"
+                    "DELETE FROM adm_estatistica_centrocusto WHERE CCC = 9598;"
+                    "DELETE FROM finztr_despesa_gasto WHERE cGD = 9598"_s);
+        });
+        abrirLista();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        QVERIFY(c->findText(item) >= 0);
+        rodar(u"UPDATE "_s + tabela + u" SET "_s + coluna + u" = '"_s + renomeado + u"' WHERE "_s + coluna + u" = '"_s
+              + item + u"'"_s);
+        teste::escolher(c, item);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // Back at the list, the party choice is offered again: a supplier chosen before
     // leaves neither its frame nor its empty name in place of the lists.
     void parteDeNovoAposVoltarALista()

@@ -78,12 +78,6 @@ std::optional<qint32> codigo(const QString &texto)
     return static_cast<qint32>(n);
 }
 
-std::optional<qint32> codigoNaoZero(const QString &texto)
-{
-    const std::optional<qint32> c = codigo(texto);
-    return c && *c != 0 ? c : std::nullopt;
-}
-
 } // namespace
 
 
@@ -93,9 +87,11 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
     const partes::ParteFiltro parte = partes::parteDoFiltro(*PAINEL, true);
     f.idtRS = parte.idtRS;
     f.crs = parte.crs;
+    // A list item whose text no row bears any more gave code 0: it still narrows,
+    // to nothing, as the item shown asks, never to every order.
     if (CMBEMPRESA->currentText() != u"TODAS")
-        f.ce = codigoNaoZero(LBLCE);
-    f.idtOcf = codigoNaoZero(LBLIDtOCF);
+        f.ce = codigo(LBLCE);
+    f.idtOcf = codigo(LBLIDtOCF);
     f.nrOcf = codigo(LBLNR_OCF);
     // The box takes up to ten digits: a number past any code, or text pasted in
     // that is no number, still narrows, to nothing, never to every order.
@@ -116,9 +112,9 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
         f.fOpfi = pg.fOPFI;
     if (pg.OPFI)
         f.opfi = pg.OPFI;
-    f.ccc = codigoNaoZero(LBLCCC->text());
-    f.tpd = codigoNaoZero(LBLTPD->text());
-    f.cgd = codigoNaoZero(LBLcGD->text());
+    f.ccc = codigo(LBLCCC->text());
+    f.tpd = codigo(LBLTPD->text());
+    f.cgd = codigo(LBLcGD->text());
     f.datas = entradasDatas();
     const QString ordem = CMBORDENAR->currentText();
     f.ordem = ordem == u"Nr Ordem Compra" ? FiltrosOcf::Ordem::Numero
