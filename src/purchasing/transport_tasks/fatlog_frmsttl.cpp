@@ -528,10 +528,11 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
         LBLHORA->setText(h->hrEm.left(5));
         CMBSTATUSSCPRA->clear();
         CMBSTATUSSCPRA->addItem(h->statusPedido);
-        if (h->doe) {
+        // A request without a department shows none, not the one shown before it;
+        // the hidden code stays for a new request's department.
+        if (h->doe)
             LBLDOE->setText(QString::number(*h->doe));
-            LBLDEPARTAMENTO->setText(h->nomeDepto);
-        }
+        LBLDEPARTAMENTO->setText(h->doe ? h->nomeDepto : QString());
         TXTJUSTIFICATIVA->setPlainText(h->justificativa);
         LBLTIPOSCPRA->setText(h->tipoScpra);
         LBLUSUARIO_SCPRA->setText(h->cus ? QString::number(*h->cus) + QStringLiteral(" - ") + h->nomeUsuario

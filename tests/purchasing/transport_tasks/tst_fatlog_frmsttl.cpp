@@ -832,6 +832,35 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
     }
 
+    // A request stored without a department, shown after one with it, shows no
+    // department: the first request's stays neither on screen nor under the second.
+    void semDepartamentoDepoisDeOutra()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES (7404, 9, 2, 2, 'URGENTE', 'TONER', 7, '2024-03-15', '09:30:00', 150, 'E'),"
+                 "(7405, 9, 2, NULL, 'NORMAL', 'PAPEL', 7, '2024-03-16', '10:40:00', 150, 'E');"
+                 "REPLACE INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'DIRETORIA', 'E')"_s);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        const auto mostrar = [t](const QString &nr) {
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+                if (t->GRIDDADOS->texto(l, 0) == nr) {
+                    teste::clicarLinha(t->GRIDDADOS, l);
+                    return true;
+                }
+            return false;
+        };
+        QVERIFY(mostrar(u"7404"_s));
+        QCOMPARE(t->LBLDEPARTAMENTO->text(), u"DIRETORIA"_s);
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        QVERIFY(mostrar(u"7405"_s));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"7405"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"PAPEL"_s);
+        QCOMPARE(t->LBLDEPARTAMENTO->text(), QString());
+    }
+
     // A request aborted or deleted on another workstation after the supervisor's list
     // was read: its click is refused as a number not found and shows none of it.
     void solicitacaoSumidaDaLista_data()
