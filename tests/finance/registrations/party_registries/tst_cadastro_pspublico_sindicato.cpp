@@ -747,6 +747,62 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // Each party shown lists only its own live phones and channels, ordered by the
+    // number and by the channel's text; a party without any shows the headings
+    // alone with the counts hidden, none of the party shown before it.
+    void fonesECanaisDeCadaParte_data() { tipos(); }
+    void fonesECanaisDeCadaParte()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (74, 'PARTE COM FONES', ") + k.idtRS
+                + QStringLiteral(", 'E'), (75, 'PARTE SEM FONES', ") + k.idtRS
+                + QStringLiteral(", 'E');"
+                                 "INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, "
+                                 "SIT_REG) VALUES (74, ")
+                + k.idtRS + QStringLiteral(", 1, 2, '21', '3333.0000', 'SEDE', 'E'), (74, ") + k.idtRS
+                + QStringLiteral(", 3, NULL, '11', '9999.1111', NULL, 'E'), (74, ") + k.idtRS
+                + QStringLiteral(", NULL, 99, '11', '1111.2222', NULL, 'E'), (74, ") + k.idtRS
+                + QStringLiteral(", 1, 1, '11', '0000.0000', 'APAGADO', 'X'), (75, 9, 1, 1, '11', '5555.0000', "
+                                 "NULL, 'E');"
+                                 "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) "
+                                 "VALUES (74, ")
+                + k.idtRS + QStringLiteral(", 2, 'www.parte.com.br', NULL, 'E'), (74, ") + k.idtRS
+                + QStringLiteral(", 1, 'contato@parte.com.br', 'GERAL', 'E'), (74, ") + k.idtRS
+                + QStringLiteral(", 1, 'velho@parte.com.br', NULL, 'X');"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.manter);
+        const auto linhas = [](ui::Grade *g) {
+            QStringList r;
+            for (int l = 1; l <= g->linhasDados(); ++l) {
+                QStringList c;
+                for (int col = 1; col < g->colunas(); ++col)
+                    c << g->texto(l, col);
+                r << c.join(u'|');
+            }
+            return r;
+        };
+        mostrar(t.get(), QStringLiteral("PARTE COM FONES"), QStringLiteral("74"));
+        QCOMPARE(linhas(t->GRIDFONE), (QStringList{QStringLiteral("||11|1111.2222|"),
+                                                   QStringLiteral("COMERCIAL|CLARO|21|3333.0000|SEDE"),
+                                                   QStringLiteral("CELULAR||11|9999.1111|")}));
+        QCOMPARE(t->LBLITGFONE->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+        QVERIFY(!t->LBLITGFONE->isHidden());
+        QCOMPARE(linhas(t->GRIDCOM), (QStringList{QStringLiteral("EMAIL|contato@parte.com.br|GERAL"),
+                                                  QStringLiteral("SITE|www.parte.com.br|")}));
+        QCOMPARE(t->LBLITGMEIOS->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("PARTE SEM FONES"), QStringLiteral("75"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(t->GRIDCOM->linhasDados(), 0);
+        QVERIFY(t->LBLITGFONE->isHidden());
+        QVERIFY(t->LBLITGMEIOS->isHidden());
+    }
+
     // A stored row whose party type is not the screen's (written by another
     // program) is shown under the screen's own type: its lists, and what the
     // sub-screens are handed, stay those of this registry.
