@@ -1679,6 +1679,33 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnCambio, u"Novo"_s);
     }
 
+    // The reprint asks first, under its own title; No prints nothing, and either
+    // answer returns the screen to its start with the button hidden.
+    void reimpressaoRecusada()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t));
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        const teste::MensagemVista &v = servicos().mensagens.vistas().front();
+        QCOMPARE(v.texto, u"ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão do  "
+                          "Documento - Apos Tecle Sim Para Confirmar a Impressão"_s);
+        QCOMPARE(v.titulo, u"Atenção Selecione a Impressora para a Impressão do Documento"_s);
+        QCOMPARE(v.botoes, ui::Mensagens::Botoes::SimNao);
+        QVERIFY(gravador->operacoes().empty());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t));
+    }
+
     // An operation whose creator has no user row, shown after another one, names no
     // creator: the one of the operation shown before is not left over it.
     void criadorDeOutraOperacao()
