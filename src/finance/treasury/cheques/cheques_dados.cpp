@@ -118,6 +118,7 @@ std::optional<ContaCorrenteCheque> lerContaCorrente(qint32 cCTA, bool pessoaFisi
         return std::nullopt;
     const db::Linha &l = r.primeira();
     ContaCorrenteCheque c;
+    c.pessoaFisica = pessoaFisica;
     c.cCTA = cCTA;
     c.NOME_CONTA = l.texto(u"NOME_CONTA");
     c.DV_CTA = l.campo(u"DV_CTA");

@@ -44,6 +44,7 @@ struct ContaCorrenteCheque {
     db::Campo CC_CHQ;               // the cheque account's number
     db::Campo TITULAR_CONTA;        // holder's name
     db::Campo CPF, CNPJ;            // holder's documents
+    bool pessoaFisica = false;      // the kind the holder was read as (partner or company)
     db::Campo INTITUICAO, GERENTE, AGENCIA, TELEFONE, NUMERO, COMPLEMENTO, NR_COMP;
     db::Campo ENDERECO, DDD;        // the branch's street and area code
     db::Campo NR_BCO, FANTASIA_BANCO;

@@ -568,7 +568,9 @@ void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
         if (LBLPROCESSO == INCLUIR) {
             TalaoCheque t;
             t.conta = *contaEscolhida_;
-            t.pessoaFisica = OPTPESSOA_FISICA->isChecked();
+            // The kind the account was read and shown as: ticked afterwards it
+            // changes nothing shown, nor the holder's document written.
+            t.pessoaFisica = contaEscolhida_->pessoaFisica;
             t.primeiro = TXTPRIMEIRO->text().toLongLong();
             t.folhas = *folhasDoTexto(CMBQTDE->currentText());
             t.SPS = LBLSPS_NEW;

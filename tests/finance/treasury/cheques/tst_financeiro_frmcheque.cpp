@@ -301,6 +301,32 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
     }
 
+    // The person kind changed after the account was shown changes nothing on
+    // screen; the cheque account a first chequebook writes is the account shown,
+    // its kind, document and holder together, not the kind ticked afterwards.
+    void especieTrocadaDepoisDaContaGravaAContaMostrada()
+    {
+        rodar(QStringLiteral("INSERT IGNORE INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, SIT_REG) "
+                             "VALUES (1, 'CARLOS SOCIO', 1, 7, 'F', '123.456.789-09', 'E');"));
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        t->OPTPESSOA_FISICA->click();
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        t->OPTPESSOA_JURIDICA->click();
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("CARLOS SOCIO"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("123.456.789-09"));
+        t->TXTPRIMEIRO->setFocus();
+        QTest::keyClicks(t->TXTPRIMEIRO, QStringLiteral("1001"));
+        t->CMBQTDE->setCurrentText(QStringLiteral("4 FOLHAS"));
+        teste::escolher(t->CMBSITUACAOCHQ, QStringLiteral("LIBERADO"));
+        t->BtSalvar->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', TP_CC, CPFCNPJ_CHQ, TITULAR_CHQ) "
+                                             "FROM FIN_OPFI_CHQ_CTA_CADASTRO WHERE CTACHQ = ?"),
+                              {contaCheque(QStringLiteral("1"))}),
+                 QStringLiteral("F|12345678909|CARLOS SOCIO"));
+    }
+
     void primeiroTalaoCriaContaCheque()
     {
         auto t = abrir();
