@@ -676,6 +676,27 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // The action and search-kind lists take no typing; an arrow key moves the
+    // action and counts as choosing it.
+    void listasPorSetas()
+    {
+        auto t = abrir();
+        QTest::keyClicks(t->CMBSEL, QStringLiteral("e"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Return);
+        QTest::keyClick(t->CMBSEL, Qt::Key_Backspace);
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Down);
+        QCOMPARE(t->CMBSEL->currentText(), kConsulta);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Down);
+        QCOMPARE(t->CMBSEL->currentText(), kManutencao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("REPARAR"));
+        const QString opcao = t->CMBOPCAO->currentText();
+        QTest::keyClicks(t->CMBOPCAO, QStringLiteral("o"));
+        QCOMPARE(t->CMBOPCAO->currentText(), opcao);
+    }
+
     // A declined delete leaves the partner on screen with cancel, exit, alter and
     // delete; altering it then, a save refused by its check keeps the mode and
     // what was typed, and writes nothing.
