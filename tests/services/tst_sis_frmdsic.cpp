@@ -624,6 +624,26 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDETALHE_ERRO->texto(2, 6), u"902-BRUNO CAIXA"_s);
     }
 
+    // An error shown again after its occurrences were deleted elsewhere lists none,
+    // with no message: never the occurrences the grid held before.
+    void ocorrenciasExcluidasDepois()
+    {
+        auto *t = erroParaProtocolo();
+        QCOMPARE(t->GRIDDETALHE_ERRO->linhasDados(), 2);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_ERRO_RELDETALHE SET SIT_REG = 'X' WHERE NR_ERRO = 11"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        svc().mensagens.limpar();
+        clicarErro11(t);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->GRIDDETALHE_ERRO->linhasDados(), 0);
+        QCOMPARE(t->GRIDDETALHE_ERRO->texto(0, 0), u"NR ERRO"_s);
+        QVERIFY(svc().mensagens.textos().isEmpty());
+    }
+
     // The "EMITIDO POR" line names the error on show: another error whose issuer is
     // no live user, or that names none, shows no issuer, never the previous one's.
     void emissorDoErroMostrado_data()

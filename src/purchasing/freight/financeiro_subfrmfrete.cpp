@@ -393,8 +393,13 @@ void FINANCEIRO_SUBFRMFRETE::CMBTRANSPORTADORA_Click(int indice)
     // The carrier of the row picked, by its own code: two carriers may share a name.
     if (const std::optional<Transportadora> t = transportadora(CMBTRANSPORTADORA->itemData(indice).toInt())) {
         LBLcTP->setText(QString::number(t->CRS));
-        if (t->FFRETE)
-            LBLFFRETE = *t->FFRETE;
+        LBLFFRETE = t->FFRETE.value_or(QString());
+    } else {
+        // Deleted elsewhere since the list was read: no carrier is chosen, so the
+        // document never gets this name under the code of the one picked before.
+        CMBTRANSPORTADORA->setCurrentIndex(-1);
+        LBLcTP->clear();
+        LBLFFRETE.clear();
     }
     MOSTRAR_VALOR();
     BtConfirmar->show();

@@ -238,6 +238,52 @@ private Q_SLOTS:
         QVERIFY(!aberturas::freteAberto());
     }
 
+    // A carrier deleted elsewhere since the list was read is not taken: no carrier is
+    // left chosen, never its name under the code of the one picked before; a carrier
+    // without a freight value of its own shows none of the previous one's.
+    void transportadoraExcluidaDepoisDaLista_data()
+    {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QStringList>("passos");
+        QTest::newRow("1: carrier asked for") << u"1"_s << u"POR FAVOR INFORMAR A TRANSPORTADORA !"_s << QStringList{};
+        QTest::newRow("2: handed back without one")
+            << u"2"_s << QString()
+            << QStringList{u"LBLTRANSPORTADORA="_s, u"LBLcTP="_s, u"LBLVLTRANSPORTE=0,00"_s,
+                           u"LBLSEGURADO=0,00"_s, u"LBLSEGURO=0,00"_s, u"LBLFRETE=0,00"_s, u"LBLENTREGA=0,00"_s,
+                           u"+LBLTRANSPORTADORA"_s, u"+LBLMTRANSPORTADORA"_s, u"-LBLMFRETE"_s, u"-CMBFRETE"_s};
+    }
+    void transportadoraExcluidaDepoisDaLista()
+    {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, mensagem);
+        QFETCH(QStringList, passos);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, modalidade, u"2"_s);
+        const auto escolherCodigo = [t](int crs) {
+            const int i = t->CMBTRANSPORTADORA->findData(crs);
+            QVERIFY(i >= 0);
+            t->CMBTRANSPORTADORA->setCurrentIndex(i);
+            Q_EMIT t->CMBTRANSPORTADORA->activated(i);
+        };
+        escolherCodigo(9101);
+        QCOMPARE(t->LBLFFRETE, u"150.00"_s);
+        escolherCodigo(9102);
+        QCOMPARE(t->LBLcTP->text(), u"9102"_s);
+        QCOMPARE(t->LBLFFRETE, QString());
+        escolherCodigo(9101);
+        executar(u"UPDATE SIS_RS_TRANSPORTADORA SET SIT_REG = 'X' WHERE CRS = 9103"_s);
+        const auto volta =
+            qScopeGuard([] { executar(u"UPDATE SIS_RS_TRANSPORTADORA SET SIT_REG = 'E' WHERE CRS = 9103"_s); });
+        escolherCodigo(9103);
+        QCOMPARE(t->LBLcTP->text(), QString());
+        QCOMPARE(t->LBLFFRETE, QString());
+        QCOMPARE(t->CMBTRANSPORTADORA->currentText(), QString());
+        t->BtConfirmar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(d.passos, passos);
+    }
+
     // A title the sub-form does not know copies nothing; its "Confirmar" refuses.
     void tituloDesconhecido_data()
     {

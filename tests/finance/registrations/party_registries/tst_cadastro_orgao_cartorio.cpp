@@ -655,6 +655,61 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A record chosen from the list is shown read-only with its lists; alter and
+    // delete only under the maintenance step. A declined delete changes nothing;
+    // altering then unlocks the record as shown, with the list buttons and the exit.
+    void registroMostradoPorPasso_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("manter");
+        QTest::newRow("public body, consult") << "orgao" << false;
+        QTest::newRow("public body, maintenance") << "orgao" << true;
+        QTest::newRow("notary office, consult") << "cartorio" << false;
+        QTest::newRow("notary office, maintenance") << "cartorio" << true;
+    }
+    void registroMostradoPorPasso()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, manter);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 47, QStringLiteral("MOSTRADO POR PASSO"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, manter ? k.manter : k.consultar);
+        mostrar(t.get(), QStringLiteral("POR PASSO"), QStringLiteral("47"));
+        QVERIFY(!t->FRACLIENTE->isEnabled());
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(!t->FRACONTATOS_OUTROS->isHidden());
+        QVERIFY(t->FRACONTATOS_MSGCAD->isHidden());
+        for (QPushButton *b : {t->BTCancel, t->BtSair})
+            QVERIFY(!b->isHidden());
+        for (QPushButton *b : {t->BtSalvar, t->BTCONTATO, t->BTTELEFONE, t->BTCOMUNICACAO})
+            QVERIFY(b->isHidden());
+        QCOMPARE(!t->BtAlterar->isHidden(), manter);
+        QCOMPARE(!t->BtExcluir->isHidden(), manter);
+        if (!manter)
+            return;
+
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + k.tabela + QStringLiteral(" WHERE CRS = 47")),
+                 QStringLiteral("E"));
+        for (QPushButton *b : {t->BTCancel, t->BtSair, t->BtAlterar, t->BtExcluir})
+            QVERIFY(!b->isHidden());
+
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("MOSTRADO POR PASSO"));
+        QVERIFY(t->FRACLIENTE->isEnabled());
+        QVERIFY(t->CMBSEL->isEnabled());
+        for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtSair, t->BTCONTATO, t->BTTELEFONE, t->BTCOMUNICACAO})
+            QVERIFY(!b->isHidden());
+        QVERIFY(t->BtAlterar->isHidden() && t->BtExcluir->isHidden());
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLCRS->text(), QString());
+    }
+
     // A contact saved from the notary screen belongs to the office (type 18, its
     // code) and shows in its list; a phone deleted in the sub-screen leaves it.
     void contatosDoCartorio()

@@ -676,6 +676,69 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // The action and search-kind lists take no typing; an arrow key moves the
+    // action and counts as choosing it.
+    void listasPorSetas()
+    {
+        auto t = abrir();
+        QTest::keyClicks(t->CMBSEL, QStringLiteral("e"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Return);
+        QTest::keyClick(t->CMBSEL, Qt::Key_Backspace);
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Down);
+        QCOMPARE(t->CMBSEL->currentText(), kConsulta);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        QTest::keyClick(t->CMBSEL, Qt::Key_Down);
+        QCOMPARE(t->CMBSEL->currentText(), kManutencao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("REPARAR"));
+        const QString opcao = t->CMBOPCAO->currentText();
+        QTest::keyClicks(t->CMBOPCAO, QStringLiteral("o"));
+        QCOMPARE(t->CMBOPCAO->currentText(), opcao);
+    }
+
+    // A declined delete leaves the partner on screen with cancel, exit, alter and
+    // delete; altering it then, a save refused by its check keeps the mode and
+    // what was typed, and writes nothing.
+    void exclusaoRecusadaEGravacaoRecusada()
+    {
+        inserirSocio(53, QStringLiteral("SOCIO MANTIDO"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("MANTIDO"), QStringLiteral("53"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_SOCIO WHERE CRS = 53")), QStringLiteral("E"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(t->LBLCRS->text(), QStringLiteral("53"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SOCIO MANTIDO"));
+        for (QPushButton *b : {t->BTCancel, t->BtSair, t->BtAlterar, t->BtExcluir})
+            QVERIFY(!b->isHidden());
+        QVERIFY(t->BtSalvar->isHidden());
+        QVERIFY(!t->FRACLIENTE->isEnabled());
+
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(t->FRACLIENTE->isEnabled());
+        t->TXTPERCENTUAL->setText(QStringLiteral("45"));
+        t->TXTNOMECLIENTE->clear();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("É Obrigatório Informar o Nome do SOCIO !"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(t->TXTPERCENTUAL->text(), QStringLiteral("45"));
+        for (QPushButton *b : {t->BtSalvar, t->BTCancel})
+            QVERIFY(!b->isHidden());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, '|', PartSoc) FROM SIS_RS_SOCIO WHERE CRS = 53")),
+                 QStringLiteral("SOCIO MANTIDO|30.0000"));
+
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        QVERIFY(t->BtAlterar->isHidden() && t->BtExcluir->isHidden() && t->BTCancel->isHidden());
+    }
+
     // A write the server refuses is registered under the step's own tag and name.
     void falhaDaGravacao_data()
     {
