@@ -69,6 +69,11 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::SELECIONAR_COMISSAO()
 void FINANCEIRO_FRMCOMISSAOVDASERV::selecionarComissao()
 {
     const std::vector<comissao::Comissao> lista = comissao::comissoesEmitidas(LBLCODIGORAZAO.toInt());
+    // A list read again has no row ticked: the earlier marks' value and "Concluir"
+    // would pay this employee what another one's rows added up to.
+    TxtVlDespesa->clear();
+    despesaMudada();
+    BtConcluir->hide();
     if (lista.empty()) {
         ui::Mensagens::atual().mostrar(this, QStringLiteral("Não Ocorreu Seleção de dados !"),
                                        QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),

@@ -396,6 +396,26 @@ private Q_SLOTS:
         }
     }
 
+    // Another employee chosen while the first one's rows are ticked: the new list
+    // has no row ticked, so "Concluir" is not offered and the value box holds none
+    // of the first employee's marks; the second's own ticks count from zero.
+    void outroFuncionarioDepoisDasMarcas()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        QVERIFY(t->BtConcluir->isVisible());
+        Q_EMIT t->PAINEL->rotuloClicado(t->PAINEL->LBLRAZAOSOCIAL);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"BETO TECNICO"_s);
+        QCOMPARE(t->GridComissao->linhasDados(), 1);
+        QCOMPARE(t->quantidadeMarcada(), 0);
+        QVERIFY(t->BtConcluir->isHidden());
+        QCOMPARE(t->TxtVlDespesa->text(), QString());
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->TxtVlDespesa->text(), u"80,00"_s);
+        QVERIFY(t->BtConcluir->isVisible());
+    }
+
     // The screen's rules one by one, each case as the user meets it.
     // A letter typed anywhere on the screen arrives as a capital: in the boxes, and in
     // the payment lists that take typing, where the key reaches the list itself.
