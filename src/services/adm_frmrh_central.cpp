@@ -286,8 +286,17 @@ void ADM_FRMRH_CENTRAL::CMBTIPO_JUSTIFICATIVA_Click()
         return;
     TXTJUSTIFICATIVA->clear();
     CMBMOTIVO->setEnabled(true);
-    const qint32 tipo = db::OBTER_CODIGO(CMBTIPO_JUSTIFICATIVA->currentText(), QStringLiteral("rh_justificativa_idtipo"),
-                                         QStringLiteral("TIPO_JUSTIFICATIVA"), QStringLiteral("IDtJRH"));
+    // A type deleted elsewhere since the list was filled is not chosen: its live
+    // reasons would be stored under it.
+    const qint32 tipo = tipoVivo(CMBTIPO_JUSTIFICATIVA->currentText());
+    if (tipo == 0) {
+        LBLIDtJRH->clear();
+        LBLMotJRH->clear();
+        CMBMOTIVO->clear();
+        CMBTIPO_JUSTIFICATIVA->setCurrentIndex(-1);
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        return;
+    }
     LBLIDtJRH->setText(QString::number(tipo));
     ui::PREENCHER_COMBO_FILTRO(CMBMOTIVO, QStringLiteral("rh_justificativa_motivo"),
                                QStringLiteral("MOTIVO_JUSTIFICATIVA"), QStringLiteral("IDtJRH"), LBLIDtJRH->text());

@@ -36,6 +36,16 @@ qint32 motivoOutrosDoTipo(qint32 tipo)
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"MotJRH"));
 }
 
+qint32 tipoVivo(const QString &tipo)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT IDtJRH FROM rh_justificativa_idtipo "
+                                                       "WHERE TIPO_JUSTIFICATIVA = ? AND SIT_REG = 'E' "
+                                                       "ORDER BY IDtJRH LIMIT 1"),
+                                        {tipo});
+    return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"IDtJRH"));
+}
+
 qint32 motivoDoTipo(qint32 tipo, const QString &motivo)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

@@ -30,6 +30,10 @@ qint32 GRAVAR_JUSTIFICATIVA(db::Conexao &c, const Justificativa &j);
 // Code of the reason row "OUTROS" of a type; 0 when the type has none.
 qint32 motivoOutrosDoTipo(qint32 tipo);
 
+// Code of a live justification type picked by its text; 0 when none (deleted since
+// the list was filled).
+qint32 tipoVivo(const QString &tipo);
+
 // Code of a live reason picked by its text under the type its list is filled for;
 // 0 when the type has none of that text (deleted since the list was filled).
 qint32 motivoDoTipo(qint32 tipo, const QString &motivo);

@@ -320,6 +320,38 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM rh_justificativa"_s), u"0"_s);
     }
 
+    // A type deleted by another workstation between the list and the pick: it is
+    // told not found and not chosen, no reason of it is offered, and "Concluir" asks
+    // for the type instead of storing a live reason under the deleted one.
+    void tipoExcluidoDesdeALista()
+    {
+        Tela *t = naJustificativa();
+        escolher(t->CMBTIPO_JUSTIFICATIVA, u"ATRASO"_s);
+        escolher(t->CMBMOTIVO, u"TRANSITO"_s);
+        QCOMPARE(t->LBLMotJRH->text(), u"4"_s);
+        const QString sql = u"UPDATE rh_justificativa_idtipo SET SIT_REG = '%1' WHERE IDtJRH = 1"_s;
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            outra.executar(sql.arg(u"X"_s));
+        }
+        const auto volta =
+            qScopeGuard([&sql] { teste::BancoTeste::atual().executarScript(u"arventis"_s, sql.arg(u"E"_s)); });
+        svc().mensagens.limpar();
+        escolher(t->CMBTIPO_JUSTIFICATIVA, u"FALTA"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLIDtJRH->text(), QString());
+        QCOMPARE(t->CMBTIPO_JUSTIFICATIVA->currentText(), QString());
+        QCOMPARE(t->CMBMOTIVO->count(), 0);
+        QCOMPARE(t->LBLMotJRH->text(), QString());
+        digitarData(t, u"14022024"_s);
+        svc().mensagens.limpar();
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.textos(), QStringList{kMsgObrigatorio.arg(u"Tipo de Justificativa"_s)});
+        QCOMPARE(t->LBLPROCESSO, u"JUSTIFICAR"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM rh_justificativa"_s), u"0"_s);
+    }
+
     void semFuncionarioGravaSemCf()
     {
         Tela *t = naJustificativa(8);
