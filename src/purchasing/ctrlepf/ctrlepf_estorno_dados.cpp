@@ -107,13 +107,15 @@ std::vector<MotivoEstorno> motivosDeEstorno(qint32 pse)
 
 std::vector<QStringList> duplicatasDaDespesa(qint32 nrDespesa, int limite)
 {
+    // The paid value is the settlement line's, what was paid on this bill: the
+    // settlement's total covers every bill it settled at once.
     static const std::vector<qint32> tipos = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 100};
     const QString nome = db::expressaoNomeDaParte(QStringLiteral("D.IDtRS"), QStringLiteral("D.CRS"), tipos);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT B.NR_DUPLICATA, B.NR_PAR, B.DT_VCTO, B.vDUPLICATA, D.NR_DF, D.DT_DF, D.DOCUMENTO, "
                        "M.MOEDA_ORIGINAL, M.INDICE, O.OPERACAO_FINANCEIRA, F.FORMA_OPFI, T.TIPO_OPFI, "
-                       "X.DT_PAGO, X.vTotPAGO, Z.STATUS, "
+                       "X.DT_PAGO, BA.vPAGO, Z.STATUS, "
                        "CASE WHEN TR.TIPO_RS IS NULL OR D.CRS IS NULL THEN NULL ELSE ")
             % nome
             % QStringLiteral(
@@ -166,7 +168,7 @@ std::vector<QStringList> duplicatasDaDespesa(qint32 nrDespesa, int limite)
                           l.texto(u"OPERACAO_FINANCEIRA"),
                           l.texto(u"DOCUMENTO"),
                           dia(l, u"DT_PAGO"),
-                          valor(l, u"vTotPAGO"),
+                          valor(l, u"vPAGO"),
                           l.texto(u"STATUS")});
     }
     return linhas;

@@ -188,7 +188,8 @@ private Q_SLOTS:
             valor(u"SELECT MIN(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
         executar(u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, DT_PAGO, vTotPAGO) VALUES (901, '2024-06-01', 100), "
                  "(902, '2024-06-05', 376.75)"_s);
-        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA) VALUES (901, ?), (902, ?)"_s,
+        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, vPAGO) VALUES (901, ?, 100), "
+                 "(902, ?, 376.75)"_s,
                  {primeira, primeira});
         const std::vector<QStringList> d = duplicatasDaDespesa(a.NR_DESPESA, 2000);
         QCOMPARE(d.size(), size_t(3));

@@ -446,6 +446,30 @@ private Q_SLOTS:
 
     // The bill grid: one row per settlement line, and the 2000-row stop, told only
     // when rows were left out.
+    // One settlement paying both bills at once: each bill's row shows what was paid
+    // on that bill, not the settlement's total on both.
+    void baixaDeDuasDuplicatas()
+    {
+        const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
+        const QString primeira =
+            teste::valor(u"SELECT MIN(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
+        const QString segunda =
+            teste::valor(u"SELECT MAX(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
+        QVERIFY(primeira != segunda);
+        executar(u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, DT_PAGO, vTotPAGO) VALUES (901, '2024-06-01', 953.5)"_s);
+        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, vPAGO) VALUES (901, ?, 400), "
+                 "(901, ?, 553.5)"_s,
+                 {primeira, segunda});
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2);
+        QCOMPARE((QStringList{t->GRIDDUPLICATA->texto(1, 13), t->GRIDDUPLICATA->texto(1, 14),
+                              t->GRIDDUPLICATA->texto(2, 13), t->GRIDDUPLICATA->texto(2, 14)}),
+                 (QStringList{u"01/06/2024"_s, u"400,00"_s, u"01/06/2024"_s, u"553,50"_s}));
+        t->close();
+    }
+
     void gradeDeDuplicatas_data()
     {
         QTest::addColumn<int>("acrescidas");
@@ -465,7 +489,8 @@ private Q_SLOTS:
             teste::valor(u"SELECT MIN(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
         executar(u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, DT_PAGO, vTotPAGO) VALUES (901, '2024-06-01', 100), "
                  "(902, '2024-06-05', 200.5)"_s);
-        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA) VALUES (901, ?), (902, ?)"_s,
+        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, vPAGO) VALUES (901, ?, 100), "
+                 "(902, ?, 200.5)"_s,
                  {bill, bill});
         auto *t = abrir();
         irParaEstorno(t);
