@@ -631,6 +631,23 @@ private Q_SLOTS:
         QCOMPARE(t->TXTASSUNTOPRI->text(), assunto);
     }
 
+    // Only an untouched phone box is a missing phone, and only an empty subject a
+    // missing subject: some digits typed, or a subject of blanks, go through.
+    void foneIncompletoEAssuntoEmBrancoPassam()
+    {
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        t->TXTCONTATO->setText(u"PEDRO"_s);
+        QTest::keyClicks(t->MSKTEL, u"1234"_s);
+        QVERIFY(!t->MSKTEL->vazia());
+        redigir(t, u"   "_s);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(svc().mensagens.vistas().empty(), qPrintable(svc().mensagens.ultimoTexto()));
+        QVERIFY(t->ultimaMensagem() > 0);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"1"_s);
+        QCOMPARE(linha(u"SELECT NOME_EMITENTE, TEXTO FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())),
+                 u"PEDRO|TEXTO TESTE"_s);
+    }
+
     // A party removed from its register by another workstation after the search listed
     // it: "NAO HA DADOS NA TABELA !", no party is chosen, and "Enviar" asks for the
     // sender's name instead of sending a message from a sender of no name.
