@@ -69,8 +69,8 @@ struct ValoresOperacao {
     std::optional<Decimal> percentualDesconto; // nullopt without a face total
 };
 
-// The operation's totals. The settlement balance (credit minus debit) is added to
-// the net: a credit raises it, a debit lowers it.
+// The operation's totals. The settlement balance (credit minus debit) is kept back
+// from the net whatever its sign: a credit or a debit of 100,00 both lower it by 100,00.
 ValoresOperacao totaisOperacao(const EntradaOperacao &e);
 
 // The rate calculator: one title's face and purchase values, costs and days.
