@@ -423,10 +423,11 @@ QString COMPRA_FRMSOLICITACOMPRA::modoDoPasso(qint32 pse)
     if (PRC == 8101) {
         if (pse == kPseSolicitar) {
             // Begun while a stored request is shown (looked up, or just saved and
-            // taking its items): the new one starts empty with the sector's codes,
-            // as from the start; a save would otherwise store that request's
-            // justification, department and stock kind again.
-            if (LBLPROCESSO == ui::modo::SEL || LBLPROCESSO == ui::modo::INCLUIR) {
+            // taking its items) or still held behind the supervisor's list: the new
+            // one starts empty with the sector's codes, as from the start; a save
+            // would otherwise store that request's justification, department and
+            // stock kind again.
+            if (LBLPROCESSO == ui::modo::SEL || LBLPROCESSO == ui::modo::INCLUIR || numeroNaTela() > 0) {
                 guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
                 IDENTIFICAR_OUTROFORMULARIO();
             }
@@ -456,24 +457,19 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS()
     const std::optional<Cabecalho> h = lerCabecalho(numeroNaTela());
     cabecalhoNaTela_ = h.has_value();
     if (h) {
+        // A column stored empty shows empty, not the request shown before this one.
         LBLTIPOSCPRA->setText(h->tipoScpra);
-        if (h->cus) {
-            LBLCFSCPRA->setText(QString::number(*h->cus));
-            LBLCOMPRADOR->setText(h->nomeUsuario);
-        }
+        LBLCFSCPRA->setText(h->cus ? QString::number(*h->cus) : QString());
+        LBLCOMPRADOR->setText(h->cus ? h->nomeUsuario : QString());
         CMBSTATUSSCPRA->setCurrentText(h->statusPedido);
         if (CMBSTATUSSCPRA->currentText() != h->statusPedido) {
             CMBSTATUSSCPRA->addItem(h->statusPedido);
             CMBSTATUSSCPRA->setCurrentText(h->statusPedido);
         }
-        if (h->doe) {
-            LBLDOE->setText(QString::number(*h->doe));
-            LBLDEPARTAMENTO->setText(h->nomeDepto);
-        }
-        if (h->te) {
-            LBLCODESTQ->setText(QString::number(*h->te));
-            LBLTIPODEESTOQUE->setText(h->nomeEstoque);
-        }
+        LBLDOE->setText(h->doe ? QString::number(*h->doe) : QString());
+        LBLDEPARTAMENTO->setText(h->doe ? h->nomeDepto : QString());
+        LBLCODESTQ->setText(h->te ? QString::number(*h->te) : QString());
+        LBLTIPODEESTOQUE->setText(h->te ? h->nomeEstoque : QString());
         TXTJUSTIFICATIVA->setPlainText(h->justificativa);
     } else {
         // A request aborted or deleted elsewhere since its list was read shows none

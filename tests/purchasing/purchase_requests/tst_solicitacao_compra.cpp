@@ -365,6 +365,80 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PAPEL'"_s), u"1"_s);
     }
 
+    // Two requests shown one after the other by the supervisor, the second stored
+    // without a department, stock kind or requester: it shows none of the first's,
+    // and a new request begun afterwards, straight from the display or back through
+    // the supervisor's list, stores the sector's codes, not the first request's.
+    void semDadosDepoisDeOutra_data()
+    {
+        QTest::addColumn<bool>("pelaLista");
+        QTest::newRow("new request from the display") << false;
+        QTest::newRow("new request back through the list") << true;
+    }
+    void semDadosDepoisDeOutra()
+    {
+        QFETCH(bool, pelaLista);
+        const qint32 a = solicitacao(150, {{1, 501, u"2"_s, 150}});
+        const qint32 b = solicitacao(150, {{1, 502, u"3"_s, 150}});
+        executar(u"REPLACE INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (3, 'COMPRAS', 'E');"
+                 "UPDATE COMPRA_SCPRA SET CUS = 8, JUSTIFICATIVA = 'PAPEL', DOE = 3, TE = 3 WHERE NR_SCPRA = "_s
+                 + nr(a) + u"; UPDATE COMPRA_SCPRA SET CUS = NULL, DOE = NULL, TE = NULL, JUSTIFICATIVA = 'GRAMPO' "
+                           "WHERE NR_SCPRA = "_s + nr(b));
+        auto *t = abrir(u"SCPRA"_s);
+        const auto fechar = qScopeGuard([t] {
+            delete t;
+            executar(u"DELETE FROM sis_rs_empresa_diretoria_depto WHERE DOE = 3"_s);
+        });
+        svc().navegador.aoAbrir([](QDialog *d) {
+            if (qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d))
+                d->close();
+            return 0;
+        });
+        const auto mostrar = [t](qint32 n) {
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+                if (t->GRIDDADOS->texto(l, 0) == nr(n)) {
+                    teste::clicarLinha(t->GRIDDADOS, l);
+                    return true;
+                }
+            return false;
+        };
+        const auto codigos = [t] {
+            return QStringList{t->LBLDOE->text(),     t->LBLDEPARTAMENTO->text(),  t->LBLCODESTQ->text(),
+                               t->LBLCFSCPRA->text(), t->LBLCOMPRADOR->text(), t->TXTJUSTIFICATIVA->toPlainText()};
+        };
+        QVERIFY(mostrar(a));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(codigos(), (QStringList{u"3"_s, u"COMPRAS"_s, u"3"_s, u"8"_s, u"SUPER"_s, u"PAPEL"_s}));
+        if (pelaLista) {
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            QCOMPARE(t->LBLPROCESSO, u"SUPERVISOR"_s);
+        } else {
+            // Back in the list, which now holds the first request only, by its number.
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            t->TXTNUMERO->setText(nr(b));
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            QCOMPARE(t->LBLnScpra->text(), nr(b));
+            QCOMPARE(codigos(), (QStringList{QString(), QString(), QString(), QString(), QString(), u"GRAMPO"_s}));
+            QCOMPARE(t->LBLTIPODEESTOQUE->text(), QString());
+        }
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"NOVO"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), QString());
+        QCOMPARE(t->LBLDOE->text(), u"2"_s);
+        QCOMPARE(t->LBLDEPARTAMENTO->text(), u"FINANCEIRO"_s);
+        QCOMPARE(t->LBLCOMPRADOR->text(), u"USER1"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+        t->BtSalvar->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', IDtSCPRA, TE, DOE, JUSTIFICATIVA, CUS) FROM COMPRA_SCPRA "
+                       "WHERE NR_SCPRA = ?"_s,
+                       {t->LBLnScpra->text()}),
+                 u"9|2|2|CANETAS|7"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM COMPRA_SCPRA"_s), u"3"_s);
+    }
+
     // A request aborted or deleted on another workstation after the supervisor's list
     // was read: its click is told and shows none of it, neither its header nor its
     // items, which the supervisor would go on to position.
