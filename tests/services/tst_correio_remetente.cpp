@@ -143,6 +143,66 @@ private Q_SLOTS:
         QCOMPARE(r->LBLTIPORAZAO->text(), QString());
     }
 
+    // A sender picked after another shows only its own documents by its class: a
+    // class that names no document kind, or none, shows none of the one before.
+    void documentosDepoisDeOutro_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("cnpjCpf");
+        QTest::addColumn<QString>("ieRg");
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<bool>("visiveis");
+        const QString pessoa = u"CORREIO DOCS PESSOA"_s, empresa = u"CORREIO DOCS EMPRESA"_s;
+        QTest::newRow("F, then other class") << pessoa << u"111.444.777-35"_s << u"12.345.678-9"_s
+                                             << u"CORREIO DOCS OUTRA"_s << true;
+        QTest::newRow("J, then other class") << empresa << u"11.222.333/0001-81"_s << u"123.456.789"_s
+                                             << u"CORREIO DOCS OUTRA"_s << true;
+        QTest::newRow("J, then no class") << empresa << u"11.222.333/0001-81"_s << u"123.456.789"_s
+                                          << u"CORREIO DOCS NENHUMA"_s << false;
+    }
+    void documentosDepoisDeOutro()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(QString, cnpjCpf);
+        QFETCH(QString, ieRg);
+        QFETCH(QString, segundo);
+        QFETCH(bool, visiveis);
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CPF, RG, CNPJ, IE, SIT_REG) "
+              "VALUES (43911, 'CORREIO DOCS PESSOA', 1, 3, 43911, 'F', '111.444.777-35', '12.345.678-9', NULL, NULL, 'E'),"
+              "(43912, 'CORREIO DOCS EMPRESA', 1, 3, 43912, 'J', NULL, NULL, '11.222.333/0001-81', '123.456.789', 'E'),"
+              "(43913, 'CORREIO DOCS OUTRA', 1, 3, 43913, 'X', '529.982.247-25', '98.765.432-1', '22.333.444/0001-05', "
+              "'987.654', 'E'),"
+              "(43914, 'CORREIO DOCS NENHUMA', 1, 3, 43914, NULL, '529.982.247-25', '98.765.432-1', NULL, NULL, 'E')"_s);
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 43911 AND 43914"_s); });
+        auto t = std::make_unique<Tela>(sessao_, QString());
+        t->show();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+        servicos::PainelRemetenteCorreio *r = t->FRARAZAOSOCIAL;
+        escolher(r->CMBTIPORAZAO, u"CLIENTE"_s);
+        partes::PesquisaPartes *p = r->PESQUISA;
+        p->FRAGRID->TXTPESQUISA->setText(primeiro);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(r->LBLCNPJCPF->text(), cnpjCpf);
+        QCOMPARE(r->LBLIERG->text(), ieRg);
+        r->LBLRAZAOSOCIAL_Click();
+        p->FRAGRID->TXTPESQUISA->setText(segundo);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        teste::Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(p->GRIDDADOS, 1);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(r->LBLRAZAOSOCIAL->text(), segundo);
+        QCOMPARE(r->LBLCNPJCPF->text(), QString());
+        QCOMPARE(r->LBLIERG->text(), QString());
+        QCOMPARE(r->LBLCNPJCPF->isVisibleTo(t.get()), visiveis);
+        QCOMPARE(r->LBLIERG->isVisibleTo(t.get()), visiveis);
+    }
+
     // The party display's captions: the name and the class stand without one.
     void legendasDaExibicao()
     {

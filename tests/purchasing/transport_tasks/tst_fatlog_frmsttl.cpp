@@ -598,6 +598,10 @@ private Q_SLOTS:
                                             << u"GAMA PESSOA"_s << true << u"33.333"_s << QString();
         QTest::newRow("no class") << u"(7484, 'GAMA SEM CLASSE', NULL, 1, 3, 7484, NULL, NULL, NULL, NULL)"_s
                                   << u"GAMA SEM CLASSE"_s << false << QString() << QString();
+        // A class that names no document kind shows none of its own nor of the company.
+        QTest::newRow("other class")
+            << u"(7484, 'GAMA OUTRA CLASSE', NULL, 1, 3, 7484, 'X', '444.444.444-44', '44.444', '44.444.444/0001-44')"_s
+            << u"GAMA OUTRA CLASSE"_s << true << QString() << QString();
         QTest::newRow("branch without name")
             << u"(7484, 'GAMA MATRIZ', NULL, 1, 4, 7401, 'J', NULL, NULL, '55.555.555/0002-55')"_s << QString() << true
             << QString() << u"55.555.555/0002-55"_s;

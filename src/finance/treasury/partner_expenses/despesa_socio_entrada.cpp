@@ -354,7 +354,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::GRIDRAZAO_Click(const partes::ParteEncontrada
     }
     MOSTRAR_RAZAO();
     BTCANCELAR->show();
-    BTCARREGARRAZAO->show();
+    BTCARREGARRAZAO->setVisible(!LBLcRS.isEmpty());
     LBLMSGAJUDA->setText(QStringLiteral(
         "VERIFIQUE SE OS DADOS DO SOCIO ESTAO CORRETOS , EM SEGUIDA TECLE SELECIONAR RAZAO PARA INICIAR O "
         "PROCESSO,SE DESEJAR SELECIONAR OUTRO SOCIO ,TECLE Limpar Seleção OU CANCELAR PARA CANCELAR O PROCESSO OU SAIR "
@@ -382,6 +382,14 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_RAZAO()
                                     : db::Resultado();
         if (r.vazio()) {
             ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            // A partner gone since the search listed it: nothing of the partner shown
+            // before stays, and no partner is chosen to be taken to the entry.
+            LBLcRS.clear();
+            tipoPessoa_.clear();
+            for (QLabel *l : {LBLRAZAOSOCIAL, LBLTIPORAZAO, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                              LBLTELEFONE, LBLUFDESTINO, LBLemail, LBLddd, LBLCEP, LBLCLASSE, LBLIERG, LBLCNPJCPF,
+                              LBLCONTATO_PRINCIPAL})
+                l->clear();
         } else {
             const db::Linha &l = r.primeira();
             LBLTIPORAZAO->show();

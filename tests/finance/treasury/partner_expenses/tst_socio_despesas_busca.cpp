@@ -9,8 +9,11 @@
 #include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -67,6 +70,11 @@ private Q_SLOTS:
             INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) VALUES
               (961, 'BUSCA OPCAO PRIMEIRO', 1, 7, 'F', 'E'),
               (962, 'SEGUNDO BUSCA OPCAO', 1, 7, 'F', 'E');
+            INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, CNPJ, IE, SIT_REG) VALUES
+              (963, 'DOCS PESSOA SOCIA', 1, 7, 'F', '111.444.777-35', '12.345.678-9', NULL, NULL, 'E'),
+              (964, 'DOCS EMPRESA SOCIA', 1, 7, 'J', NULL, NULL, '11.222.333/0001-81', '123.456.789', 'E'),
+              (965, 'DOCS OUTRA CLASSE', 1, 7, 'X', '529.982.247-25', '98.765.432-1', '22.333.444/0001-05', '987.654', 'E'),
+              (966, 'DOCS SEM CLASSE', 1, 7, NULL, '529.982.247-25', '98.765.432-1', NULL, NULL, 'E');
         )"_s);
     }
 
@@ -126,6 +134,87 @@ private Q_SLOTS:
         QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
         QVERIFY(t->pesquisa->aguardarPesquisa());
         QCOMPARE(codigos(*t->GRIDRAZAO), achados);
+    }
+
+    // A partner picked after another shows only its own documents by its class: a
+    // class that names no document kind, or none, shows none of the one before.
+    void documentosDepoisDeOutro_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("cnpjCpf");
+        QTest::addColumn<QString>("ieRg");
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<bool>("visiveis");
+        const QString pessoa = u"DOCS PESSOA SOCIA"_s, empresa = u"DOCS EMPRESA SOCIA"_s;
+        QTest::newRow("F, then other class") << pessoa << u"111.444.777-35"_s << u"12.345.678-9"_s
+                                             << u"DOCS OUTRA CLASSE"_s << true;
+        QTest::newRow("J, then other class") << empresa << u"11.222.333/0001-81"_s << u"123.456.789"_s
+                                             << u"DOCS OUTRA CLASSE"_s << true;
+        QTest::newRow("J, then no class") << empresa << u"11.222.333/0001-81"_s << u"123.456.789"_s
+                                          << u"DOCS SEM CLASSE"_s << false;
+    }
+    void documentosDepoisDeOutro()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(QString, cnpjCpf);
+        QFETCH(QString, ieRg);
+        QFETCH(QString, segundo);
+        QFETCH(bool, visiveis);
+        auto t = abrir();
+        QLineEdit *nome = t->pesquisa->FRAGRID->TXTPESQUISA;
+        nome->setText(primeiro);
+        QTest::keyClick(nome, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), primeiro);
+        QCOMPARE(t->LBLCNPJCPF->text(), cnpjCpf);
+        QCOMPARE(t->LBLIERG->text(), ieRg);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        nome->setText(segundo);
+        QTest::keyClick(nome, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), segundo);
+        QCOMPARE(t->LBLCNPJCPF->text(), QString());
+        QCOMPARE(t->LBLIERG->text(), QString());
+        QCOMPARE(!t->LBLCNPJCPF->isHidden(), visiveis);
+        QCOMPARE(!t->LBLIERG->isHidden(), visiveis);
+    }
+
+    // A partner removed from its register after the search listed it: told, and
+    // nothing of the partner shown before stays, nor is taken to the entry.
+    void socioSumidoNaoFicaComOAnterior()
+    {
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) "
+                                            "VALUES (967, 'DOCS SOCIO SUMIDO', 1, 7, 'J', 'E');"_s);
+        const auto apagar = qScopeGuard(
+            [&banco] { banco.executarScript(u"arventis"_s, u"DELETE FROM SIS_RS_SOCIO WHERE CRS = 967;"_s); });
+        auto t = abrir();
+        QLineEdit *nome = t->pesquisa->FRAGRID->TXTPESQUISA;
+        nome->setText(u"DOCS EMPRESA SOCIA"_s);
+        QTest::keyClick(nome, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"DOCS EMPRESA SOCIA"_s);
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        nome->setText(u"DOCS SOCIO SUMIDO"_s);
+        QTest::keyClick(nome, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        banco.executarScript(u"arventis"_s, u"DELETE FROM SIS_RS_SOCIO WHERE CRS = 967;"_s);
+        teste::Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        for (QLabel *l : {t->LBLRAZAOSOCIAL, t->LBLTIPORAZAO, t->LBLCLASSE, t->LBLCNPJCPF, t->LBLIERG})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->LBLcRS, QString());
+        QVERIFY(t->BTCARREGARRAZAO->isHidden());
+        QVERIFY(!t->BTCANCELAR->isHidden());
     }
 };
 
