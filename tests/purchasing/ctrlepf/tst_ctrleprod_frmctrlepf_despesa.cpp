@@ -1167,6 +1167,47 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The fixed types count their due date from the session date (20/05/2024), in
+    // calendar days; those that name their operation leave it fixed and without code.
+    void vencimentoPeloTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<bool>("vencimentoAberto");
+        QTest::addColumn<bool>("operacaoFixa");
+        QTest::newRow("2 on the day") << u"A VISTA"_s << u"20/05/2024"_s << false << false;
+        QTest::newRow("4 thirty days") << u"A 30 DIAS"_s << u"19/06/2024"_s << false << true;
+        QTest::newRow("8 seven days") << u"A 7 DIAS"_s << u"27/05/2024"_s << false << true;
+        QTest::newRow("16 on the day, fixed") << u"DESCONTO PROMOCIONAL"_s << u"20/05/2024"_s << false << false;
+        QTest::newRow("another type, open") << u"BONIFICACAO"_s << u"20/05/2024"_s << true << false;
+    }
+    void vencimentoPeloTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, vencimento);
+        QFETCH(bool, vencimentoAberto);
+        QFETCH(bool, operacaoFixa);
+        executar(u"INSERT INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+                 "(4, 'A 30 DIAS', 'S', 'S', 'N', 'SELR', 760, 'E'), (8, 'A 7 DIAS', 'S', 'S', 'N', 'SELR', 760, 'E')"_s);
+        const auto semTipos = qScopeGuard([] { executar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI IN (4, 8)"_s); });
+        auto *t = faturar();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, tipo);
+        QCOMPARE(t->MSKDT_VCTO->texto(), vencimento);
+        QCOMPARE(t->MSKDT_VCTO->isEnabled() && t->FRAOPFI_VENCTO->isEnabled(), vencimentoAberto);
+        QCOMPARE(t->CMBFORMA_OPFI->currentText(), tipo);
+        QCOMPARE(t->LBLfOpfi, t->LBLtOpfi);
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->isEnabled(), !operacaoFixa);
+        if (operacaoFixa) {
+            QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), tipo);
+            QCOMPARE(t->LBLOPFI, QString());
+        }
+        QCOMPARE(t->LBLTpar, u"1"_s);
+        QVERIFY(!t->FRAOPFI_PARCELA->isVisible());
+        t->close();
+    }
+
     // The colour switches start green; "C. View" only turns; with "Grid Sel" on a
     // tick takes the selection colours and an untick the plain ones, with it off
     // a tick whitens the grid and leaves the cells' colours.

@@ -976,6 +976,14 @@ private Q_SLOTS:
         t->BTOK->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR !"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA WHERE OPFI = 14")), QStringLiteral("0"));
+        // A pasted minus (the keys let none in) takes no money back into the drawer.
+        t->TXTSANGRIA->setText(QStringLiteral("-50,00"));
+        servicos().mensagens.limpar();
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA WHERE OPFI = 14")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA WHERE vSAQUE IS NOT NULL")), QStringLiteral("0"));
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("200,00"));
         digitar(t->TXTSANGRIA, QStringLiteral("250"));
         t->BTOK->click();
         QVERIFY(servicos().mensagens.textos().contains(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL !!!")));
@@ -1047,6 +1055,40 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("0,00"));
         QVERIFY(!t->BTOK->isVisible());
+    }
+
+    // A cheque another workstation picked up after the list was read: the pick-up is
+    // told so and writes nothing, the row still in the drawer stays there, and the
+    // list shows what the drawer holds now.
+    void sangriaDeChequeJaTomado()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral(
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(41, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE A', 50.00, 'CHEQUE', '000501', 'E', 'E'), "
+                  "(42, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE B', 70.00, 'CHEQUE', '000502', 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("120,00"));
+        t->CHKTODOS->click();
+        QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("120,00"));
+        rodar(QStringLiteral("UPDATE FIN_CTACXA SET SIT_CXA = 'S' WHERE NR_CTACXA = 42"));
+        servicos().mensagens.limpar();
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("O ITEM 42 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_CXA FROM FIN_CTACXA WHERE NR_CTACXA = 41")), QStringLiteral("E"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 1);
+        QCOMPARE(t->GRIDSALDO->texto(1, 6), QStringLiteral("000501"));
+        QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("50,00"));
     }
 
     // Each kind shows its own frames: the select-all choice for every kind but
