@@ -118,6 +118,16 @@ private Q_SLOTS:
                                      << QString();
         QTest::newRow("outra posicao") << QStringLiteral("OK") << QStringLiteral("CHEQUE")
                                        << QStringList{{}, {}, {}, {}, {}, {}, {}} << QString();
+        // Paying by card: the account, its bank and the document number.
+        QTest::newRow("paga cartao") << QStringLiteral("PAGAR") << QStringLiteral("CARTAO CREDITO")
+                                     << QStringList{QStringLiteral("12345"), QStringLiteral("BANCO DA CONTA"),
+                                                    QStringLiteral("000901"), {}, {}, QStringLiteral("000901"),
+                                                    QStringLiteral("BANCO DA CONTA")}
+                                     << QString();
+        // The words are matched as written: another case is no cheque.
+        QTest::newRow("recebe cheque minusculo") << QStringLiteral("RECEBER") << QStringLiteral("cheque")
+                                                 << QStringList{{}, {}, {}, {}, {}, {}, QStringLiteral("BANCO DA CONTA")}
+                                                 << QString();
     }
     void colunasPorPosicao()
     {
@@ -130,6 +140,61 @@ private Q_SLOTS:
         t->CARREGAR_GRIDDADOS();
         QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(14, 7), colunas14a20);
         QCOMPARE(celula(*t, 1, 28), titular);
+    }
+
+    // The line's value as the amount paid shows it, with two decimals; none when it shows none.
+    void valorDaLinha_data()
+    {
+        QTest::addColumn<QString>("pago");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("milhar") << QStringLiteral("1.234,5") << QStringLiteral("1.234,50");
+        QTest::newRow("centavos") << QStringLiteral("0,07") << QStringLiteral("0,07");
+        QTest::newRow("vazio") << QString() << QString();
+    }
+    void valorDaLinha()
+    {
+        QFETCH(QString, pago);
+        QFETCH(QString, valor);
+        auto t = abrir();
+        preencher(*t, QStringLiteral("RECEBER"), QStringLiteral("DINHEIRO"));
+        t->LBLVLPAGO->setText(pago);
+        t->CARREGAR_GRIDDADOS();
+        QCOMPARE(celula(*t, 1, 2), valor);
+        QCOMPARE(celula(*t, 1, 6), valor);
+        t->CARREGAR_GRIDDADOSantg();
+        QCOMPARE(celula(*t, 1, 2), valor);
+        QCOMPARE(celula(*t, 1, 6), valor);
+    }
+
+    // The 30-column layout when paying: the cheque's number and account, or the
+    // account and bank of a card or a current-account debit.
+    void pagamentoNoAntigo_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QStringList>("colunas10a16");
+        QTest::newRow("cheque") << QStringLiteral("CHEQUE")
+                                << QStringList{QStringLiteral("000901"), {}, {}, QStringLiteral("12345"), {}, {},
+                                               QStringLiteral("BANCO DA CONTA")};
+        QTest::newRow("cartao") << QStringLiteral("CARTAO DEBITO")
+                                << QStringList{{}, QStringLiteral("000901"), {}, {}, QStringLiteral("12345"),
+                                               QStringLiteral("BANCO DA CONTA"), QStringLiteral("BANCO DA CONTA")};
+        QTest::newRow("debito em conta") << QStringLiteral("DEBITO C.CORRENTE")
+                                         << QStringList{{}, {}, {}, {}, QStringLiteral("12345"),
+                                                        QStringLiteral("BANCO DA CONTA"), QStringLiteral("BANCO DA CONTA")};
+        QTest::newRow("dinheiro") << QStringLiteral("DINHEIRO")
+                                  << QStringList{{}, {}, {}, {}, {}, {}, QStringLiteral("BANCO DA CONTA")};
+    }
+    void pagamentoNoAntigo()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(QStringList, colunas10a16);
+        auto t = abrir();
+        preencher(*t, QStringLiteral("PAGAR"), operacao);
+        t->CARREGAR_GRIDDADOSantg();
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(10, 7), colunas10a16);
+        for (int c = 17; c < 27; ++c)
+            QVERIFY2(celula(*t, 1, c).isEmpty(), qPrintable(QString::number(c)));
+        QCOMPARE(celula(*t, 1, 28), QStringLiteral("IMPLANTAR"));
     }
 
     // The 30-column layout gathers one numbered line per call; a currency line takes no number.
