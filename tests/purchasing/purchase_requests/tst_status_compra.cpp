@@ -118,6 +118,40 @@ private Q_SLOTS:
             QCOMPARE(l->text(), QString());
     }
 
+    // The quotation number is compared as a number; a pasted text that is no
+    // number finds no line rather than being dropped from the search. The part
+    // code is compared as typed, a quote included.
+    void filtrosDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("cotacao");
+        QTest::addColumn<QString>("peca");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("numero") << u"70"_s << QString() << 1;
+        QTest::newRow("zero a esquerda") << u"070"_s << QString() << 1;
+        QTest::newRow("letra colada") << u"7O"_s << QString() << 0;
+        QTest::newRow("menos colado") << u"-70"_s << QString() << 0;
+        QTest::newRow("numero e peca") << u"71"_s << u"X-9"_s << 1;
+        QTest::newRow("numero e outra peca") << u"71"_s << u"TP-1"_s << 0;
+        QTest::newRow("aspas") << QString() << u"O'RING"_s << 1;
+        QTest::newRow("nenhum") << QString() << QString() << 3;
+    }
+    void filtrosDaPesquisa()
+    {
+        QFETCH(QString, cotacao);
+        QFETCH(QString, peca);
+        QFETCH(int, linhas);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO ESTOQUE_CCPRA (SIT_REG, ITEM, NR_SCPRA, NR_CCPRA, CODPROD, C_PECA, NOME_PECA) "
+                           "VALUES ('E', 5, 17, 72, 503, 'O''RING', 'ANEL');"_s);
+        compras::COMPRA_FRMSTATUSCOMPRA t(sessao_);
+        t.INICIAR_TELA();
+        t.show();
+        t.TXTNR_CCPRA->setText(cotacao);
+        t.TXTCODPECA->setText(peca);
+        t.BTPESQUISAR->click();
+        QCOMPARE(t.GRIDESTOQUE_CCPRA->linhasDados(), linhas);
+    }
+
     // The validity and the four stamps of a line: the stored date day first, the
     // stamp's time beside it as stored; no date, no stamp.
     void datasDaLinha_data()
