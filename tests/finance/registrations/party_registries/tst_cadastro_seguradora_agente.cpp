@@ -641,6 +641,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 3), QStringLiteral("ADMINISTRADORA DE IMOVEIS"));
     }
 
+    // Only the stored value decides the IE option and box: a number shown before an
+    // exempt firm, or an exempt firm shown after another, leaves no open box.
+    void ieDoAgenteEmOutraOrdem()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, CNPJ, IE, "
+                           "SIT_REG) VALUES (71, 'ISENTA IMOVEIS', 24, 1, 1, 'J', '44.556.677/0001-86', 'ISENTO', 'E'), "
+                           "(72, 'NUMERADA IMOVEIS', 24, 1, 3, 'J', '44.556.677/0001-86', '110042490114', 'E'), "
+                           "(73, 'OUTRA ISENTA', 24, 1, 1, 'J', '44.556.677/0001-86', 'ISENTO', 'E')"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        const QString consulta = dadosDe(Tipo::AgenteEmpresa).consulta;
+        mostrar(t.get(), consulta, QStringLiteral("NUMERADA"), QStringLiteral("72"));
+        QVERIFY(t->OPTIE->isChecked());
+        QVERIFY(t->TXTIE->isEnabledTo(t->FRACLIENTE));
+        for (const auto &[nome, crs] : {std::pair{QStringLiteral("ISENTA"), QStringLiteral("71")},
+                                        std::pair{QStringLiteral("OUTRA"), QStringLiteral("73")}}) {
+            mostrar(t.get(), consulta, nome, crs);
+            QVERIFY(t->OPTISENTO->isChecked());
+            QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+            QVERIFY2(!t->TXTIE->isEnabledTo(t->FRACLIENTE), qPrintable(crs));
+        }
+    }
+
     // The criteria of each screen, each equal to the whole value; "%" matches any run.
     void pesquisa_data()
     {
