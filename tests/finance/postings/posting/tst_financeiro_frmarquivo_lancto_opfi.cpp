@@ -860,6 +860,13 @@ private Q_SLOTS:
         QTest::newRow("value zero") << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("0,00")); })
                                     << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001
                                     << "" << "TXTvValor";
+        // The keys let no sign or letter in; a pasted one is no value above zero.
+        QTest::newRow("value pasted negative")
+            << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("-50,00")); })
+            << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001 << "" << "TXTvValor";
+        QTest::newRow("value pasted letters")
+            << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("CEM")); })
+            << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001 << "" << "TXTvValor";
         QTest::newRow("currency") << Quebra([](Tela &t) { t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1); })
                                   << obrigatorio(QStringLiteral("Moeda Original")) << t001 << "" << "CMBMOEDA_ORIGINAL";
         QTest::newRow("rate") << Quebra([](Tela &t) { t.LBLCFMO->clear(); })
