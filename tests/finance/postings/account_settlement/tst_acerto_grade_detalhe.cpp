@@ -142,6 +142,23 @@ private Q_SLOTS:
         QCOMPARE(celula(*t, 1, 28), titular);
     }
 
+    // A currency line in the 35-column layout: no number, kind, form or means; the
+    // operation, currency, issue date and internal account are written.
+    void linhaDeMoedaNoDetalhe()
+    {
+        auto t = abrir();
+        preencher(*t, QStringLiteral("RECEBER"), QStringLiteral("DINHEIRO"));
+        t->CMBOPERACAOFI->setEditText(QStringLiteral("MOEDA"));
+        t->CARREGAR_GRIDDADOS();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        for (int c : {0, 10, 11, 12})
+            QVERIFY2(celula(*t, 1, c).isEmpty(), qPrintable(QString::number(c)));
+        QCOMPARE(celula(*t, 1, 5), QStringLiteral("MOEDA"));
+        QCOMPARE(celula(*t, 1, 7), QStringLiteral("REAL"));
+        QCOMPARE(celula(*t, 1, 9), QStringLiteral("18/03/2024"));
+        QCOMPARE(celula(*t, 1, 13), QStringLiteral("CX1"));
+    }
+
     // The line's value as the amount paid shows it, with two decimals; none when it shows none.
     void valorDaLinha_data()
     {
