@@ -65,6 +65,7 @@ DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 8331;
 DELETE FROM compra WHERE nCPRA = 8331;
 DELETE FROM fin_despesa WHERE NR_DESPESA = 8331;
 DELETE FROM fin_despesa_arqldesp WHERE nLDesp = 8331;
+DELETE FROM fiscal_arqlf_relnota WHERE nRelNota = 8336;
 )"_s);
 }
 
@@ -861,6 +862,58 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG) VALUES (8334,
         QVERIFY(anexo);
         QCOMPARE(anexo->LBLIDpRNF->text(), u"8331"_s);
         delete anexo;
+        fechar(v);
+    }
+
+    // On the received view a second row replaces the whole pick; the cancel empties
+    // the three captions and hides the frame, the key stays until the next pick; a
+    // redraw of the document shows the frame hidden until a row is clicked again.
+    void selecaoRecebida()
+    {
+        executar(uR"(
+INSERT INTO fiscal_arqlf_relnota (nRelNota, NR_FISCAL, IDpRNF, ITEM, CODPROD, NCM, uCOM, qCom, vUnCom, vProd,
+  uTRIB, qTrib, vUnTrib, IDcstICMS, SIT_REG) VALUES
+  (8336, 8331, 8336, 2, 4, '84439933', 'CX', 1, 250.00, 250.00, 'CX', 1, 250.00, 1, 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Terceiro, 8331);
+        QVERIFY(v);
+        PainelItensPedido *itens = v->ITENS;
+        PainelItemSelecionado *sel = itens->FRAPRODUTOSEL;
+        GradePedido *g = itens->GRIDPEDIDO;
+        QCOMPARE(g->linhasDados(), 2);
+        QVERIFY(!sel->isVisibleTo(v));
+        v->TABGERAL->setCurrentIndex(3);
+        Q_EMIT g->cellClicked(1, 0);
+        QVERIFY(sel->isVisibleTo(v));
+        QCOMPARE(itens->LBLIDpRNF, u"8336"_s);
+        QCOMPARE(sel->LBLITEMSEL->text(), u"2"_s);
+        QCOMPARE(sel->LBLCODIGOSEL->text(), u"20020"_s);
+        QCOMPARE(sel->LBLNOMEPRODUTOSEL->text(), g->texto(2, ColunaPedido::NOME_DO_PRODUTO));
+        Q_EMIT g->cellClicked(0, 5);
+        QCOMPARE(itens->LBLIDpRNF, u"8332"_s);
+        QCOMPARE(sel->LBLITEMSEL->text(), u"1"_s);
+        QCOMPARE(sel->LBLCODIGOSEL->text(), g->texto(1, ColunaPedido::CODIGO));
+        QVERIFY(sel->LBLCODIGOSEL->text() != u"20020"_s);
+        QCOMPARE(sel->LBLNOMEPRODUTOSEL->text(), g->texto(1, ColunaPedido::NOME_DO_PRODUTO));
+
+        QTest::mouseClick(sel->BTANULARSEL, Qt::LeftButton);
+        QVERIFY(!sel->isVisibleTo(v));
+        QCOMPARE(sel->LBLITEMSEL->text(), QString());
+        QCOMPARE(sel->LBLCODIGOSEL->text(), QString());
+        QCOMPARE(sel->LBLNOMEPRODUTOSEL->text(), QString());
+        QCOMPARE(itens->LBLIDpRNF, u"8332"_s);
+
+        Q_EMIT g->cellClicked(1, 0);
+        QVERIFY(sel->isVisibleTo(v));
+        QCOMPARE(itens->LBLIDpRNF, u"8336"_s);
+        v->iniciar(chave(Emissor::Terceiro, 8331));
+        QVERIFY(!sel->isVisibleTo(v));
+        QCOMPARE(g->linhasDados(), 2);
+        v->TABGERAL->setCurrentIndex(3);
+        Q_EMIT g->cellClicked(0, 0);
+        QVERIFY(sel->isVisibleTo(v));
+        QCOMPARE(itens->LBLIDpRNF, u"8332"_s);
+        QCOMPARE(sel->LBLITEMSEL->text(), u"1"_s);
         fechar(v);
     }
 
