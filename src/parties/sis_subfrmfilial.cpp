@@ -183,8 +183,11 @@ void SIS_SUBFRMFILIAL::OPTMATRIZ_Click()
 void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click()
 {
     FRAFILIAL->setTitle(QStringLiteral("MATRIZ E SUAS FILIAIS"));
-    if (const auto nome = razaoSocialMatriz(LBLIDtRS, LBLCMZ))
-        CMBRAZAO->setEditText(*nome + QStringLiteral(" - MATRIZ E FILIAIS"));
+    // A head office whose name is not found shows none: a branch or head-office
+    // name picked before would go back as the name of the whole group.
+    const auto nome = razaoSocialMatriz(LBLIDtRS, LBLCMZ);
+    CMBRAZAO->setCurrentIndex(-1);
+    CMBRAZAO->setEditText(nome ? *nome + QStringLiteral(" - MATRIZ E FILIAIS") : QString());
     LBLCRS = LBLCMZ;
     CMBRAZAO->setEnabled(false);
     BtConfirma->show();

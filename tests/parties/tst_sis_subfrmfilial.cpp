@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -355,6 +356,46 @@ private Q_SLOTS:
         QVERIFY(t->LBLCRS.isEmpty());
         QVERIFY(!t->BtConfirma->isVisibleTo(t));
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        delete t;
+    }
+
+    // The head office's name not found under "MATRIZ E FILIAIS" (no longer a head
+    // office, or a type without a table): the box shows no other choice's name for it.
+    void matrizEFiliaisSemNome_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("filialAntes");
+        QTest::newRow("branch picked before") << QStringLiteral("1") << true;
+        QTest::newRow("head office alone before") << QStringLiteral("7") << false;
+    }
+    void matrizEFiliaisSemNome()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, filialAntes);
+        auto &banco = teste::BancoTeste::atual();
+        AbridorTeste a;
+        a.titulo = QStringLiteral("DETALHE DOC FISCAL");
+        a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, tipo);
+        SIS_SUBFRMFILIAL *t = abrir(a);
+        if (filialAntes) {
+            escolher(t->CMBRAZAO, QStringLiteral("FILIAL CAMPINAS"));
+            QCOMPARE(t->CMBRAZAO->currentText(), QStringLiteral("FILIAL CAMPINAS"));
+        } else {
+            t->OPTMATRIZ->click();
+            QCOMPARE(t->CMBRAZAO->currentText(), kDistribuidora + QStringLiteral(" - MATRIZ"));
+        }
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 9 WHERE CRS = 1001"));
+        auto volta = qScopeGuard([&] {
+            banco.executarScript(QStringLiteral("arventis"),
+                                 QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 3 WHERE CRS = 1001"));
+        });
+        t->OPTMATRIZFILIAL->click();
+        QCOMPARE(t->CMBRAZAO->currentText(), QString());
+        QCOMPARE(t->LBLCRS, QStringLiteral("1001"));
+        t->BtConfirma->click();
+        QCOMPARE(a.CRS, QStringLiteral("1001"));
+        QCOMPARE(a.RAZAOSOCIAL, QString());
         delete t;
     }
 
