@@ -452,14 +452,17 @@ void SIS_FRMCADASTRO_PSSERVICO::mostrarProprios(const partes::RazaoLida &r)
     CMBCADASTRO->setPlaceholderText(CMBCADASTRO->currentIndex() < 0 ? r.CADASTRO : QString());
     TXTETIQUETA->setText(p->ETIQUETA.value_or(QString()));
     const QString letra = p->CLASSE.value_or(QString());
-    if (!p->CLASSE) {
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
-            w->hide();
-    } else if (letra == u"F" || letra == u"J" || letra == u"E") {
+    if (letra == u"F" || letra == u"J" || letra == u"E") {
         const QString classe = letra == u"F" ? kFisica : letra == u"J" ? kJuridica : kEstrangeiro;
         if (CMBCLASSE->findText(classe) < 0)
             CMBCLASSE->addItem(classe);
         CMBCLASSE->setCurrentIndex(CMBCLASSE->findText(classe));
+    } else {
+        // No class of the three: none is shown, so the provider shown before lends
+        // this one neither its class nor that class's boxes; a save asks for it.
+        CMBCLASSE->setCurrentIndex(-1);
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
+            w->hide();
     }
     CmbClasse_Click();
     if (!p->indIEDest) {

@@ -1161,6 +1161,44 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
     }
 
+    // A provider stored with no class, or with a letter that is none of the three,
+    // shown right after a natural person: it shows no class and no identity box of
+    // the one before, and a save asks for the class instead of storing that one's.
+    void classeForaDasTresDepoisDeOutra_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("null") << QStringLiteral("NULL") << QStringLiteral("NULL");
+        QTest::newRow("other letter") << QStringLiteral("'X'") << QStringLiteral("X");
+    }
+    void classeForaDasTresDepoisDeOutra()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, guardada);
+        inserirLinha(QStringLiteral("(81, 2, 26, 'PRESTADOR CLASSE A', 'CA', 'CA', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'F', NULL, '") + kCpf
+                     + QStringLiteral("', NULL, 'RG1', 2, '____-____', '____-____', NULL, NULL, NULL, 'E'), "
+                                      "(82, 2, 26, 'PRESTADOR CLASSE B', 'CB', 'CB', 9901, '1', ")
+                     + semComplemento_ + QStringLiteral(", ") + classe
+                     + QStringLiteral(", NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("CLASSE A"), QStringLiteral("81"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA FISICA"));
+        QVERIFY(!t->MSKCPF->isHidden());
+        t->BTCancel->click();
+        mostrar(t.get(), kManutencao, QStringLiteral("CLASSE B"), QStringLiteral("82"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QString());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->LBLMCPFCNPJ, t->LBLMRGIE, t->MSKCNPJ, t->TXTIE, t->MSKCPF,
+                                                           t->TXTRG})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(t->LBLCODIDIE, QString());
+        t->BtAlterar->click();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A CLASSE DO PSSERVICO !")});
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CLASSE, 'NULL') FROM SIS_RS_PSSERVICO WHERE CRS = 82")), guardada);
+    }
+
     // A provider stored under a register kind the list does not offer still
     // shows that kind's name; the next record shown takes its own.
     void cadastroForaDaLista()
