@@ -181,7 +181,7 @@ db::Consulta consultaGradeMovimento(qint32 nLOG)
             // The buyer is a client or a supplier.
             + db::expressaoNomeDaParte(QStringLiteral("F.IDtRS"), QStringLiteral("F.CRS"), {1, 4})
             + QStringLiteral(" AS RAZAO_SOCIAL, "
-                             "K.NR_DF, K.DT_DF, A2.PEDIDO_CLIENTE, F.NR_FISCAL, A2.RMX, Z.STATUS "
+                             "K.NR_DF, K.DT_DF, A2.PEDIDO_CLIENTE, C.NR_FISCAL, A2.RMX, Z.STATUS "
                              "FROM RELATORIO_AQVDAMOVE AS A "
                              "LEFT JOIN SIS_PRODUTO AS A1 ON A1.CODPROD = A.CODPROD "
                              "LEFT JOIN VENDA AS A2 ON A2.NR_VDA = A.nVDA "

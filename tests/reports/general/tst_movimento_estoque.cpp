@@ -120,6 +120,19 @@ private Q_SLOTS:
                                      u"7 86610 2 CTRLQ"_s}));
     }
 
+    // A sale whose goods issue names an outgoing document with no fiscal record row
+    // still shows that document's number under "PRENOTA"; customer and NF-e stay empty.
+    void prenotaSemRegistroFiscal()
+    {
+        executar(u"UPDATE fiscal_arqlf SET NR_FISCAL = -8690 WHERE NR_FISCAL = 8690"_s);
+        const ReconstrucaoEstoque r = m::reconstruir(kSessao, 4521);
+        const std::vector<QStringList> g = grade(kSessao);
+        executar(u"UPDATE fiscal_arqlf SET NR_FISCAL = 8690 WHERE NR_FISCAL = -8690"_s);
+        QCOMPARE(r.linhas, 7);
+        QCOMPARE(g.at(0).mid(6), (QStringList{u"VDA"_s, u"8690"_s, QString(), QString(), QString(), u"PC-2024-118"_s,
+                                              u"8690"_s, u"8690"_s, u"PROCESSO ENCERRADO"_s}));
+    }
+
     // Book rows of the test document (its product on two items, its receipt with two
     // supplier orders and two purchases) and the work rows they give.
     void linhasDoLivro_data()
