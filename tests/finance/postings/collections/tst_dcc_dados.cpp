@@ -432,6 +432,29 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 911"_s), u"733"_s);
     }
 
+    // The older layout: deposits beyond the invoice's value leave a negative open
+    // amount, not one held at zero; a title listed twice takes its deposits on each row.
+    void leiauteAntigoAbertoNegativo()
+    {
+        rodar(u"INSERT INTO FIN_CTACC (NR_FATURA, NR_DUPLICATA, vDEPO, vSAQUE, SIT_REG) VALUES "
+              "(903, NULL, 30.00, NULL, 'E'), (903, NULL, 25.50, NULL, 'E');"_s);
+        const QString um = tituloAntigo(true, {{u"NR_FATURA"_s, u"903"_s}, {u"vFATURA"_s, u"50.00"_s},
+                                               {u"vFATURAMO"_s, u"50.00"_s}});
+        db::Resultado r;
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            r = c.consultar(um + u" UNION ALL "_s + um);
+        }
+        const dcc::LinhasAntigas a = dcc::linhasAntigas(r, u"RECEITA"_s, u"REAL"_s, QString());
+        QCOMPARE(a.linhas.size(), size_t(2));
+        for (const QStringList &c : a.linhas) {
+            QCOMPARE(c.at(13), u"50,00"_s);
+            QCOMPARE(c.at(70), u"55,50"_s);
+            QCOMPARE(c.at(71), u"-5,50"_s);
+        }
+        QCOMPARE(a.pago.formatar(), u"111,00"_s);
+    }
+
     // The older layout: the wide columns of each side and the paid amounts from one grouped read.
     void leiauteAntigo_data()
     {
