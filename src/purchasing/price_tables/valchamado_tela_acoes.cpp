@@ -37,7 +37,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::GRIDRAZAO_Click(const partes::ParteEncon
     LBLCRS = QString::number(parte.CRS);
     MOSTRAR_RAZAO();
     BTCANCELAR->show();
-    BTCARREGARRAZAO->show();
+    // A client gone since the list is no client to go on with.
+    BTCARREGARRAZAO->setVisible(!LBLCRS.isEmpty());
     LBLAJUDA->setText(QStringLiteral(
         "VERIFIQUE SE OS DADOS DO CLIENTE ESTAO CORRETOS , EM SEGUIDA TECLE SELECIONAR RAZAO PARA INICIAR O "
         "PROCESSO,SE DESEJAR SELECIONAR OUTRO CLIENTE ,TELE Limpar Seleção OU CANCELAR PARA CANCELAR O PROCESSO OU "
@@ -52,9 +53,10 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::MOSTRAR_RAZAO()
         const std::optional<ParteExibida> p = crs ? lerParteExibida(1, static_cast<qint32>(*crs)) : std::nullopt;
         if (!p) {
             ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-            // A client gone since the search listed it: nothing of the client
-            // shown before stays under its code.
+            // A client gone since the search listed it: no client chosen, and
+            // nothing of the client shown before stays.
             EXIBICAO->limpar();
+            LBLCRS.clear();
             LBLIDcRS.clear();
             LBLCMZ.clear();
         } else {

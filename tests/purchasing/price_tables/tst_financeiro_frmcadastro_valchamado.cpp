@@ -299,11 +299,15 @@ private Q_SLOTS:
         servicos().limpar();
         teste::clicarLinha(t->GRIDRAZAO, 1);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
-        QCOMPARE(t->LBLCRS, u"9690"_s);
+        // No client chosen: nothing to go on with under the gone code.
+        QCOMPARE(t->LBLCRS, QString());
         for (QLabel *l : {t->EXIBICAO->LBLTIPORAZAO, t->LBLRAZAOSOCIAL, t->EXIBICAO->LBLCNPJCPF, t->EXIBICAO->LBLIERG,
                           t->EXIBICAO->LBLUFDESTINO})
             QCOMPARE(l->text(), QString());
         QCOMPARE(t->LBLCMZ, QString());
+        QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
     }
 
     // A client given up by a click on its name narrows no contract list: a contract
