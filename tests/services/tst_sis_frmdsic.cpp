@@ -535,6 +535,29 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
+    // A form renamed by another workstation since the list was filled has no
+    // number: it is not left shown over a search that no form narrows.
+    void formularioRenomeadoNaoFicaEscolhido()
+    {
+        auto &b = teste::BancoTeste::atual();
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        QVERIFY(t->CMBFORMULARIO->findText(u"SIS_FRMRCFI_LOG"_s) >= 0);
+        b.executarScript(u"arventis_doc"_s, u"UPDATE ARVENTIS18_FORMULARIO SET FORMULARIO = 'SIS_FRMRCFI_LOG2' "
+                                            "WHERE FORMULARIO = 'SIS_FRMRCFI_LOG'"_s);
+        auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE ARVENTIS18_FORMULARIO SET FORMULARIO = 'SIS_FRMRCFI_LOG' "
+                                                "WHERE FORMULARIO = 'SIS_FRMRCFI_LOG2'"_s);
+        });
+        svc().mensagens.limpar();
+        escolher(t->CMBFORMULARIO, u"SIS_FRMRCFI_LOG"_s);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+        QCOMPARE(t->CMBFORMULARIO->currentText(), QString());
+        QCOMPARE(t->LBLCODCFS->text(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     void celulasDoResumo()
     {
         auto *t = abrir();

@@ -665,7 +665,14 @@ void SIS_FRMDSIC::CMBFORMULARIO_Click()
     const QString formulario = CMBFORMULARIO->currentText();
     if (formulario.isEmpty())
         return;
-    LBLCODCFS->setText(db::OBTER_CFS_FORMULARIO(formulario).value_or(QString()));
+    const QString cfs = db::OBTER_CFS_FORMULARIO(formulario).value_or(QString());
+    LBLCODCFS->setText(cfs);
+    // A form renamed elsewhere since the list has no number: left shown, it would
+    // stand over a search no form narrows.
+    if (cfs.isEmpty()) {
+        CMBFORMULARIO->setCurrentIndex(-1);
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+    }
     ATUALIZAR_PESQUISA();
 }
 
