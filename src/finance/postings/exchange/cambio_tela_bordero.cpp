@@ -413,6 +413,9 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text())
                                    + dinheiroDe(semNegativo(TXTvAdValorFATURA->text()))
                                    + dinheiroDe(LBLvTARIFAFATURA->text()) + dinheiroDe(LBLvIMPOSTOSFATURA->text());
+    // The rates the title's amounts were worked out at, not any typed since.
+    const TaxasDoPreco taxas = taxasDoPreco_.value_or(
+        TaxasDoPreco{TXTTxJr->text(), TXTTxServ->text(), TXTpIOF->text(), TXTpISS->text()});
     // Both rows carry one stamp, from one reading of the session's clock.
     const db::DataHoraBanco agora = db::dataHoraBanco();
     const cambio::Colunas cabecalho{
@@ -459,19 +462,19 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("Dias_Dep"), inteiro(LBLDIAS->text())},
         {QStringLiteral("dias_Pagto"), inteiro(LBLDiasPagto->text())},
         {QStringLiteral("dias_Comp"), inteiro(LBLDiasComp->text())},
-        {QStringLiteral("TxJr"), decimal(semNegativo(TXTTxJr->text()))},
+        {QStringLiteral("TxJr"), decimal(semNegativo(taxas.juros))},
         {QStringLiteral("JrOper"), decimal(LBLjrOper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
         {QStringLiteral("vCOMPRA"), decimal(semNegativo(TXTvCompraFatura->text()))},
         {QStringLiteral("vADValor"), decimal(semNegativo(TXTvAdValorFATURA->text()))},
-        {QStringLiteral("TxServ"), decimal(semNegativo(TXTTxServ->text()))},
+        {QStringLiteral("TxServ"), decimal(semNegativo(taxas.servico))},
         {QStringLiteral("vDespServ"), decimal(semNegativo(TXTvDespServFatura->text()))},
         {QStringLiteral("vOutros"), decimal(semNegativo(TXTvOutrasDespesaFatura->text()))},
         {QStringLiteral("vTARIFA"), decimal(LBLvTARIFAFATURA->text())},
         {QStringLiteral("vIOF"), decimal(LBLvIOFFatura->text())},
-        {QStringLiteral("pIOF"), decimal(semNegativo(TXTpIOF->text()))},
+        {QStringLiteral("pIOF"), decimal(semNegativo(taxas.iof))},
         {QStringLiteral("vISS"), decimal(LBLvISSFATURA->text())},
-        {QStringLiteral("pISS"), decimal(semNegativo(TXTpISS->text()))},
+        {QStringLiteral("pISS"), decimal(semNegativo(taxas.iss))},
         {QStringLiteral("vImpostos"), decimal(LBLvIMPOSTOSFATURA->text())},
         {QStringLiteral("vFaturizacao"), decimal(LBLvFATURIZACAOFATURA->text())},
         {QStringLiteral("vAcerto"), decimal(LBLvAcerto->text())},

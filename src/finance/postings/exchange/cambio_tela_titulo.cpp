@@ -272,6 +272,7 @@ cambio::EntradaTitulo FINANCEIRO_FRMCAMBIO::entradaTitulo() const
 
 void FINANCEIRO_FRMCAMBIO::mostrarTitulo(const cambio::ValoresTitulo &v, bool porTaxa)
 {
+    taxasDoPreco_ = TaxasDoPreco{TXTTxJr->text(), TXTTxServ->text(), TXTpIOF->text(), TXTpISS->text()};
     if (!lido(TXTvFaceFatura).isEmpty())
         LBLvFace->setText(TXTvFaceFatura->text());
     if (porTaxa) {

@@ -420,6 +420,12 @@ private:
     std::vector<std::optional<qint64>> notasDaPesquisa_;
     std::vector<std::optional<qint64>> notasDoBordero_;
     std::optional<qint64> notaDoTitulo_;
+    // The rate boxes as the title's amounts were last worked out at them: a rate
+    // typed since takes effect at the next pricing, so the title is staged with these.
+    struct TaxasDoPreco {
+        QString juros, servico, iof, iss;
+    };
+    std::optional<TaxasDoPreco> taxasDoPreco_;
     // The bordero's titles past the list's limit, as the list would show them: the
     // operation document lists every title beside the whole bordero's totals.
     std::vector<QStringList> borderoAlemDaLista_;

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -451,6 +452,61 @@ private Q_SLOTS:
         t->BTADICIONAR->click();
         QCOMPARE(lista(u"SELECT TxJr_Oper FROM zxtemp_cambio"_s), guardada);
         rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+    }
+
+    // Rates changed after a title was priced change nothing on screen and take effect
+    // at the next pricing: the title is staged with the rates its amounts were worked
+    // at, never the new rates beside the old amounts.
+    void taxasDoPrecoNoBordero()
+    {
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+        const auto limpar = qScopeGuard([] { rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s); });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpIOF->setText(u"0,38"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        const auto precificar = [t](int linha) {
+            teste::clicarLinha(t->GRIDDADOS, linha);
+            t->MSKDTDEPOSITO->setText(u"18/09/2020"_s);
+            t->CALCULAR_DIAS();
+            t->MOSTRAR_VALOR_TITULO();
+        };
+        const auto valores = [t] {
+            return QStringList{t->LBLjrOper->text(), t->LBLvJurosFatura->text(), t->TXTvCompraFatura->text(),
+                               t->TXTvAdValorFATURA->text(), t->LBLvIOFFatura->text(), t->LBLvISSFATURA->text()};
+        };
+        precificar(1);
+        QCOMPARE(t->TXTvFaceFatura->text(), u"1.000,00"_s);
+        const QStringList aTres{u"1,70000000"_s, u"17,00"_s, u"983,00"_s, u"10,00"_s, u"3,80"_s, u"20,00"_s};
+        QCOMPARE(valores(), aTres);
+        const std::pair<QLineEdit *, QString> novas[] = {
+            {t->TXTTxJr, u"5"_s}, {t->TXTTxServ, u"2"_s}, {t->TXTpIOF, u"1"_s}, {t->TXTpISS, u"3"_s}};
+        for (const auto &[caixa, taxa] : novas) {
+            caixa->setText(taxa);
+            QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(caixa, &saida);
+        }
+        QCOMPARE(valores(), aTres);
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        const QString sql = u"SELECT TxJr, JrOper, vJUROS, vCOMPRA, TxServ, vADValor, pIOF, vIOF, pISS, vISS "
+                            "FROM zxtemp_cambio_bordero WHERE nTroca = ? ORDER BY nBordero"_s;
+        QCOMPARE(lista(sql, {t->LBLnTroca.toLongLong()}),
+                 u"3.00000000|1.70000000|17.00|983.00|1.0000|10.00|0.3800|3.80|2.00000000|20.00"_s);
+        // The next title is priced at the new rates and staged with them.
+        precificar(2);
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u" / ")));
+        QCOMPARE(lista(u"SELECT ROUND(vFACE * TxJr * 17 / 30 / 100, 2) = vJUROS, ROUND(vFACE * TxServ / 100, 2) = vADValor, "
+                       "ROUND(vFACE * pIOF / 100, 2) = vIOF, ROUND(vFACE * pISS / 100, 2) = vISS, TxJr, TxServ, pIOF, pISS "
+                       "FROM zxtemp_cambio_bordero WHERE nTroca = ? ORDER BY nBordero DESC LIMIT 1"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"1|1|1|1|5.00000000|2.0000|1.0000|3.00000000"_s);
     }
 
     // A failure of the bordero's writers and lists is logged under their own tags.

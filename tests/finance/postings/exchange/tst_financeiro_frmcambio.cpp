@@ -1873,8 +1873,9 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), 7);
     }
 
-    // A rate or fee pasted with a minus after the title was priced is stored as no
-    // value, as the pricing counted it, never as a negative charge.
+    // A rate or fee pasted with a minus is never stored as a negative charge: a fee
+    // as no value; a rate pasted after the title was priced takes effect at the next
+    // pricing, the title keeping the rate its amounts were worked at.
     void negativoColadoNaoGravado()
     {
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
@@ -1892,7 +1893,17 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT COALESCE(pISS, 'nulo'), COALESCE(pIOF, 'nulo'), COALESCE(vDespServ, 'nulo'), "
                        "COALESCE(vOutros, 'nulo') FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
                        {t->LBLnTroca.toLongLong()}),
-                 u"nulo|nulo|nulo|nulo"_s);
+                 u"nulo|0.3800|nulo|nulo"_s);
+        // Pasted before the next title is priced, a negative rate counts as none there
+        // and is stored as none beside the amounts it gave.
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(lista(u"SELECT COALESCE(pISS, 'nulo'), COALESCE(pIOF, 'nulo'), vISS, vIOF FROM zxtemp_cambio_bordero "
+                       "WHERE nTroca = ? ORDER BY nBordero DESC LIMIT 1"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"nulo|nulo|0.00|0.00"_s);
     }
 
     // Two titles staged from the screen, the revenue handed back, the closing.
