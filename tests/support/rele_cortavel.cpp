@@ -24,6 +24,7 @@ namespace arv::teste {
 
 namespace {
 
+constexpr unsigned char kSaida = 0x01;     // COM_QUIT
 constexpr unsigned char kConsulta = 0x03;  // COM_QUERY
 constexpr unsigned char kPreparo = 0x16;   // COM_STMT_PREPARE
 constexpr unsigned char kExecucao = 0x17;  // COM_STMT_EXECUTE
@@ -106,7 +107,9 @@ struct ReleCortavel::Estado {
                 break;
             QByteArray pacote = p.doCliente.left(4 + tamanho);
             p.doCliente.remove(0, 4 + tamanho);
-            const bool comando = b[3] == 0 && tamanho > 0;
+            // A link's good-bye is no command of a save: a link closing late would
+            // otherwise be numbered among the next arming's commands.
+            const bool comando = b[3] == 0 && tamanho > 0 && b[4] != kSaida;
             {
                 // A stopped server takes what is sent and runs none of it.
                 std::lock_guard trava(mutex);

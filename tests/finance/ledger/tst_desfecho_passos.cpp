@@ -234,8 +234,7 @@ private Q_SLOTS:
         qInfo("%d commands cut in turn: %d told done, %d not saved, %d unknown", cortadas, feitas, naoFeitas,
               desconhecidas);
         QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(u'\n')));
-        // Every command of the save was cut once (the good-byes of its links as
-        // they close, which the relay may count after the next arming, aside).
+        // Every command of the save was cut once.
         QVERIFY2(cortadas >= comandos - 3,
                  qPrintable(QStringLiteral("%1 cuts of %2 commands").arg(cortadas).arg(comandos)));
     }
