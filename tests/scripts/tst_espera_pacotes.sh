@@ -11,13 +11,14 @@ trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 falhas=0
 falha() { echo "FAIL: $caso: $*"; falhas=$((falhas + 1)); }
 
-# The stand-in dpkg: "--audit" reports a package while the file "pendente" is there;
+# The stand-in dpkg: "--audit" reports a package while the file "pendente" is there
+# (taking a second while "lenta" is there, as on a loaded machine);
 # "--configure -a" is recorded and configures it.
 mkdir "$tmp/bin"
 cat > "$tmp/bin/dpkg" <<SH
 #!/bin/sh
 case "\$1" in
-  --audit) [ -e "$tmp/pendente" ] && echo "The following packages are only half configured: demo" ;;
+  --audit) [ -e "$tmp/lenta" ] && sleep 1; [ -e "$tmp/pendente" ] && echo "The following packages are only half configured: demo" ;;
   --configure) echo configure >> "$tmp/chamadas"; rm -f "$tmp/pendente" ;;
 esac
 exit 0
@@ -82,8 +83,9 @@ wait "$instalacao"
 [ $rc = 0 ] || falha "exit $rc: $(cat "$tmp/saida")"
 [ "$(chamadas)" = 1 ] || falha "dpkg --configure ran $(chamadas) times, not once after the install"
 
-caso="an install that outlasts the wait"
-touch "$tmp/pendente"; segurar "$tmp/lock-frontend" 30; LOCK_WAIT=2; inicio=$SECONDS; rodar
+caso="an install that outlasts the wait, the audit itself slow"
+touch "$tmp/pendente" "$tmp/lenta"; segurar "$tmp/lock-frontend" 30; LOCK_WAIT=2; inicio=$SECONDS; rodar
+rm -f "$tmp/lenta"
 [ $rc = 1 ] || falha "exit $rc, not 1"
 [ "$(chamadas)" = 0 ] || falha "dpkg --configure ran while the install ran"
 grep -q "error: $tmp/lock-frontend is still held after 2 s, by process $instalacao: apt-get" "$tmp/saida" \
