@@ -106,7 +106,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE()
     return std::nullopt;
 }
 
-lancamentos::Lancamento FINANCEIRO_FRMSOCIO_DESPESAS::lancamento() const
+lancamentos::Lancamento FINANCEIRO_FRMSOCIO_DESPESAS::lancamento(bool parcelasDoXml) const
 {
     const cadastros::EscolhaOperacao &e = seletor->escolha();
     lancamentos::Lancamento l;
@@ -139,8 +139,8 @@ lancamentos::Lancamento FINANCEIRO_FRMSOCIO_DESPESAS::lancamento() const
     l.vencimento = texto::lerDataBrasil(MSKDT_VCTO->text()).value_or(QDate());
     l.valorNaTaxa = true;
     l.VNRXML = codigoDe(LBLVNRXML);
-    l.parcelasDoXml = rotaXml();
-    l.tituloUnico = !rotaXml();
+    l.parcelasDoXml = parcelasDoXml;
+    l.tituloUnico = !parcelasDoXml;
     return l;
 }
 
@@ -295,7 +295,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::BtSalvar_Click()
 {
     if (!consistir())
         return;
-    if (!gravar(lancamento()))
+    // A plain save writes one bill for the whole value, under the XML opener too:
+    // only "Concluir" follows the XML's instalments.
+    if (!gravar(lancamento(false)))
         return;
     const QString passo = CMBSEL->currentText();
     if (passo == u"COMPRA") {
@@ -328,7 +330,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::BtConcluir_Click()
         concluirComissao();
         return;
     }
-    if (!gravar(lancamento()))
+    if (!gravar(lancamento(true)))
         return;
     if (abertura_.receptor) {
         abertura_.receptor->CARREGAR_GRIDDUPLICATA();

@@ -230,8 +230,9 @@ public:
 
     enum Aba { RazaoSocial, Despesa, Pagamento };
 
-    // The expense as the engine takes it, from the screen's fields.
-    lancamentos::Lancamento lancamento() const;
+    // The expense as the engine takes it, from the screen's fields: its bills one per
+    // instalment of the XML, or one for the whole value.
+    lancamentos::Lancamento lancamento(bool parcelasDoXml) const;
 
 protected:
     void LIMPAR_CAMPOS() override;

@@ -1146,6 +1146,33 @@ private Q_SLOTS:
                                                   u"DELETE FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7004;"_s);
     }
 
+    // "Salvar" under the XML opener is the plain save: the expense and one bill for
+    // its whole value at the rate, nothing of the XML's instalments, and the screen
+    // starts over; only "Concluir" follows the instalments and hands back.
+    void salvarNaRotaXml()
+    {
+        Abridor abridor;
+        AberturaDespesaSocio a;
+        a.titulo = u"XML"_s;
+        a.processo = u"XML"_s;
+        a.VNRXML = kXml;
+        a.receptor = &abridor;
+        auto t = abrir(a);
+        ateInclusao(*t);
+        escolher(t->CMBMOEDA_ORIGINAL, u"DOLAR TESTE"_s);
+        QTest::keyClicks(t->TXTvDESPESA, u"600,30"_s);
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', COUNT(*), MAX(vDESPESA), MAX(SPS)) FROM FIN_DESPESA"_s),
+                 u"1|3259.63|730"_s);
+        QCOMPARE(duplicatas(), QStringList{u"001/001|3259.63|5.4300|2025-01-31|730"_s});
+        QCOMPARE(abridor.chamadas, QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // An XML with instalments not yet posted: the click checks, and no "Concluir".
     void xmlNaoLancado()
     {
