@@ -221,6 +221,46 @@ private Q_SLOTS:
         QCOMPARE(abridor.recebido->cAdmC, QStringLiteral("1"));
     }
 
+    // The opener starts the screen again for another payment: nothing of the account
+    // chosen for the first stays, and the kind and amount are the new payment's.
+    void novoInicioPeloAbridor()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, CONTA_CARTAO, cAdmC, SIT_REG) "
+                             "VALUES (33, 'LOJA NORTE', 1, 'E')"));
+        AbridorTeste abridor;
+        QPointer<FINANCEIRO_SUBFRMCARTAO> t = abrir(abridor);
+        escolher(t->CMBCONTA_CARTAO, QStringLiteral("LOJA NORTE"));
+        QCOMPARE(t->LBLADMINISTRADORA->text(), QStringLiteral("CREDIPAG"));
+        abridor.opfi = QStringLiteral("5");
+        abridor.valor = texto::Dinheiro::deCentavos(8000);
+        t->INICIAR_TELA();
+        QCOMPARE(t->FRAOPCAO->title(), QStringLiteral("CARTÃO DE DEBITO"));
+        QVERIFY(!t->FRACARTAO_DEBITO->isHidden());
+        QVERIFY(t->FRACARTAO_CREDITO->isHidden());
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("80,00"));
+        QCOMPARE(t->CMBCONTA_CARTAO->count(), 2);
+        QCOMPARE(t->LBLADMINISTRADORA->text(), QString());
+        QCOMPARE(t->LBLNR_RCCD, QString());
+        QCOMPARE(t->LBLcAdmC, QString());
+        t->botaoBandeira(QStringLiteral("BTVISAELETROM"))->click();
+        QCOMPARE(mensagens().textos(), QStringList{QStringLiteral("Por favor informe a Administradora do Cartao")});
+        QVERIFY(!abridor.recebido);
+        mensagens().limpar();
+        // The new payment's value bounds the amount.
+        escolher(t->CMBCONTA_CARTAO, QStringLiteral("LOJA CENTRO"));
+        t->OPTPARCIAL->click();
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        t->botaoBandeira(QStringLiteral("BTVISAELETROM"))->click();
+        QCOMPARE(mensagens().textos(), QStringList{QStringLiteral("O VALOR INFORMADO E MAIOR QUE O VALOR A PAGAR !")});
+        QVERIFY(!abridor.recebido);
+        t->TXTVALOR->setText(QStringLiteral("80,00"));
+        t->botaoBandeira(QStringLiteral("BTVISAELETROM"))->click();
+        QVERIFY(abridor.recebido);
+        QCOMPARE(abridor.recebido->NR_RCCD, QStringLiteral("31"));
+        QCOMPARE(abridor.recebido->cAdmC, QStringLiteral("2"));
+        QCOMPARE(abridor.recebido->valor, texto::Dinheiro::deCentavos(8000));
+    }
+
     // An account picked after it left the register (another workstation deleted it)
     // hands nothing of the account picked before it.
     void contaQueSaiuNaoLevaAAnterior()
