@@ -271,6 +271,16 @@ bool atualizarStatusCheque(qint32 idCheque, std::optional<qint32> sps)
     });
 }
 
+bool chequeLiquidado(qint32 idCheque)
+{
+    const db::Resultado r = db::lerEm(kArventis,
+                                      QStringLiteral("SELECT MAX(nBAIXA) AS nBAIXA FROM FIN_OPFI_CHQ_CTA_BAIXA "
+                                                     "WHERE SIT_REG = 'E' AND IDcheque = ?"),
+                                      {idCheque});
+    const db::Campo n = r.vazio() ? db::Campo() : r.primeira().campo(u"nBAIXA");
+    return n && *n != u"0";
+}
+
 namespace {
 
 // The payee of a settlement: the name of its party in the register of its type.

@@ -107,6 +107,9 @@ db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t
 // Sets a sheet's status (when given) and keeps it live; false when there is no such sheet.
 bool atualizarStatusCheque(qint32 idCheque, std::optional<qint32> sps);
 
+// Whether a live settlement holds the sheet now.
+bool chequeLiquidado(qint32 idCheque);
+
 // ---- The cheque list ----------------------------------------------------------------
 
 struct FiltroCheques {

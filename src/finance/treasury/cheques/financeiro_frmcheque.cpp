@@ -609,7 +609,9 @@ void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
 
 void FINANCEIRO_FRMCHEQUE::btcancelch_Click()
 {
-    const bool liquidado = LBLNR_BAIXA->text() != u"0";
+    // Asked of what is stored now: the sheet may have been settled, or its
+    // settlement undone, on another workstation since its detail was shown.
+    const bool liquidado = chequeEscolhido_ ? chequeLiquidado(*chequeEscolhido_) : LBLNR_BAIXA->text() != u"0";
     const bool sustar =
         !liquidado
         || ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE SUSTAR ESTE CHEQUE (CANCELAR CHEQUE ,JA COM EMISSÃO DE "

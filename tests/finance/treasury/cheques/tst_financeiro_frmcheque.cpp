@@ -600,9 +600,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("liquidado");
         QTest::addColumn<bool>("confirma");
         QTest::addColumn<QString>("status");
-        QTest::newRow("sem baixa") << false << true << "748";
-        QTest::newRow("com baixa, sim") << true << true << "748";
-        QTest::newRow("com baixa, nao") << true << false << "742";
+        // What another workstation does between the detail and the click: settle
+        // the sheet, or undo its settlement.
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("sem baixa") << false << true << "748" << QString();
+        QTest::newRow("com baixa, sim") << true << true << "748" << QString();
+        QTest::newRow("com baixa, nao") << true << false << "742" << QString();
+        QTest::newRow("baixada depois, nao") << false << false << "742" << "baixar";
+        QTest::newRow("baixada depois, sim") << false << true << "748" << "baixar";
+        QTest::newRow("baixa desfeita depois") << true << true << "748" << "desfazer";
     }
 
     void sustarCheque()
@@ -610,13 +616,17 @@ private Q_SLOTS:
         QFETCH(bool, liquidado);
         QFETCH(bool, confirma);
         QFETCH(QString, status);
+        QFETCH(QString, depois);
         auto t = abrir();
         registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
         const QString alvo = teste::valor(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001002'"));
-        if (liquidado)
+        const auto baixar = [&] {
             rodar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) VALUES (%1, 15, 'E');"
                                  "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (15, 3, 1, 'E')")
                       .arg(alvo));
+        };
+        if (liquidado)
+            baixar();
 
         pesquisar(*t, QStringLiteral("SUSTAR CHEQUE"), QStringLiteral("1002"));
         QCOMPARE(t->Gridcheque->linhasDados(), 1);
@@ -626,12 +636,19 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_BAIXA->text(), liquidado ? QStringLiteral("15") : QStringLiteral("0"));
         QCOMPARE(!t->FRACTACHEQUE_BAIXA->isHidden(), liquidado);
         QVERIFY(t->btcancelch->isVisible());
-        retratar(*t, QStringLiteral("cheque_sustar_") + QString::number(liquidado));
-        if (liquidado)
+        if (depois.isEmpty())
+            retratar(*t, QStringLiteral("cheque_sustar_") + QString::number(liquidado));
+        // The question goes by the settlement stored at the click.
+        if (depois == u"baixar")
+            baixar();
+        else if (depois == u"desfazer")
+            rodar(QStringLiteral("UPDATE FIN_OPFI_CHQ_CTA_BAIXA SET SIT_REG = 'X' WHERE IDcheque = %1").arg(alvo));
+        const bool perguntado = depois.isEmpty() ? liquidado : depois == u"baixar";
+        if (perguntado)
             servicos().mensagens.responder(confirma ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
         t->btcancelch->click();
         QCOMPARE(servicos().mensagens.textos(),
-                 liquidado ? QStringList{QStringLiteral("DESEJA REALMENTE SUSTAR ESTE CHEQUE (CANCELAR CHEQUE ,JA COM "
+                 perguntado ? QStringList{QStringLiteral("DESEJA REALMENTE SUSTAR ESTE CHEQUE (CANCELAR CHEQUE ,JA COM "
                                                         "EMISSÃO DE FATURA/DUPLICATA)  ?")}
                            : QStringList{});
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
