@@ -1525,6 +1525,49 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
     }
 
+    // Terms deleted on another workstation after the customer was shown: the order
+    // goes on as it began, its items laid out by the terms it was begun under (the
+    // order queries lay it out by those same terms whatever their state).
+    void termosApagadosDepoisDeMostrado()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLTFOP, u"1"_s);
+        executar(u"UPDATE SIS_RS_CLIENTE_FINANCEIRO_FATSERV SET SIT_REG = 'X' WHERE CRS = 901"_s);
+        auto repor = qScopeGuard(
+            [] { executar(u"UPDATE SIS_RS_CLIENTE_FINANCEIRO_FATSERV SET SIT_REG = 'E' WHERE CRS = 901"_s); });
+        servicos().limpar();
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QTest::keyClicks(t->TXTOCC, u"OC-TERMOS"_s);
+        deixar(t->TXTOCC);
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        const qint32 nr = *t->ordemSalva();
+        item(t, {u"PN-A"_s, u"3"_s, QString()});
+        // By product, as the terms shown said: a product and no family.
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', ITEM, IF(CODPROD IS NULL, 'N', 'P'), IFNULL(cFamProd, 'N'), QTDE, vOC, "
+                       "vVDA, vSERV) FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 u"1|P|N|3|150.00|50.00|100.00"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D JOIN fin_occ_arqpedido AS I ON "
+                       "I.IDpOCC = D.IDpOCC AND I.CODPROD = D.CODPROD WHERE D.NR_OCC = ? AND D.cFamProd IS NULL"_s,
+                       {nr}),
+                 u"3"_s);
+    }
+
     // A contract deleted elsewhere after the list was read is told and not chosen:
     // the list stays, no contract is shown, and no order can be saved under it.
     void contratoSumidoDaLista()
