@@ -499,6 +499,29 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // Without the purchase type in the type table the list comes back with no type
+    // chosen, and the type of the order shown before narrows it no more.
+    void semTipoCompraNaVoltaALista()
+    {
+        rodar(u"DELETE FROM FIN_OCF_IDTIPO WHERE IDtOCF = 1"_s);
+        auto repor = qScopeGuard(
+            [] { rodar(u"INSERT INTO FIN_OCF_IDTIPO (IDtOCF, TIPO_OCF, SIT_REG) VALUES (1, '1-COMPRA', 'E')"_s); });
+        abrirOrdem(u"9002"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLIDtOCF, u"2"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
+        QCOMPARE(t->CMBTIPO_OCF->currentText(), QString());
+        QCOMPARE(t->LBLIDtOCF, QString());
+        QStringList listadas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 1);
+        QVERIFY2(listadas.contains(u"9001"_s) && listadas.contains(u"9002"_s), qPrintable(listadas.join(u' ')));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+    }
+
     // Back at the list, the party choice is offered again: a supplier chosen before
     // leaves neither its frame nor its empty name in place of the lists.
     void parteDeNovoAposVoltarALista()

@@ -1117,6 +1117,29 @@ private Q_SLOTS:
         QVERIFY(t->TXTASSUNTOPRI->text().isEmpty());
     }
 
+    // Without the normal priority in its table a new message shows none chosen, and
+    // goes without one: not with the priority of the message read before it.
+    void semPrioridadeNormalNaoFicaALida()
+    {
+        rodar(u"UPDATE sis_correio_statusmsg SET SIT_REG = 'X' WHERE STATUS_MSG = '1-NORMAL'"_s);
+        auto repor = qScopeGuard(
+            [] { rodar(u"UPDATE sis_correio_statusmsg SET SIT_REG = 'E' WHERE STATUS_MSG = '1-NORMAL'"_s); });
+        mensagem(9072, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9072);
+        QCOMPARE(t->LBLsMSG->text(), u"2"_s);
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        QCOMPARE(t->CMBSTATUS_MSG->currentText(), QString());
+        QCOMPARE(t->LBLsMSG->text(), QString());
+        escolher(t->CMBDESTINATARIO, u"MARIA"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(t->ultimaMensagem() > 0, qPrintable(svc().mensagens.ultimoTexto()));
+        QCOMPARE(linha(u"SELECT IFNULL(sMSG, 'NULL') FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())),
+                 u"NULL"_s);
+    }
+
     void cliqueNoDestinatarioDesfazAEscolha()
     {
         Tela *t = anotar(QString());

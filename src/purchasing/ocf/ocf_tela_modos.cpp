@@ -172,6 +172,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
         PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
         PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
         PAINEL->CMBTIPORAZAO_Click();
+        // The type narrows by the preset alone: with no such type in the table none
+        // is shown chosen, and the type of an order shown since narrows nothing.
+        LBLIDtOCF.clear();
         CMBTIPO_OCF->setCurrentIndex(CMBTIPO_OCF->findText(QStringLiteral("1-COMPRA")));
         // The preset type is taken as the user's own choice, under its own trap.
         guardar(QStringLiteral("F237090"), QStringLiteral("CMBTIPO_OCF_Click"), [this] { CMBTIPO_OCF_Click(); });

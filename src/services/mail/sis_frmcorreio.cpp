@@ -378,7 +378,9 @@ void SIS_FRMCORREIO::CARREGAR_COMBO()
         TXTASSUNTO->clear();
         for (ui::CaixaMascara *m : {MSKTEL, MSKFAX, MSKCEL, MSKCEP})
             m->clear();
-        for (QLabel *l : {LBLIDcep, LBLUF, LBLcUS_Dest, LBLDESTINATARIO, LBLIDtREMT})
+        // The priority too: the preset below may find none to choose, and the one of
+        // a message read before must not go with this one.
+        for (QLabel *l : {LBLIDcep, LBLUF, LBLcUS_Dest, LBLDESTINATARIO, LBLIDtREMT, LBLsMSG})
             l->clear();
         FRARAZAOSOCIAL->limpar();
         preencherComCodigos(CMBDESTINATARIO, usuariosDoCorreio());
