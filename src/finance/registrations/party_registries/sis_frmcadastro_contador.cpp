@@ -9,6 +9,8 @@
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QGridLayout>
@@ -251,7 +253,9 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
         return f;
     if (auto f = consisteCpf())
         return f;
-    if (TXTCRC->text().isEmpty())
+    // Pasted text passes the key rule by: a CRC holding anything but digits is none.
+    const QString crc = TXTCRC->text();
+    if (crc.isEmpty() || !std::all_of(crc.cbegin(), crc.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
     if (auto f = consistirEndereco(
             QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"),

@@ -392,6 +392,10 @@ private Q_SLOTS:
         QTest::newRow("CNPJ") << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ";
         QTest::newRow("CPF") << "sem cpf" << "POR FAVOR INFORMAR O CPF";
         QTest::newRow("CRC") << "sem crc" << "POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL";
+        // Pasted text passes the key rule by: letters or blanks are no CRC number.
+        QTest::newRow("CRC pasted with letters") << "crc colado" << "POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL";
+        QTest::newRow("CRC pasted with a blank") << "crc com branco"
+                                                 << "POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL";
         QTest::newRow("CNPJ of a deleted office")
             << "repetido"
             << "ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 40-ANTIGO";
@@ -416,6 +420,10 @@ private Q_SLOTS:
             t->MSKCPF->setText(QStringLiteral("___.___.___-__"));
         if (caso == u"sem crc")
             t->TXTCRC->clear();
+        if (caso == u"crc colado")
+            t->TXTCRC->setText(QStringLiteral("12A45"));
+        if (caso == u"crc com branco")
+            t->TXTCRC->setText(QStringLiteral("12345 "));
         t->BtSalvar->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTABILIDADE")), QStringLiteral("1"));
