@@ -465,6 +465,27 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
     }
 
+    // The revenue shown is the document's live posting's, not that of a posting
+    // deleted before it was posted again.
+    void receitaDaPostagemViva()
+    {
+        const QString primeira =
+            teste::valor(u"SELECT MIN(NR_RECEITA) FROM fin_receita WHERE NR_FISCAL = 8180"_s);
+        QVERIFY(!primeira.isEmpty());
+        const QString situacao = teste::valor(u"SELECT SIT_REG FROM fin_receita WHERE NR_RECEITA = %1"_s.arg(primeira));
+        executar(u"UPDATE fin_receita SET SIT_REG = 'X' WHERE NR_RECEITA = %1;"
+                 "DELETE FROM fin_receita WHERE NR_RECEITA = 818002;"
+                 "INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, vRECEITA, SIT_REG) VALUES "
+                 "(818002, 8180, 321.45, 'E')"_s.arg(primeira));
+        const auto voltar = qScopeGuard([&] {
+            executar(u"DELETE FROM fin_receita WHERE NR_RECEITA = 818002;"
+                     "UPDATE fin_receita SET SIT_REG = '%1' WHERE NR_RECEITA = %2"_s.arg(situacao, primeira));
+        });
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLNR_DF"), u"008180"_s);
+        QCOMPARE(rotulo("LBLvReceita"), u"321,45"_s);
+    }
+
     void exibicaoPropria()
     {
         buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);

@@ -411,6 +411,49 @@ INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, SIT_REG
         fechar(v);
     }
 
+    // The revenue of an outgoing document is its live posting's, not that of a
+    // posting deleted before it was posted again; an incoming one shows none.
+    void receitaDaPostagemViva_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<int>("tpNf");
+        QTest::addColumn<QString>("postagens");
+        QTest::addColumn<QString>("receita");
+        QTest::addColumn<QString>("numero");
+        const QString refeita = u"(8337, 8330, 999.00, 'X'), (8338, 8330, 321.45, 'E')"_s;
+        QTest::newRow("own, posted again") << true << 1 << refeita << u"321,45"_s << u"8338"_s;
+        QTest::newRow("own, settled") << true << 1 << u"(8337, 8330, 150.00, 'F')"_s << u"150,00"_s << u"8337"_s;
+        QTest::newRow("own, only deleted") << true << 1 << u"(8337, 8330, 999.00, 'X')"_s << u"999,00"_s
+                                           << u"8337"_s;
+        QTest::newRow("own, incoming") << true << 0 << refeita << QString() << u"8338"_s;
+        QTest::newRow("received, posted again") << false << 1 << u"(8337, 8331, 999.00, 'X'), "
+                                                                 "(8338, 8331, 321.45, 'E')"_s
+                                                << u"321,45"_s << u"8338"_s;
+    }
+    void receitaDaPostagemViva()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(int, tpNf);
+        QFETCH(QString, postagens);
+        QFETCH(QString, receita);
+        QFETCH(QString, numero);
+        const int nrFiscal = proprio ? 8330 : 8331;
+        executar(u"DELETE FROM fin_receita WHERE NR_RECEITA IN (8337, 8338);"
+                 "INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, vRECEITA, SIT_REG) VALUES %1;"
+                 "UPDATE FISCAL_ARQLF SET tpNf = %2 WHERE NR_FISCAL = %3;"_s.arg(postagens)
+                     .arg(tpNf)
+                     .arg(nrFiscal));
+        const auto repor = qScopeGuard([] {
+            executar(u"DELETE FROM fin_receita WHERE NR_RECEITA IN (8337, 8338)"_s);
+            restaurar();
+        });
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, nrFiscal);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLvReceita"), receita);
+        QCOMPARE(l(v, u"LBLNR_RECEITA"), numero);
+        fechar(v);
+    }
+
     // A second display on the same screen leaves nothing of the first.
     void segundaExibicao()
     {

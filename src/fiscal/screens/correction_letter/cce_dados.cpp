@@ -75,7 +75,7 @@ QString sqlDocumento(Emissor e)
                          "LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest "
                          "LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp "
                          "LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis ")
-        + juntarPrimeiro(u"fin_receita", u"RR", u"NR_RECEITA", u"NR_FISCAL", u"A.NR_FISCAL")
+        + juntarPrimeiroVivo(u"fin_receita", u"RR", u"NR_RECEITA", u"NR_FISCAL", u"A.NR_FISCAL")
         + QStringLiteral("LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE "
                          "LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF "
                          "LEFT JOIN derec_rmx L ON L.RMX = A1.RMX "

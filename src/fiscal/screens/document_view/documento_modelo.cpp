@@ -94,7 +94,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
         + QStringLiteral("LEFT JOIN derec_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS "
                          "LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres "
                          "LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe ")
-        + juntarPrimeiro(u"fin_receita", u"T9", u"NR_RECEITA", u"NR_FISCAL", u"A.NR_FISCAL")
+        + juntarPrimeiroVivo(u"fin_receita", u"T9", u"NR_RECEITA", u"NR_FISCAL", u"A.NR_FISCAL")
         + QStringLiteral("LEFT JOIN fiscalztr_nfe_iddest T10 ON T10.idDest = A.idDest "
                          "LEFT JOIN derec_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB "
                          "LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE "

@@ -31,6 +31,17 @@ QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave,
         + QStringLiteral(") ");
 }
 
+QString juntarPrimeiroVivo(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
+                           QStringView ligacao)
+{
+    const QString interno = alias + QStringLiteral("_1");
+    return QStringLiteral("LEFT JOIN ") + tabela + u' ' + alias + QStringLiteral(" ON ") + alias + u'.' + chave
+        + QStringLiteral(" = (SELECT ") + interno + u'.' + chave + QStringLiteral(" FROM ") + tabela + u' ' + interno
+        + QStringLiteral(" WHERE ") + interno + u'.' + coluna + QStringLiteral(" = ") + ligacao
+        + QStringLiteral(" ORDER BY COALESCE(") + interno + QStringLiteral(".SIT_REG = 'X', 0), ") + interno + u'.'
+        + chave + QStringLiteral(" LIMIT 1) ");
+}
+
 QString chaveDoCabecalho(QStringView chave)
 {
     // A header that does not know its series is told by the model alone.

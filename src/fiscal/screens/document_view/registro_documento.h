@@ -40,6 +40,10 @@ RegistroDocumento lerRegistro(db::Conexao &c, const QString &sql, qint32 nrFisca
 // never a typed value. `soVivas` takes the first live row (SIT_REG "E") only.
 QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
                        QStringView ligacao, bool soVivas = false);
+// The same, its first row not deleted (SIT_REG other than "X") where there is
+// one: a row deleted and written again shows the new row's values.
+QString juntarPrimeiroVivo(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
+                           QStringView ligacao);
 
 // The company's own NF-e row of the header FISCAL_ARQLF A (alias B, its live
 // row) and that document's access key (alias B2). The own NF-e, NFC-e and CT-e
