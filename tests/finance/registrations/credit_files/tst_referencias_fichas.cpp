@@ -744,6 +744,45 @@ private Q_SLOTS:
         QVERIFY(p->chave != dois);
     }
 
+    // A partner reference opened shows its own stored texts: the finding shown does
+    // not stand for the details, and a second one without partner or details keeps
+    // nothing of the first.
+    void parceiroAbertoDepoisDeOutro()
+    {
+        BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO SIS_RS_CLIENTE_FICHACADE_PARCEIRO (CRS, IDtREF, cPARCER, INFO_OBTIDA, REFERENCIA_OBTIDA, "
+            "SIT_REG) VALUES (9100, 4, 9400, 'NADA CONSTA-SEM RESTRIÇOES', 'BOM PAGADOR', 'E'), "
+            "(9100, 4, NULL, 'CLIENTE COM RESTRIÇOES', NULL, 'E')"_s);
+        const Caso caso{Ficha::Cliente, LadoReferencia::Dono, u"4-PARCEIROS"_s};
+        auto t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        QCOMPARE(p->grade->linhasDados(), 2);
+        auto *parceiro = t->findChild<QComboBox *>(u"CMBPARCEIROS"_s);
+        auto *info = t->findChild<QComboBox *>(u"CMBINFOPARCEIRO"_s);
+        auto *detalhes = t->findChild<QPlainTextEdit *>(u"TXTREFERENCIA_PARCEIRO"_s);
+        QVERIFY(parceiro && info && detalhes);
+        const auto linhaDe = [&p](const QString &achado) {
+            for (int r = 1; r <= p->grade->linhasDados(); ++r)
+                if (p->grade->texto(r, 2) == achado)
+                    return r;
+            return -1;
+        };
+        teste::clicarLinha(p->grade, linhaDe(u"NADA CONSTA-SEM RESTRIÇOES"_s));
+        QCOMPARE(parceiro->currentText(), u"PARCEIRO TESTE"_s);
+        QCOMPARE(p->codigo, u"9400"_s);
+        QCOMPARE(info->currentText(), u"NADA CONSTA-SEM RESTRIÇOES"_s);
+        QCOMPARE(detalhes->toPlainText(), u"BOM PAGADOR"_s);
+        p->fechar->click();
+        teste::clicarLinha(p->grade, linhaDe(u"CLIENTE COM RESTRIÇOES"_s));
+        QCOMPARE(parceiro->currentText(), QString());
+        QCOMPARE(p->codigo, QString());
+        QCOMPARE(info->currentText(), u"CLIENTE COM RESTRIÇOES"_s);
+        QCOMPARE(detalhes->toPlainText(), QString());
+        QVERIFY(!t->BtAlterar->isHidden());
+    }
+
     // The consultation shows every list of the client; a reference opens read-only.
     void consulta()
     {

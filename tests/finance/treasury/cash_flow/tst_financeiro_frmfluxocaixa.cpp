@@ -591,6 +591,30 @@ private Q_SLOTS:
         QVERIFY(!t->FRAFLUXO_DIARIO->isHidden());
     }
 
+    // An invoice with the desk worth nothing, or with no value or name kept, is
+    // listed with its date and the empty cells; the consult run again clears the
+    // earlier one's rows.
+    void consultaSemValorNemNome()
+    {
+        teste::fluxo::rodar(QStringLiteral(
+            "INSERT INTO FIN_RECEITA_FATURA (DT_VCTO, vFATURA, SIT_TITULO, RAZAO_SOCIAL, SIT_REG) VALUES "
+            "('2024-04-10', 0.00, 'P', 'CLIENTE ZERADO', 'E'), ('2024-04-20', NULL, 'P', NULL, 'E')"));
+        const auto voltar = qScopeGuard([] {
+            teste::fluxo::rodar(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE DT_VCTO IN ('2024-04-10', "
+                                               "'2024-04-20') AND SIT_TITULO = 'P' AND OPERACAO_FINANCEIRA IS NULL "
+                                               "AND (vFATURA = 0 OR vFATURA IS NULL)"));
+        });
+        auto t = abrirNoPasso(QStringLiteral("FLUXO GERAL"));
+        t->BTPESQUISAR()->click();
+        t->BTCREDITOFATURA->click();
+        QCOMPARE(t->GRIDCONSULTA->linhasDados(), 6);
+        t->BTCREDITODCC->click();
+        QCOMPARE(linhasDa(*t->GRIDCONSULTA),
+                 (QStringList{"01/04/2024|90,00|CLIENTE D'ÁVILA", "10/04/2024||CLIENTE ZERADO", "20/04/2024||",
+                              "01/05/2024|80,00|CLIENTE PROTESTADO"}));
+        QCOMPARE(t->GRIDCONSULTA->linhas(), 5);
+    }
+
     // Cancelar and Ajuda both return to the start, the steps listed afresh.
 
     void voltarAoInicio_data()
