@@ -1,6 +1,8 @@
 #include "core/db/sessao.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/caixa_mascara.h"
+#include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
 #include "services/mail/painel_remetente_correio.h"
 #include "services/mail/sis_frmcorreio.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScopeGuard>
 
 #include <memory>
@@ -69,6 +72,56 @@ private Q_SLOTS:
         QVERIFY(p->aguardarPesquisa());
         QCOMPARE(p->GRIDDADOS->linhasDados(), 2001);
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+    }
+
+    // The document search of the sender: an untouched CPF is refused, a half-typed
+    // one is searched with its blanks and finds nothing, a whole one finds its
+    // party. Another document kind keeps the list; the phone search lays it out empty.
+    void remetentePorDocumento()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CPF, SIT_REG) VALUES "
+              "(43911, 'CORREIO PESSOA', 1, 3, 43911, 'F', '529.982.247-25', 'E')"_s);
+        const auto apagar = qScopeGuard([] { rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 43911"_s); });
+        auto t = std::make_unique<Tela>(sessao_, QString());
+        t->show();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+        servicos::PainelRemetenteCorreio *r = t->FRARAZAOSOCIAL;
+        escolher(r->CMBTIPORAZAO, u"CLIENTE"_s);
+        partes::OpcoesPesquisaPartes *o = r->FRAOPCSTRAZAO;
+        partes::PesquisaPartes *p = r->PESQUISA;
+        o->OPTPESQ_DOCUMENTO->click();
+        QCOMPARE(o->CMBDOC->currentText(), u"CPF"_s);
+        QVERIFY(o->MSKCPF->isVisible() && !o->FRATELEFONE->isVisible());
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        o->MSKCPF->setFocus();
+        QTest::keyClick(o->MSKCPF, Qt::Key_Return);
+        QCOMPARE(msgs.textos(), QStringList{u"FAVOR INFORMAR O NUMERO DO CPF OU UTILIZE O BOTAO AZUL DO CLIENTE PARA "
+                                            "ACESSO AO CADASTRO"_s});
+        QVERIFY(!p->pesquisando());
+        QTest::keyClicks(o->MSKCPF, u"529982"_s);
+        msgs.limpar();
+        QTest::keyClick(o->MSKCPF, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(msgs.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        QTest::keyClicks(o->MSKCPF, u"24725"_s);
+        QCOMPARE(o->MSKCPF->texto(), u"529.982.247-25"_s);
+        QTest::keyClick(o->MSKCPF, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(p->GRIDDADOS->texto(1, 0), u"43911"_s);
+        QCOMPARE(p->GRIDDADOS->texto(1, 7), u"CPF -> 529.982.247-25-RG -> "_s);
+        escolher(o->CMBDOC, u"CNPJ"_s);
+        QVERIFY(o->MSKCNPJ->isVisible() && !o->MSKCPF->isVisible());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+        o->OPTPESQFONE->click();
+        QVERIFY(o->FRATELEFONE->isVisible() && !o->FRADOC->isVisible());
+        QCOMPARE(o->CMBFONE->currentText(), u"COMERCIAL"_s);
+        QVERIFY(!o->CMBFONE->isEnabled());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 0);
     }
 
     // A sender removed from its register after the search listed it: told, and

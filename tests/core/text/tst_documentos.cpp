@@ -171,6 +171,16 @@ private Q_SLOTS:
         QTest::newRow("SP 9th wrong") << "SP" << "110042491114" << 0 << false << doEstado("SP");
         QTest::newRow("SP 12th wrong, silent") << "SP" << "110042490115" << 0 << false << nada;
         QTest::newRow("TO ignores 3-4") << "TO" << "29990227836" << 0 << true << nada;
+        // The AP and GO special ranges, and BA's modulus-11 selectors.
+        QTest::newRow("AP second range, 11 gives 1") << "AP" << "03.017.010-1" << 0 << true << nada;
+        QTest::newRow("AP second range, 0 refused") << "AP" << "030170100" << 0 << false << doEstado("AP");
+        QTest::newRow("AP past the range, 11 gives 0") << "AP" << "030190290" << 0 << true << nada;
+        QTest::newRow("GO special range, remainder 1") << "GO" << "10.103.105-1" << 0 << true << nada;
+        QTest::newRow("GO past the range, remainder 1") << "GO" << "101200030" << 0 << true << nada;
+        QTest::newRow("GO past the range, 1 refused") << "GO" << "101200031" << 0 << false << nada;
+        QTest::newRow("BA 9 modulus 11") << "BA" << "1600000-05" << 0 << true << nada;
+        QTest::newRow("BA 8 modulus 11") << "BA" << "600000-32" << 0 << true << nada;
+        QTest::newRow("BA 8 modulus 11, 7th wrong") << "BA" << "60000042" << 0 << false << geral;
         QTest::newRow("ISENTO in SP") << "SP" << "ISENTO" << 0 << true << nada;
         QTest::newRow("ISENTO in GO") << "GO" << "ISENTO" << 0 << false << nada;
         QTest::newRow("lower-case state") << "sp" << "123" << 0 << true << nada;

@@ -377,6 +377,28 @@ private Q_SLOTS:
             QCOMPARE(tipos(t->DEST), destino);
     }
 
+    // Another task type after a task: the list holds the new type's tasks, while the
+    // task, its tabs and "Confirmar" stand as they were until a task is picked again.
+    void outroTipoDepoisDaTarefa()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA E ENTREGA"_s, u"COLETAR E ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        const QString tarefa = t->LBLcSTTL;
+        QVERIFY(!tarefa.isEmpty() && tarefa != u"0"_s);
+        escolher(t->CMBTIPO_STL, u"COLETA"_s);
+        QCOMPARE(t->LBLIDtSTLL, u"1"_s);
+        QVERIFY(t->CMBTAREFA_STTL->findText(u"COLETAR MERCADORIA"_s) >= 0);
+        QCOMPARE(t->CMBTAREFA_STTL->findText(u"COLETAR E ENTREGAR MERCADORIA"_s), -1);
+        QCOMPARE(t->LBLcSTTL, tarefa);
+        QVERIFY(t->BtConfirmar->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Origem));
+        QVERIFY(t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Destino));
+        escolher(t->CMBTAREFA_STTL, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t->LBLcSTTL != tarefa);
+        QVERIFY(t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Origem));
+        QVERIFY(!t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Destino));
+    }
+
     // The checks of "Confirmar", in order, and the plain answer when they pass.
     void confirmar_data()
     {

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -204,6 +205,40 @@ private Q_SLOTS:
         QTest::keyClicks(c, digitado);
         QCOMPARE(c->text(), texto);
         teste::retratar(*t, QStringLiteral("analise_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Enter lists; "LIMPAR PESQUISA" empties the box and keeps the rows, one of
+    // which can still be picked. The search mode and the match option chosen stay
+    // through a cancel and another step.
+    void limparPesquisaEModoMantidos()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        QTest::keyClick(t->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(!t->PESQUISA->pesquisando());
+        QTest::mouseClick(t->FRAGRID->LBLMNOME, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        t->FRAGRID->OPTCOMECA->click();
+        QVERIFY(!t->PESQUISA->pesquisando());
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QVERIFY(t->FRAGRID->OPTCOMECA->isChecked());
+
+        // Typed in this mode, the name is searched as it begins; a comma is not typed.
+        QTest::keyClicks(t->FRAGRID->TXTPESQUISA, QStringLiteral("ANALISADA,"));
+        QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("ANALISADA"));
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QTest::mouseClick(t->FRAGRID->LBLLIMPARPESQUISA, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QString());
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("9500"));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("9500"));
     }
 
     // The search box takes capitals too.
