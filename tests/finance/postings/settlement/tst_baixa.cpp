@@ -280,6 +280,67 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT nLOG FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("0"));
     }
 
+    // A work row's amounts: an invoice's "0,00" is written, a bill's zero amounts are
+    // left empty; the bill's charges are kept ticked or not, and an empty payment
+    // date is no date.
+    void linhaDeTrabalhoDosValores_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<bool>("ajuste");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("invoice at 0,00") << false << false << QStringLiteral("0.00|-|-");
+        QTest::newRow("bill at 0,00, ticked") << true << true << QStringLiteral("-|S|2.50/10.00/1.00/3.00/13.50/10.50|-");
+        QTest::newRow("bill at 0,00, unticked") << true << false << QStringLiteral("-|N|2.50/10.00/1.00/3.00/13.50/10.50|-");
+    }
+    void linhaDeTrabalhoDosValores()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(bool, ajuste);
+        QFETCH(QString, linha);
+        Marcacao m = marcacao(pagar ? Lado::Pagar : Lado::Receber, pagar ? 601 : 501, 81, "0,00", QDate());
+        if (pagar) {
+            m.ajuste = ajuste;
+            m.vJuros = reais("2,50");
+            m.vMulta = reais("10,00");
+            m.vOutros = reais("1,00");
+            m.vDesc = reais("3,00");
+            m.vAcre = reais("13,50");
+            m.vAjuste = reais("10,50");
+        }
+        const QString titulo = pagar ? QStringLiteral("SELECT CONCAT(nLOG, '/', IFNULL(SPS, '-')) FROM "
+                                                      "FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601")
+                                     : QStringLiteral("SELECT CONCAT(nLOG, '/', IFNULL(SPS, '-')) FROM "
+                                                      "FIN_RECEITA_FATURA WHERE NR_FATURA = 501");
+        const QString antes = um(titulo).section(u'/', 1);
+        QVERIFY(marcarTitulo(m, sessao()).ok);
+        const QString sql = pagar
+            ? QStringLiteral("SELECT CONCAT_WS('|', IFNULL(vPAGO, '-'), CHK_AJUSTE, CONCAT_WS('/', vJuros, vMulta, "
+                             "vOutros, vDesc, vAcre, vAjuste), IFNULL(DT_PAGO, '-')) FROM zxtemp_despesa_duplicata_baixa "
+                             "WHERE NR_DUPLICATA = 601 AND nLOG = 81")
+            : QStringLiteral("SELECT CONCAT_WS('|', IFNULL(vPAGO, '-'), IFNULL(CHK_AJUSTE, '-'), IFNULL(DT_PAGO, '-')) "
+                             "FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 501 AND nLOG = 81");
+        QCOMPARE(um(sql), linha);
+        // The title is marked into the batch; its status is left as it was.
+        QCOMPARE(um(titulo), QStringLiteral("81/") + antes);
+    }
+
+    // A settled bill's row is filled from the bill as stored: its value, its own
+    // surcharge (none stays none), discount, currency and rate, whatever the
+    // payment was marked with.
+    void linhaBaixadaDaDuplicataDoProprioTitulo()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vACRE = NULL, vDESC = 4.00, cMO = 2, CFMO = 5.1234 "
+                             "WHERE NR_DUPLICATA = 601"));
+        const QString valor = um(QStringLiteral("SELECT vDUPLICATA FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601"));
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 601, 12, "999,99", QDate(2024, 1, 22)), sessao()).ok);
+        QVERIFY(concluirBaixa(conclusao(Lado::Pagar, 12, {601}), sessao()).gravada);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('/', vBAIXA, vPAGO, IFNULL(vACRE, 'n'), vDESC, cMOPAGO, CFMPAGO, "
+                                   "DT_PAGO) FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601")),
+                 valor + u'/' + valor + QStringLiteral("/n/4.00/2/5.1234/2024-01-22"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', SPS) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601")),
+                 valor + QStringLiteral("/933"));
+    }
+
     void concluirTresFaturasEDuasDuplicatas()
     {
         // Receivables: 501 paid on its due date, 502 and 503 a day late.
