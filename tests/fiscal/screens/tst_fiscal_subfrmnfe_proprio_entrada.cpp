@@ -448,6 +448,27 @@ private Q_SLOTS:
         QCOMPARE(a.tela->GRIDRMERC->linhas(), 4);
     }
 
+    // A packing type other than 2 lists the receipt's live detail rows under
+    // "OS UTIL", with their own counts to three digits.
+    void volumesDoRecebimento()
+    {
+        executar(u"UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 5 WHERE IDTransp = 7751;"
+                 "UPDATE DEREC_RMR_RELDADOS SET NR_OS = 501, QTD_VOL = 2, MARCA = 'ACO', nVOL = '1/2', "
+                 "PESO_LIQUIDO = 3.5, PESO_BRUTO = 4, VOL_TOTAL = 7, VOL_NF = 1234, NR_LACRE = 'L-1', "
+                 "COMPROVANTE = 'CT-1', ESPECIE_VOL = 'CAIXA' WHERE NR_RELDADOS = 77511;"
+                 "INSERT INTO DEREC_RMR_RELDADOS (NR_RELDADOS, RMR, ITEM, NR_OS, QTD_VOL, VOL_TOTAL, SIT_REG) VALUES "
+                 "(77512, 7751, 2, 502, 1, NULL, 'E'), (77513, 7751, 3, 503, 9, 9, 'X');"_s);
+        Aberta a(sessao_);
+        QVERIFY(a.tela);
+        const ui::Grade &g = *a.tela->GRIDESPECIEVOL;
+        QCOMPARE(g.texto(0, 0), u"OS UTIL"_s);
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(g.textosLinha(1), (QStringList{u"501"_s, u"2"_s, u"ACO"_s, u"1/2"_s, u"3,5"_s, u"4"_s, u"007"_s,
+                                                u"1234"_s, u"L-1"_s, u"CT-1"_s, u"CAIXA"_s}));
+        QCOMPARE(g.texto(2, 0), u"502"_s);
+        QCOMPARE(g.texto(2, 6), QString());
+    }
+
     void grades()
     {
         Aberta a(sessao_);
