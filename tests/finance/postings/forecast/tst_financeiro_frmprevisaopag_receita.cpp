@@ -374,6 +374,109 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
+    // Leaving a date box: only a full date is checked, and a wrong one is told twice;
+    // a period box is emptied, the single date stays for the search's own check.
+    void dataDeixadaNaCaixa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("recusada");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("mes e ano") << u"MES/ANO"_s << u"MSKDATA"_s << u"032021"_s << false << u"03/2021"_s;
+        QTest::newRow("dia e mes nao conferidos") << u"DIA/MES"_s << u"MSKDATA"_s << u"3102"_s << false
+                                                  << u"31/02"_s;
+        QTest::newRow("data errada fica") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"31022021"_s << true
+                                          << u"31/02/2021"_s;
+        QTest::newRow("data intocada") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << QString() << false
+                                       << u"__/__/____"_s;
+        QTest::newRow("fim errado esvaziado") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"32012021"_s << true
+                                              << u"__/__/____"_s;
+        QTest::newRow("inicio errado esvaziado") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"29022021"_s << true
+                                                 << u"__/__/____"_s;
+        QTest::newRow("inicio certo") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"29022024"_s << false
+                                      << u"29/02/2024"_s;
+        QTest::newRow("fim intocado") << u"PERIODO"_s << u"MSKDATAFIM"_s << QString() << false << u"__/__/____"_s;
+    }
+    void dataDeixadaNaCaixa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(bool, recusada);
+        QFETCH(QString, fica);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBDATA, tipo);
+        auto *m = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(m);
+        QVERIFY(m->isVisible());
+        m->setFocus();
+        m->setCursorPosition(0);
+        // A letter, a comma, a point or a minus never get in.
+        QTest::keyClicks(m, u"a,.-"_s + digitado);
+        teste::Servicos::atual().mensagens.limpar();
+        sair(m);
+        const QStringList ditas = teste::Servicos::atual().mensagens.textos();
+        if (recusada) {
+            QCOMPARE(ditas.size(), 2);
+            QCOMPARE(ditas.last(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        } else {
+            QCOMPARE(ditas, QStringList());
+        }
+        QCOMPARE(m->texto(), fica);
+    }
+
+    // Each kind shapes its box, which starts empty; the reset and another field hide
+    // the boxes and empty the kind; the lists take no typed key.
+    void tiposDeData()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QStringList tipos;
+        for (int i = 0; i < t->CMBDATA->count(); ++i)
+            tipos << t->CMBDATA->itemText(i);
+        QCOMPARE(tipos, QStringList({u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s, u"MES/ANO"_s,
+                                     u"PERIODO"_s}));
+        const QList<QWidget *> caixas = {t->MSKDATA, t->MSKDATAINICIO, t->MSKDATAFIM, t->LBLMDATA, t->LBLINICIO,
+                                         t->LBLFIM};
+        for (QWidget *w : caixas)
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        const QList<std::pair<QString, std::pair<QString, QString>>> formas = {
+            {u"ANO"_s, {u"____"_s, u"ANO"_s}},           {u"DIA/MES/ANO"_s, {u"__/__/____"_s, u"DATA(DIA)"_s}},
+            {u"DIA/MES"_s, {u"__/__"_s, u"DIA/MES"_s}}, {u"DIA/ANO"_s, {u"__/____"_s, u"DIA/ANO"_s}},
+            {u"MES/ANO"_s, {u"__/____"_s, u"MES/ANO"_s}}};
+        for (const auto &[tipo, forma] : formas) {
+            t->MSKDATA->setText(u"12345678"_s);
+            teste::escolher(t->CMBDATA, tipo);
+            QCOMPARE(t->MSKDATA->texto(), forma.first);
+            QCOMPARE(t->LBLMDATA->text().contains(forma.second), true);
+            QVERIFY(!t->MSKDATA->isHidden());
+            QVERIFY(t->MSKDATAINICIO->isHidden());
+        }
+        t->MSKDATAINICIO->setText(u"01012024"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QVERIFY(t->MSKDATA->isHidden());
+        QVERIFY(t->LBLMDATA->isHidden());
+        QVERIFY(!t->MSKDATAFIM->isHidden());
+        Q_EMIT t->LBLMFILTRAR->linkActivated(u"#"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        for (QWidget *w : caixas)
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NF"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(t->MSKDATA->isHidden());
+        for (QComboBox *c : {t->CMBFILTRO, t->CMBDATA}) {
+            const QString antes = c->currentText();
+            c->setFocus();
+            QTest::keyClicks(c, u"D"_s);
+            QCOMPARE(c->currentText(), antes);
+        }
+    }
+
     // Another order typed after a search is offered for a search without Enter.
     void pedidoDigitadoOferecePesquisa()
     {

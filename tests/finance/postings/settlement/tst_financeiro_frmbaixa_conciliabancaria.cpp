@@ -693,6 +693,48 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
     }
 
+    // Another statement imported over one on show replaces it whole: no row, mark,
+    // colour, total or label of the first is left under the second.
+    void segundoExtratoSubstituiOPrimeiro()
+    {
+        importarExtrato("25/01/2024;DEPOSITO;200,50\n25/01/2024;PAGAMENTO;-9,99\n25/01/2024;DEPOSITO;300,00\n");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 3);
+        QCOMPARE(tela->GRIDIMPORTA->texto(1, 15), QStringLiteral("SIM"));
+        QVERIFY(tela->BTIMPORTAR->isHidden());
+
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("outro.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(";TARIFA;-1,50\n");
+        f.close();
+        tela->TABGERAL->setCurrentIndex(1);
+        tela->TXTARQUIVO->setText(caminho);
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+        Servicos::atual().mensagens.limpar();
+        tela->BTIMPORTAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
+        QStringList linha;
+        for (int c = 0; c < tela->GRIDIMPORTA->colunas(); ++c)
+            linha << tela->GRIDIMPORTA->texto(1, c);
+        QCOMPARE(linha, (QStringList{QStringLiteral("1"), QStringLiteral("TARIFA"), QString(), QString(), QString(),
+                                     QStringLiteral("1,5"), QString(), QString(), QString(), QString(),
+                                     QStringLiteral("DEBITO"), QString(), QString(), QString(), QString(),
+                                     QStringLiteral("VER")}));
+        QCOMPARE(tela->GRIDIMPORTA->corFundo(1, 0), QColor(255, 192, 192));
+        QCOMPARE(tela->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 1 Items"));
+        QCOMPARE(tela->LBLQTDE_EXTRATO->text(), QStringLiteral("1"));
+        QCOMPARE(tela->LBLTOTALDEPOSITO->text(), QStringLiteral("0,00"));
+        QCOMPARE(tela->LBLTOTALSAQUE->text(), QStringLiteral("1,50"));
+        QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DUPLICATA"));
+        QCOMPARE(tela->LBLDT_VCTO->text(), QString());
+        QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("1,5"));
+        QCOMPARE(tela->TABGERAL->currentIndex(), 2);
+    }
+
     // Every line is marked on its own, a paid title like an open one; a deleted
     // title leaves the line to be looked at.
     void extratoMarcaCadaLinha_data()

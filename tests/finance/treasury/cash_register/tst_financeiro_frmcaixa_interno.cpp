@@ -570,6 +570,74 @@ private Q_SLOTS:
                      .arg(Dinheiro::doBrasil(dinheiro)->paraBanco(), Dinheiro::doBrasil(cheque)->paraBanco()));
     }
 
+    // The statement of the open session: with no movement it says so and every sum
+    // reads nothing; each kind of money is summed on its own, by the settlement's
+    // operation, and a load again starts from zero.
+    void extratoPorEspecie()
+    {
+        using namespace Qt::StringLiterals;
+        const qint32 nr = abrirSessao("0,00");
+        QVERIFY(nr > 0);
+        auto t = abrirTela();
+        const QList<QLabel *> somas = {t->LBLSALDO,     t->LBLTOTALENTRADA,  t->LBLTOTALSAIDA, t->LBLDINHEIRO,
+                                       t->LBLCHEQUE,    t->LBLCARTAO,        t->LBLVALE,       t->LBLENTRADADH,
+                                       t->LBLENTRADACH, t->LBLENTRADACARTAO, t->LBLENTRADAVL,  t->LBLSDINHEIRO,
+                                       t->LBLSCHEQUE,   t->LBLSCARTAO,       t->LBLSVL};
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR SALDO DO CAIXA"));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("NAO HA MOVIMENTO"));
+        QCOMPARE(t->GRIDCONSULTA->linhasDados(), 0);
+        for (QLabel *l : somas)
+            QCOMPARE(l->text(), QStringLiteral("0,00"));
+        t->BTCANCELAR->click();
+
+        const auto entrar = [nr](Especie e, const char *quanto) {
+            PedidoEntrada p;
+            p.NR_OPCX = nr;
+            p.cCTA = kConta;
+            p.contaInterna = QStringLiteral("CAIXA LOJA");
+            p.especie = e;
+            p.valor = *Dinheiro::doBrasil(QString::fromLatin1(quanto));
+            const db::ComAviso<qint32> r = lancarEntrada(p, sessao());
+            QVERIFY2(!r.aviso, r.aviso ? qPrintable(r.aviso->texto) : "");
+        };
+        entrar(Especie::Dinheiro, "100,00");
+        entrar(Especie::Cheque, "50,00");
+        entrar(Especie::Cartao, "20,00");
+        entrar(Especie::Vale, "5,00");
+        PedidoSangria s;
+        s.NR_OPCX = nr;
+        s.cCTA = kConta;
+        s.contaInterna = QStringLiteral("CAIXA LOJA");
+        s.valor = *Dinheiro::doBrasil(QStringLiteral("30,00"));
+        s.cofre = QStringLiteral("COFRE LOJA");
+        const db::ComAviso<qint32> r = confirmarSangria(s, sessao());
+        QVERIFY2(!r.aviso, r.aviso ? qPrintable(r.aviso->texto) : "");
+
+        for (int vez = 0; vez < 2; ++vez) {
+            servicos().mensagens.limpar();
+            teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR SALDO DO CAIXA"));
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            QCOMPARE(t->GRIDCONSULTA->linhasDados(), 5);
+            QStringList entradas, saidas, operacoes;
+            for (int i = 1; i <= 5; ++i) {
+                entradas << t->GRIDCONSULTA->texto(i, 2);
+                saidas << t->GRIDCONSULTA->texto(i, 3);
+                operacoes << t->GRIDCONSULTA->texto(i, 4).section(u'-', 0, 0);
+            }
+            QCOMPARE(entradas, (QStringList{u"100,00"_s, u"50,00"_s, u"20,00"_s, u"5,00"_s, u"0,00"_s}));
+            QCOMPARE(saidas, (QStringList{u"0,00"_s, u"0,00"_s, u"0,00"_s, u"0,00"_s, u"30,00"_s}));
+            QCOMPARE(operacoes, (QStringList{u"14"_s, u"6"_s, u"4"_s, QString(), u"14"_s}));
+            const QStringList esperadas = {u"145,00"_s, u"175,00"_s, u"30,00"_s, u"70,00"_s, u"50,00"_s,
+                                           u"20,00"_s,  u"5,00"_s,   u"100,00"_s, u"50,00"_s, u"20,00"_s,
+                                           u"5,00"_s,   u"30,00"_s,  u"0,00"_s,  u"0,00"_s,  u"0,00"_s};
+            QStringList vistas;
+            for (QLabel *l : somas)
+                vistas << l->text();
+            QCOMPARE(vistas, esperadas);
+            t->BTCANCELAR->click();
+        }
+    }
+
     void contagemRecomecaAoMudarDeModo()
     {
         QVERIFY(abrirSessao() > 0);
