@@ -419,6 +419,7 @@ private:
     void CMBCCSP_Click();
     bool TXTvValor_Tecla(int tecla);
     void TXTvValor_LostFocus();
+    void SEGUIR_VALOR_NA_PAGINA();
     void TXTDOCUMENTO_LostFocus();
 
     // Accounts.

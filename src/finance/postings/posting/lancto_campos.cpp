@@ -425,6 +425,35 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTvValor_LostFocus()
         v && !TXTvValor->text().isEmpty())
         TXTvValor->setText(v->formatar());
     VALIDAR_STATUS();
+    SEGUIR_VALOR_NA_PAGINA();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::SEGUIR_VALOR_NA_PAGINA()
+{
+    // The payment page splits and pays the posting's value: once open, it follows a
+    // value changed afterwards, or it would show one amount and the posting store another.
+    if (!TABGERAL->isTabVisible(pagina::PAGAMENTO))
+        return;
+    const auto ler = [](const QString &t) {
+        return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima).value_or(texto::Dinheiro());
+    };
+    if (ler(TXTvValor->text()) == ler(LBLvTOTAL->text()))
+        return;
+    LBLvTOTAL->setText(TXTvValor->text());
+    if (!LBLnPagCp.isEmpty()) {
+        // The composite lines already given stay; what is left open is of the new value.
+        MOSTRAR_VALOR_ABERTO();
+        return;
+    }
+    const bool julgado = ler(LBLvLANCADO->text()) != texto::Dinheiro();
+    TXTVALOR->setText(LBLvTOTAL->text());
+    CMBMODELO_PAGTO->setEnabled(true);
+    if (julgado) {
+        MOSTRAR_VALOR();
+    } else {
+        LBLvLANCADO->setText(QStringLiteral("0,00"));
+        LBLvAberto->setText(LBLvTOTAL->text());
+    }
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTDOCUMENTO_LostFocus()

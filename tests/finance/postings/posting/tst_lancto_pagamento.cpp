@@ -543,6 +543,95 @@ private Q_SLOTS:
         QVERIFY(t->BtConfirmar->isVisibleTo(t.get()));
     }
 
+    // The posting's value changed after the payment page opened: the page's total,
+    // what is open and the amount to pay follow it, and the posting is paid at the new
+    // value; the operation chosen stays. A part typed before (no line given yet) gives
+    // way to the whole new value.
+    void valorMudadoDepoisDaPagina_data()
+    {
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("lancado");
+        QTest::addColumn<QString>("aberto");
+        QTest::newRow("valor a pagar intocado") << QString() << QStringLiteral("0,00") << QStringLiteral("500,00");
+        QTest::newRow("parte digitada") << QStringLiteral("200,00") << QStringLiteral("500,0000")
+                                        << QStringLiteral("0,00");
+    }
+
+    void valorMudadoDepoisDaPagina()
+    {
+        QFETCH(QString, parte);
+        QFETCH(QString, lancado);
+        QFETCH(QString, aberto);
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("300,00"));
+        if (!parte.isEmpty()) {
+            t->TXTVALOR->setText(parte);
+            sair(t->TXTVALOR);
+            QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        }
+        t->TABGERAL->setCurrentIndex(1);
+        t->TXTvValor->setText(QStringLiteral("500,00"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->LBLvTOTAL->text().left(6), QStringLiteral("500,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), lancado);
+        QCOMPARE(t->LBLvAberto->text(), aberto);
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("500,00"));
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("DINHEIRO"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO SIMPLES"));
+        QVERIFY(t->CMBMODELO_PAGTO->isEnabled());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BtConcluir->isVisible() && !t->BtConfirmar->isVisible());
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        const QString ultima = QStringLiteral("(SELECT MAX(NR_DESPESA) FROM fin_despesa)");
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', D.vDESPESA, A.vTotLDesp) FROM fin_despesa D "
+                                      "JOIN FIN_DESPESA_ARQLDESP A ON A.nLDesp = D.nLDesp WHERE D.NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("500.00|500.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', OPFI, vDUPLICATA) SEPARATOR ';') "
+                                      "FROM fin_despesa_duplicata WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("14|500.00"));
+    }
+
+    // A composite payment under way when the value changes: the line given stays and
+    // what is open is of the new value, so the lines that make it up close the posting,
+    // where the page showed nothing open and "Encerrar" was refused as still open.
+    void valorMudadoComCompostoEmCurso()
+    {
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("200,00"));
+        sair(t->TXTVALOR);
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("100,00"));
+        t->TABGERAL->setCurrentIndex(1);
+        t->TXTvValor->setText(QStringLiteral("500,00"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("500,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("200,0000"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("300,00"));
+        sair(t->TXTVALOR);
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("500,0000"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
+                 QStringLiteral("2|500.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT vDESPESA FROM fin_despesa WHERE NR_DESPESA = "
+                                      "(SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
+                 QStringLiteral("500.00"));
+    }
+
     // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
     // chosen, and the expense keeps its 300,00; the courtesy's bill is worth nothing.
     void compostoTerminaEmCortesia()
