@@ -441,8 +441,15 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::SEGUIR_VALOR_NA_PAGINA()
         return;
     LBLvTOTAL->setText(TXTvValor->text());
     if (!LBLnPagCp.isEmpty()) {
-        // The composite lines already given stay; what is left open is of the new value.
+        // The composite lines already given stay; what is left open is of the new value,
+        // and the payment closes only when they give it whole.
+        const texto::Dinheiro dado = valorDadoComposto();
+        LBLvLANCADO->setText(lancto_tela::quatroCasas(dado));
+        TXTVALOR->clear();
         MOSTRAR_VALOR_ABERTO();
+        for (QPushButton *b : {BtConfirmar, BtConcluir})
+            b->hide();
+        BTENCERRAR->setVisible(ler(LBLvTOTAL->text()) == dado);
         return;
     }
     const bool julgado = ler(LBLvLANCADO->text()) != texto::Dinheiro();

@@ -595,41 +595,86 @@ private Q_SLOTS:
                  QStringLiteral("14|500.00"));
     }
 
-    // A composite payment under way when the value changes: the line given stays and
-    // what is open is of the new value, so the lines that make it up close the posting,
-    // where the page showed nothing open and "Encerrar" was refused as still open.
+    // A composite payment under way when the value changes: the lines given stay, what
+    // is open is of the new value and "Encerrar" is offered only when the lines give it
+    // whole, where the page kept the old figures and "Encerrar" was refused as still open.
+    void valorMudadoComCompostoEmCurso_data()
+    {
+        QTest::addColumn<QStringList>("partes"); // confirmed before the change
+        QTest::addColumn<QString>("novo");
+        QTest::addColumn<QString>("aberto");
+        QTest::addColumn<bool>("encerrar");
+        QTest::addColumn<QString>("duplicatas"); // count|sum after closing; empty: not closed
+        QTest::newRow("valor maior") << QStringList{QStringLiteral("200,00")} << QStringLiteral("500,00")
+                                     << QStringLiteral("300,00") << false << QStringLiteral("2|500.00");
+        QTest::newRow("valor igual ao dado") << QStringList{QStringLiteral("200,00")} << QStringLiteral("200,00")
+                                             << QStringLiteral("0,00") << true << QStringLiteral("1|200.00");
+        QTest::newRow("valor menor que o dado") << QStringList{QStringLiteral("200,00")} << QStringLiteral("150,00")
+                                                << QStringLiteral("-50,00") << false << QString();
+        QTest::newRow("completo e depois maior")
+            << QStringList{QStringLiteral("200,00"), QStringLiteral("100,00")} << QStringLiteral("400,00")
+            << QStringLiteral("100,00") << false << QStringLiteral("3|400.00");
+    }
+
     void valorMudadoComCompostoEmCurso()
     {
+        QFETCH(QStringList, partes);
+        QFETCH(QString, novo);
+        QFETCH(QString, aberto);
+        QFETCH(bool, encerrar);
+        QFETCH(QString, duplicatas);
         auto t = despesaPronta(QStringLiteral("DINHEIRO"));
-        t->TXTVALOR->setText(QStringLiteral("200,00"));
-        sair(t->TXTVALOR);
-        t->BtConfirmar->click();
+        const auto pagar = [&t](const QString &parte) {
+            if (!t->LBLnPagCp.isEmpty()) {
+                escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+                escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+            }
+            t->TXTVALOR->setText(parte);
+            sair(t->TXTVALOR);
+            t->BtConfirmar->click();
+        };
+        for (const QString &parte : partes)
+            pagar(parte);
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
-        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("100,00"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
         t->TABGERAL->setCurrentIndex(1);
-        t->TXTvValor->setText(QStringLiteral("500,00"));
+        t->TXTvValor->setText(novo);
         sair(t->TXTvValor);
-        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("500,00"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("200,0000"));
-        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("300,00"));
-        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
-        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
-        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
-        t->TXTVALOR->setText(QStringLiteral("300,00"));
-        sair(t->TXTVALOR);
-        t->BtConfirmar->click();
-        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
-        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("500,0000"));
-        QVERIFY(t->BTENCERRAR->isVisible());
+        QCOMPARE(t->LBLvTOTAL->text(), novo);
+        QCOMPARE(t->LBLvAberto->text(), aberto);
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), int(partes.size()));
+        QCOMPARE(t->BTENCERRAR->isVisible(), encerrar);
+        QVERIFY(!t->BtConcluir->isVisible() && !t->BtConfirmar->isVisible());
+        if (duplicatas.isEmpty()) {
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), antes);
+            return;
+        }
+        if (!encerrar) {
+            pagar(aberto);
+            QVERIFY2(Servicos::atual().mensagens.vistas().empty(),
+                     qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+            QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+            QVERIFY(t->BTENCERRAR->isVisible());
+        } else {
+            // The page was waiting for the next line's type and operation, which closing
+            // asks for as it does after any line.
+            t->BTENCERRAR->click();
+            QVERIFY(Servicos::atual().mensagens.ultimoTexto().contains(u"Tipo de Pagamento"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), antes);
+            Servicos::atual().mensagens.limpar();
+            escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+            QVERIFY(t->BTENCERRAR->isVisible());
+        }
         t->BTENCERRAR->click();
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        const QString ultima = QStringLiteral("(SELECT MAX(NR_DESPESA) FROM fin_despesa)");
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
-                                      "WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
-                 QStringLiteral("2|500.00"));
-        QCOMPARE(valor(QStringLiteral("SELECT vDESPESA FROM fin_despesa WHERE NR_DESPESA = "
-                                      "(SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
-                 QStringLiteral("500.00"));
+                                      "WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 duplicatas);
+        QCOMPARE(valor(QStringLiteral("SELECT vDESPESA FROM fin_despesa WHERE NR_DESPESA = %1").arg(ultima)),
+                 duplicatas.section(u'|', 1));
     }
 
     // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
