@@ -696,6 +696,32 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENTRADA->text(), u"33,60"_s);
     }
 
+    // A fee typed after the count leaves the proposed down payment as it was proposed:
+    // the calculation takes the down payment shown and the new fee, and the schedule's
+    // rows and total are of those figures.
+    void propostaFicaDepoisDaTarifa()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        calcular(*t, u"COM ENTRADA PARCELAS FIXAS S/JUROS"_s, u"800,00"_s, u"5"_s, u"140,00"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"800,00"_s);
+        t->BTANULAR->click();
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        escolher(t->CmbFinanc, u"COM ENTRADA PARCELAS FIXAS S/JUROS"_s);
+        t->TxtTarifa->setText(u"40,00"_s);
+        escolher(t->CMBPARCELA, u"5"_s);
+        QCOMPARE(t->TXTENTRADA->text(), u"168,00"_s); // (800,00 + 40,00) / 5
+        QCOMPARE(t->TxtTarifa->text(), u"0,00"_s);
+        t->TxtTarifa->setText(u"60,00"_s);
+        deixar(t->TxtTarifa);
+        QCOMPARE(t->TXTENTRADA->text(), u"168,00"_s);
+        t->MSKDTENTR->setText(u"15/01/2025"_s);
+        t->BtCalcular->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(coluna(*t->GRIDDADOS, 2),
+                 (QStringList{u"168,00"_s, u"138,40"_s, u"138,40"_s, u"138,40"_s, u"138,40"_s, u"138,40"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"860,00"_s); // 168,00 + 5 x 138,40
+    }
+
     // A count picked while its box holds the focus proposes the down payment from the
     // fee typed before it, as one pick without the focus does.
     void propostaComOFocoNaContagem_data()
