@@ -1316,6 +1316,48 @@ private Q_SLOTS:
         QCOMPARE(e.operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
     }
 
+    // A failure report (kind 2) with no priority and no place in the tree: no kind or
+    // details block, and the rules under the title, of the empty kind block, of the
+    // priority and of the tree fall on one line, above the module line.
+    void folhaSemBlocos()
+    {
+        servicos::dsic::FolhaDsic f;
+        f.empresa = u"EMPRESA DEMO"_s;
+        f.idt = u"2"_s;
+        f.nrDsic = u"43"_s;
+        f.prioridade = -1;
+        f.cms = u"7"_s;
+        f.modulo = u"FINANCEIRO"_s;
+        f.detalhe = u"NAO SAI NA FOLHA"_s;
+        impressao::EscritorGravador e;
+        servicos::dsic::IMPRIMIR_DSIC(e, f);
+        QStringList linhas;
+        std::vector<double> regras;
+        double yTitulo = -1, yModulo = -1;
+        for (const auto &o : e.textos()) {
+            // A rule is its pattern printed over and over along one line.
+            if (o.texto.startsWith(u'-')) {
+                if (regras.empty() || regras.back() != o.y)
+                    regras.push_back(o.y);
+                continue;
+            }
+            linhas << o.texto;
+            if (o.texto == u"43")
+                yTitulo = o.y;
+            if (o.texto.startsWith(u"MODULO DO SISTEMA"))
+                yModulo = o.y;
+        }
+        QCOMPARE(linhas.mid(5), (QStringList{u"DSIC-SISTEMA ARVENTIS18 "_s, u"43"_s,
+                                             u"MODULO DO SISTEMA .:7-FINANCEIRO"_s,
+                                             u"SISTEMA ARVENTIS - Data ____/____/____ Hora .:___:___   - OBSERVAÇOES "_s}));
+        // Above the title, under it (with the empty blocks'), under the module, and the two of the closing block.
+        QCOMPARE(regras.size(), size_t(5));
+        QVERIFY(regras[0] < yTitulo);
+        QVERIFY(regras[1] > yTitulo);
+        QVERIFY(yModulo > regras[1]);
+        QVERIFY(regras[2] > yModulo);
+    }
+
     // The listing: 60 rows on the first page, 76 on each later one, footer on every page.
     void listagemPaginada_data()
     {

@@ -1,5 +1,6 @@
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/records/usuarios.h"
@@ -218,6 +219,8 @@ private Q_SLOTS:
         QTest::newRow("nova senha") << u"MARIA"_s << u"nova77"_s << u"nova77"_s << QString();
         QTest::newRow("novo login, mesma senha") << u"MARIAS"_s << u"segredo9"_s << u"segredo9"_s << QString();
         // Longer than the notes beside the boxes say: kept whole, as the login will compare it.
+        // The blanks around it count for its length but are not stored; the login drops them too.
+        QTest::newRow("senha entre brancos") << u"MARIA"_s << u"  nova77 "_s << u"  nova77 "_s << QString();
         QTest::newRow("senha de 25 caracteres") << u"MARIA"_s << u"abcdefghij1234567890klmno"_s
                                                 << u"abcdefghij1234567890klmno"_s << QString();
     }
@@ -257,6 +260,29 @@ private Q_SLOTS:
         // The dead row of the same user is left as it was.
         QCOMPARE(maria[1].texto(u"USUARIO"), u"MARIA_VELHA"_s);
         QCOMPARE(maria[1].texto(u"ACESSO"), u"xyz"_s);
+    }
+
+    // The user's login deleted at another workstation between the two stages: the
+    // change is refused and writes nothing, the deleted row is not brought back.
+    void loginExcluidoEntreAsEtapas()
+    {
+        auto t = provar();
+        QVERIFY(t->FRASENHA->isVisible());
+        QTest::keyClicks(t->TXTSENHA_NOVA, u"nova77"_s);
+        QTest::keyClicks(t->TXTCONFIRMA, u"nova77"_s);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE USUARIO = 'MARIA'"_s);
+        svc().mensagens.limpar();
+        QTest::mouseClick(t->BTATUALIZAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.textos(), QStringList{db::avisoRegistroExcluido().texto});
+        QVERIFY(!svc().encerramento.encerrada());
+        QVERIFY(t->FRASENHA->isVisible());
+        const db::Resultado maria = ler(u"SELECT USUARIO, ACESSO, DT_ATUA, SIT_REG FROM SISINI_ACESSO WHERE CUS = 7 "
+                                        "ORDER BY NR_ACESSO"_s);
+        QCOMPARE(maria[0].texto(u"ACESSO"), embaralhada(u"segredo9"_s));
+        QCOMPARE(maria[0].texto(u"DT_ATUA"), u"2023-01-01"_s);
+        QCOMPARE(maria[0].texto(u"SIT_REG"), u"X"_s);
+        QCOMPARE(ler(u"SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"_s).primeira().texto(u"SPS"), u"858"_s);
     }
 
     // A writer that fails is recorded under its own tag and name; the save rolls

@@ -602,6 +602,32 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8
         fechar(v);
     }
 
+    // An own entry document shown after an own exit one: the issuing client's side
+    // keeps none of the company's registrations, address codes or regime.
+    void entradaDepoisDeSaida()
+    {
+        executar(uR"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, CE, tpImp, SIT_REG)
+  VALUES (8394, 0, 0, 57, 1, 103, 1, 6, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8394, 'E');
+)"_s);
+        VistaCte *v = abrir(true, 8390);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLIE_EMIT"), u"110.042.490.114"_s);
+        ChaveDocumento k = chave(Emissor::Proprio, 8394);
+        k.tpNF = 0;
+        v->iniciar(k);
+        QCOMPARE(l(v, u"LBLNR_DF"), u"008394"_s);
+        const QStringList f =
+            faltas(v, {u"LBLTIPO_RS_Emit=CLIENTE"_s, u"LBLEMITENTE=INDUSTRIA METALURGICA PAULISTA LTDA"_s,
+                       u"LBLCNPJ_EMIT=45.678.901/0001-28"_s, u"LBLIE_EMIT="_s, u"LBLCCM="_s, u"LBLUF_EMIT="_s,
+                       u"LBLcUF_EMIT="_s, u"LBLcMun_EMIT="_s, u"LBLCRT_EMIT="_s, u"LBLREGIME_TRIBUTARIO_EMIT="_s,
+                       u"LBLTIPO_RS_Dest=EMPRESA"_s, u"LBLDESTINATARIO=ARVENTIS DEMONSTRACAO LTDA"_s,
+                       u"LBLCRT_DEST=3"_s});
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(u"; "_s)));
+        fechar(v);
+    }
+
     // Both views by issuer and direction: the party and the company on their sides,
     // the company's regime on its own side, its registrations when it issues.
     void partes_data()

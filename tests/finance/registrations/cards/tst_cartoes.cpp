@@ -737,6 +737,64 @@ private Q_SLOTS:
         QCOMPARE(despesa ? linhaDespesa(chave).right(1) : linhaReceita(chave).right(1), QStringLiteral("E"));
     }
 
+    // A record on show that another workstation deletes: a close or a delete confirmed
+    // afterwards writes nothing and starts over; a change saved afterwards is told not
+    // found and starts over too, the deletion kept and nothing of it written.
+    void registroExcluidoDepoisDeMostrado_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QStringList>("avisos");
+        for (VarianteCartao v : {VarianteCartao::Despesa, VarianteCartao::Receita}) {
+            const char *nome = v == VarianteCartao::Despesa ? "cartao" : "conta";
+            QTest::addRow("%s fechar", nome) << v << QStringLiteral("FECHAR")
+                                            << QStringList{QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA CARTÃO ?")};
+            QTest::addRow("%s excluir", nome) << v << QStringLiteral("EXCLUIR")
+                                             << QStringList{QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?")};
+            QTest::addRow("%s salvar", nome) << v << QStringLiteral("SALVAR") << QStringList{kNenhumRegistro};
+        }
+    }
+
+    void registroExcluidoDepoisDeMostrado()
+    {
+        QFETCH(VarianteCartao, variante);
+        QFETCH(QString, acao);
+        QFETCH(QStringList, avisos);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(variante)).ok);
+        const QString chave = ultimaChave(variante);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        const QString nome = despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO");
+        const QString passo = acao == u"FECHAR" ? QStringLiteral("ENCERRAR ") : QStringLiteral("ALTERAR / EXCLUIR ");
+        escolher(t.CMBSEL, passo + nome);
+        buscar(t.TXTPESQUISA, QStringLiteral("4411"));
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
+        if (acao == u"SALVAR") {
+            t.botao(ui::Tela::Botao::BtAlterar)->click();
+            (despesa ? t.TXTDIA : t.TXTNR_MAXPARC)->setText(QStringLiteral("20"));
+        }
+        const QString antes = despesa ? linhaDespesa(chave) : linhaReceita(chave);
+        rodar(despesa ? QStringLiteral("UPDATE FIN_OPFI_DESPESA_CCREDITO_CADASTRO SET SIT_REG = 'X'")
+                      : QStringLiteral("UPDATE FIN_OPFI_RECEITA_CTARC_CADASTRO SET SIT_REG = 'X'"));
+        mensagens().limpar();
+        if (acao != u"SALVAR")
+            mensagens().responder(Resposta::Sim);
+        if (acao == u"FECHAR")
+            t.BTFECHAR->click();
+        else if (acao == u"EXCLUIR")
+            t.botao(ui::Tela::Botao::BtExcluir)->click();
+        else
+            t.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(mensagens().textos(), avisos);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!t.TABGERAL->isVisible());
+        QCOMPARE(despesa ? linhaDespesa(chave) : linhaReceita(chave), antes.left(antes.size() - 1) + u'X');
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A record another workstation deleted after the list was read is told not found
     // and the list stays: no empty record is shown with "Alterar" and "Excluir" offered.
     void registroExcluidoDepoisDaLista_data() { ciclo_data(); }

@@ -747,6 +747,45 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // The phone and channel screens get the party's name as it stands in the name box
+    // at the click, saved or not, under the party's own code and type.
+    void nomeDigitadoAosSubcadastros_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fones");
+        for (const char *kind : {"PS PUBLICO", "SINDICATO"}) {
+            QTest::addRow("%s telefone", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s comunicacao", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+    void nomeDigitadoAosSubcadastros()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, fones);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (76, 'NOME GRAVADO', ") + k.idtRS
+                + QStringLiteral(", 'E');"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("NOME GRAVADO"), QStringLiteral("76"));
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->setText(QStringLiteral("NOME AINDA NAO SALVO"));
+        (fones ? t->BTTELEFONE : t->BTCOMUNICACAO)->click();
+        partes::SubCadastroFoneCom *s = fones ? static_cast<partes::SubCadastroFoneCom *>(
+                                                    ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>())
+                                              : ultima<partes::SIS_SUBFRMCADASTRO_IDCOM>();
+        QVERIFY(s);
+        QCOMPARE(s->LBLRAZAOSOCIAL->text(), QStringLiteral("NOME AINDA NAO SALVO"));
+        QCOMPARE(s->LBLCRS, QStringLiteral("76"));
+        QCOMPARE(s->LBLIDtRS, k.idtRS);
+        QCOMPARE(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + k.tabela + QStringLiteral(" WHERE CRS = 76")),
+                 QStringLiteral("NOME GRAVADO"));
+        delete s;
+    }
+
     // Each party shown lists only its own live phones and channels, ordered by the
     // number and by the channel's text; a party without any shows the headings
     // alone with the counts hidden, none of the party shown before it.
