@@ -76,6 +76,45 @@ private Q_SLOTS:
                  QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS|3|30|60|90|N|N|N|E"));
     }
 
+    // A count of the list typed over the one chosen runs no choice: the save goes by
+    // the count shown, with its own days, and keeps no day of the count given up,
+    // nor a name or count that disagree with the days stored.
+    void contagemDigitadaSobreAEscolhida_data()
+    {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("fewer") << "PARCELADO 2 VEZ" << "PARCELADO 2 VEZ-30/60 DIAS|2|30|60|N|N|N|N|E" << QString();
+        QTest::newRow("more") << "PARCELADO 4 VEZ" << QString() << mensagemPrazo(5);
+    }
+    void contagemDigitadaSobreAEscolhida()
+    {
+        QFETCH(QString, digitada);
+        QFETCH(QString, gravado);
+        QFETCH(QString, mensagem);
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 3 VEZ"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        escolher(t->CMBPRAZO[2], QStringLiteral("90 DIAS"));
+        t->CMBPARCELA->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBPARCELA->lineEdit(), digitada);
+        QCOMPARE(t->CMBPARCELA->currentText(), digitada);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        auto &m = teste::Servicos::atual().mensagens;
+        if (mensagem.isEmpty()) {
+            QVERIFY(m.vistas().empty());
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        } else {
+            QCOMPARE(m.ultimoTexto(), mensagem);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(MAX(CONCAT_WS('|', PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, "
+                                      "IFNULL(PRAZO_3,'N'), IFNULL(PRAZO_4,'N'), IFNULL(PRAZO_5,'N'), "
+                                      "IFNULL(PRAZO_6,'N'), SIT_REG)), '') FROM FINZTR_OPFI_PRAZO_FATURA")),
+                 gravado);
+    }
+
     void aVistaSoNaPrimeiraDeDuas()
     {
         auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
