@@ -110,7 +110,7 @@ void gravar(const Xml &x)
     int item = 0;
     for (const QDate &d : x.vencimentos)
         executar(QStringLiteral("INSERT INTO XML_COBRANCA_DETALHE (VNRXML, ITEM, dVenc, SIT_REG) VALUES (?, ?, ?, 'E')"),
-                 {kXml, ++item, d.toString(Qt::ISODate)});
+                 {kXml, ++item, d.isNull() ? db::Valor::nulo() : db::Valor(d.toString(Qt::ISODate))});
 }
 
 QString totalDiferente(const char *nota, const char *ordem)
@@ -346,6 +346,11 @@ private Q_SLOTS:
         nao("the second instalment of three",
             {.nota = {mil}, .ordem = {mil}, .vencimentos = {QDate(2026, 12, 20), QDate(2026, 11, 30), QDate(2026, 11, 1)}},
             previsaoNaoAtendida("30/11/2026"), t204);
+        // An instalment without a due date is passed over; the next one is still looked at.
+        ok("an instalment without a due date", {.nota = {mil}, .ordem = {mil}, .vencimentos = {QDate()}});
+        nao("an undated instalment, then an early one",
+            {.nota = {mil}, .ordem = {mil}, .vencimentos = {QDate(2026, 12, 20), QDate(), QDate(2026, 12, 9)}},
+            previsaoNaoAtendida("09/12/2026"), t204);
         nao("a total mismatch is told before a date",
             {.nota = {mil}, .ordem = {{"900.00"}}, .vencimentos = {QDate(2026, 12, 1)}},
             totalDiferente("1.000,00", "900,00"));

@@ -84,7 +84,8 @@ private Q_SLOTS:
                                                    u"FINZTR_OPFI_PRAZO_FATURA"_s});
         rodar(u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, "
               "SIT_REG) VALUES (3, '30/60/90 DIAS', 3, 30, 60, 90, NULL, 'E'), "
-              "(4, '30/60/90/120 DIAS', 4, 30, 60, 90, 120, 'E')"_s);
+              "(4, '30/60/90/120 DIAS', 4, 30, 60, 90, 120, 'E'), (5, 'PRAZO REPETIDO', 3, 15, 45, 75, NULL, 'E'), "
+              "(6, 'PRAZO REPETIDO', 3, 20, 50, 80, NULL, 'X')"_s);
     }
 
     void cleanupTestCase()
@@ -294,6 +295,12 @@ private Q_SLOTS:
         QTest::newRow("quatro parcelas") << 3 << 30 << 0 << 4 << 4 << u"30/60/90/120 DIAS"_s << u"30|3|4|4"_s
                                          << u"001/003|2024-04-01|NULL|3|100.00;002/003|2024-05-01|NULL|3|100.00;"
                                             "003/003|2024-06-01|NULL|3|100.00;009/009|2024-09-01|NULL|NULL|1.00"_s;
+        // No term code held: the days come by the term's name, from the live term
+        // rather than the deleted one of the same name.
+        QTest::newRow("prazo pelo nome")
+            << 3 << 30 << 6 << 3 << 0 << u"PRAZO REPETIDO"_s << u"30|6|3|NULL"_s
+            << u"001/003|2020-01-25|30|6|100.00;002/003|2020-02-24|30|6|100.00;003/003|2020-03-25|30|6|100.00;"
+               "009/009|2024-09-01|NULL|NULL|1.00"_s;
         QTest::newRow("um pagamento")
             << 2 << 20 << 14 << 1 << 0 << QString() << u"20|14|1|NULL"_s
             << u"001/003|2020-05-05|20|14|100.00;002/003|2020-05-05|20|14|100.00;003/003|2020-05-05|20|14|100.00;"

@@ -1060,6 +1060,78 @@ private Q_SLOTS:
         QVERIFY(t->FRAGERENTE->isVisible());
     }
 
+    // The manager options chosen from the action list while a task is being written
+    // or a read task is on show: "SALVAR" there saves no task out of the boxes the
+    // manager frame hides.
+    void gerenteNaoGravaOQueEsconde_data()
+    {
+        QTest::addColumn<bool>("lida");
+        QTest::addColumn<bool>("pelasCaixas");
+        QTest::newRow("a task being written") << false << false;
+        QTest::newRow("a task read") << true << false;
+        QTest::newRow("a task being written, then the boxes") << false << true;
+        QTest::newRow("a task read, then the boxes") << true << true;
+    }
+    void gerenteNaoGravaOQueEsconde()
+    {
+        QFETCH(bool, lida);
+        QFETCH(bool, pelasCaixas);
+        Tela *t = abrir();
+        if (lida) {
+            tarefa(9071, 7, 850);
+            escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+            abrirTarefa(t, 9071);
+            QTest::mouseClick(t->BTLER, Qt::LeftButton);
+            QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9071"_s);
+        } else {
+            QTest::mouseClick(t->BTANOTAR, Qt::LeftButton);
+            escolher(t->CMBDESTINATARIO, u"BRUNO TAREFA"_s);
+            escolher(t->CMBTAREFA, u"CONFERIR CAIXA"_s);
+            t->TXTASSUNTO->setPlainText(u"ESCRITA PELA METADE"_s);
+        }
+        const QString antes = linha(u"SELECT COUNT(*) FROM SIS_GERSERV"_s);
+        if (pelasCaixas) {
+            escolher(t->CMBSEL, u"CONSULTAR"_s);
+            QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        }
+        escolher(t->CMBSEL, u"GERENTE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"GERENTE"_s);
+        QVERIFY(!t->FRATIPOSERVICO->isVisible());
+        QVERIFY(!t->FRAASSUNTO->isVisible());
+        QVERIFY(t->BTENVIAR->isVisible());
+        QCOMPARE(t->CMBSEL->currentText(), u"GERENTE"_s);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_GERSERV"_s), antes);
+        // As from the start: the check finds no addressee.
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"FAVOR INFORMAR O DESTINATARIO"_s);
+    }
+
+    // A read task left for the task boxes, and a new task begun there with "ANOTAR":
+    // the new task starts empty and open to typing, as from the start.
+    void novaPelasCaixasDepoisDeVer()
+    {
+        tarefa(9072, 7, 850);
+        Tela *t = abrir();
+        escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+        abrirTarefa(t, 9072);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9072"_s);
+        escolher(t->CMBSEL, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->BTANOTAR->isVisible());
+        QTest::mouseClick(t->BTANOTAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"ANOTAR"_s);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), QString());
+        QCOMPARE(t->CMBDESTINATARIO->currentText(), QString());
+        QCOMPARE(t->LBLCODUSER->text(), QString());
+        QCOMPARE(t->LBLCODTAREFA->text(), QString());
+        QVERIFY(!t->OPTSTATUSU->isChecked());
+        QVERIFY(t->FRAANOTAR->isEnabled());
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"FAVOR INFORMAR O DESTINATARIO"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_GERSERV"_s), u"1"_s);
+    }
+
     // A new task takes the greatest number plus one: 1 in an empty table, over
     // gaps, and a deleted last task's number again.
     void numeroDaNovaTarefa_data()

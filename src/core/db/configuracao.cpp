@@ -166,11 +166,15 @@ Campo OBTER_DIAS_PRAZO(const QString &prazo)
 
 qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela)
 {
+    // The last row of the name, as read so far, but a live term before a deleted
+    // one of the same name, whose days may differ and which no list offers.
     const Resultado r = conexao.consultar(
-        QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? ORDER BY pOpfi"), {prazo});
+        QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? "
+                       "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, pOpfi DESC LIMIT 1"),
+        {prazo});
     if (r.vazio() || parcela < 1 || parcela > 6)
         return 0;
-    return static_cast<qint32>(r.ultima().inteiro(QStringLiteral("PRAZO_%1").arg(parcela)));
+    return static_cast<qint32>(r.primeira().inteiro(QStringLiteral("PRAZO_%1").arg(parcela)));
 }
 
 qint32 OBTER_CONFIGURACAO(const QString &tabela, const QString &coluna, qint32 cRSS)

@@ -34,8 +34,9 @@ QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &
 // Days of a named term (ztr_prazodias) as stored; empty text when none, NULL passed on.
 Campo OBTER_DIAS_PRAZO(const QString &prazo);
 
-// Days of instalment 1..6 of an instalment term (the last row of that name), on
-// the caller's open connection; 0 for any other instalment, no row or NULL.
+// Days of instalment 1..6 of an instalment term (the last live row of that name,
+// the last row when none is live), on the caller's open connection; 0 for any
+// other instalment, no row or NULL.
 qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela);
 
 // A whole-number setting (days, limits) of the company; 0 when none or NULL. A

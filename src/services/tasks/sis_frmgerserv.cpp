@@ -263,21 +263,23 @@ void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO()
 
 QString SIS_FRMGERSERV::modoDoPasso(qint32 pse)
 {
-    if (pse == PASSO_ANOTAR) {
-        // Chosen while a read task is on show: the new task starts from the same
-        // empty boxes as from the start, not with that task's assignee and text.
-        if (LBLPROCESSO == LER) {
-            const int acao = CMBSEL->currentIndex();
-            guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
-            CMBSEL->setCurrentIndex(acao);
-        }
-        return ANOTAR.toString();
+    QString novo = LBLPROCESSO;
+    if (pse == PASSO_ANOTAR)
+        novo = ANOTAR.toString();
+    else if (pse == PASSO_GERENTE)
+        novo = GERENTE.toString();
+    else if (pse == PASSO_INFORMAR)
+        novo = modo::INFORMAR.toString();
+    // A step that leaves a read task on show: a new task begun then, here or from
+    // the boxes' "ANOTAR", starts from the same empty boxes as from the start, not
+    // with that task's assignee and text. The manager frame hides the task boxes,
+    // and its "SALVAR" would save whatever a task being written left there.
+    if ((LBLPROCESSO == LER && novo != LER) || novo == GERENTE) {
+        const int acao = CMBSEL->currentIndex();
+        guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
+        CMBSEL->setCurrentIndex(acao);
     }
-    if (pse == PASSO_GERENTE)
-        return GERENTE.toString();
-    if (pse == PASSO_INFORMAR)
-        return modo::INFORMAR.toString();
-    return LBLPROCESSO;
+    return novo;
 }
 
 void SIS_FRMGERSERV::CARREGAR_COMBO()

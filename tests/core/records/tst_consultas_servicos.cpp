@@ -413,7 +413,12 @@ private Q_SLOTS:
                                QStringLiteral("DELETE FROM ztr_prazodias WHERE PRAZO IN ('30 DD', 'NULO');"
                                               "INSERT INTO ztr_prazodias (PRAZO, DIAS) VALUES ('30 DD', 30), ('NULO', NULL);"
                                               "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, PRAZO_1, PRAZO_3, SIT_REG) "
-                                              "VALUES ('T-DUPLO', 10, 30, 'E'), ('T-DUPLO', 15, 60, 'X');"));
+                                              "VALUES ('T-DUPLO', 10, 30, 'E'), ('T-DUPLO', 15, 60, 'X');"
+                                              "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_3, "
+                                              "SIT_REG) VALUES ('T-DUPLO', 3, 20, 90, 'E');"
+                                              "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, SIT_REG) "
+                                              "VALUES ('T-APAGADO', 1, 10, 'E'), ('T-APAGADO', 1, 15, 'X'), "
+                                              "('T-SO-APAGADO', 1, 25, 'X');"));
         QCOMPARE(OBTER_CODIGO(QStringLiteral("EM COBRANCA"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
                               QStringLiteral("SPS")),
                  732);
@@ -462,7 +467,13 @@ private Q_SLOTS:
         QCOMPARE(OBTER_DIAS_PRAZO(QStringLiteral("SEM")), Campo(QString()));
         QCOMPARE(OBTER_DIAS_PRAZO(QStringLiteral("NULO")), Campo());
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-DUPLO"), 3), 60); // last row of the name
+        // Of the rows of a name, the last live one: the deleted row between them is passed over.
+        QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-DUPLO"), 3), 90);
+        QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-DUPLO"), 1), 20);
+        // A deleted term read after the live one of its name gives nothing; a name
+        // only a deleted term holds still gives its days.
+        QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-APAGADO"), 1), 10);
+        QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-SO-APAGADO"), 1), 25);
         QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-DUPLO"), 2), 0);  // NULL
         QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("T-DUPLO"), 7), 0);
         QCOMPARE(OBTER_PRAZO_FATURA(c, QStringLiteral("NENHUM"), 1), 0);

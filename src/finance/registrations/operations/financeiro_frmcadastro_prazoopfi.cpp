@@ -2,6 +2,7 @@
 
 #include "core/records/guardas.h"
 #include "core/ui/avisos.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,10 @@ void regrasDaLista(QComboBox *c, int largura)
 {
     c->lineEdit()->setMaxLength(60);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no entry completes it, and Enter on it is no
+    // choice, even when it reads as an entry.
+    c->setCompleter(nullptr);
+    ui::eventos::regraTecla(c, [](QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; });
     c->setMinimumContentsLength(largura);
     ui::filtros::maiusculas(c);
 }
@@ -73,8 +79,6 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     setWindowTitle(QStringLiteral("CADASTRO DE PRAZOOPFI"));
     regrasDaLista(CMBOPCAO, 18);
     regrasDaLista(CMBPARCELA, 18);
-    // Made as the others, the step list then offers its choices only.
-    CMBOPCAO->setEditable(false);
 
     // The action list sits in this frame, before the count filter.
     linhaAcao()->removeWidget(CMBSEL);

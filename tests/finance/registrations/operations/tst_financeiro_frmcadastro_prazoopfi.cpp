@@ -9,6 +9,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,45 @@ private Q_SLOTS:
                                       "IFNULL(PRAZO_4,'N'), IFNULL(PRAZO_5,'N'), IFNULL(PRAZO_6,'N'), SIT_REG) "
                                       "FROM FINZTR_OPFI_PRAZO_FATURA")),
                  QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS|3|30|60|90|N|N|N|E"));
+    }
+
+    // A count of the list typed over the one chosen runs no choice: the save goes by
+    // the count shown, with its own days, and keeps no day of the count given up,
+    // nor a name or count that disagree with the days stored.
+    void contagemDigitadaSobreAEscolhida_data()
+    {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("fewer") << "PARCELADO 2 VEZ" << "PARCELADO 2 VEZ-30/60 DIAS|2|30|60|N|N|N|N|E" << QString();
+        QTest::newRow("more") << "PARCELADO 4 VEZ" << QString() << mensagemPrazo(5);
+    }
+    void contagemDigitadaSobreAEscolhida()
+    {
+        QFETCH(QString, digitada);
+        QFETCH(QString, gravado);
+        QFETCH(QString, mensagem);
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 3 VEZ"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        escolher(t->CMBPRAZO[2], QStringLiteral("90 DIAS"));
+        t->CMBPARCELA->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBPARCELA->lineEdit(), digitada);
+        QCOMPARE(t->CMBPARCELA->currentText(), digitada);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        auto &m = teste::Servicos::atual().mensagens;
+        if (mensagem.isEmpty()) {
+            QVERIFY(m.vistas().empty());
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        } else {
+            QCOMPARE(m.ultimoTexto(), mensagem);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(MAX(CONCAT_WS('|', PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, "
+                                      "IFNULL(PRAZO_3,'N'), IFNULL(PRAZO_4,'N'), IFNULL(PRAZO_5,'N'), "
+                                      "IFNULL(PRAZO_6,'N'), SIT_REG)), '') FROM FINZTR_OPFI_PRAZO_FATURA")),
+                 gravado);
     }
 
     void aVistaSoNaPrimeiraDeDuas()
@@ -214,6 +254,48 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->LBLTpar, QString());
         QCOMPARE(t->LBLPRAZO_OPFI->text(), QStringLiteral("SEM CONTAGEM"));
+    }
+
+    // The count filter takes typed text as the other lists do, and typing runs
+    // nothing: no letter picks an item and loads the list, nor does Enter on a
+    // typed item's text; a choice loads it.
+    void countFilterTypingRunsNothing()
+    {
+        GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS"), 3, DiasPrazo{30, 60, 90});
+        auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
+        QVERIFY(t->CMBOPCAO->isVisible());
+        QVERIFY(t->CMBOPCAO->isEditable());
+        t->CMBOPCAO->setFocus();
+        QTest::keyClicks(t->CMBOPCAO, QStringLiteral("t"));
+        QTest::keyClick(t->CMBOPCAO, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->LBLTpar, QString());
+        QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("T"));
+        escolher(t->CMBOPCAO, QStringLiteral("PARCELADO 3 VEZ"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->LBLTpar, QStringLiteral("3"));
+        // A typed text over the choice leaves the list and the count as they were.
+        t->CMBOPCAO->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBOPCAO, QStringLiteral("todas"));
+        QTest::keyClick(t->CMBOPCAO, Qt::Key_Return);
+        QCOMPARE(t->LBLTpar, QStringLiteral("3"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+    }
+
+    // The same on the entry's count list: Enter on a typed count shows no day
+    // pickers and sets no count; the choice does.
+    void countListEnterOnTypedTextIsNoChoice()
+    {
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        QVERIFY(t->CMBPARCELA->isVisible());
+        t->CMBPARCELA->setFocus();
+        QTest::keyClicks(t->CMBPARCELA, QStringLiteral("parcelado 3 vez"));
+        QTest::keyClick(t->CMBPARCELA, Qt::Key_Return);
+        QCOMPARE(t->CMBPARCELA->currentText(), QStringLiteral("PARCELADO 3 VEZ"));
+        QVERIFY(!t->FRAPRAZO[0]->isVisible());
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 3 VEZ"));
+        QVERIFY(t->FRAPRAZO[2]->isVisible());
+        QVERIFY(!t->FRAPRAZO[3]->isVisible());
     }
 
     // A term deleted elsewhere after the list was read: choosing it shows none of
