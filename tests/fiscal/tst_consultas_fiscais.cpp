@@ -48,6 +48,8 @@ Resposta rodar(db::Conexao &c, const QString &rotina, const QStringList &a)
         return deVeredito(LOCALIZAR_DOCUMENTO_FISCAL(c, a[0], n(a, 1), a[2], n(a, 3), n(a, 4), n(a, 5)));
     if (rotina == u"LOCALIZAR_NFSE")
         return deVeredito(LOCALIZAR_NFSE(c, a[0], n(a, 1), a[2], n(a, 3)));
+    if (rotina == u"localizarNfseViva")
+        return deVeredito(localizarNfseViva(c, a[0], n(a, 1), a[2], n(a, 3)));
     if (rotina == u"LOCALIZAR_DOCUMENTO_FISCAL_TIPO")
         return deVeredito(LOCALIZAR_DOCUMENTO_FISCAL_TIPO(c, n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
     if (rotina == u"OBTER_LCDF")
@@ -138,6 +140,16 @@ private Q_SLOTS:
         r("number: not by its pre-note", S, {"0", "99", "1", "8041"}, "N", kSemParte);
         r("number: unknown issuer", S, {"2", "55", "1", "8030"}, "N", kSemParte, true);
         r("number: empty direction", S, {"0", "99", "", "80041"}, "N", {}, true);
+
+        // The look-up of a document in force: the same, a reversed or deleted NF-e not found.
+        const char *V = "localizarNfseViva";
+        r("in force: own NF-e", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8030"}, "S");
+        r("in force: reversed", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8034"}, "N", kSemParte);
+        r("in force: deleted", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8035"}, "N", kSemParte);
+        r("in force: received NF-e", V, {"EMISSÃO TERCEIRO", "55", "SAIDA", "8030"}, "S");
+        r("in force: own service invoice", V, {"0", "99", "1", "80041"}, "S");
+        r("in force: deleted service invoice", V, {"0", "99", "1", "80046"}, "N", kSemParte);
+        r("in force: empty direction", V, {"0", "55", "", "8030"}, "N", {}, true);
 
         const char *T = "LOCALIZAR_DOCUMENTO_FISCAL_TIPO";
         r("kind: own exit", T, {"0", "55", "1", "8030"}, "S");
