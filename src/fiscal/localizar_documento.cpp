@@ -50,8 +50,10 @@ Veredito LOCALIZAR_DOCUMENTO_FISCAL(db::Conexao &c, const QString &emissor, qint
                                         "SOCIAL - Por Favor Verifique o Numero Informado ,Se Esta Correto"));
 }
 
-Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
-                        std::optional<qint64> numero)
+namespace {
+
+Veredito nfsePorNumero(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                       std::optional<qint64> numero, bool soViva)
 {
     if (direcao.isEmpty())
         return Veredito::recusadaSemAviso();
@@ -66,11 +68,27 @@ Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, c
             q = documentoPorNumero(*e, QStringLiteral("F.NR_FISCAL"), *numero, modelo);
             if (const std::optional<int> tp = direcaoDoTexto(direcao, Leitor::Nfse))
                 q.add(QStringLiteral("AND F.tpNf = ?"), {*tp});
+            if (soViva)
+                q.add(QStringLiteral("AND F.SIT_REG = 'E'"));
         }
         if (existe(c, q))
             return Veredito::aceita();
     }
     return recusaSimples(kNaoLocalizado);
+}
+
+} // namespace
+
+Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                        std::optional<qint64> numero)
+{
+    return nfsePorNumero(c, emissor, modelo, direcao, numero, false);
+}
+
+Veredito localizarNfseViva(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                           std::optional<qint64> numero)
+{
+    return nfsePorNumero(c, emissor, modelo, direcao, numero, true);
 }
 
 Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao,
@@ -104,6 +122,14 @@ Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &di
         return Veredito::recusadaSemAviso();
     db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
     return LOCALIZAR_NFSE(c, emissor, modelo, direcao, numero);
+}
+
+Veredito localizarNfseViva(const QString &emissor, qint64 modelo, const QString &direcao, std::optional<qint64> numero)
+{
+    if (direcao.isEmpty())
+        return Veredito::recusadaSemAviso();
+    db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
+    return localizarNfseViva(c, emissor, modelo, direcao, numero);
 }
 
 Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, std::optional<qint64> numero)

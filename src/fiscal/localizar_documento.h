@@ -33,6 +33,12 @@ Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint64 modelo, const
 Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
                         std::optional<qint64> numero);
 Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &direcao, std::optional<qint64> numero);
+// The same look-up of a document in force: a deleted or reversed NF-e is not
+// found, with the same message.
+Veredito localizarNfseViva(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                           std::optional<qint64> numero);
+Veredito localizarNfseViva(const QString &emissor, qint64 modelo, const QString &direcao,
+                           std::optional<qint64> numero);
 
 // An NF-e by number, model and numeric issuer (0 own, 1 another party's) and
 // direction (0 entry, 1 exit); no party and no row-state condition. No number

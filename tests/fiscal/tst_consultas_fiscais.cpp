@@ -48,6 +48,8 @@ Resposta rodar(db::Conexao &c, const QString &rotina, const QStringList &a)
         return deVeredito(LOCALIZAR_DOCUMENTO_FISCAL(c, a[0], n(a, 1), a[2], n(a, 3), n(a, 4), n(a, 5)));
     if (rotina == u"LOCALIZAR_NFSE")
         return deVeredito(LOCALIZAR_NFSE(c, a[0], n(a, 1), a[2], n(a, 3)));
+    if (rotina == u"localizarNfseViva")
+        return deVeredito(localizarNfseViva(c, a[0], n(a, 1), a[2], n(a, 3)));
     if (rotina == u"LOCALIZAR_DOCUMENTO_FISCAL_TIPO")
         return deVeredito(LOCALIZAR_DOCUMENTO_FISCAL_TIPO(c, n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
     if (rotina == u"OBTER_LCDF")
@@ -101,11 +103,13 @@ private Q_SLOTS:
         r("party: own by name, FATURA", D, {"0-Emissão Propria", "55", "FATURA", "8030", "1", "100"}, "S");
         r("party: own asked as entry", D, {"DOCUMENTO FISCAL - PROPRIO", "55", "0-Entrada", "8030", "1", "100"}, "N",
           kComParte);
-        r("party: received, same number", D, {"1", "55", "0", "8030", "4", "201"}, "S");
-        r("party: received by name", D, {"1-Emissão de Terceiros", "55", "0-Entrada", "8030", "4", "201"}, "S");
-        r("party: received asked as exit", D, {"DOCUMENTO FISCAL - TERCEIROS", "55", "SAIDA", "8030", "4", "201"}, "N",
+        // A received NF-e is its issuer's exit.
+        r("party: received, same number", D, {"1", "55", "1", "8030", "4", "201"}, "S");
+        r("party: received by name", D, {"1-Emissão de Terceiros", "55", "1-Saida", "8030", "4", "201"}, "S");
+        r("party: received by label", D, {"DOCUMENTO FISCAL - TERCEIROS", "55", "SAIDA", "8030", "4", "201"}, "S");
+        r("party: received asked as entry", D, {"1-Emissão de Terceiros", "55", "0-Entrada", "8030", "4", "201"}, "N",
           kComParte);
-        r("party: the issuer picks the table", D, {"0", "55", "0", "8030", "4", "201"}, "N", kComParte);
+        r("party: the issuer picks the table", D, {"0", "55", "1", "8030", "4", "201"}, "N", kComParte);
         r("party: other party", D, {"0", "55", "SAIDA", "8030", "1", "101"}, "N", kComParte);
         r("party: other model", D, {"0", "3", "SAIDA", "8030", "1", "100"}, "N", kComParte);
         r("party: model 99 searches the NF-e tables", D, {"0", "99", "SAIDA", "8030", "1", "100"}, "N", kComParte);
@@ -123,7 +127,8 @@ private Q_SLOTS:
         const char *S = "LOCALIZAR_NFSE";
         r("number: own NF-e", S, {"EMISSÃO PROPRIA", "55", "SAIDA", "8030"}, "S");
         r("number: ENTRADA is entry here", S, {"EMISSÃO PROPRIA", "55", "ENTRADA", "8030"}, "N", kSemParte);
-        r("number: received NF-e", S, {"EMISSÃO TERCEIRO", "55", "ENTRADA", "8030"}, "S");
+        r("number: received NF-e", S, {"EMISSÃO TERCEIRO", "55", "SAIDA", "8030"}, "S");
+        r("number: received NF-e asked as entry", S, {"EMISSÃO TERCEIRO", "55", "ENTRADA", "8030"}, "N", kSemParte);
         r("number: reversed is found", S, {"0", "55", "1", "8034"}, "S");
         r("number: deleted is found", S, {"0", "55", "1", "8035"}, "S");
         r("number: own model 3 entry", S, {"0-Emissão Propria", "3", "0-Entrada", "8039"}, "S");
@@ -136,10 +141,21 @@ private Q_SLOTS:
         r("number: unknown issuer", S, {"2", "55", "1", "8030"}, "N", kSemParte, true);
         r("number: empty direction", S, {"0", "99", "", "80041"}, "N", {}, true);
 
+        // The look-up of a document in force: the same, a reversed or deleted NF-e not found.
+        const char *V = "localizarNfseViva";
+        r("in force: own NF-e", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8030"}, "S");
+        r("in force: reversed", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8034"}, "N", kSemParte);
+        r("in force: deleted", V, {"DOCUMENTO FISCAL - PROPRIO", "55", "SAIDA", "8035"}, "N", kSemParte);
+        r("in force: received NF-e", V, {"EMISSÃO TERCEIRO", "55", "SAIDA", "8030"}, "S");
+        r("in force: own service invoice", V, {"0", "99", "1", "80041"}, "S");
+        r("in force: deleted service invoice", V, {"0", "99", "1", "80046"}, "N", kSemParte);
+        r("in force: empty direction", V, {"0", "55", "", "8030"}, "N", {}, true);
+
         const char *T = "LOCALIZAR_DOCUMENTO_FISCAL_TIPO";
         r("kind: own exit", T, {"0", "55", "1", "8030"}, "S");
-        r("kind: received entry", T, {"1", "55", "0", "8030"}, "S");
-        r("kind: the repair screen's call on a received entry", T, {"1", "55", "1", "8036"}, "N", kTipo);
+        r("kind: received", T, {"1", "55", "1", "8030"}, "S");
+        r("kind: the repair screen's call on a received NF-e", T, {"1", "55", "1", "8036"}, "S");
+        r("kind: received asked as entry", T, {"1", "55", "0", "8036"}, "N", kTipo);
         r("kind: reversed is found", T, {"0", "55", "1", "8034"}, "S");
         r("kind: deleted is found", T, {"0", "55", "1", "8035"}, "S");
         r("kind: model 99 searches the NF-e tables", T, {"0", "99", "1", "8030"}, "N", kTipo);
@@ -213,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("0"), 55, QStringLiteral("SAIDA"), 8030, 1, 100).ok);
         QVERIFY(!LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("0"), 55, QString(), 8030, 1, 100).aviso);
         QVERIFY(LOCALIZAR_NFSE(QStringLiteral("0"), 99, QStringLiteral("1"), 80041).ok);
-        QVERIFY(LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 0, 8030).ok);
+        QVERIFY(LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, 8030).ok);
         QCOMPARE(OBTER_LCDF(QStringLiteral("DESPESA"), 1000), 8050);
         QCOMPARE(OBTER_PR_NFSE(QStringLiteral("RECEITA"), 2703), 8044);
         QCOMPARE(OBTER_NR_FISCAL(1, 8030), 8031);

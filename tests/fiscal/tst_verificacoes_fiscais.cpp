@@ -222,7 +222,7 @@ private Q_SLOTS:
         ok("detail 883 at 530", L, {"0", "55", "SAIDA", "8030", "883"});
         nao("detail 883 at 531", L, {"0", "55", "SAIDA", "8038", "883"},
             QStringLiteral("Esta Nota Fiscal de Serviço Não Pode Ser Bloqueada "), numerada("????"), I);
-        ok("detail 883 at 518", L, {"DOCUMENTO FISCAL - TERCEIROS", "55", "ENTRADA", "8032", "883"});
+        ok("detail 883 at 518", L, {"DOCUMENTO FISCAL - TERCEIROS", "55", "SAIDA", "8032", "883"});
         ok("detail 884 at 504", L, {"0", "3", "0-Entrada", "8039", "884"});
         nao("detail 884 at 530", L, {"0", "55", "SAIDA", "8030", "884"},
             QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), numerada("174"), I);

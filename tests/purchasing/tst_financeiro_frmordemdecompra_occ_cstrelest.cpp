@@ -206,6 +206,7 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
         // The chosen customer's name alone, no party kind over it.
         QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);

@@ -143,6 +143,7 @@ private Q_SLOTS:
         QVERIFY(p->aguardarPesquisa());
         teste::clicarLinha(p->GRIDDADOS, 1);
         QCOMPARE(r->LBLRAZAOSOCIAL->text(), u"CORREIO PRIMEIRO LTDA"_s);
+        QCOMPARE(r->LBLRAZAOSOCIAL->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         r->LBLRAZAOSOCIAL_Click();
         p->FRAGRID->TXTPESQUISA->setText(u"CORREIO SUMIDO"_s);
         QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);

@@ -557,6 +557,7 @@ private Q_SLOTS:
         Q_EMIT t->CMBDESTINATARIO->activated(joao.at(ordem));
         QCOMPARE(t->LBLcUS_Dest->text(), destino);
         QCOMPARE(t->LBLDESTINATARIO->text(), u"JOAO SILVA"_s);
+        QCOMPARE(t->LBLDESTINATARIO->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
         redigir(t);
         QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);

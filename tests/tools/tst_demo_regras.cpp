@@ -5,9 +5,10 @@
 // stands paid, every settlement settles one title of its own side and kind, a title is
 // settled once, a movement stays on its operation's account, every settlement, deposit
 // and withdrawal carries its status (a deposit the one of what it belongs to) and a
-// kind its type table knows, the vault holds what its balance says, and the
-// nature-of-operation catalogue holds one row per code. Each rule runs
-// over every demo row, and names the rows that break it.
+// kind its type table knows, the vault holds what its balance says, the
+// nature-of-operation catalogue holds one row per code, and a received document is
+// its issuer's exit. Each rule runs over every demo row, and names the rows that
+// break it.
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
@@ -244,6 +245,11 @@ private Q_SLOTS:
         QTest::newRow("natureza de operacao uma por codigo")
             << u"SELECT COUNT(*) FROM fiscalztr_natoperacao WHERE CNOP IS NOT NULL"_s
             << u"SELECT CNOP FROM fiscalztr_natoperacao WHERE CNOP IS NOT NULL GROUP BY CNOP HAVING COUNT(*) > 1"_s;
+        // A document received from its issuer is that issuer's exit: the search and
+        // the checks look a received NF-e up with direction 1, and an entry is never found.
+        QTest::newRow("documento de terceiro como saida do emitente")
+            << u"SELECT COUNT(*) FROM FISCAL_ARQLF WHERE IDF_EM = 1 AND tpNf IS NOT NULL"_s
+            << u"SELECT NR_FISCAL FROM FISCAL_ARQLF WHERE IDF_EM = 1 AND tpNf = 0"_s;
         // The vault's balance: its kinds add up to the total, and its cash and cheques
         // are what the vault holds.
         QTest::newRow("saldo do cofre")

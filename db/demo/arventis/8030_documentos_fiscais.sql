@@ -4,17 +4,20 @@
 -- supplier was deleted, own service pre-notes in the statuses their checks
 -- know, a received service invoice posted as the payable 1000, and invoice
 -- numbers on that payable and on the receivable 1000.
-INSERT IGNORE INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SPS, DT_EM, SIT_REG) VALUES
+-- A received NF-e is its issuer's exit (tpNf 1), as the search and the checks
+-- read it; an earlier version stored them as entries, set right on upgrade.
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SPS, DT_EM, SIT_REG) VALUES
   (8030, 0, 1, 55, 1, 100, 530, '2026-11-02', 'E'),
-  (8031, 1, 0, 55, 4, 201, 518, '2026-11-03', 'E'),
-  (8032, 1, 0, 55, 4, 201, 518, '2026-11-04', 'E'),
-  (8033, 1, 0, 55, 4, 202, 518, '2026-11-04', 'E'),
+  (8031, 1, 1, 55, 4, 201, 518, '2026-11-03', 'E'),
+  (8032, 1, 1, 55, 4, 201, 518, '2026-11-04', 'E'),
+  (8033, 1, 1, 55, 4, 202, 518, '2026-11-04', 'E'),
   (8034, 0, 1, 55, 1, 100, 900, '2026-11-05', 'Z'),
   (8035, 0, 1, 55, 1, 100, 530, '2026-11-05', 'X'),
-  (8036, 1, 0, 55, 4, 200, 504, '2026-11-06', 'E'),
-  (8037, 1, 0, 55, 4, 202, 518, '2026-11-06', 'X'),
+  (8036, 1, 1, 55, 4, 200, 504, '2026-11-06', 'E'),
+  (8037, 1, 1, 55, 4, 202, 518, '2026-11-06', 'X'),
   (8038, 0, 1, 55, 1, 100, 531, '2026-11-07', 'E'),
-  (8039, 0, 0, 3, 1, 100, 504, '2026-11-07', 'E');
+  (8039, 0, 0, 3, 1, 100, 504, '2026-11-07', 'E')
+ON DUPLICATE KEY UPDATE tpNf = VALUES(tpNf);
 
 -- The number tables have no key of their own: a row is added once per document.
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG)

@@ -918,8 +918,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MSKDT_DF_LostFocus()
     }
 }
 
-// The remittance's own NF-e must be in the fiscal book: issued to the chosen
-// repairer when one is chosen, to anyone otherwise.
+// The remittance's own NF-e must be in the fiscal book and in force: issued to the
+// chosen repairer when one is chosen, to anyone otherwise.
 void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
 {
     if (!TXTDOCFISCAL->text().isEmpty()) {
@@ -933,7 +933,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
                 recusarSemFoco(TXTDOCFISCAL);
                 return;
             }
-        } else if (!ui::aceitar(fiscal::LOCALIZAR_NFSE(origem, 55, QStringLiteral("SAIDA"), numero), this)) {
+        } else if (!ui::aceitar(fiscal::localizarNfseViva(origem, 55, QStringLiteral("SAIDA"), numero), this)) {
             ui::MSG(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"), {}, this);
             recusarSemFoco(TXTDOCFISCAL);
             return;

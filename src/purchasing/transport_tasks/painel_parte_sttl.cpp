@@ -10,6 +10,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/opcoes_pesquisa_partes.h"
+#include "parties/painel_parte.h"
 #include "parties/pesquisa_partes.h"
 #include "purchasing/transport_tasks/sttl_dados.h"
 
@@ -69,8 +70,7 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     QPalette amarela = PESQUISA->GRIDDADOS->palette();
     amarela.setColor(QPalette::Base, QColor(255, 255, 192));
     PESQUISA->GRIDDADOS->setPalette(amarela);
-    LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     LBLRAZAOSOCIAL->setWordWrap(true);
     // The RG or IE box takes any first key while empty, and Enter there does nothing.
     FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);

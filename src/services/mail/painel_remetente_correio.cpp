@@ -11,6 +11,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/opcoes_pesquisa_partes.h"
+#include "parties/painel_parte.h"
 #include "parties/pesquisa_partes.h"
 #include "services/mail/correio_dados.h"
 
@@ -81,8 +82,7 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     FRAOPCSTRAZAO->MSKTEL->setObjectName(QStringLiteral("MaskEdBox1"));
     // The mail screen types every letter as a capital, an RG or IE typed in full too.
     ui::filtros::maiusculas(FRAOPCSTRAZAO->TXTDOC);
-    LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     LBLRAZAOSOCIAL->setWordWrap(true);
     LBLTIPORAZAO->setText(QStringLiteral("TIPO DE RAZAO SOCIAL"));
 

@@ -5,6 +5,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "parties/cep_dados.h"
+#include "parties/painel_parte.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
 #include "services/mail/painel_remetente_correio.h"
@@ -57,8 +58,7 @@ QWidget *SIS_FRMCORREIO::montarNovaMensagem()
     (new QHBoxLayout(FRAUSUARIO))->addWidget(CMBDESTINATARIO, 1);
     FRAUSUARIO_SEL = kit::quadro(f, "FRAUSUARIO_SEL", QStringLiteral("USUARIO-DESTINATARIO"));
     LBLDESTINATARIO = kit::valor(FRAUSUARIO_SEL, "LBLDESTINATARIO", {kit::Moldura::Painel, 300, {}, false, false, true});
-    LBLDESTINATARIO->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLDESTINATARIO->setToolTip(partes::PainelParte::dicaLimpar());
     (new QHBoxLayout(FRAUSUARIO_SEL))->addWidget(LBLDESTINATARIO, 1);
     FRAANOTAR_MSG = kit::quadro(f, "FRAANOTAR_MSG", QStringLiteral("MENSAGEM"));
     CMBTIPO_REMETENTE = kit::lista(FRAANOTAR_MSG, "CMBTIPO_REMETENTE", {.largura = 22});

@@ -255,8 +255,7 @@ QWidget *SIS_FRMRCFI::montarAbaPesquisa()
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     // The chosen party shows by its name alone.
     PAINEL->LBLTIPORAZAO->hide();
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QStringLiteral(
-        "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     PAINEL->definirTipos({QStringLiteral("FUNCIONARIO"), QStringLiteral("CONVIDADO")});
     CMBSTATUS = kit::lista(f, "CMBSTATUS", {.largura = 30});
     LBLMSPS = kit::legenda(f, QStringLiteral("Status do  Sistema Arventis-Status Serviço"), "LBLMSPS", {.mao = true});

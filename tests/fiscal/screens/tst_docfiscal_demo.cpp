@@ -1,11 +1,21 @@
 // The demo company's fiscal file, as its user searches it: a document found by
 // every kind of number the search offers.
 #include "fiscal/screens/document_search/busca_documento.h"
+#include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
+
+#include "core/ui/grade.h"
 
 #include "banco_teste.h"
+#include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using namespace arv;
 using namespace arv::fiscal;
@@ -51,6 +61,11 @@ private Q_SLOTS:
         linha("entrada NR FISCAL", 55, "0", 0, "NR FISCAL", u"8123"_s, d, 8123);
         linha("entrada RMR", 55, "0", 0, "RMR", u"8123"_s, d, 8123);
         linha("terceiros NR DF de dois", 55, "1", 1, "NR DF", u"8124"_s, int(Desfecho::Varios), 0);
+        // The lookups' file: a supplier's NF-e numbered as the own 8030, and two
+        // suppliers' 8032; the twin of 8036 was deleted.
+        linha("terceiro NR DF de número próprio", 55, "1", 1, "NR DF", u"8030"_s, d, 8031);
+        linha("terceiros NR DF 8032 de dois", 55, "1", 1, "NR DF", u"8032"_s, int(Desfecho::Varios), 0);
+        linha("terceiro NR DF do gêmeo excluído", 55, "1", 1, "NR DF", u"8036"_s, d, 8036);
         linha("terceiro NR NFE", 55, "1", 1, "NR NFE", u"8126"_s, d, 8126);
         linha("terceiro NR FISCAL", 55, "1", 1, "NR FISCAL", u"8126"_s, d, 8126);
         linha("terceiro chave", 55, "1", 1, "Chave Acesso", u"35261165789012000226550010000081261000081264"_s, d,
@@ -95,6 +110,48 @@ private Q_SLOTS:
         QVERIFY(r.chave);
         QCOMPARE(r.chave->nrFiscal.value_or(0) + r.chave->prNfse.value_or(0) + r.chave->nrLcdf.value_or(0), documento);
         QVERIFY(vistaDoDocumento(*r.chave).has_value());
+    }
+
+    // The list of the suppliers' NF-e, as its user asks for it on the screen: every
+    // live one of the demo is listed, the deleted one is not.
+    void listaDosRecebidos()
+    {
+        db::Sessao s;
+        s.CUS = 1;
+        s.cRSS = 1;
+        s.data = QDate(2026, 12, 19);
+        auto t = std::make_unique<FISCAL_FRMDETALHE_DOCFISCAL>(s);
+        std::vector<qint32> abertas;
+        t->localizarVista = [&abertas](VistaDocumento) -> AbridorVista {
+            return [&abertas](const db::Sessao &, const ChaveDocumento &k, QWidget *) {
+                abertas.push_back(k.nrFiscal.value_or(0));
+            };
+        };
+        t->iniciar();
+        t->show();
+        teste::escolher(t->CMBMODELOFISCAL, u"NOTA FISCAL ELETRONICA - NF-e"_s);
+        teste::escolher(t->CMBIDENTIFICAO_EMISSOR, u"1-Emissão de Terceiros"_s);
+        QCOMPARE(t->CMBTIPO_NF->currentText(), u"1-Saida"_s);
+        // The emission type and purpose the screen starts with are taken off: the
+        // lookups' documents carry neither.
+        QTest::mouseClick(t->LBLMFORMADEEMI, Qt::LeftButton);
+        QTest::mouseClick(t->LBLMFINALIDADE, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QStringList fiscais;
+        int linha8031 = 0;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l) {
+            fiscais << t->GRIDDADOS->texto(l, 0);
+            if (fiscais.last() == u"8031")
+                linha8031 = l;
+        }
+        for (const char *vivo : {"8031", "8032", "8033", "8036", "8124", "8125", "8126"})
+            QVERIFY2(fiscais.contains(QString::fromLatin1(vivo)), vivo);
+        QVERIFY(!fiscais.contains(u"8037"_s));
+        QVERIFY(!fiscais.contains(u"8030"_s));
+        // Its row opens it.
+        QVERIFY(linha8031 > 0);
+        teste::clicarLinha(t->GRIDDADOS, linha8031);
+        QCOMPARE(abertas, std::vector<qint32>{8031});
     }
 };
 

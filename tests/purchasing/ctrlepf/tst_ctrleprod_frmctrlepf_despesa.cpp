@@ -429,6 +429,50 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The remittance NF-e must be one in force: deleted or reversed, it is refused as
+    // one the fiscal book lacks, with the repairer chosen or with none.
+    void documentoFiscalVivo_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("comReparadora");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("live, no repairer") << u"E"_s << false << true;
+        QTest::newRow("deleted, no repairer") << u"X"_s << false << false;
+        QTest::newRow("reversed, no repairer") << u"Z"_s << false << false;
+        QTest::newRow("live, the repairer's") << u"E"_s << true << true;
+        QTest::newRow("deleted, the repairer's") << u"X"_s << true << false;
+        QTest::newRow("reversed, the repairer's") << u"Z"_s << true << false;
+    }
+
+    void documentoFiscalVivo()
+    {
+        QFETCH(QString, estado);
+        QFETCH(bool, comReparadora);
+        QFETCH(bool, aceito);
+        executar(u"UPDATE FISCAL_ARQLF SET SIT_REG = ? WHERE NR_FISCAL = 51"_s, {estado});
+        const auto voltar = qScopeGuard([] { executar(u"UPDATE FISCAL_ARQLF SET SIT_REG = 'E' WHERE NR_FISCAL = 51"_s); });
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        if (comReparadora)
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        QCOMPARE(t->LBLCRS.isEmpty(), !comReparadora);
+        servicos().mensagens.limpar();
+        digitarESair(t->TXTDOCFISCAL, u"55501"_s, t->CMBORDENAR);
+        if (aceito) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+            QCOMPARE(t->TXTDOCFISCAL->text(), u"55501"_s);
+        } else {
+            const QStringList esperadas =
+                comReparadora ? QStringList{u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA "
+                                            "RAZAO SOCIAL - Por Favor Verifique o Numero Informado ,Se Esta Correto"_s}
+                              : QStringList{u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s,
+                                            u"DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"_s};
+            QCOMPARE(servicos().mensagens.textos(), esperadas);
+            QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        }
+        t->close();
+    }
+
     // The search tab's number and date filters: what leaving each box checks, what
     // a refusal empties and where the focus goes, and which leaving re-arms the
     // search (the search button shown again after a search hid it).

@@ -587,6 +587,7 @@ private Q_SLOTS:
         QCOMPARE(p->LBLCRS, u"7401"_s);
         QCOMPARE(p->LBLIDtRS, u"1"_s);
         QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ALFA TRANSPORTES LTDA"_s);
+        QCOMPARE(p->LBLRAZAOSOCIAL->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         QCOMPARE(p->LBLENDERECO->text(), u"PRACA DA SE"_s);
         QCOMPARE(p->LBLNUMERO->text(), u"10"_s);
         QCOMPARE(p->LBLBAIRRO->text(), u"CENTRO"_s);
