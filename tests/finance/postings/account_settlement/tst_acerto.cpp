@@ -1098,6 +1098,39 @@ private Q_SLOTS:
 
     // Two workstations settle the same party's items at once, each pair twice over:
     // every item is closed by exactly one settlement and the other is told.
+    // A receipt paid partly in cash and partly by card: the card receivable follows the
+    // item paid by card, in whichever order the items stand, under its own invoice.
+    void cartaoPelaOperacaoDoItem_data()
+    {
+        QTest::addColumn<bool>("cartaoPrimeiro");
+        QTest::newRow("dinheiro e depois cartao") << false;
+        QTest::newRow("cartao e depois dinheiro") << true;
+    }
+
+    void cartaoPelaOperacaoDoItem()
+    {
+        QFETCH(bool, cartaoPrimeiro);
+        ac::PedidoAcerto p = pedidoDoCaso(QStringLiteral("receber cartao a vista"));
+        const ac::ItemPagamento cartao = p.itens.front();
+        const ac::ItemPagamento dinheiro = item(QStringLiteral("DINHEIRO"), "200,00");
+        p.itens = cartaoPrimeiro ? std::vector<ac::ItemPagamento>{cartao, dinheiro}
+                                 : std::vector<ac::ItemPagamento>{dinheiro, cartao};
+        // The operation combo holds the means chosen last.
+        p.operacaoReceber = p.itens.back().operacao;
+        p.totalPago = reais("300,00");
+        p.saldo = p.valorAcerto - p.totalPago;
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT f.vFATURA, f.OPERACAO_FINANCEIRA, k.vFATURA, k.vLIQUIDO "
+                                      "FROM FIN_CTACCDEBITOCREDITO k JOIN FIN_RECEITA_FATURA f "
+                                      "ON f.NR_FATURA = k.NR_FATURA")),
+                 QStringLiteral("100.00|CARTAO CREDITO|100.00|96.10"));
+        // 500,00 settled by 200,00 in cash and 100,00 by card: 200,00 stay pending.
+        QCOMPARE(lista(QStringLiteral("SELECT vFATURA, OPERACAO_FINANCEIRA FROM FIN_RECEITA_FATURA "
+                                      "WHERE NR_FATURA > 102 ORDER BY vFATURA, OPERACAO_FINANCEIRA")),
+                 QStringLiteral("100.00|CARTAO CREDITO;200.00|ACERTO;200.00|DINHEIRO"));
+    }
+
     void duasEstacoesMesmosItens()
     {
         QStringList pares;
