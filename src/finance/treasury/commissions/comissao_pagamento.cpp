@@ -105,6 +105,14 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CMBOPERACAOFI_Click()
         OPERACAO_FI = meio;
 }
 
+// A means typed takes the place of the one picked before it: the word given up
+// would still choose the account list and how the payment is saved.
+void FINANCEIRO_FRMCOMISSAOVDASERV::meioDigitado()
+{
+    OPERACAO_FI.clear();
+    CMBOPERACAOFI_Click();
+}
+
 void FINANCEIRO_FRMCOMISSAOVDASERV::MSKVENCIMENTO_LostFocus()
 {
     // The payment date follows the due date until the user changes it.

@@ -298,6 +298,8 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     });
     connect(CMBOPERACAOFI, &QComboBox::activated, this,
             [this] { guardarEm(p::CMBOPERACAOFI_Click, "CMBOPERACAOFI_Click ", &T::CMBOPERACAOFI_Click); });
+    connect(CMBOPERACAOFI->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { guardarEm(p::CMBOPERACAOFI_Click, "CMBOPERACAOFI_Click ", &T::meioDigitado); });
     connect(OPTNAO, &QRadioButton::clicked, this, [this] { guardarEm(p::OPTNAO_Click, "OPTNÃO_Click ", &T::OPTNAO_Click); });
     connect(OPTSIM, &QRadioButton::clicked, this, [this] { guardarEm(p::OPTSIM_Click, "OPTSIM_Click ", &T::OPTSIM_Click); });
     connect(CMBCONTA, &QComboBox::activated, this,

@@ -142,6 +142,7 @@ private:
     // Payment means
     void CMBFORMAOPERACAOFI_Click();
     void CMBOPERACAOFI_Click();
+    void meioDigitado();
     void OPTNAO_Click();
     void OPTSIM_Click();
     void caixaDaMesa();

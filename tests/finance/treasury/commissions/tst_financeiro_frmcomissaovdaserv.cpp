@@ -620,6 +620,41 @@ private Q_SLOTS:
         QCOMPARE(saida_.impressos.size(), size_t(0));
     }
 
+    // A means typed over one picked before: the payment goes by the word typed, not by
+    // the one given up (paid from the cash desk, the card debit would be saved as cash).
+    void meioDigitadoSobreOEscolhido()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, FANTASIA_BANCO, SIT_REG) "
+                           "VALUES ('BB 9', 'BANCO DO BRASIL', 'E')"_s);
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->CMBOPERACAOFI->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBOPERACAOFI, u"CARTAO DEBITO"_s);
+        QCOMPARE(t->CMBOPERACAOFI->currentText(), u"CARTAO DEBITO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLMNRCHEQUE->text(), u"NR DOCUMENTO"_s);
+        QVERIFY(t->TXTNRCHEQUE->isVisible());
+        QCOMPARE(t->CMBCONTA->findText(u"CAIXA 01"_s), -1);
+        escolher(t->CMBCONTA, u"BB 9"_s);
+        QCOMPARE(t->LBLFANTASIABANCO->text(), u"BANCO DO BRASIL"_s);
+        t->TXTNRCHEQUE->setText(u"778"_s);
+        t->TxtVLDADO->setText(u"199,50"_s);
+        deixar(t->TxtVLDADO);
+        QCOMPARE(t->LblTroco->text(), u"0,00"_s);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', OPERACAO_FINANCEIRA, NR_CONTA, FANTASIA_BANCO) FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"CARTAO DEBITO|BB 9|BANCO DO BRASIL"_s);
+    }
+
     // The receipt in the report window itself: one page, the window within the monitor
     // with its buttons in sight, nothing printed until "Imprimir", which prints the
     // receipt once on the chosen printer. A printer that fails there is recorded under
