@@ -1047,6 +1047,21 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->textosLinha(2).mid(3, 7), QStringList(7, QString()));
     }
 
+    // A filer whose user row is gone leaves the dash before the date; the list loaded
+    // again holds the same rows, not twice as many.
+    void solicitanteSemUsuario()
+    {
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString(), u"E"_s, 9999);
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        QTest::mouseClick(t->BTPOSICAO, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->texto(1, 10), u"-01/03/2024-10:15"_s);
+        QTest::mouseClick(t->OPTUSUARIO, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(protocolosDaLista(t), QStringList{u"9001"_s});
+    }
+
     // A ticket on a step whose procedure's form is registered shows its module and form.
     void moduloPeloFormulario()
     {
