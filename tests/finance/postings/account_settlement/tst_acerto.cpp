@@ -1098,6 +1098,40 @@ private Q_SLOTS:
 
     // Two workstations settle the same party's items at once, each pair twice over:
     // every item is closed by exactly one settlement and the other is told.
+    // A settlement saved with no payment line leaves its whole value pending; one paid
+    // beyond its value leaves nothing pending. The ticked items close either way.
+    void semLinhasOuPagoAlemDoValor_data()
+    {
+        QTest::addColumn<QString>("pago");
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<QString>("pendentes");
+        QTest::newRow("sem linhas") << QString() << QStringLiteral("0")
+                                    << QStringLiteral("11|F|F;12|A|E;21|F|F;22|A|E;23|A|E|CREDITO|700.00");
+        QTest::newRow("pago alem do valor") << QStringLiteral("800,00") << QStringLiteral("1")
+                                            << QStringLiteral("11|F|F;12|A|E;21|F|F;22|A|E");
+    }
+
+    void semLinhasOuPagoAlemDoValor()
+    {
+        QFETCH(QString, pago);
+        QFETCH(QString, linhas);
+        QFETCH(QString, pendentes);
+        ac::PedidoAcerto p = pedido(ac::Posicao::Receber, {11}, {21}, "700,00",
+                                    item(QStringLiteral("DINHEIRO"), pago.isEmpty() ? "0,00" : "800,00"));
+        if (pago.isEmpty())
+            p.itens.clear();
+        p.totalPago = pago.isEmpty() ? Dinheiro() : reais("800,00");
+        p.saldo = p.valorAcerto - p.totalPago;
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*), SUM(VALOR_ACERTO) FROM FIN_ACERTO")), QStringLiteral("1|700.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_RELACERTO")), linhas);
+        QCOMPARE(lista(QStringLiteral("SELECT CONCAT_WS('|', NR_PDCIA, SIT_TITULO, SIT_REG, "
+                                      "IF(NR_PDCIA > 22, TPAF, NULL), IF(NR_PDCIA > 22, vFATURA, NULL)) "
+                                      "FROM FIN_AF_PDCIA ORDER BY NR_PDCIA")),
+                 pendentes);
+    }
+
     // A receipt paid partly in cash and partly by card: the card receivable follows the
     // item paid by card, in whichever order the items stand, under its own invoice.
     void cartaoPelaOperacaoDoItem_data()
