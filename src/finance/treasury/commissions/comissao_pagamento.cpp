@@ -97,6 +97,16 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CMBFORMAOPERACAOFI_Click()
     MSKVENCIMENTO->setEnabled(false);
 }
 
+// A form typed counts as picked once the box is left, one of the list or not: the
+// due date of a term given up would stay locked under it.
+void FINANCEIRO_FRMCOMISSAOVDASERV::formaDigitada()
+{
+    if (!formaEditada_)
+        return;
+    formaEditada_ = false;
+    CMBFORMAOPERACAOFI_Click();
+}
+
 void FINANCEIRO_FRMCOMISSAOVDASERV::CMBOPERACAOFI_Click()
 {
     const QString meio = CMBOPERACAOFI->currentText();

@@ -296,6 +296,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     connect(CMBFORMAOPERACAOFI, &QComboBox::activated, this, [this] {
         guardarEm(p::CMBFORMAOPERACAOFI_Click, "CMBFORMAOPERACAOFI_Click ", &T::CMBFORMAOPERACAOFI_Click);
     });
+    connect(CMBFORMAOPERACAOFI->lineEdit(), &QLineEdit::textEdited, this, [this] { formaEditada_ = true; });
+    connect(CMBFORMAOPERACAOFI->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        guardarEm(p::CMBFORMAOPERACAOFI_Click, "CMBFORMAOPERACAOFI_Click ", &T::formaDigitada);
+    });
     connect(CMBOPERACAOFI, &QComboBox::activated, this,
             [this] { guardarEm(p::CMBOPERACAOFI_Click, "CMBOPERACAOFI_Click ", &T::CMBOPERACAOFI_Click); });
     connect(CMBOPERACAOFI->lineEdit(), &QLineEdit::textEdited, this,

@@ -143,6 +143,7 @@ private:
     void CMBFORMAOPERACAOFI_Click();
     void CMBOPERACAOFI_Click();
     void meioDigitado();
+    void formaDigitada();
     void OPTNAO_Click();
     void OPTSIM_Click();
     void caixaDaMesa();
@@ -183,6 +184,7 @@ private:
     comissao::Dinheiro dadoDoPago_;
     bool alterando_ = false;            // a shown expense is being altered
     bool excluindo_ = false;
+    bool formaEditada_ = false;         // a payment form typed since the box was last left
     bool caixaConfirmado_ = false;      // the cash-desk road's cashier and session
     QString contaCaixa_;
 };

@@ -620,10 +620,29 @@ private Q_SLOTS:
         QCOMPARE(saida_.impressos.size(), size_t(0));
     }
 
-    // A means typed over one picked before: the payment goes by the word typed, not by
-    // the one given up (paid from the cash desk, the card debit would be saved as cash).
+    // A means typed over one picked before: the payment goes by what the box shows, not
+    // by the word given up. A listed word typed counts as picked once the box is left;
+    // a text no list holds leaves no word behind, so no account list is offered and
+    // paying now is refused for want of an account, as when nothing was picked, where
+    // the cash picked before chose the cash accounts and saved the payment as cash.
+    void meioDigitadoSobreOEscolhido_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("duplicata");
+        QTest::newRow("palavra da lista") << u"CARTAO DEBITO"_s << u"NR DOCUMENTO"_s << QStringList()
+                                          << u"CARTAO DEBITO|BB 9|BANCO DO BRASIL"_s;
+        QTest::newRow("texto fora da lista") << u"PIX"_s << u"NR. DOCUMENTO:"_s
+                                             << QStringList{u"FAVOR SELECIONAR A CONTA !"_s} << u"nada"_s;
+    }
+
     void meioDigitadoSobreOEscolhido()
     {
+        QFETCH(QString, digitado);
+        QFETCH(QString, legenda);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, duplicata);
         teste::BancoTeste::atual().executarScript(
             u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, FANTASIA_BANCO, SIT_REG) "
                            "VALUES ('BB 9', 'BANCO DO BRASIL', 'E')"_s);
@@ -631,17 +650,19 @@ private Q_SLOTS:
         marcarAna(*t);
         escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
         t->CMBOPERACAOFI->lineEdit()->selectAll();
-        QTest::keyClicks(t->CMBOPERACAOFI, u"CARTAO DEBITO"_s);
-        QCOMPARE(t->CMBOPERACAOFI->currentText(), u"CARTAO DEBITO"_s);
+        QTest::keyClicks(t->CMBOPERACAOFI, digitado);
+        deixar(t->CMBOPERACAOFI->lineEdit());
+        QCOMPARE(t->CMBOPERACAOFI->currentText(), digitado);
         t->BtConcluir->click();
         t->OPTSIM->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList());
-        QCOMPARE(t->LBLMNRCHEQUE->text(), u"NR DOCUMENTO"_s);
-        QVERIFY(t->TXTNRCHEQUE->isVisible());
+        QCOMPARE(t->LBLMNRCHEQUE->text(), legenda);
         QCOMPARE(t->CMBCONTA->findText(u"CAIXA 01"_s), -1);
-        escolher(t->CMBCONTA, u"BB 9"_s);
-        QCOMPARE(t->LBLFANTASIABANCO->text(), u"BANCO DO BRASIL"_s);
-        t->TXTNRCHEQUE->setText(u"778"_s);
+        if (t->CMBCONTA->findText(u"BB 9"_s) >= 0) {
+            escolher(t->CMBCONTA, u"BB 9"_s);
+            QCOMPARE(t->LBLFANTASIABANCO->text(), u"BANCO DO BRASIL"_s);
+            t->TXTNRCHEQUE->setText(u"778"_s);
+        }
         t->TxtVLDADO->setText(u"199,50"_s);
         deixar(t->TxtVLDADO);
         QCOMPARE(t->LblTroco->text(), u"0,00"_s);
@@ -649,10 +670,42 @@ private Q_SLOTS:
         deixar(t->TxtTroco);
         QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
         t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->LBLPROCESSO, mensagens.isEmpty() ? u"INICIAR"_s : u"INCLUIR"_s);
+        QCOMPARE(v(u"SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', OPERACAO_FINANCEIRA, NR_CONTA, FANTASIA_BANCO)), "
+                   "'nada') FROM FIN_DESPESA_DUPLICATA"_s),
+                 duplicata);
+    }
+
+    // A payment form typed over a term picked before: the due date follows the form
+    // typed once the box is left, not the term given up; a form the terms table does
+    // not hold counts no days, as when picked.
+    void formaDigitadaSobreAEscolhida()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBTIPOOPERACAOFI, u"A PRAZO"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"30 DIAS"_s);
+        QCOMPARE(t->MSKVENCIMENTO->text(), u"10/07/2024"_s);
+        QVERIFY(!t->MSKVENCIMENTO->isEnabled());
+        t->CMBFORMAOPERACAOFI->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        // Typing alone decides nothing until the box is left.
+        QCOMPARE(t->MSKVENCIMENTO->text(), u"10/07/2024"_s);
+        deixar(t->CMBFORMAOPERACAOFI->lineEdit());
+        QCOMPARE(t->MSKVENCIMENTO->text(), u"10/06/2024"_s);
+        QVERIFY(t->MSKVENCIMENTO->isEnabled());
+        t->CMBFORMAOPERACAOFI->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBFORMAOPERACAOFI, u"07 DIAS"_s);
+        QTest::keyClick(t->CMBFORMAOPERACAOFI, Qt::Key_Return);
+        QCOMPARE(t->MSKVENCIMENTO->text(), u"17/06/2024"_s);
+        QVERIFY(!t->MSKVENCIMENTO->isEnabled());
+        t->CMBFORMAOPERACAOFI->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBFORMAOPERACAOFI, u"35 DIAS"_s);
+        deixar(t->CMBFORMAOPERACAOFI->lineEdit());
+        QCOMPARE(t->MSKVENCIMENTO->text(), u"10/06/2024"_s);
+        QVERIFY(!t->MSKVENCIMENTO->isEnabled());
         QCOMPARE(servicos().mensagens.textos(), QStringList());
-        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
-        QCOMPARE(v(u"SELECT CONCAT_WS('|', OPERACAO_FINANCEIRA, NR_CONTA, FANTASIA_BANCO) FROM FIN_DESPESA_DUPLICATA"_s),
-                 u"CARTAO DEBITO|BB 9|BANCO DO BRASIL"_s);
     }
 
     // The receipt in the report window itself: one page, the window within the monitor
