@@ -397,6 +397,9 @@ int imprimirListagem(impressao::EscritorPagina &e, ListagemFinanceira l, const T
 int imprimirPendenciaMes(impressao::EscritorPagina &e, const TelaListagem &t, const std::vector<MesPendencia> &meses)
 {
     impressao::Listagem p = frame(e, t, kCodigoPendencia, kCodigoPendenciaFinal, 15, 53);
+    // The old printer began a new page by itself when a line passed its foot: a
+    // month's rows, which the count leaves out, go on there instead of off the page.
+    e.definirTransbordo(true);
     cabecalhoPendencia(e, p, t, true);
     // One count per month: a page breaks between months, whatever a month holds.
     int contador = 15;

@@ -9,6 +9,9 @@
 #include "teste_main.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace arv;
 using namespace arv::relatorios::financeiro;
@@ -248,7 +251,10 @@ private Q_SLOTS:
         t.acao = u"PENDENCIA DE FATURAMENTO"_s;
         t.notaFatura = u"55"_s;
         t.dataNotaFatura = u"06/03/2020"_s;
-        Gravador e;
+        // Paper long enough for the forty months: only the counted break turns a page.
+        Gravador::Medidas alta;
+        alta.alturaPaisagem = 100000;
+        Gravador e(alta);
         QCOMPARE(imprimirPendenciaMes(e, t, meses), 2);
         QCOMPARE(linhaCom(e, u"MES .:"_s), u"MES .:02    ANO .: 2001         SUBTOTAL.:300,75"_s);
         QCOMPARE(linhaCom(e, u"NOTA FISCAL"_s), u"NOTA FISCAL .:55-06/03/2020"_s);
@@ -261,6 +267,68 @@ private Q_SLOTS:
         QCOMPARE(p.value(u"PARTE 39"_s), 2);
         QCOMPARE(rodapes(e, {u"0058-RDPDREPARORS"_s, u"0058-RELFINFAT"_s}),
                  (QStringList{u"0058-RDPDREPARORS:1"_s, u"0058-RELFINFAT:2"_s}));
+    }
+
+    // The month line that falls on the counted break stands at the foot of the old page
+    // and again at the top of the new one, under the rule alone.
+    void mesNaQuebra()
+    {
+        std::vector<MesPendencia> meses;
+        for (int m = 1; m <= 39; ++m)
+            meses.push_back({u"%1"_s.arg(m % 12 + 1, 2, 10, QChar(u'0')), u"%1"_s.arg(2100 + m),
+                             texto::Dinheiro::deCentavos(100 * m), {}});
+        Gravador::Medidas alta;
+        alta.alturaPaisagem = 100000;
+        Gravador e(alta);
+        QCOMPARE(imprimirPendenciaMes(e, tela(), meses), 2);
+        const QString linha39 = u"MES .:04    ANO .: 2139         SUBTOTAL.:39,00"_s;
+        std::vector<int> paginas;
+        for (const Gravador::Operacao &o : e.textos())
+            if (o.texto == linha39)
+                paginas.push_back(o.pagina);
+        QCOMPARE(paginas, (std::vector<int>{1, 2}));
+        // The new page's first two lines.
+        QStringList segunda;
+        for (const Gravador::Operacao &o : e.textos())
+            if (o.pagina == 2 && segunda.size() < 2) {
+                const QString l = e.textoDaLinha(2, o.y);
+                if (segunda.isEmpty() || segunda.last() != l)
+                    segunda << l;
+            }
+        QCOMPARE(segunda.size(), 2);
+        QVERIFY(segunda[0].startsWith(u"-.--.-"_s));
+        QCOMPARE(segunda[1], linha39);
+        QCOMPARE(rodapes(e, {u"0058-RDPDREPARORS"_s, u"0058-RELFINFAT"_s}),
+                 (QStringList{u"0058-RDPDREPARORS:1"_s, u"0058-RELFINFAT:2"_s}));
+    }
+
+    // A month whose rows run past the foot of the paper goes on at the top of the next
+    // sheet, nothing reprinted there, as the printer did by itself; the count, which
+    // leaves the rows out, turns no page and the closing footer keeps page 1.
+    void linhasDoMesAlemDaFolha()
+    {
+        MesPendencia mes{u"05"_s, u"2024"_s, texto::Dinheiro::deCentavos(12000), {}};
+        for (int r = 1; r <= 120; ++r)
+            mes.linhas.push_back({u"05"_s, u"2024"_s, u"PARTE %1"_s.arg(r), texto::Dinheiro::deCentavos(100),
+                                  u"VENDAS"_s});
+        Gravador e;
+        QCOMPARE(imprimirPendenciaMes(e, tela(), {mes}), 1);
+        const Gravador::Medidas m;
+        QSet<QString> partes;
+        int ultimaPagina = 0;
+        for (const Gravador::Operacao &o : e.textos()) {
+            QVERIFY2(o.y + m.linha <= m.alturaPaisagem, qPrintable(o.texto));
+            if (o.texto.startsWith(u"PARTE "_s))
+                partes.insert(o.texto);
+            ultimaPagina = std::max(ultimaPagina, o.pagina);
+        }
+        QCOMPARE(partes.size(), 120);
+        QVERIFY(ultimaPagina >= 2);
+        int titulos = 0;
+        for (const Gravador::Operacao &o : e.textos())
+            titulos += o.texto == u"NOME CCSP" ? 1 : 0;
+        QCOMPARE(titulos, 1);
+        QCOMPARE(rodapes(e, {u"0058-RDPDREPARORS"_s, u"0058-RELFINFAT"_s}), QStringList{u"0058-RELFINFAT:1"_s});
     }
 
     // A month with no rows prints its month line and no headings; the headings of the
