@@ -57,6 +57,7 @@ void gravarCredito(db::Conexao &c, const QString &tabela, qint32 crs, const Cred
 
 } // namespace
 
+// The client as the search lists it: a client deleted since is not read.
 std::optional<db::Linha> lerClienteAnalise(qint32 crs)
 {
     const QString sql =
@@ -73,7 +74,7 @@ std::optional<db::Linha> lerClienteAnalise(qint32 crs)
                          "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_CREDSERV AS Ks ON Ks.CRS = A.CRS "
                          "LEFT JOIN finztr_fat_tipocredito AS Ks1 ON Ks1.cCFIN = Ks.cCFIN "
                          "LEFT JOIN sis_rs_cliente_marketing AS MK ON MK.CRS = A.CRS "
-                         "WHERE A.CRS = ? LIMIT 1");
+                         "WHERE A.CRS = ? AND A.SIT_REG = 'E' LIMIT 1");
     const db::Resultado r = consultar(sql, {crs});
     if (r.vazio())
         return std::nullopt;

@@ -358,6 +358,10 @@ void FINANCEIRO_FRMANALISE_CREDITO::clienteEscolhido(qint32 crs)
 {
     LBLCRS = QString::number(crs);
     reiniciarEm(ui::modo::SEL);
+    // A client gone or deleted since the list was read is no client to analyse or
+    // to record history under: the analyst is back at the list of the step.
+    if (LBLCRS.isEmpty())
+        reiniciarEm(ui::modo::INFORMAR);
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::LIMPAR_CAMPOS()
@@ -414,7 +418,8 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_DADOS()
     if (a) {
         exibirCliente(*a);
     } else {
-        // No position of the client shown before stands under this one.
+        // No client chosen, and no position of the client shown before.
+        LBLCRS.clear();
         LBLPAFCC.clear();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
     }
@@ -425,10 +430,11 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_DADOS()
     ajustarReferencias(visoesReferencia().front());
     LBLMSGHISTORICOINT->clear();
     LBLvCAPITALSOCIAL->clear();
-    if (p == PSE_ANALISE_CONSULTA)
+    if (a && p == PSE_ANALISE_CONSULTA)
         LBLvCAPITALSOCIAL->setText(db::OBTER_PARTICIPACAO_SOCIO(cliente()).formatar());
-    // The other steps get the list laid out empty, so no earlier client's rows stay.
-    if (p == PSE_HISTORICO_MANTER || p == PSE_ANALISE_CONSULTA)
+    // The other steps, and a client not read, get the list laid out empty, so no
+    // earlier client's rows stay.
+    if (a && (p == PSE_HISTORICO_MANTER || p == PSE_ANALISE_CONSULTA))
         CARREGAR_GRIDREFCLI_HISTORICOEXT();
     else
         AJUSTAR_GRIDREFCLI_HISTORICOEXT();

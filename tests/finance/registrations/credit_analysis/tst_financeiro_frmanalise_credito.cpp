@@ -4,6 +4,7 @@
 
 #include "parties/pesquisa_partes.h"
 
+#include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/text/numero_texto.h"
 #include "core/ui/caixa_mascara.h"
@@ -940,6 +941,44 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPAFCC, QString());
         QVERIFY(t->FRACREDITO->isHidden());
         QCOMPARE(t->CMBPOSICAOANALISE->currentText(), QString());
+    }
+
+    // A client deleted at another workstation between the list and the click is
+    // told as not found and is no client to work on: the step's list stays, and
+    // nothing is shown or can be stored under it.
+    void clienteExcluidoDepoisDaLista_data()
+    {
+        QTest::addColumn<qint32>("pse");
+        QTest::newRow("analise") << cadastros::PSE_ANALISE;
+        QTest::newRow("historico") << cadastros::PSE_HISTORICO_INCLUIR;
+        QTest::newRow("consulta") << cadastros::PSE_ANALISE_CONSULTA;
+    }
+    void clienteExcluidoDepoisDaLista()
+    {
+        QFETCH(qint32, pse);
+        auto t = abrir();
+        escolher(t->CMBSEL, passo(pse));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("ANALISADA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("9500"));
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 9500"));
+        const auto repor = qScopeGuard(
+            [&outra] { outra.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 9500")); });
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->LBLPAFCC, QString());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(t->TABGERAL->isHidden());
+        QVERIFY(!t->BtSalvar->isVisibleTo(t.get()));
+        QVERIFY(t->GRIDDADOS->isVisibleTo(t.get()));
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("9500"));
+        for (const QString &tabela : kTabelas)
+            QCOMPARE(contar(tabela), 0);
     }
 
     // A list whose read fails is recorded under that list's own loader, not the
