@@ -69,6 +69,10 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_COMBO()
                             QStringLiteral("MODELO_NFFATURA"));
         // The refilled list shows no model: none narrows the search unseen.
         LBLmDFat.clear();
+        // The party filter starts over: with no supplier type to preset, no party of
+        // before stays chosen under no type, narrowing the list unseen.
+        PAINEL->limpar();
+        PAINEL->CMBRAZAOSOCIAL->clear();
         PAINEL->definirTipos(ui::receber(db::listaComboFiltroTexto(QStringLiteral("SIS_RS_idtipo"),
                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("P_LD"),
                                                                    QStringLiteral("S")),

@@ -1015,6 +1015,25 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // Back at the search with the supplier type gone from the type table, no type
+    // is shown chosen, and the supplier chosen before narrows the list no more.
+    void semTipoFornecedorNaVoltaAPesquisa()
+    {
+        auto t = abrirPesquisa();
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
+        rodar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 4"));
+        auto repor = qScopeGuard([] { rodar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE IDtRS = 4")); });
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QString());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abreNoCanto()
     {
