@@ -677,6 +677,36 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.prNfse, std::optional<qint32>(74020));
     }
 
+    // A listed received service invoice names no received invoice record: the fiscal
+    // file keeps no link to it. Its row opens no view, neither the invoice opened
+    // before by its number, and the user is told.
+    void servicoTerceiroListadoNaoAbreOutro()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 74023"_s);
+        c.executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SPS, DT_EM, SIT_REG) "
+                   "VALUES (74023, 1, 1, 99, 4, 7499, 528, '2024-07-23', 'E')"_s);
+        const auto apagar = qScopeGuard([&c] { c.executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 74023"_s); });
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfse, kTerceiros, QString());
+        pesquisarNumero(t.tela.get(), u"NR LCDF"_s, u"74040"_s);
+        QCOMPARE(t.abertas.size(), size_t(1));
+        QCOMPARE(t.abertas.front().chave.nrLcdf, std::optional<qint32>(74040));
+        t.tela->BtCancelar->click();
+        escolherDocumento(t.tela.get(), kNfse, kTerceiros, QString());
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setFocus();
+        QTest::keyClicks(t->MSKDATA, u"23072024"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74023"_s});
+        Servicos::atual().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t.abertas.size(), size_t(1));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kNaoLocalizado});
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"74023"_s);
+    }
+
     // A date typed after a search offers the search again: the list on show was
     // found with the date before.
     void dataDigitadaOfereceBusca()
