@@ -228,9 +228,14 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                     // An adjusted value of nothing was marked empty: the bill keeps its
                     // value, and its adjustment is recorded all the same.
                     if (w.ajuste && (w.valorPago || w.vAjuste)) {
+                        // The marked adjustment goes on the bill's value as it stands now:
+                        // a change made elsewhere since the marking is not undone.
+                        std::optional<Dinheiro> novo;
                         if (w.valorPago)
-                            valor = w.valorPago;
-                        const db::Valor ajustado = v::dinheiro(w.valorPago);
+                            novo = a.valor ? *a.valor + w.vAjuste.value_or(Dinheiro()) : w.valorPago;
+                        if (novo)
+                            valor = novo;
+                        const db::Valor ajustado = v::dinheiro(novo);
                         passo.em(doTitulo.etiqueta, doTitulo.nome, [&] {
                             c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET "
                                                       "vDUPLICATA = COALESCE(?, vDUPLICATA), "
@@ -259,7 +264,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                         aj->vJuros = w.vJuros;
                         aj->vOutros = w.vOutros;
                         aj->vAJUSTAR = w.vAjuste;
-                        aj->vAJUSTADO = w.valorPago; // empty when the bill kept its value
+                        aj->vAJUSTADO = w.valorPago ? valor : std::nullopt; // empty when the bill kept its value
                     }
                     ajustes.push_back(aj);
                 }

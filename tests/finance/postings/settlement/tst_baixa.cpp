@@ -589,6 +589,46 @@ private Q_SLOTS:
         QCOMPARE(saldoConta(), QStringLiteral("0.00"));
     }
 
+    // A bill marked with a fine, then surcharged by 50,00 on another workstation
+    // before the conclusion: the fine goes on the value it has now, 300,00 + 12,50,
+    // and the reversal takes the fine back off, leaving the surcharge.
+    void duplicataAjustadaMudadaDepoisDeMarcada()
+    {
+        Marcacao m = marcacao(Lado::Pagar, 602, 40, "262,50", QDate(2024, 1, 25));
+        m.ajuste = true;
+        m.vMulta = reais("12,50");
+        m.vAjuste = reais("12,50");
+        QVERIFY(marcarTitulo(m, sessao()).ok);
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vACRE = 50.00, vDUPLICATA = 300.00, SPS = 731 "
+                             "WHERE NR_DUPLICATA = 602"));
+        QVERIFY(concluirBaixa(conclusao(Lado::Pagar, 40, {602}), sessao()).gravada);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vDuplictaMO, '/', vAJUSTE, '/', vACRE, '/', SPS) "
+                                   "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("312.50/312.50/12.50/50.00/933"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(S.vSAQUE, '/', M.vSAQUE, '/', B.vBAIXA) FROM fin_despesa_duplicata_baixa B "
+                                   "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                                   "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+                                   "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE WHERE B.NR_DUPLICATA = 602")),
+                 QStringLiteral("312.50/312.50/312.50"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vAJUSTAR, '/', vAJUSTADO) FROM FIN_AJUSTE WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("12.50/312.50"));
+        QCOMPARE(saldoConta(), QStringLiteral("-312.50"));
+
+        const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Pagar, 602);
+        QVERIFY(t && t->nBAIXA);
+        PedidoEstorno e;
+        e.lado = Lado::Pagar;
+        e.titulo = 602;
+        e.nBAIXA = *t->nBAIXA;
+        e.PSE = pse::EstornoDuplicata;
+        e.justificativa = QStringLiteral("CONTA ERRADA");
+        QVERIFY(ESTORNAR_BAIXA(e, sessao()).feito);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vAJUSTE, '/', vACRE) FROM FIN_DESPESA_DUPLICATA "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("300.00/0.00/50.00"));
+        QCOMPARE(saldoConta(), QStringLiteral("0.00"));
+    }
+
     // A discount that takes the adjusted value to nothing leaves the bill's value,
     // but its adjustment is still recorded; the reversal takes back exactly that.
     void duplicataAjustadaAZeroGuardaAjuste()
