@@ -856,6 +856,55 @@ private Q_SLOTS:
         }
     }
 
+    // Two orders one after the other on one screen, of two customers: the second
+    // takes nothing of the first (customer, contract, buyer, items), its items are
+    // numbered from 1 again and each order's totals are its own units'.
+    void segundaOrdemNaMesmaTela()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-PRIMEIRA"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 primeira = *t->ordemSalva();
+        item(t, {u"PN-A"_s, u"2"_s, QString()});
+        item(t, {u"PN-B"_s, u"1"_s, QString()});
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        cabecalho(t, 290, u"OCC DOIS"_s, u"OC-SEGUNDA"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 segunda = *t->ordemSalva();
+        QVERIFY(segunda != primeira);
+        item(t, {u"PN-A"_s, u"1"_s, QString()});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+        QCOMPARE(t->LBLvTotOC->text(), u"180,00"_s);
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', OCC, CRS, NR_CTRATO, cCprCli, SPS, vTotOC, vTotVDA, vTotSERV) "
+                       "FROM FIN_OCC WHERE NR_OCC = ?"_s,
+                       {segunda}),
+                 u"OC-SEGUNDA|902|9103|71|736|180.00|60.00|120.00"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS(':', ITEM, CODPROD, QTDE, vOC) ORDER BY ITEM) "
+                       "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {segunda}),
+                 u"1:9501:1:180.00"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS(':', D.ITEM, D.SUBITEM, D.vOC, D.vVDA, D.vSERV)) "
+                       "FROM fin_occ_arqpedido_detalhe D JOIN fin_occ_arqpedido I ON I.IDpOCC = D.IDpOCC "
+                       "AND I.NR_OCC = D.NR_OCC WHERE D.NR_OCC = ?"_s,
+                       {segunda}),
+                 u"1:1:180.00:60.00:120.00"_s);
+        // The first order is as it was concluded: 2 x 150,00 + 80,10.
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', OCC, CRS, NR_CTRATO, cCprCli, vTotOC, vTotVDA, vTotSERV) "
+                       "FROM FIN_OCC WHERE NR_OCC = ?"_s,
+                       {primeira}),
+                 u"OC-PRIMEIRA|901|9101|72|380.10|100.00|280.10"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT(ITEM, '.', SUBITEM) ORDER BY ITEM, SUBITEM) "
+                       "FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s,
+                       {primeira}),
+                 u"1.1,1.2,2.1"_s);
+    }
+
     // A customer that orders by family: the family list is its part-number
     // group's; the item carries the family and no product; a sale order has no unit rows.
     void pedidoPorFamilia()

@@ -566,6 +566,41 @@ private Q_SLOTS:
             QCOMPARE(l->text(), QString());
     }
 
+    // A name deleted on another workstation after the names were listed, chosen
+    // once the choice was started over from a head office: no party is chosen, no
+    // picker opens, nothing of the head office is left to search by.
+    void nomeSumidoDepoisDaLista()
+    {
+        auto *t = abrir();
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, true);
+        QCOMPARE(t->LBLIDcRS, u"3"_s);
+        QVERIFY(!t->LBLCMZ.isEmpty());
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(u"JOAO PRECO AVULSO"_s) >= 0);
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 9603"_s);
+        auto repor = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 9603"_s);
+        });
+        int abertas = 0;
+        servicos().navegador.aoAbrir([&abertas](QDialog *) {
+            ++abertas;
+            return -1;
+        });
+        escolher(t->CMBRAZAOSOCIAL, u"JOAO PRECO AVULSO"_s);
+        QCOMPARE(abertas, 0);
+        QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
+        QVERIFY(!t->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->LBLCMZ, QString());
+        QCOMPARE(t->LBLTIPOCST_RS, QString());
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORME A RAZAO SOCIAL"_s});
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+    }
+
     // A party whose class is neither a person's nor a company's shows no documents:
     // not those of the party shown with an earlier contract.
     void classeSemDocumentosNaoMostraAnterior_data()
