@@ -619,6 +619,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     for (QLineEdit *e : {TXTJUSTIFICATIVA, TXTOBSERVACAO, TXTDOCUMENTO})
         ui::filtros::maiusculas(e);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    BTCANCELAR_IMP->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
 
     // Procedures the error registry knows under other tags or names.
     renomearProcedimento(ui::proc::CONSISTE, QStringLiteral("F-0063-0007"), QStringLiteral("CONSISTE"));

@@ -325,6 +325,8 @@ private Q_SLOTS:
             {tela->BTPESQUISAR, "&Pesquisar"}};
         for (const auto &[botao, legenda] : botoes)
             QCOMPARE(botao->text(), QString::fromUtf8(legenda));
+        // The statement's cancel tells what it does.
+        QCOMPARE(tela->BTCANCELAR_IMP->toolTip(), QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     }
 
     // A restart keeps the step last chosen (the error registry gets it with any

@@ -504,6 +504,34 @@ private Q_SLOTS:
         QVERIFY(!tela->findChild<QPushButton *>(QStringLiteral("BTCANCELAR"))->isHidden());
     }
 
+    // Leaving with a selection never concluded drops the work rows of the batch on
+    // screen only: another workstation's batch keeps its own, and the titles keep
+    // their stamps.
+    void sairApagaSoOLoteDaTela()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->mQTDE_RECEITA, 1);
+        const qint32 lote = tela->LBLnLOG;
+        const qint32 outro = lote + 1000;
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Receber, 503, outro, "300,25", QDate(2024, 1, 26)), sessao()).ok);
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_FATURA, ':', nLOG = ?) ORDER BY NR_FATURA) "
+                                   "FROM zxtemp_receita_fatura_baixa"),
+                    {lote}),
+                 QStringLiteral("502:1,503:0"));
+        tela->botao(ui::Tela::Botao::BTSAIR)->click();
+        QVERIFY(!tela->isVisible());
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(NR_FATURA) FROM zxtemp_receita_fatura_baixa")),
+                 QStringLiteral("503"));
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_FATURA, ':', nLOG = ?, ':', nLOG = ?, ':', SPS) "
+                                   "ORDER BY NR_FATURA) FROM FIN_RECEITA_FATURA WHERE NR_FATURA IN (502, 503)"),
+                    {lote, outro}),
+                 QStringLiteral("502:1:0:790,503:0:1:790"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 0);
+    }
+
     // The account chosen shows as the account screens show it: its name with the
     // check digit, its branch and its bank, each under its caption.
     void contaEscolhidaComDigitoAgenciaEBanco()
@@ -691,6 +719,31 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DEBITO"));
         QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+    }
+
+    // The statement view's cancel goes back to the import tab, with the grid, and
+    // offers "Concluir" only while the grid holds lines.
+    void cancelarImportacaoVoltaAoArquivo()
+    {
+        importarExtrato("25/01/2024;DEPOSITO;200,50\n25/01/2024;PAGAMENTO;-9,99\n");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->TABGERAL->currentIndex(), 2);
+        tela->BtConcluir->hide();
+        Servicos::atual().mensagens.limpar();
+        tela->BTCANCELAR_IMP->click();
+        QCOMPARE(tela->TABGERAL->currentIndex(), 1);
+        QVERIFY(tela->TABGERAL->isTabVisible(1));
+        QVERIFY(!tela->TABGERAL->isTabVisible(2));
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 2);
+        QVERIFY(!tela->BtConcluir->isHidden());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+
+        tela->TABGERAL->setTabVisible(2, true);
+        tela->GRIDIMPORTA->limparDados();
+        tela->BTCANCELAR_IMP->click();
+        QVERIFY(tela->BtConcluir->isHidden());
+        QCOMPARE(tela->TABGERAL->currentIndex(), 1);
     }
 
     // Another statement imported over one on show replaces it whole: no row, mark,
