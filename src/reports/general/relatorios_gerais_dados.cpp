@@ -230,20 +230,38 @@ Resultado listarItensEntrada(const FiltroEntradaFiscal &f)
 
 std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje)
 {
-    // The payment shown is the first settlement of the expense's first bill.
+    // The payment shown is the first settlement of the expense's first bill. The older
+    // register writers name the bill on the settlement itself, with its payment; the
+    // settlement chain names it in the settled-bill row, which holds the amount and
+    // date paid, and in the account movement, which holds the document. A settlement
+    // that names the bill itself is shown from its own row alone.
+    const QString duplicata = QStringLiteral(
+        "(SELECT R.NR_DUPLICATA FROM FIN_DESPESA_RELDEBITO AS R WHERE R.NR_DESPESA = P.NR_DESPESA "
+        "ORDER BY R.NR_RELDEBITO LIMIT 1)");
+    const QString doRegistro =
+        QStringLiteral("(SELECT MIN(X2.nBAIXA) FROM fin_conta_opcx_baixa AS X2 WHERE X2.NR_DUPLICATA = %1)").arg(duplicata);
+    const QString daCadeia =
+        QStringLiteral("(SELECT MIN(D2.nBAIXA) FROM fin_despesa_duplicata_baixa AS D2 WHERE D2.NR_DUPLICATA = %1 "
+                       "AND EXISTS (SELECT 1 FROM fin_conta_opcx_baixa AS X3 WHERE X3.nBAIXA = D2.nBAIXA))")
+            .arg(duplicata);
     db::Consulta q(QStringLiteral(
         "SELECT P.nCPRA, P.DT_EM, P.vTotCPRA, P.MOEDA_ORIGINAL, P.CFMO, P.NR_NFE, P.DT_NFE, P.OPERACAO_FINANCEIRA, "
-        "P.SIT_TITULO, P.SPS, %1 AS RAZAO_SOCIAL, U.NOME AS COMPRADOR, "
-        "(SELECT R.NR_DUPLICATA FROM FIN_DESPESA_RELDEBITO AS R WHERE R.NR_DESPESA = P.NR_DESPESA "
-        " ORDER BY R.NR_RELDEBITO LIMIT 1) AS NR_DUPLICATA, "
-        "X.nBAIXA, X.TIPO_OPFI, X.FORMA_OPFI, X.OPFI, X.DOCUMENTO, X.DT_PAGO, X.vPAGO "
+        "P.SIT_TITULO, P.SPS, %1 AS RAZAO_SOCIAL, U.NOME AS COMPRADOR, %2 AS NR_DUPLICATA, "
+        "X.nBAIXA, X.TIPO_OPFI, X.FORMA_OPFI, "
+        "CASE WHEN D.nBAIXA IS NULL THEN X.OPFI ELSE COALESCE(D.OPFI, X.OPFI) END AS OPFI, "
+        "CASE WHEN D.nBAIXA IS NULL THEN X.DOCUMENTO ELSE (SELECT M.DOCUMENTO FROM FIN_CONTA_MOVE AS M "
+        " WHERE M.nBAIXA = X.nBAIXA ORDER BY M.NR_MOVE LIMIT 1) END AS DOCUMENTO, "
+        "CASE WHEN D.nBAIXA IS NULL THEN X.DT_PAGO ELSE D.DT_PAGO END AS DT_PAGO, "
+        "CASE WHEN D.nBAIXA IS NULL THEN X.vPAGO ELSE D.vPAGO END AS vPAGO "
         "FROM ESTOQUE_CPRA AS P "
         "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = P.CF_EM "
-        "LEFT JOIN fin_conta_opcx_baixa AS X ON X.nBAIXA = (SELECT X2.nBAIXA FROM fin_conta_opcx_baixa AS X2 "
-        " WHERE X2.NR_DUPLICATA = (SELECT R2.NR_DUPLICATA FROM FIN_DESPESA_RELDEBITO AS R2 "
-        "  WHERE R2.NR_DESPESA = P.NR_DESPESA ORDER BY R2.NR_RELDEBITO LIMIT 1) ORDER BY X2.nBAIXA LIMIT 1) "
+        "LEFT JOIN fin_conta_opcx_baixa AS X ON X.nBAIXA = COALESCE(LEAST(%3, %4), %3, %4) "
+        "LEFT JOIN fin_despesa_duplicata_baixa AS D ON D.NR_DUPLICATA_BAIXA = (SELECT MIN(D3.NR_DUPLICATA_BAIXA) "
+        " FROM fin_despesa_duplicata_baixa AS D3 WHERE D3.nBAIXA = X.nBAIXA AND D3.NR_DUPLICATA = %2 "
+        " AND NOT (X.NR_DUPLICATA <=> %2)) "
         "WHERE P.SIT_REG = 'E'")
-                       .arg(db::expressaoNomeDaParte(QStringLiteral("P.TIPO_RS"), QStringLiteral("P.CRS"))));
+                       .arg(db::expressaoNomeDaParte(QStringLiteral("P.TIPO_RS"), QStringLiteral("P.CRS")),
+                            duplicata, doRegistro, daCadeia));
     condicao(q, QStringLiteral("AND P.CRS = ?"), f.crs);
     if (f.datas) {
         const QString coluna = f.datas->legenda == u"EMISSÃO"      ? QStringLiteral("P.DT_EM")

@@ -26,7 +26,8 @@ inline QStringList tabelas()
             QStringLiteral("fiscal_arqlf_transp_vol"), QStringLiteral("COMPRA"),
             QStringLiteral("estoque_central_entrada"), QStringLiteral("fiscal_arqlf_relnota"),
             QStringLiteral("ESTOQUE_CPRA"),            QStringLiteral("FIN_DESPESA_RELDEBITO"),
-            QStringLiteral("fin_conta_opcx_baixa"),    QStringLiteral("SIS_SRS_USUARIO")};
+            QStringLiteral("fin_conta_opcx_baixa"),    QStringLiteral("SIS_SRS_USUARIO"),
+            QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_CONTA_MOVE")};
 }
 
 inline void carregar()

@@ -415,6 +415,85 @@ private Q_SLOTS:
         QCOMPARE(listarCompras(f, QDate(2024, 6, 1))[1], (QStringList{u"2"_s} + QStringList(15)));
     }
 
+    // A bill settled by the settlement chain carries its payment in the settled-bill
+    // row (amount, date, operation) and the movement (document), not on the settlement;
+    // a settlement that names the bill itself still shows from its own row. The first
+    // settlement of the bill counts, whichever wrote it.
+    void comprasPagasPelaCadeia_data()
+    {
+        QTest::addColumn<QString>("baixas");
+        QTest::addColumn<QStringList>("pagamento");
+        const QString cadeia = u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, IDtBX, SIT_REG) VALUES (86710, 1, 2, 'E');"
+                               "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vPAGO, DT_PAGO, OPFI) VALUES "
+                               "(86711, 86710, 1234.56, '2024-04-12', 12), (86712, 86710, 5.00, '2024-04-13', 12);"
+                               "INSERT INTO FIN_CONTA_MOVE (cCTA, nBAIXA, vSAQUE, DOCUMENTO) VALUES "
+                               "(1, 86710, 1234.56, 'TED 77');"_s;
+        const QString registro = u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, NR_DUPLICATA, TIPO_OPFI, FORMA_OPFI, "
+                                 "OPFI, DOCUMENTO, DT_PAGO, vPAGO, SIT_REG) VALUES "
+                                 "(%1, 1, 86711, 'PAGAMENTO', 'BOLETO', 12, 'BOL 1', '2024-04-01', 100.00, 'E');"_s;
+        const QStringList daCadeia{QString(), QString(), u"BOLETO BANCARIO"_s, u"TED 77"_s, u"12/04/2024"_s,
+                                   u"1.234,56"_s};
+        const QStringList doRegistro{u"PAGAMENTO"_s, u"BOLETO"_s, u"BOLETO BANCARIO"_s, u"BOL 1"_s, u"01/04/2024"_s,
+                                     u"100,00"_s};
+        QTest::newRow("cadeia") << cadeia << daCadeia;
+        QTest::newRow("registro antes") << cadeia + registro.arg(86705) << doRegistro;
+        QTest::newRow("cadeia antes") << cadeia + registro.arg(86715) << daCadeia;
+        // An older settlement that also has a settled-bill row is its own row alone.
+        QTest::newRow("registro com linha da duplicata")
+            << registro.arg(86705)
+                   + u"INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vPAGO, DT_PAGO, OPFI) VALUES "
+                     "(86711, 86705, 999.00, '2024-05-01', NULL);"_s
+            << doRegistro;
+        QTest::newRow("sem operacao")
+            << u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, IDtBX, SIT_REG) VALUES (86710, 1, 2, 'E');"
+               "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vPAGO, DT_PAGO) VALUES "
+               "(86711, 86710, 50.00, '2024-04-12');"_s
+            << QStringList{QString(), QString(), QString(), QString(), u"12/04/2024"_s, u"50,00"_s};
+        // A settled-bill row whose settlement is gone does not hide the one that stands.
+        QTest::newRow("linha sem baixa")
+            << u"INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vPAGO, DT_PAGO) VALUES "
+               "(86711, 86701, 50.00, '2024-04-12');"_s
+                   + registro.arg(86705)
+            << doRegistro;
+        // Another bill's settlement is not this purchase's payment.
+        QTest::newRow("outra duplicata")
+            << u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, IDtBX, SIT_REG) VALUES (86710, 1, 2, 'E');"
+               "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vPAGO, DT_PAGO) VALUES "
+               "(86712, 86710, 50.00, '2024-04-12');"_s
+            << QStringList(6);
+    }
+
+    void comprasPagasPelaCadeia()
+    {
+        QFETCH(QString, baixas);
+        QFETCH(QStringList, pagamento);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const auto limpar = [&b] {
+            b.executarScript(u"arventis"_s, uR"(
+                DELETE FROM ESTOQUE_CPRA WHERE nCPRA = 8671;
+                DELETE FROM FIN_DESPESA_RELDEBITO WHERE NR_DESPESA = 867;
+                DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA BETWEEN 86700 AND 86799;
+                DELETE FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA IN (86711, 86712);
+                DELETE FROM FIN_CONTA_MOVE WHERE nBAIXA BETWEEN 86700 AND 86799;
+            )"_s);
+        };
+        limpar();
+        const auto depois = qScopeGuard(limpar);
+        b.executarScript(u"arventis"_s, uR"(
+            INSERT INTO ESTOQUE_CPRA (nCPRA, CRS, TIPO_RS, DT_EM, vTotCPRA, NR_NFE, NR_DESPESA, OPERACAO_FINANCEIRA,
+                                      SIT_REG)
+              VALUES (8671, 8660, 4, '2024-03-10', 1234.56, 86710, 867, 'BOLETO BANCARIO', 'E');
+            INSERT INTO FIN_DESPESA_RELDEBITO (NR_RELDEBITO, NR_DUPLICATA, NR_DESPESA, SIT_REG) VALUES
+              (86701, 86711, 867, 'E'), (86702, 86712, 867, 'E');
+        )"_s + baixas);
+        FiltroCompras f;
+        f.nrNFE = 86710;
+        const std::vector<QStringList> l = listarCompras(f, QDate(2024, 6, 1));
+        QCOMPARE(l.size(), size_t(1));
+        QCOMPARE(l[0].mid(9, 6), pagamento);
+        QCOMPARE(l[0][4], u"1.234,56"_s);
+    }
+
     // Report and grouping word to listing, or nothing to print.
     void despacho_data()
     {
