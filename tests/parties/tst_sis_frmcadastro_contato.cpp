@@ -3,6 +3,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -807,6 +808,65 @@ private Q_SLOTS:
         QCOMPARE(vistas[0].texto, QStringLiteral("FAVOR INFORMAR O NUEMERO DO TELEFONE!"));
         QCOMPARE(valor(QStringLiteral("SELECT COALESCE(FONE, 'NULO') FROM SIS_RS_IDFONE WHERE IDFONE = 7")),
                  QStringLiteral("NULO"));
+        delete s;
+    }
+
+    // A phone or channel another workstation deleted after the list was read:
+    // neither its change nor its delete is written, the row stays deleted, and the
+    // opener's list is not reloaded as after a save.
+    void excluidoPorOutraEstacao_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("phone changed") << true << false;
+        QTest::newRow("phone deleted") << true << true;
+        QTest::newRow("channel changed") << false << false;
+        QTest::newRow("channel deleted") << false << true;
+    }
+    void excluidoPorOutraEstacao()
+    {
+        QFETCH(bool, fones);
+        QFETCH(bool, excluir);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, OBSERVACAO, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 1, '11', '3456.7890', '8', 'ANTIGA', 'E');"
+            "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 'a@vale.com.br', 'ANTIGA', 'E');"));
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        a.razaoSocial = QStringLiteral("BANCO DO VALE");
+        SubCadastroFoneCom *s = abrirSubCadastro(fones, a);
+        QVERIFY(s);
+        QCOMPARE(s->GRID->linhasDados(), 1);
+        const QString tabela = fones ? QStringLiteral("SIS_RS_IDFONE WHERE IDFONE = 5")
+                                     : QStringLiteral("SIS_RS_IDCOM WHERE IDCOM = 5");
+        // The other workstation, on its own connection.
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.executar(QStringLiteral("UPDATE ") + tabela.section(u' ', 0, 0)
+                       + QStringLiteral(" SET SIT_REG = 'X' WHERE ") + tabela.section(u' ', 2));
+        clicarLinha(s->GRID, 1);
+        QCOMPARE(s->LBLPROCESSO, QStringLiteral("SEL"));
+        Servicos::atual().mensagens.limpar();
+        if (excluir) {
+            s->botao(Botao::BtExcluir)->click();
+        } else {
+            s->botao(Botao::BtAlterar)->click();
+            s->TXTOBSERVACAO->setPlainText(QStringLiteral("NOVA"));
+            if (fones)
+                s->TXTDDD->setText(QStringLiteral("21"));
+            else
+                s->TXTCOMUNICA->setText(QStringLiteral("b@vale.com.br"));
+            s->botao(Botao::BTSALVAR)->click();
+        }
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), db::avisoRegistroExcluido().texto);
+        const QString guardado = fones ? QStringLiteral("SELECT CONCAT_WS('|', DDD, OBSERVACAO, SIT_REG) FROM ")
+                                       : QStringLiteral("SELECT CONCAT_WS('|', COMUNICACAO, OBSERVACAO, SIT_REG) FROM ");
+        QCOMPARE(valor(guardado + tabela),
+                 fones ? QStringLiteral("11|ANTIGA|X") : QStringLiteral("a@vale.com.br|ANTIGA|X"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela.section(u' ', 0, 0)), QStringLiteral("1"));
+        QCOMPARE(fones ? registro_.fones : registro_.comunicacoes, 0);
         delete s;
     }
 

@@ -411,9 +411,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             return ja(CMBOPERACAO_FINANCEIRA);
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBMOEDAPAGO, moeda, QStringLiteral("Moeda de Pagamento")))
             return ja(CMBMOEDAPAGO);
-        // The rate is a number with one decimal separator.
-        if (!TXTCFMPAGO->text().isEmpty()
-            && !texto::Taxa::doBrasil(QString(TXTCFMPAGO->text()).replace(u'.', u',')))
+        // The rate is a number with one decimal separator; its keys let no sign in,
+        // so a pasted minus is no rate either.
+        const auto cotacao = texto::Taxa::doBrasil(QString(TXTCFMPAGO->text()).replace(u'.', u','));
+        if (!TXTCFMPAGO->text().isEmpty() && (!cotacao || *cotacao < texto::Taxa()))
             return ui::Inconsistencia{QStringLiteral("A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA"),
                                       TXTCFMPAGO, QString()};
         if (CHKAJUSTE->isChecked()) {

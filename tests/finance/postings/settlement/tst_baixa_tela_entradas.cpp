@@ -547,6 +547,45 @@ private Q_SLOTS:
         QVERIFY(!Servicos::atual().encerramento.encerrada());
     }
 
+    // The payment rate's keys let no sign in: a pasted minus is no rate, and marking
+    // refuses it with the rate's own message rather than store the title's payment
+    // at a rate below zero. A rate typed in either separator is marked as it reads.
+    void cotacaoColada_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("negativa") << "-5,25" << QString();
+        QTest::newRow("negativa com ponto") << "-5.25" << QString();
+        QTest::newRow("virgula") << "5,25" << "5.2500";
+        QTest::newRow("ponto") << "5.25" << "5.2500";
+        QTest::newRow("zero") << "0" << "0.0000";
+    }
+    void cotacaoColada()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, gravada);
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        tela->TXTCFMPAGO->clear();
+        tela->TXTCFMPAGO->setFocus();
+        tela->TXTCFMPAGO->insert(colado);
+        QCOMPARE(tela->TXTCFMPAGO->text(), colado);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        const QString marcada = valor(QStringLiteral(
+            "SELECT COALESCE(MAX(CFMPAGO), 'nenhuma') FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 502"));
+        if (gravada.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral(
+                         "A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA")});
+            QCOMPARE(tela->mQTDE_RECEITA, 0);
+            QCOMPARE(marcada, QStringLiteral("nenhuma"));
+            QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTCFMPAGO));
+        } else {
+            QVERIFY2(tela->mQTDE_RECEITA == 1, qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+            QCOMPARE(marcada.left(gravada.size()), gravada);
+        }
+    }
+
     // Other charges, which marking asks for nothing, count a pasted negative as
     // nothing, as text with no amount: the adjusted value stays as without them,
     // and the box, left, shows nothing, as it counts.
