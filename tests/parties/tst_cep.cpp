@@ -966,6 +966,53 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A code left partly typed is no code: the save stores none with its
+    // placeholders, in a new code and in a change alike.
+    void codigoPelaMetadeNaoGrava_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<QString>("cep");
+        QTest::newRow("new, prefix") << false << "1301_-120";
+        QTest::newRow("change, prefix") << true << "1738_-000";
+        QTest::newRow("change, suffix") << true << "17380-0__";
+    }
+    void codigoPelaMetadeNaoGrava()
+    {
+        QFETCH(bool, alterar);
+        QFETCH(QString, cep);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (82, '17380-000', 4, 2, 'TERCEIRA', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        FormularioCep *f = tela.FRACADASTRO;
+        if (alterar) {
+            escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+            tela.TXTPESQUISA->setText(QStringLiteral("TERCEIRA"));
+            tela.CARREGAR_GRIDCEP();
+            tela.GRIDDADOS->definirLinhaAtual(1);
+            tela.GRIDDADOS_Click();
+            tela.botao(ui::Tela::Botao::BtAlterar)->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        } else {
+            escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+            f->LBLIDtCEP = QStringLiteral("1");
+            f->LBLCUF = QStringLiteral("35");
+            f->LBLCMUN = QStringLiteral("3509502");
+            f->LBLCODBAIRRO = QStringLiteral("1");
+            f->LBLCLG = QStringLiteral("2");
+            f->TXTENDERECO->setText(QStringLiteral("RUA PELA METADE"));
+        }
+        f->MSKCEP->setText(cep);
+        QCOMPARE(f->MSKCEP->texto(), cep);
+        Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR O CEP!")});
+        QCOMPARE(tela.focusWidget(), f->MSKCEP);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CEP ORDER BY IDcep) FROM ZTR_CEP")),
+                 QStringLiteral("17380-000"));
+    }
+
     void exclusaoPelaTela()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
