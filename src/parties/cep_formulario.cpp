@@ -337,7 +337,10 @@ DadosCep FormularioCep::dados() const
     d.homologado = CHKHOMOLOGADO->isChecked();
     d.usuario = TXTUSUARIO->text();
     d.numero = TXTNUMERO->text();
-    d.complemento = TXTCOMPLEMENTO->text();
+    // The complement's box goes out of sight under "S/COMPLEMENTO": a text typed
+    // before the kind was given up is no complement of the code.
+    if (CMBCOMPLEMENTO->currentText() != u"S/COMPLEMENTO")
+        d.complemento = TXTCOMPLEMENTO->text();
     d.cce = LBLCCE;
     d.numeroInicial = TXTNRI->text();
     d.numeroFinal = TXTNRF->text();
