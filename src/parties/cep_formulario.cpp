@@ -297,7 +297,9 @@ std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
         ui::primeiroNaTabulacao(lista);
         return f;
     };
-    if (MSKCEP->texto() == cepVazio())
+    // A code left partly typed is none: stored with its placeholders, no look-up
+    // would ever find it again, and a change runs no suffix rule to stop it.
+    if (MSKCEP->texto() == cepVazio() || MSKCEP->texto().contains(u'_'))
         return falha(QStringLiteral("FAVOR INFORMAR O CEP!"), MSKCEP);
     if (CMBESTADO->currentText().isEmpty() && LBLCUF.isEmpty())
         return primeiro(QStringLiteral("FAVOR INFORMAR O ESTADO!"), CMBESTADO);
@@ -335,7 +337,10 @@ DadosCep FormularioCep::dados() const
     d.homologado = CHKHOMOLOGADO->isChecked();
     d.usuario = TXTUSUARIO->text();
     d.numero = TXTNUMERO->text();
-    d.complemento = TXTCOMPLEMENTO->text();
+    // The complement's box goes out of sight under "S/COMPLEMENTO": a text typed
+    // before the kind was given up is no complement of the code.
+    if (CMBCOMPLEMENTO->currentText() != u"S/COMPLEMENTO")
+        d.complemento = TXTCOMPLEMENTO->text();
     d.cce = LBLCCE;
     d.numeroInicial = TXTNRI->text();
     d.numeroFinal = TXTNRF->text();

@@ -966,6 +966,110 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A code left partly typed is no code: the save stores none with its
+    // placeholders, in a new code and in a change alike.
+    void codigoPelaMetadeNaoGrava_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<QString>("cep");
+        QTest::newRow("new, prefix") << false << "1301_-120";
+        QTest::newRow("change, prefix") << true << "1738_-000";
+        QTest::newRow("change, suffix") << true << "17380-0__";
+    }
+    void codigoPelaMetadeNaoGrava()
+    {
+        QFETCH(bool, alterar);
+        QFETCH(QString, cep);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (82, '17380-000', 4, 2, 'TERCEIRA', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        FormularioCep *f = tela.FRACADASTRO;
+        if (alterar) {
+            escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+            tela.TXTPESQUISA->setText(QStringLiteral("TERCEIRA"));
+            tela.CARREGAR_GRIDCEP();
+            tela.GRIDDADOS->definirLinhaAtual(1);
+            tela.GRIDDADOS_Click();
+            tela.botao(ui::Tela::Botao::BtAlterar)->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        } else {
+            escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+            f->LBLIDtCEP = QStringLiteral("1");
+            f->LBLCUF = QStringLiteral("35");
+            f->LBLCMUN = QStringLiteral("3509502");
+            f->LBLCODBAIRRO = QStringLiteral("1");
+            f->LBLCLG = QStringLiteral("2");
+            f->TXTENDERECO->setText(QStringLiteral("RUA PELA METADE"));
+        }
+        f->MSKCEP->setText(cep);
+        QCOMPARE(f->MSKCEP->texto(), cep);
+        Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR O CEP!")});
+        QCOMPARE(tela.focusWidget(), f->MSKCEP);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CEP ORDER BY IDcep) FROM ZTR_CEP")),
+                 QStringLiteral("17380-000"));
+    }
+
+    // A complement typed and then given up for "S/COMPLEMENTO" goes with its
+    // box: the large user's row stores no complement the screen no longer shows.
+    void complementoDesistidoNaoGrava_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("new code") << false;
+        QTest::newRow("change") << true;
+    }
+    void complementoDesistidoNaoGrava()
+    {
+        QFETCH(bool, alterar);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (83, '13015-983', 5, 2, 'OITAVA', 1, 'E');"
+            "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+            " (83, 'SHOPPING OESTE', '30', 'LOJA 7', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        FormularioCep *f = tela.FRACADASTRO;
+        if (alterar) {
+            escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+            tela.TXTPESQUISA->setText(QStringLiteral("OITAVA"));
+            tela.CARREGAR_GRIDCEP();
+            tela.GRIDDADOS->definirLinhaAtual(1);
+            tela.GRIDDADOS_Click();
+            tela.botao(ui::Tela::Botao::BtAlterar)->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+            QCOMPARE(f->TXTCOMPLEMENTO->text(), QStringLiteral("LOJA 7"));
+        } else {
+            escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+            escolher(f->CMBTIPOCEP, QStringLiteral("ESPECIAL"));
+            QCOMPARE(f->LBLIDtCEP, QStringLiteral("5"));
+            f->MSKCEP->setText(QStringLiteral("13015-984"));
+            f->LBLCUF = QStringLiteral("35");
+            f->LBLCMUN = QStringLiteral("3509502");
+            f->LBLCODBAIRRO = QStringLiteral("1");
+            f->LBLCLG = QStringLiteral("2");
+            f->TXTENDERECO->setText(QStringLiteral("NONA"));
+            f->TXTUSUARIO->setText(QStringLiteral("SHOPPING LESTE"));
+            f->TXTNUMERO->setText(QStringLiteral("40"));
+            escolher(f->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+            QVERIFY(f->TXTCOMPLEMENTO->isVisible());
+            f->TXTCOMPLEMENTO->setText(QStringLiteral("SALA 12"));
+        }
+        escolher(f->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(!f->TXTCOMPLEMENTO->isVisible());
+        Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', G.USUARIO, G.NUMERO, IFNULL(G.COMPLEMENTO, 'NULL'), "
+                                      "K.NOME_CCE) FROM ZTR_CEP C JOIN ZTR_CEP_GDUSER G ON G.IDCEP = C.IDcep "
+                                      "JOIN ZTR_COMPLEMENTO K ON K.CCE = G.CCE WHERE C.CEP = ?"),
+                       {alterar ? QStringLiteral("13015-983") : QStringLiteral("13015-984")}),
+                 alterar ? QStringLiteral("SHOPPING OESTE|30|NULL|S/COMPLEMENTO")
+                         : QStringLiteral("SHOPPING LESTE|40|NULL|S/COMPLEMENTO"));
+    }
+
     void exclusaoPelaTela()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(

@@ -353,6 +353,35 @@ private Q_SLOTS:
                  u"250.00|X"_s);
     }
 
+    // A price deleted elsewhere after the list was read, clicked after another
+    // product's price was shown: nothing of the earlier product stands under it.
+    void precoSumidoDepoisDeOutroMostrado()
+    {
+        auto *t = abrir();
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        teste::clicarLinha(t->GRIDPRODUTOS, linhaDe(t->GRIDPRODUTOS, 7, u"9621"_s));
+        QCOMPARE(t->TXTvFAT->text(), u"1.500,00"_s);
+        QCOMPARE(t->PRODUTO->LBLPRODUTO->text(), u"CONSERTO DE MONITOR"_s);
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        const int linha = linhaDe(t->GRIDPRODUTOS, 7, u"9622"_s);
+        QVERIFY(linha > 0);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE FIN_TABVALCONTRATO SET SIT_REG = 'X' WHERE NR_CTRATO = 9612 AND CODPROD = 9622"_s);
+        teste::clicarLinha(t->GRIDPRODUTOS, linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL_ITEM"_s);
+        for (QLineEdit *caixa : {t->TXTvFAT, t->TXTvVDA, t->TXTvSERV})
+            QVERIFY2(caixa->text().isEmpty(), qPrintable(caixa->objectName() + u": "_s + caixa->text()));
+        for (QLabel *l : {t->PRODUTO->LBLCODIGO, t->PRODUTO->LBLPNCLIENTE, t->PRODUTO->LBLPRODUTO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u": "_s + l->text()));
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DO FATURAMENTO !"_s);
+        QCOMPARE(precoGravado(9612, 9621), u"1500.00/500.00/1000.00/PN-MON-B/3/2024-03-06/09:00:00"_s);
+        QCOMPARE(precoGravado(9612, 9622), u"NULL"_s);
+    }
+
     // A contract deleted elsewhere after the list was read is told and not chosen:
     // the screen stays on the list, with nothing of the contract shown before
     // standing under the gone one's number, and no price can be saved for it.

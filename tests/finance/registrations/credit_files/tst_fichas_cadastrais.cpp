@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -1653,6 +1654,70 @@ private Q_SLOTS:
         QCOMPARE(crs, QString());
         QCOMPARE(crsSocio, QString());
         QVERIFY(processo != QStringLiteral("SEL") && processo != QStringLiteral("SEL_SOCIO"));
+    }
+
+    // Every way of starting a search lists the step's own register: partners in
+    // the partner steps, companies in the others; an empty box or a comma starts
+    // none, and emptying the box leaves the list as it was.
+    void gatilhosDaPesquisaPorPasso_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("gatilho");
+        for (int passo : {2241, 2242, 2245, 2243})
+            for (const char *g : {"enter", "digitando", "fim", "comeca", "qqparte"})
+                QTest::addRow("%d %s", passo, g) << passo << QString::fromLatin1(g);
+    }
+    void gatilhosDaPesquisaPorPasso()
+    {
+        QFETCH(int, passo);
+        QFETCH(QString, gatilho);
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, TELEFONE, OC_EP,"
+                                            " SIT_REG) VALUES (9170, 'EMPRESA FICHA TESTE LTDA', 'F',"
+                                            " '529.982.247-25', '____-____', 'N', 'E')"));
+        auto t = abrir(Ficha::Empresa);
+        escolher(t->CMBSEL, passoCliente(passo));
+        const bool socios = passo == 2241 || passo == 2242;
+        auto *caixa = t->FRAGRID->TXTPESQUISA;
+        const auto clicar = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); };
+        // An empty box: neither an option nor Enter searches.
+        t->FRAGRID->OPTFIM->click();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QVERIFY(!t->PESQUISA->pesquisando());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        if (gatilho == u"enter") {
+            QTest::keyClicks(caixa, QStringLiteral("EMPRESA, FICHA TESTE LTDA"));
+            QCOMPARE(caixa->text(), QStringLiteral("EMPRESA FICHA TESTE LTDA"));
+            QVERIFY(!t->PESQUISA->pesquisando());
+            QTest::keyClick(caixa, Qt::Key_Return);
+        } else if (gatilho == u"digitando") {
+            clicar(t->FRAGRID->LBLMNOME);
+            QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+            QTest::keyClicks(caixa, QStringLiteral("EMPRESA FICHA TESTE LTDA"));
+        } else {
+            caixa->setText(QStringLiteral("EMPRESA FICHA TESTE LTDA"));
+            QVERIFY(!t->PESQUISA->pesquisando());
+            if (gatilho == u"fim")
+                t->FRAGRID->OPTCOMECA->click(); // from another option
+            QRadioButton *o = gatilho == u"fim"      ? t->FRAGRID->OPTFIM
+                              : gatilho == u"comeca" ? t->FRAGRID->OPTCOMECA
+                                                     : t->FRAGRID->OPTQQPARTE;
+            QVERIFY(t->PESQUISA->aguardarPesquisa());
+            o->click();
+        }
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        banco.executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM SIS_RS_SOCIO WHERE CRS = 9170"));
+        QCOMPARE(t->GRIDDADOS->colunas(), socios ? 9 : 8);
+        QCOMPARE(t->GRIDDADOS->texto(0, 1), socios ? QStringLiteral("NOME DO SOCIO") : QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), socios ? QStringLiteral("9170") : QStringLiteral("9100"));
+        // Emptying the box searches nothing and keeps the list.
+        QVERIFY(t->FRAGRID->LBLLIMPARPESQUISA);
+        clicar(t->FRAGRID->LBLLIMPARPESQUISA);
+        QCOMPARE(caixa->text(), QString());
+        QVERIFY(!t->PESQUISA->pesquisando());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
     }
 
     // A company's partner added, found in the register and changed.
