@@ -17,6 +17,7 @@
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
 #include "finance/postings/cabecalho_dividido.h"
 #include "parties/filtro_parte.h"
+#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QAction>
@@ -70,6 +71,9 @@ partes::FonteParte fonteDasPartes()
 {
     partes::FonteParte f;
     f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    // A name that finds no party narrows by the type shown, not by the type of a
+    // party given up before.
+    f.codigoTipo = partes::fonteNomes().codigoTipo;
     f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
         const std::optional<ParteTitulo> p = localizarParte(tipo, nome);
         if (!p)

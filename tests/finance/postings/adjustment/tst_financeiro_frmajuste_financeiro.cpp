@@ -1155,6 +1155,41 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("000000111"));
     }
 
+    // A party of another type given up, then a name of this type that no party bears
+    // any more: the search narrows by the type on screen, not by the one given up.
+    void nomeSemParteNaoGuardaOTipoAnterior()
+    {
+        rodar(QStringLiteral(
+            "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+            "(300, 'FUNCIONARIO GAMA', 3, 1, 'E');"
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, DOCUMENTO, DT_DF, SIT_REG) VALUES "
+            "(13, 3, 300, 'RECIBO 7', '2024-05-02', 'E');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_EM, DT_DUPLI, DT_VCTO, "
+            "vDUPLICATA, vOrig, vACRE, vDESC, cMO, SPS, SIT_REG) VALUES "
+            "(131, 13, '001/001', '2024-05-02', '2024-05-02', '2024-06-25', 75.00, 75.00, 0, 0, 1, 730, 'E');"));
+        const auto repor = qScopeGuard([] {
+            rodar(QStringLiteral("DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = 300;"
+                                 "UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR BETA SA' WHERE CRS = 201"));
+        });
+        auto t = abrirPesquisa();
+        escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("FUNCIONARIO"));
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FUNCIONARIO GAMA"));
+        QCOMPARE(t->PAINEL->parte.IDtRS, QStringLiteral("3"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Pesquisar);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+        rodar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR BETA NOVO' WHERE CRS = 201"));
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA SA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        for (int l = 1; l <= 3; ++l)
+            QVERIFY(t->GRIDDADOS->texto(l, 0) != u"000000131");
+    }
+
     // A date typed after a search offers the search again.
     void dataDigitadaOfereceBusca()
     {
