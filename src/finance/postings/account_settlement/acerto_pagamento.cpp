@@ -345,7 +345,8 @@ void FINANCEIRO_FRMACERTO::CMBTIPOCREDITO_Click()
     if (tipo == u"A VISTA") {
         mostrarCredito(true, false, false);
         ui::primeiroNaTabulacao(TXTAUTORIZA);
-        QTDE_PARCELAS = 1;
+        // The count stays as chosen: instalments taken up again show it, and are
+        // checked and written by it.
     } else if (tipo == u"PARCELADO") {
         mostrarCredito(false, true, false);
         CMBPARCELADO->setFocus(Qt::OtherFocusReason);

@@ -1196,6 +1196,33 @@ private Q_SLOTS:
                  QStringLiteral("1:233.33:9.10,2:233.33:9.10,3:233.34:9.10"));
     }
 
+    // Instalments given up for a sale at once and taken up again: the count still
+    // chosen on screen is the one written, not the single payment of the sale at once.
+    void parceladoRetomadoGuardaAContagem()
+    {
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BTCCREDITO->click();
+        escolher(t->CMBADM, QStringLiteral("CREDIPAG"));
+        escolher(t->CMBTIPOCREDITO, QStringLiteral("PARCELADO"));
+        escolher(t->CMBPARCELADO, QStringLiteral("LOJA"));
+        escolher(t->CMBPARCELA, QStringLiteral("3"));
+        t->TXTAUTORIZA->setText(QStringLiteral("AUT1"));
+        escolher(t->CMBTIPOCREDITO, QStringLiteral("A VISTA"));
+        escolher(t->CMBTIPOCREDITO, QStringLiteral("PARCELADO"));
+        escolher(t->CMBPARCELADO, QStringLiteral("LOJA"));
+        QVERIFY(visivel(t->CMBPARCELA));
+        QCOMPARE(t->CMBPARCELA->currentText(), QStringLiteral("3"));
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        digitar(t->TxtTroco, QString());
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        t->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_PAR, vFATURA, VALOR_ADM) ORDER BY NR_PAR) "
+                                      "FROM FIN_CTACCDEBITOCREDITO")),
+                 QStringLiteral("1:233.33:9.10,2:233.33:9.10,3:233.34:9.10"));
+    }
+
     // A method button runs the operation choice (its code's look-up) and the list
     // loading of the method: a failure in either is recorded under that procedure.
     void metodoFalhaNoPassoProprio_data()
