@@ -381,6 +381,31 @@ private Q_SLOTS:
         QVERIFY(p->BTCANCELAR->isVisible() && p->BTPESQUISAR->isVisible());
     }
 
+    // A client given up, then an employee's name renamed elsewhere since the list was
+    // read: no party is taken, and the list narrows by the employee type on screen,
+    // never by the client's type given up before.
+    void nomeSumidoEstreitaPeloTipoDaTela()
+    {
+        sql(u"INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+            "(300, 'FUNCIONARIO SUMIDO', 3, 1, 'E')"_s);
+        const auto repor = qScopeGuard([] { sql(u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = 300"_s); });
+        PainelDuplicatas *p = abrirPainel(true);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0).size(), 1);
+        QTest::mouseClick(p->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        teste::escolher(p->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        sql(u"UPDATE SIS_RS_FUNCIONARIO SET RAZAO_SOCIAL = 'FUNCIONARIO RENOMEADO' WHERE CRS = 300"_s);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"FUNCIONARIO SUMIDO"_s);
+        QVERIFY(p->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+        QVERIFY(p->PAINEL->FRARAZAO->isVisible());
+        servicos().limpar();
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList());
+        p->close();
+    }
+
     // Every letter typed on the panel reads in capitals, in the lists that take typing too.
     void letrasEmMaiusculas()
     {
