@@ -3,6 +3,7 @@
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcep.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -183,6 +184,44 @@ private Q_SLOTS:
         const bool rua = t->ENDERECO->LBLTIPOCEP == u"NORMAL";
         QCOMPARE(t->ENDERECO->TXTNUMERO->isEnabled(), rua);
         QCOMPARE(t->focusWidget() == t->ENDERECO->TXTNUMERO, rua);
+    }
+
+    // A code whose only row is no longer live: the company file fills the address
+    // from it all the same and opens nothing; the client file shows the help in
+    // its place and opens the postal-code screen to mend it.
+    void cepSemLinhaViva_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::newRow("company") << Ficha::Empresa;
+        QTest::newRow("client") << Ficha::Cliente;
+    }
+    void cepSemLinhaViva()
+    {
+        QFETCH(Ficha, ficha);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9895, '04078-954', 95, 2, 'DESATIVADA', 9891, 'X');"));
+        auto t = novoSocio(ficha);
+        QVERIFY(t);
+        const qsizetype abertas = Servicos::atual().navegador.abertas().size();
+        t->ENDERECO->MSKCEP->setFocus();
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04078954"));
+        QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const bool empresa = ficha == Ficha::Empresa;
+        QCOMPARE(t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isHidden(), !empresa);
+        QCOMPARE(t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isHidden(), empresa);
+        if (empresa) {
+            QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9895"));
+            QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DESATIVADA"));
+            QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+            QCOMPARE(t->ENDERECO->LBLTIPOCEP, QStringLiteral("NORMAL"));
+            QCOMPARE(Servicos::atual().navegador.abertas().size(), abertas);
+        } else {
+            QCOMPARE(Servicos::atual().navegador.abertas().size(), abertas + 1);
+            QVERIFY(qobject_cast<partes::SIS_FRMCEP *>(Servicos::atual().navegador.ultima()));
+        }
     }
 
     // A stored partner's street line: kind, blank and street; a street without a
