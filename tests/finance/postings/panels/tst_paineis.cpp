@@ -935,6 +935,43 @@ private Q_SLOTS:
         p->close();
     }
 
+    // "Cancelar" from a search with a supplier and a date kind: the opening face with
+    // no action, date kind, party type, name nor party code; the next action's search
+    // is of every supplier again.
+    void cancelarEsvaziaEscolhas()
+    {
+        auto *p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
+        p->BTPESQUISAR->click();
+        const QStringList todas = coluna(*p->GRIDDADOS, 0);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR D'OESTE"_s);
+        QVERIFY(!p->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(p->CMBDATA->count() > 0);
+        p->CMBDATA->setCurrentIndex(0);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0).size(), 4);
+
+        p->BTCANCELAR->click();
+        QCOMPARE(p->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(p->CMBSEL->currentIndex(), -1);
+        QCOMPARE(p->CMBDATA->currentIndex(), -1);
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentIndex(), -1);
+        QVERIFY(p->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        QVERIFY(p->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(p->BTAJUSTAR->isVisible());
+        QVERIFY(!p->BTCANCELAR->isVisible());
+
+        teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
+        QVERIFY(p->PAINEL->FRARAZAO->isVisible());
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), todas);
+        p->close();
+    }
+
     void painelPrevisao()
     {
         auto *p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
