@@ -159,6 +159,44 @@ private Q_SLOTS:
         rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
     }
 
+    // The value box read as a Brazilian amount: with or without the thousands point,
+    // blanks around it, it finds the title of that value to the cent and no other;
+    // a pasted minus finds no title (none is negative) and never widens the list.
+    void valorDoTituloNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::addColumn<QString>("total");
+        const QStringList so511{QStringLiteral("000000511")};
+        QTest::newRow("thousands point") << u"1.050,75"_s << so511 << u"1.050,75"_s;
+        QTest::newRow("no point") << u"1050,75"_s << so511 << u"1.050,75"_s;
+        QTest::newRow("blanks around") << u" 1.050,75 "_s << so511 << u"1.050,75"_s;
+        QTest::newRow("one cent less") << u"1.050,74"_s << QStringList{QStringLiteral("000000512")} << u"1.050,74"_s;
+        QTest::newRow("pasted minus") << u"-1.050,75"_s << QStringList{} << QString();
+    }
+    void valorDoTituloNaPesquisa()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QStringList, titulos);
+        QFETCH(QString, total);
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, SIT_REG) VALUES "
+            "(5001, 1, 100, 1, 'NF 510', '2024-01-05', 2101.49, 790, 'E');"
+            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/002', '2024-01-25', '2024-01-25', 1050.75, 1, 1, 3, 790, 'E', "
+            "'2024-01-05'), (512, 5001, '002/002', '2024-01-25', '2024-01-25', 1050.74, 1, 1, 3, 790, 'E', "
+            "'2024-01-05');"));
+        informarFaturas();
+        tela->TXTvDuplFat->setText(valor);
+        tela->BTPESQUISAR->show();
+        tela->BTPESQUISAR->click();
+        QStringList r;
+        for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
+            r << tela->GRIDDADOS->texto(l, 0);
+        QCOMPARE(r, titulos);
+        QCOMPARE(tela->LBLTOTAL->text(), total);
+    }
+
     // The company picked narrows by its live row's code: a deleted namesake of an
     // earlier code gives none of its own.
     void empresaVivaDoNome()
