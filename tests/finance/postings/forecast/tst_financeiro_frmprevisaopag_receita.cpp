@@ -624,6 +624,31 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
     }
 
+    // An invoice without a value is listed and counted, with its value cells empty;
+    // it adds nothing to the available, selected or open value, marked or not.
+    void faturaSemValor()
+    {
+        rodar(u"UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 101"_s);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(coluna(t->GRIDDADOS, 1), (QStringList{"000000100", "000000101"}));
+        QCOMPARE(t->GRIDDADOS->texto(2, 4), QString());
+        QCOMPARE(t->GRIDDADOS->texto(2, 7), QString());
+        QCOMPARE(t->GRIDDADOS->texto(1, 7), QStringLiteral("1.000,00"));
+        QCOMPARE((QStringList{t->LBLvDISPO->text(), t->LBLvSELECIONADO->text(), t->LBLvPdte->text(),
+                              t->LBLITENSELECIONADOS->text()}),
+                 (QStringList{"1.000,00", "0,00", "1.000,00", "Foram selecionados >> 2 Items"}));
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("1.000,00"));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
+        t->BTMARCAR->click();
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
+    }
+
     // After a check that failed a row can be unmarked but not marked; the next
     // check that passes lets marks in again.
     void marcaRecusadaAposChecagemFalha()
