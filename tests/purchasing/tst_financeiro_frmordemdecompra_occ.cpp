@@ -493,7 +493,9 @@ private Q_SLOTS:
     // order's modality and kind; its carrier and amounts come back to the order,
     // which stores the carrier chosen there, not the contract's. "Cancelar" leaves
     // the order's freight as it was. A modality without freight chosen afterwards
-    // drops the carrier: the order shows "CLIENTE RETIRA" and stores none.
+    // drops the carrier: the order shows "CLIENTE RETIRA" and stores none. Another
+    // modality with freight drops kind and carrier alike and lists the kinds again:
+    // the order is refused until a kind is chosen.
     void freteDaOrdem_data()
     {
         QTest::addColumn<bool>("confirmar");
@@ -502,6 +504,7 @@ private Q_SLOTS:
         QTest::newRow("confirmado") << true << QString() << u"1|2|9601"_s;
         QTest::newRow("cancelado") << false << QString() << QString();
         QTest::newRow("confirmado, depois sem frete") << true << u"9-SEM FRETE"_s << u"9|-"_s;
+        QTest::newRow("confirmado, depois outra modalidade") << true << u"2-POR CONTA DE TERCEIROS"_s << QString();
     }
     void freteDaOrdem()
     {
@@ -568,8 +571,17 @@ private Q_SLOTS:
         teste::retratar(*t, u"occ_frete_devolvido"_s);
         if (!modalidadeDepois.isEmpty()) {
             escolher(t->CMBMODFRETE, modalidadeDepois);
-            QCOMPARE(t->LBLTRANSPORTADORA->text(), u"CLIENTE RETIRA"_s);
             QVERIFY(t->LBLcTP.isEmpty());
+            if (gravado.isEmpty()) {
+                QCOMPARE(t->LBLModFrete, u"2"_s);
+                QVERIFY(t->LBLcFRETE.isEmpty());
+                QVERIFY(!t->LBLTRANSPORTADORA->isVisible() && !t->LBLMTRANSPORTADORA->isVisible());
+                QVERIFY(t->CMBFRETE->isVisible() && t->LBLMFRETE->isVisible());
+                QCOMPARE(t->CMBFRETE->currentIndex(), -1);
+                QVERIFY(t->CMBFRETE->findText(u"ENTREGA C/FRETE-TRANSPORTADORA"_s) >= 0);
+            } else {
+                QCOMPARE(t->LBLTRANSPORTADORA->text(), u"CLIENTE RETIRA"_s);
+            }
         }
 
         // The header saved with the freight the sub-form gave it.
@@ -581,6 +593,13 @@ private Q_SLOTS:
         QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
         escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        if (gravado.isEmpty()) {
+            QVERIFY(!t->ordemSalva().has_value());
+            QVERIFY2(servicos().mensagens.textos().contains(u"FAVOR INFORMAR O TIPO DE FRETE! "_s),
+                     qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+            QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_OCC WHERE OCC = 'FRETE-1'"_s), u"0"_s);
+            return;
+        }
         QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
         QCOMPARE(valor(u"SELECT CONCAT_WS('|', MODFRETE, CFRETE, COALESCE(NULLIF(CTP, 0), '-')) FROM FIN_OCC "
                         "WHERE NR_OCC = ?"_s,
