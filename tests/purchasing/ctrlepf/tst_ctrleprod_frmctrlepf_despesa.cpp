@@ -519,6 +519,13 @@ private Q_SLOTS:
             << u"MSKDT_NFR"_s << u"32052024"_s << u"*"_s << u"__/__/____"_s << false << false;
         QTest::newRow("return note's date") << u"MSKDT_NFR"_s << u"12052024"_s << QString() << u"12/05/2024"_s << false
                                             << true;
+        // A filter date may lie ahead of the session's.
+        QTest::newRow("own document's date ahead")
+            << u"MSKDTDOCFISCAL"_s << u"10052039"_s << QString() << u"10/05/2039"_s << false << true;
+        QTest::newRow("entry note's date ahead")
+            << u"MSKDT_NFE"_s << u"10052039"_s << QString() << u"10/05/2039"_s << false << true;
+        QTest::newRow("return note's date ahead")
+            << u"MSKDT_NFR"_s << u"10052039"_s << QString() << u"10/05/2039"_s << false << true;
     }
 
     void saidaDosFiltros()
