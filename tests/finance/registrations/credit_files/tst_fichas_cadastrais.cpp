@@ -1554,11 +1554,18 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PartSoc, vCAPSOCIAL, CELULAR IS NULL) FROM SIS_RS_CLIENTE_SOCIO")),
                  QStringLiteral("33.3300|1000.00|1"));
 
-        // Deleted after the question.
+        // Deleted after the question; "No" keeps the row and the partner on screen.
         escolher(t->CMBSEL, passoCliente(1015));
         escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
         t->TABGERAL->setCurrentIndex(1);
         teste::clicarLinha(t->GRIDSOCIO, 1);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().texto, QStringLiteral("Deseja Realmente Excluir esse SOCIO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_SOCIO")), QStringLiteral("E"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QVERIFY(!t->BtExcluir->isHidden());
+        QCOMPARE(t->TXTPARTEP->text(), QStringLiteral("33,33"));
         Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BtExcluir->click();
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
