@@ -184,6 +184,11 @@ void BlocoEndereco::escolherComplemento(const QString &nome, std::optional<qint6
     CMBCOMPLEMENTO->setCurrentIndex(indice);
 }
 
+QString BlocoEndereco::complementoGravado() const
+{
+    return CMBCOMPLEMENTO->currentText() == semComplemento() ? QString() : TXTCOMPLEMENTO->text();
+}
+
 void BlocoEndereco::CMBCOMPLEMENTO_Click()
 {
     const int i = CMBCOMPLEMENTO->currentIndex();

@@ -83,6 +83,9 @@ public:
     bool cepConfere() const;
 
     static QString semComplemento() { return QStringLiteral("S/COMPLEMENTO"); }
+    // The complement a save stores: none under "S/COMPLEMENTO", whose box is out
+    // of sight though it keeps what was typed for a kind picked again.
+    QString complementoGravado() const;
 
     // The tool tips of the number, the region and the street, city, state and country captions.
     void definirDicas();

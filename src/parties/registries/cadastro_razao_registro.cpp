@@ -378,7 +378,7 @@ DadosRazao CadastroRazao::dadosDaTela() const
     }
     d.IDcep = ENDERECO->LBLIDcep;
     d.NUMERO = ENDERECO->TXTNUMERO->text();
-    d.COMPLEMENTO = ENDERECO->TXTCOMPLEMENTO->text();
+    d.COMPLEMENTO = ENDERECO->complementoGravado();
     d.CCE = ENDERECO->LBLCCE;
     d.CNPJ = MSKCNPJ->text();
     d.IE = TXTIE->text();

@@ -222,7 +222,7 @@ DadosPrestador SIS_FRMCADASTRO_PSSERVICO::dadosPrestador() const
     d.ETIQUETA = TXTETIQUETA->text();
     d.IDcep = ENDERECO->LBLIDcep;
     d.NUMERO = ENDERECO->TXTNUMERO->text();
-    d.COMPLEMENTO = ENDERECO->TXTCOMPLEMENTO->text();
+    d.COMPLEMENTO = ENDERECO->complementoGravado();
     d.CCE = ENDERECO->LBLCCE;
     d.classe = CMBCLASSE->currentText();
     // An empty mask is no document.

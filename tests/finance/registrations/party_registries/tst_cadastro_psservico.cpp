@@ -601,6 +601,46 @@ private Q_SLOTS:
                  QStringLiteral("SEM MUDANCAE"));
     }
 
+    // A complement typed and then given up for "S/COMPLEMENTO" goes with its box:
+    // neither a new provider nor a change stores it beside the no-complement kind,
+    // while the kind picked again before the save stores the text the box kept.
+    void complementoDesistidoNaoGrava()
+    {
+        const QString bloco = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'BLOCO'"));
+        const QString linha =
+            QStringLiteral("SELECT CONCAT_WS('|', IFNULL(COMPLEMENTO, 'NULL'), CCE) FROM SIS_RS_PSSERVICO WHERE CRS = ?");
+        auto t = abrir();
+        preencherEmpresa(t.get());
+        partes::BlocoEndereco *e = t->ENDERECO;
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("BLOCO"));
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("B2"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM SIS_RS_PSSERVICO"));
+        QCOMPARE(valor(linha, {crs.toInt()}), QStringLiteral("NULL|") + semComplemento_);
+
+        // A stored complement: given up and picked again it stays; given up, it goes.
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_PSSERVICO SET COMPLEMENTO = 'B2', CCE = ")
+                                               + bloco + QStringLiteral(" WHERE CRS = ") + crs);
+        for (const bool devolvido : {true, false}) {
+            mostrar(t.get(), kManutencao, QStringLiteral("SERVICOS"), crs);
+            QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("BLOCO"));
+            QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+            t->BtAlterar->click();
+            escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+            if (devolvido)
+                escolher(e->CMBCOMPLEMENTO, QStringLiteral("BLOCO"));
+            QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(linha, {crs.toInt()}),
+                     devolvido ? QStringLiteral("B2|") + bloco : QStringLiteral("NULL|") + semComplemento_);
+        }
+    }
+
     // A new provider started after a stored one was shown carries none of its
     // boxes, neither on screen nor into the row saved.
     void novoDepoisDeMostrado_data()

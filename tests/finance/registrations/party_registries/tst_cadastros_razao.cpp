@@ -929,6 +929,58 @@ private Q_SLOTS:
         QCOMPARE(e->TXTCOMPLEMENTO->text(), QString());
     }
 
+    // A complement typed and then given up for "S/COMPLEMENTO" goes with its box:
+    // neither a new record nor a change stores it beside the no-complement kind,
+    // while the kind picked again before the save stores the text the box kept.
+    void complementoDesistidoNaoGrava_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("card administrator") << false;
+    }
+    void complementoDesistidoNaoGrava()
+    {
+        QFETCH(bool, banco);
+        const QString t = tabela(banco);
+        const QString sem = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+        const QString bloco = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'BLOCO'"));
+        const QString linha = QStringLiteral("SELECT CONCAT_WS('|', IFNULL(COMPLEMENTO, 'NULL'), CCE) FROM ") + t
+                              + QStringLiteral(" WHERE CRS = ?");
+        auto tela = abrir(banco);
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        preencher(tela.get(), banco);
+        partes::BlocoEndereco *e = tela->ENDERECO;
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("BLOCO"));
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("B2"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QVERIFY(e->TXTCOMPLEMENTO->isHidden());
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM ") + t + QStringLiteral(" WHERE RAZAO_SOCIAL = ' REDE TESTE '"));
+        QCOMPARE(valor(linha, {crs.toInt()}), QStringLiteral("NULL|") + sem);
+
+        // A stored complement: given up and picked again it stays; given up, it goes.
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE ") + t + QStringLiteral(" SET COMPLEMENTO = 'B2', CCE = ")
+                                               + bloco + QStringLiteral(" WHERE CRS = ") + crs);
+        for (const bool devolvido : {true, false}) {
+            escolher(tela->CMBSEL, passo(banco, 'E'));
+            mostrar(tela.get(), QStringLiteral("TESTE"), crs);
+            QCOMPARE(e->CMBCOMPLEMENTO->currentText(), QStringLiteral("BLOCO"));
+            QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+            tela->BtAlterar->click();
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("ALTERAR"));
+            escolher(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+            if (devolvido)
+                escolher(e->CMBCOMPLEMENTO, QStringLiteral("BLOCO"));
+            QCOMPARE(e->TXTCOMPLEMENTO->text(), QStringLiteral("B2"));
+            tela->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(linha, {crs.toInt()}), devolvido ? QStringLiteral("B2|") + bloco : QStringLiteral("NULL|") + sem);
+        }
+    }
+
     // "CEP" opens the postal-code screen for this registry, which hands the code
     // taken over back into the address; the right-click entries open their screens.
     void telasAbertas()
