@@ -212,12 +212,31 @@ db::Resultado receitasCliente(qint32 crs, bool somenteDcc, QStringView escolha)
 
 db::Resultado pagamentosCliente(qint32 crs, QStringView escolha)
 {
-    return consultar(QStringLiteral("SELECT A.NR_FATURA, A.DT_VCTO, A.vTITULO, A.DT_PAGO, A.DOCUMENTO, A.BAIXA, "
-                                    "A.vPAGO, A.SIT_REG, B.STATUS_PAGTO FROM fin_conta_opcx_baixa AS A "
-                                    "LEFT JOIN finztr_pagtostatus AS B ON B.SPFB = A.SPFB "
-                                    "WHERE A.SIT_REG = 'E' AND A.BAIXA = 'RECEITA' AND A.CRS = ?")
-                         + ordem(escolha, QStringLiteral("A.CRS"), QStringLiteral("A.NR_FATURA")),
-                     {crs});
+    // The older register writers name the invoice, its client and what was paid on
+    // the settlement itself. The settlement chain names the invoice in the
+    // settled-invoice row, which holds the amount and date received, and puts the
+    // document on the account movement; the invoice's own value and due date stand
+    // on the invoice, its client on the receivable. A settlement that names the
+    // invoice itself is listed from its own row alone.
+    return consultar(
+        QStringLiteral(
+            "SELECT A.NR_FATURA, A.DT_VCTO, A.vTITULO, A.DT_PAGO, A.DOCUMENTO, A.BAIXA, A.vPAGO, A.SIT_REG, "
+            "A.STATUS_PAGTO FROM ("
+            "SELECT X.NR_FATURA, X.DT_VCTO, X.vTITULO, X.DT_PAGO, X.DOCUMENTO, X.BAIXA, X.vPAGO, X.SIT_REG, "
+            "B.STATUS_PAGTO, X.CRS FROM fin_conta_opcx_baixa AS X "
+            "LEFT JOIN finztr_pagtostatus AS B ON B.SPFB = X.SPFB "
+            "WHERE X.SIT_REG = 'E' AND X.BAIXA = 'RECEITA' AND X.CRS = ? "
+            "UNION ALL "
+            "SELECT R.NR_FATURA, F.DT_VCTO, F.vFATURA, R.DT_PAGO, "
+            "(SELECT M.DOCUMENTO FROM FIN_CONTA_MOVE AS M WHERE M.nBAIXA = X.nBAIXA ORDER BY M.NR_MOVE LIMIT 1), "
+            "'RECEITA', R.vPAGO, R.SIT_REG, NULL, P.CRS FROM fin_receita_fatura_baixa AS R "
+            "JOIN fin_conta_opcx_baixa AS X ON X.nBAIXA = R.nBAIXA "
+            "JOIN fin_receita_fatura AS F ON F.NR_FATURA = R.NR_FATURA "
+            "JOIN fin_receita AS P ON P.NR_RECEITA = F.NR_RECEITA "
+            "WHERE R.SIT_REG = 'E' AND X.SIT_REG = 'E' AND P.CRS = ? AND NOT (X.NR_FATURA <=> R.NR_FATURA)"
+            ") AS A")
+            + ordem(escolha, QStringLiteral("A.CRS"), QStringLiteral("A.NR_FATURA")),
+        {crs, crs});
 }
 
 namespace {
