@@ -1228,6 +1228,10 @@ private Q_SLOTS:
                                   "TXTNR_DUPLFAT"})
             QTest::newRow(qPrintable(QStringLiteral("colado em ") + QLatin1String(caixa)))
                 << QStringLiteral("colado:") + QLatin1String(caixa) << QString();
+        // The value box takes digits and one comma: a minus or letters pasted in name
+        // no movement's amount, so nothing is listed rather than the value ignored.
+        QTest::newRow("valor colado com sinal") << "valorColado:-300,00" << QString();
+        QTest::newRow("valor colado com letras") << "valorColado:300,00X" << QString();
     }
     void filtrosDasPaginas()
     {
@@ -1250,6 +1254,8 @@ private Q_SLOTS:
             t->MSKDT_PAGO->setText(QStringLiteral("25/03/2024"));
         } else if (filtro == u"valor") {
             t->TXTvPago->setText(QStringLiteral("300,00"));
+        } else if (filtro.startsWith(u"valorColado:")) {
+            t->TXTvPago->setText(filtro.section(u':', 1));
         } else if (filtro == u"move") {
             t->TXTNR_MOVE->setText(fx::um(QStringLiteral("SELECT NR_MOVE FROM FIN_CONTA_MOVE WHERE cCTA = 1 "
                                                          "AND vDEPO = 50.00 AND SIT_REG = 'E'")));
