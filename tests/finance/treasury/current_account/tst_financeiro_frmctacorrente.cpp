@@ -1295,6 +1295,71 @@ private Q_SLOTS:
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
+    // The caption of a movement's date, value or document empties its box and asks
+    // for a new search, which no longer narrows by it; the date and value boxes take
+    // the cursor back.
+    void legendaDoFiltroLargaOFiltro_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("foco");
+        QTest::newRow("data do movimento") << "LBLMDT_PAGO" << "MSKDT_PAGO" << true;
+        QTest::newRow("valor do movimento") << "LBLMVALORPAGO" << "TXTvPago" << true;
+        QTest::newRow("documento") << "LBLMDOCUMENTO" << "TXTDOCUMENTO" << false;
+        QTest::newRow("numero do documento") << "LBLMNRDOC" << "TXTDOCUMENTO" << false;
+    }
+    void legendaDoFiltroLargaOFiltro()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, caixa);
+        QFETCH(bool, foco);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 1);
+        // Typed as the user does: leaving the date or the value, or Enter in the
+        // document, asks for the search again.
+        t->TABGERAL->setTabVisible(1, true);
+        t->TABGERAL->setCurrentIndex(1);
+        auto *box = t->findChild<QWidget *>(caixa);
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        if (caixa == u"MSKDT_PAGO") {
+            QTest::keyClicks(box, QStringLiteral("25032024"));
+            t->TXTvPago->setFocus(Qt::OtherFocusReason);
+        } else if (caixa == u"TXTvPago") {
+            QTest::keyClicks(box, QStringLiteral("300,00"));
+            t->MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
+        } else {
+            QTest::keyClicks(box, QStringLiteral("TED 55"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QTRY_VERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        auto *rotulo = t->findChild<QLabel *>(legenda);
+        QVERIFY(rotulo);
+        QTest::mouseClick(rotulo, Qt::LeftButton);
+        if (caixa == u"MSKDT_PAGO")
+            QVERIFY(t->MSKDT_PAGO->vazia());
+        else
+            QCOMPARE(t->findChild<QLineEdit *>(caixa)->text(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t.get()));
+        if (foco)
+            QTRY_VERIFY(box->hasFocus());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
+    }
+
     // A number the list narrows by, typed, searched and then emptied by hand, takes
     // the statement away and offers the search again; searched without it, passing
     // through the empty box changes nothing.
