@@ -1228,6 +1228,10 @@ private Q_SLOTS:
                                   "TXTNR_DUPLFAT"})
             QTest::newRow(qPrintable(QStringLiteral("colado em ") + QLatin1String(caixa)))
                 << QStringLiteral("colado:") + QLatin1String(caixa) << QString();
+        // The value box takes digits and one comma: a minus or letters pasted in name
+        // no movement's amount, so nothing is listed rather than the value ignored.
+        QTest::newRow("valor colado com sinal") << "valorColado:-300,00" << QString();
+        QTest::newRow("valor colado com letras") << "valorColado:300,00X" << QString();
     }
     void filtrosDasPaginas()
     {
@@ -1250,6 +1254,8 @@ private Q_SLOTS:
             t->MSKDT_PAGO->setText(QStringLiteral("25/03/2024"));
         } else if (filtro == u"valor") {
             t->TXTvPago->setText(QStringLiteral("300,00"));
+        } else if (filtro.startsWith(u"valorColado:")) {
+            t->TXTvPago->setText(filtro.section(u':', 1));
         } else if (filtro == u"move") {
             t->TXTNR_MOVE->setText(fx::um(QStringLiteral("SELECT NR_MOVE FROM FIN_CONTA_MOVE WHERE cCTA = 1 "
                                                          "AND vDEPO = 50.00 AND SIT_REG = 'E'")));
@@ -1287,6 +1293,71 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
         fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
                                  "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
+    }
+
+    // The caption of a movement's date, value or document empties its box and asks
+    // for a new search, which no longer narrows by it; the date and value boxes take
+    // the cursor back.
+    void legendaDoFiltroLargaOFiltro_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("foco");
+        QTest::newRow("data do movimento") << "LBLMDT_PAGO" << "MSKDT_PAGO" << true;
+        QTest::newRow("valor do movimento") << "LBLMVALORPAGO" << "TXTvPago" << true;
+        QTest::newRow("documento") << "LBLMDOCUMENTO" << "TXTDOCUMENTO" << false;
+        QTest::newRow("numero do documento") << "LBLMNRDOC" << "TXTDOCUMENTO" << false;
+    }
+    void legendaDoFiltroLargaOFiltro()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, caixa);
+        QFETCH(bool, foco);
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        const int todas = t->GRIDDADOS->linhasDados();
+        QVERIFY(todas > 1);
+        // Typed as the user does: leaving the date or the value, or Enter in the
+        // document, asks for the search again.
+        t->TABGERAL->setTabVisible(1, true);
+        t->TABGERAL->setCurrentIndex(1);
+        auto *box = t->findChild<QWidget *>(caixa);
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        if (caixa == u"MSKDT_PAGO") {
+            QTest::keyClicks(box, QStringLiteral("25032024"));
+            t->TXTvPago->setFocus(Qt::OtherFocusReason);
+        } else if (caixa == u"TXTvPago") {
+            QTest::keyClicks(box, QStringLiteral("300,00"));
+            t->MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
+        } else {
+            QTest::keyClicks(box, QStringLiteral("TED 55"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QTRY_VERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        auto *rotulo = t->findChild<QLabel *>(legenda);
+        QVERIFY(rotulo);
+        QTest::mouseClick(rotulo, Qt::LeftButton);
+        if (caixa == u"MSKDT_PAGO")
+            QVERIFY(t->MSKDT_PAGO->vazia());
+        else
+            QCOMPARE(t->findChild<QLineEdit *>(caixa)->text(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTIMPRIMIR->isVisibleTo(t.get()));
+        if (foco)
+            QTRY_VERIFY(box->hasFocus());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), todas);
     }
 
     // A number the list narrows by, typed, searched and then emptied by hand, takes
