@@ -4,6 +4,8 @@
 #include "folhas_teste.h"
 #include "teste_main.h"
 
+#include <map>
+
 using namespace arv;
 using namespace arv::servicos::manual;
 using impressao::EscritorGravador;
@@ -49,6 +51,14 @@ int contar(const EscritorGravador &e, Op::Tipo tipo)
     for (const Op &op : e.operacoes())
         n += op.tipo == tipo;
     return n;
+}
+
+// Paper tall enough for a counted page and its footer: only the count breaks the pages.
+EscritorGravador::Medidas papelAlto()
+{
+    EscritorGravador::Medidas m;
+    m.alturaRetrato = 4000;
+    return m;
 }
 
 std::vector<Campos> linhasNumeradas(int quantas, int campos)
@@ -285,7 +295,7 @@ private Q_SLOTS:
     {
         QFETCH(int, assuntos);
         QFETCH(int, paginas);
-        EscritorGravador e;
+        EscritorGravador e(papelAlto());
         std::vector<Campos> linhas = linhasNumeradas(assuntos, 5);
         linhas[0][0] = std::nullopt;
         linhas[0][3] = std::nullopt;
@@ -305,6 +315,35 @@ private Q_SLOTS:
         QVERIFY(ultima.last().endsWith(u"Pág .: %1"_s.arg(paginas)));
         if (paginas > 1)
             QCOMPARE(paginaImpressa(e, 2).at(1).left(5), u"C0-96"_s);
+    }
+
+    // A full counted page and the footer under it pass the foot of the paper: what passes
+    // it goes on a new sheet, and every row and the footer are printed once.
+    void listagemAlemDaFolha_data()
+    {
+        QTest::addColumn<int>("assuntos");
+        QTest::newRow("95") << 95;
+        QTest::newRow("191") << 191;
+        QTest::newRow("192") << 192;
+    }
+    void listagemAlemDaFolha()
+    {
+        QFETCH(int, assuntos);
+        const EscritorGravador::Medidas m;
+        EscritorGravador e(m);
+        RELATORIO_TABAST(e, linhasNumeradas(assuntos, 5));
+        std::map<QString, int> vistas;
+        int rodapes = 0;
+        for (const Op &op : e.textos()) {
+            QVERIFY2(op.y + m.linha <= m.alturaRetrato, qPrintable(op.texto));
+            if (op.texto.startsWith(u"C0-"_s))
+                ++vistas[op.texto];
+            rodapes += op.texto == u"DPS-001-AST-GERAL"_s;
+        }
+        QCOMPARE(vistas.size(), size_t(assuntos));
+        for (const auto &[texto, n] : vistas)
+            QVERIFY2(n == 1, qPrintable(texto));
+        QCOMPARE(rodapes, 1);
     }
 
     void etiquetaPasta()

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <map>
 #include <memory>
 
 using namespace arv;
@@ -1358,6 +1359,43 @@ private Q_SLOTS:
         QVERIFY(regras[2] > yModulo);
     }
 
+    // A counted page holds more lines than the test paper: what passes its foot goes on
+    // a new sheet, each row once, and the footers still close the counted pages.
+    void listagemAlemDaFolha()
+    {
+        servicos::dsic::ListagemErros l;
+        l.empresa = u"EMPRESA DEMO"_s;
+        l.chave = u"GERAL"_s;
+        l.contagem = ui::Grade::textoContagem(137);
+        for (int i = 1; i <= 137; ++i)
+            l.linhas.push_back({QString::number(i), u"S-0113-000%1"_s.arg(i), u"PROC"_s, u"15/03/2024"_s,
+                                u"10:00:00"_s, u"1"_s, u"FINANCEIRO"_s, u"SIS_FRMDSIC"_s, u"5450-PESQUISAR"_s,
+                                u"78101-SUPERVISOR"_s, u"0001-T"_s, u"0002-A"_s, u"X"_s});
+        const impressao::EscritorGravador::Medidas m;
+        impressao::EscritorGravador e(m);
+        servicos::dsic::RELATORIO_ERROS(e, l);
+        std::map<QString, int> vistas;
+        std::map<QString, int> paginaDa;
+        std::vector<int> rodapes;
+        for (const auto &o : e.textos()) {
+            QVERIFY2(o.y + m.linha <= m.alturaPaisagem, qPrintable(o.texto));
+            if (o.texto.startsWith(u"S-0113-"_s)) {
+                ++vistas[o.texto];
+                paginaDa[o.texto] = o.pagina;
+            }
+            if (o.texto == u"0051-RDPDFISCALRSNF")
+                rodapes.push_back(o.pagina);
+        }
+        QCOMPARE(vistas.size(), size_t(137));
+        for (const auto &[tag, n] : vistas)
+            QVERIFY2(n == 1, qPrintable(tag));
+        QCOMPARE(rodapes.size(), size_t(3));
+        QVERIFY(rodapes[0] < rodapes[1] && rodapes[1] < rodapes[2]);
+        QVERIFY(paginaDa[u"S-0113-00060"_s] <= rodapes[0]);
+        QCOMPARE(paginaDa[u"S-0113-00061"_s], rodapes[0] + 1);
+        QCOMPARE(paginaDa[u"S-0113-000137"_s], rodapes[1] + 1);
+    }
+
     // The listing: 60 rows on the first page, 76 on each later one, footer on every page.
     void listagemPaginada_data()
     {
@@ -1384,7 +1422,10 @@ private Q_SLOTS:
             l.linhas.push_back({QString::number(i), u"S-0113-000%1"_s.arg(i), u"PROCEDIMENTO_MUITO_LONGO_DEMAIS_X"_s,
                                 u"15/03/2024"_s, u"10:00:00"_s, u"1"_s, u"FINANCEIRO"_s, u"SIS_FRMDSIC"_s,
                                 u"5450-PESQUISAR"_s, u"78101-SUPERVISOR"_s, u"0001-T"_s, u"0002-A"_s, u"X"_s});
-        impressao::EscritorGravador e;
+        // Paper tall enough for a counted page: only the count breaks the pages.
+        impressao::EscritorGravador::Medidas alto;
+        alto.alturaPaisagem = 4000;
+        impressao::EscritorGravador e(alto);
         servicos::dsic::RELATORIO_ERROS(e, l);
         QCOMPARE(paginasDe(e), paginas);
         int rodapes = 0;

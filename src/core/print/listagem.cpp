@@ -29,6 +29,8 @@ void Listagem::abrir()
     e_.definirFonte(QStringLiteral("Arial"), 10);
     pagina_ = 0;
     naPagina_ = 0;
+    if (d_.transbordo)
+        e_.definirTransbordo(true);
     if (d_.larga)
         IMPRIMIR_CABECALHO(e_, d_.empresa);
     else

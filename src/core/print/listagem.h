@@ -47,6 +47,9 @@ struct DefinicaoListagem {
     // filled down to where its footer would stand, closed as at a break, and the closing
     // footer goes on a page of its own. 0: the closing footer always follows the rows.
     int reservaFinal = 0;
+    // The printer's own page overflow (see EscritorPagina): a line that would pass the
+    // foot goes on a new page, for listings whose count leaves their heading out.
+    bool transbordo = false;
 };
 
 // The heading block of a section: rule, headings, line end, rule. Printed where the

@@ -49,6 +49,8 @@ int imprimirGrade(impressao::EscritorPagina &e, const ListagemGrade &l, const Da
     impressao::DefinicaoListagem def;
     def.empresa = d.empresa;
     def.codigo = l.codigo.toString();
+    // The count leaves the title block, the subjects and the filter lines out.
+    def.transbordo = true;
     impressao::Listagem p(e, std::move(def));
     p.abrir();
     p.blocoTitulo(d.relatorio);

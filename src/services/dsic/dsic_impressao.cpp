@@ -147,6 +147,9 @@ void RELATORIO_ERROS(EscritorPagina &e, const ListagemErros &l)
 {
     const bool porModulo = l.chave == u"+MODULO";
     e.definirOrientacao(impressao::Orientacao::Paisagem);
+    // The count leaves the heading out: a line past the foot goes on a new sheet, as
+    // the old printer did by itself, instead of off the paper.
+    e.definirTransbordo(true);
     e.definirFonte(QStringLiteral("Arial"), 10);
     int pagina = 0;
     impressao::IMPRIMIR_CABECALHO(e, l.empresa);

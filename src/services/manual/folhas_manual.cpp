@@ -151,6 +151,9 @@ void tabela(EscritorPagina &e, const DefinicaoTabela &d, const std::vector<Campo
 {
     e.definirPapelA4();
     e.definirOrientacao(impressao::Orientacao::Retrato);
+    // The count leaves the headings and the footer out: a line past the foot goes on a
+    // new sheet, as the old printer did by itself, instead of off the paper.
+    e.definirTransbordo(true);
     e.definirFonte(kFonte, 7, true);
     int pagina = 0;
     int contador = 0;

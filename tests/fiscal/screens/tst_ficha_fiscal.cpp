@@ -324,7 +324,13 @@ private Q_SLOTS:
             return c == origem[0] ? QString::number(r) : u"%1.%2"_s.arg(r).arg(c);
         });
         const EscritorGravador e = imprimir(*f);
-        QCOMPARE(rodapes(e), (std::vector<Rodape>{{codigo, 1, 1}, {codigo, 2, 2}}));
+        // The heading's lines are not counted: the counted break's footer stands on the
+        // sheet where the first page's rows end, which is a later one where they ran past
+        // the foot of the paper.
+        const std::vector<Rodape> r = rodapes(e);
+        QCOMPARE(r.size(), size_t(2));
+        const int quebra = r[0].pagina;
+        QCOMPARE(r, (std::vector<Rodape>{{codigo, 1, quebra}, {codigo, 2, quebra + 1}}));
         QCOMPARE(fins(e), 1);
         const std::vector<LinhaImpressa> ls = linhasImpressas(e);
         const auto linha = [&](const QString &item) {
@@ -340,12 +346,54 @@ private Q_SLOTS:
             esperadas[colunas[i]] = i == 0 ? u"1"_s : i == 2 ? nome.left(50) : u"1.%1"_s.arg(origem[i]);
         QCOMPARE(primeira->colunas, esperadas);
         QCOMPARE(primeira->tamanho, 8.0);
-        QCOMPARE(linha(u"66"_s)->pagina, 1);
-        QCOMPARE(linha(u"67"_s)->pagina, 2);
-        // The headings again on page 2, under the plain rule.
-        const auto p2 = std::find_if(ls.begin(), ls.end(), [](const LinhaImpressa &l) { return l.pagina == 2; });
+        QCOMPARE(linha(u"66"_s)->pagina, quebra);
+        QCOMPARE(linha(u"67"_s)->pagina, quebra + 1);
+        // The headings again after the break, under the plain rule.
+        const auto p2 = std::find_if(ls.begin(), ls.end(), [&](const LinhaImpressa &l) { return l.pagina == quebra + 1; });
         QCOMPARE((p2 + 1)->colunas.at(0), u"Item"_s);
         QCOMPARE((p2 + 1)->colunas.at(142), u"IDpRnf"_s);
+    }
+
+    // The heading above the table and the instalments are not counted: with many items
+    // the first page's rows pass the foot of the paper. They go on a new sheet, each row
+    // once, and the counted break still comes at the 67th row.
+    void itensAlemDaFolha_data()
+    {
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::newRow("propria saida") << TelaNfe::PropriaSaida;
+        QTest::newRow("propria entrada") << TelaNfe::PropriaEntrada;
+        QTest::newRow("terceiro") << TelaNfe::Terceiro;
+    }
+    void itensAlemDaFolha()
+    {
+        QFETCH(TelaNfe, tela);
+        auto f = fonte(tela);
+        encher(f->pedido, tela == TelaNfe::PropriaSaida ? 19 : 25, 150,
+               [](int r, int c) { return c == 0 ? QString::number(r) : u"%1.%2"_s.arg(r).arg(c); });
+        const EscritorGravador e = imprimir(*f);
+        const EscritorGravador::Medidas m;
+        std::map<QString, int> vistas;
+        std::map<QString, int> paginaDo;
+        for (const LinhaImpressa &l : linhasImpressas(e)) {
+            QVERIFY2(l.y + m.linha <= m.alturaRetrato, qPrintable(l.texto));
+            if (l.colunas.count(0) && l.colunas.count(142)) {
+                ++vistas[l.colunas.at(0)];
+                paginaDo[l.colunas.at(0)] = l.pagina;
+            }
+        }
+        QCOMPARE(vistas.size(), size_t(150 + 1)); // the rows and the "Item" headings
+        for (int i = 1; i <= 150; ++i)
+            QCOMPARE(vistas[QString::number(i)], 1);
+        // The counted breaks: after the 66th row and 79 rows later.
+        const std::vector<Rodape> r = rodapes(e);
+        QCOMPARE(r.size(), size_t(3));
+        QCOMPARE(r[0].paginaImpressa, 1);
+        QCOMPARE(r[1].paginaImpressa, 2);
+        QCOMPARE(paginaDo[u"66"_s], r[0].pagina);
+        QCOMPARE(paginaDo[u"67"_s], r[0].pagina + 1);
+        QCOMPARE(paginaDo[u"145"_s], r[1].pagina);
+        QCOMPARE(paginaDo[u"146"_s], r[1].pagina + 1);
+        QCOMPARE(r[2].pagina, r[1].pagina + 1);
     }
 
     // A row whose test cell is empty prints nothing but is counted.

@@ -70,9 +70,18 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linha
     return f;
 }
 
-EscritorGravador imprimir(const FonteTeste &f)
+// A sheet tall enough for the rows of every counted page, each of which runs on over
+// three lines: only the count breaks its pages.
+EscritorGravador::Medidas papelAlto()
 {
-    EscritorGravador e;
+    EscritorGravador::Medidas m;
+    m.alturaRetrato = 6000;
+    return m;
+}
+
+EscritorGravador imprimir(const FonteTeste &f, EscritorGravador::Medidas m = papelAlto())
+{
+    EscritorGravador e(m);
     RELATORIO_RELPROD(e, configProdutos(f), documentoProdutos(f), f.gradeFolha(u"GRIDRELDADOS"));
     return e;
 }
@@ -320,6 +329,48 @@ private Q_SLOTS:
         }
     }
 
+    // Rows that run on over more lines fill the paper before the count breaks the page:
+    // the rest go on a new sheet, each row once, and the counted breaks stay where they were.
+    void linhasAlemDaFolha_data()
+    {
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::newRow("saida") << TelaNfe::PropriaSaida;
+        QTest::newRow("entrada") << TelaNfe::PropriaEntrada;
+        QTest::newRow("terceiro") << TelaNfe::Terceiro;
+        QTest::newRow("consulta") << TelaNfe::CceDetalhe;
+        QTest::newRow("cte") << TelaNfe::Cte;
+    }
+    void linhasAlemDaFolha()
+    {
+        QFETCH(TelaNfe, tela);
+        const auto f = fonte(tela, u"1"_s, 146);
+        const EscritorGravador::Medidas m;
+        const EscritorGravador e = imprimir(*f, m);
+        std::map<QString, int> vistas;
+        std::map<QString, int> paginaDa;
+        for (const LinhaImpressa &l : linhasImpressas(e)) {
+            QVERIFY2(l.y + m.linha <= m.alturaRetrato, qPrintable(l.texto));
+            if (l.colunas.count(0)) {
+                ++vistas[l.colunas.at(0)];
+                paginaDa[l.colunas.at(0)] = l.pagina;
+            }
+        }
+        for (int i = 1; i <= 146; ++i)
+            QCOMPARE(vistas[impressao::numeroImpresso(i)], 1);
+        const std::vector<Rodape> r = rodapes(e);
+        QCOMPARE(r.size(), size_t(3));
+        QCOMPARE(r[0].codigo, u"RPROD"_s);
+        QCOMPARE(r[1].codigo, u"RPROD"_s);
+        QCOMPARE(r[2].codigo, u"RELPROD"_s);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(r[i].paginaImpressa, i + 1);
+        QCOMPARE(paginaDa[impressao::numeroImpresso(66)], r[0].pagina);
+        QCOMPARE(paginaDa[impressao::numeroImpresso(67)], r[0].pagina + 1);
+        QCOMPARE(paginaDa[impressao::numeroImpresso(145)], r[1].pagina);
+        QCOMPARE(paginaDa[impressao::numeroImpresso(146)], r[1].pagina + 1);
+        QCOMPARE(r[2].pagina, r[1].pagina + 1);
+    }
+
     // A row with an empty key is not printed but counts: the numbers skip it. The
     // consultation's commerce list has no key: each of its units prints.
     void linhaSemChave_data()
@@ -352,10 +403,10 @@ private Q_SLOTS:
         const auto f = fonte(TelaNfe::Terceiro, QString(), 66);
         ConfigProdutos c = configProdutos(*f);
         c.codigoPreenchimento = u"RMX_ENVIO_SERV"_s;
-        EscritorGravador e;
+        EscritorGravador e(papelAlto());
         RELATORIO_RELPROD(e, c, documentoProdutos(*f), &f->reldados);
         QCOMPARE(rodapes(e), (std::vector<Rodape>{{u"RMX_ENVIO_SERV"_s, 1, 1}, {u"RELPROD"_s, 2, 2}}));
-        EscritorGravador quebra;
+        EscritorGravador quebra(papelAlto());
         const auto g = fonte(TelaNfe::Terceiro, QString(), 67);
         RELATORIO_RELPROD(quebra, c, documentoProdutos(*g), &g->reldados);
         QCOMPARE(rodapes(quebra), (std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}}));

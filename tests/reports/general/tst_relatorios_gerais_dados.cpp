@@ -13,6 +13,8 @@
 
 #include <QScopeGuard>
 
+#include <map>
+
 using namespace arv;
 using namespace arv::relatorios::gerais;
 using namespace Qt::Literals::StringLiterals;
@@ -707,7 +709,10 @@ private Q_SLOTS:
         d.codigo = u"86600"_s;
         d.produto = u"CABO DE REDE CAT6"_s;
         d.agrupamento = u"RAZAO+NOTA+PRODUTO"_s;
-        impressao::EscritorGravador e;
+        // Paper tall enough for a counted page: only the count breaks the pages.
+        impressao::EscritorGravador::Medidas alto;
+        alto.alturaPaisagem = 4000;
+        impressao::EscritorGravador e(alto);
         const ListagemEntrada *l = listagemDe(u"13", d.agrupamento);
         QVERIFY(l);
         QCOMPARE(imprimirListagem(e, *l, d, g), 2);
@@ -724,6 +729,47 @@ private Q_SLOTS:
             if (o.texto == u"Versão.:1.01"_s)
                 ++versoes;
         QCOMPARE(versoes, 2);
+    }
+
+    // The title block, the subjects and the report line are not counted: with rows that
+    // run on over more lines the first page passes the foot of the paper. What passes it
+    // goes on a new sheet, each row once, and the counted break still follows row 38.
+    void listagemItensAlemDaFolha()
+    {
+        ui::Grade g;
+        encher(g, 21, 40);
+        DadosListagem d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        d.relatorio = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
+        d.razaoSocial = u"DISTRIBUIDORA MERIDIANO LTDA"_s;
+        d.docFiscal = u"4521"_s;
+        d.dataDocFiscal = u"15/03/2024"_s;
+        d.codigo = u"86600"_s;
+        d.produto = u"CABO DE REDE CAT6"_s;
+        d.agrupamento = u"RAZAO+NOTA+PRODUTO"_s;
+        const impressao::EscritorGravador::Medidas m;
+        impressao::EscritorGravador e(m);
+        const ListagemEntrada *l = listagemDe(u"13", d.agrupamento);
+        QVERIFY(l);
+        QCOMPARE(imprimirListagem(e, *l, d, g), 2);
+        std::map<QString, int> vistas;
+        std::map<QString, int> folhaDa;
+        std::vector<int> rodapes;
+        for (const Op &o : e.textos()) {
+            QVERIFY2(o.y + m.linha <= m.alturaPaisagem, qPrintable(o.texto));
+            if (o.texto.startsWith(u'r') && o.texto.endsWith(u"c1"_s)) {
+                ++vistas[o.texto];
+                folhaDa[o.texto] = o.pagina;
+            }
+            if (o.texto == u"0015-RFEDFRELNFRZNFP"_s)
+                rodapes.push_back(o.pagina);
+        }
+        QCOMPARE(vistas.size(), size_t(40));
+        for (const auto &[texto, n] : vistas)
+            QVERIFY2(n == 1, qPrintable(texto));
+        QCOMPARE(rodapes.size(), size_t(2));
+        QVERIFY(folhaDa[u"r38c1"_s] <= rodapes[0]);
+        QCOMPARE(folhaDa[u"r39c1"_s], rodapes[0] + 1);
     }
 };
 

@@ -41,6 +41,10 @@ public:
     void imprimir()
     {
         e_.definirOrientacao(impressao::Orientacao::Paisagem);
+        // Each list counts from 12 wherever it starts, and a counted page holds more
+        // lines than the paper: a line past the foot goes on a new sheet, as the old
+        // printer did by itself, instead of off the paper.
+        e_.definirTransbordo(true);
         e_.definirFonte(kArial, 10);
         impressao::IMPRIMIR_CABECALHO_2(e_, d_.empresa);
         e_.terminarLinha();

@@ -281,6 +281,16 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     // Payment operation.
     connect(CMBPAGAMENTO, &QComboBox::activated, this,
             [this] { guarda("F-0248-00595", "CMBPAGAMENTO_Click ", [this] { CMBPAGAMENTO_Click(); }); });
+    // Typing picks nothing, but it gives up the operation picked before: its code would
+    // go on narrowing the search under a text that is no longer that operation.
+    connect(CMBPAGAMENTO->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        guarda("F-0248-00595", "CMBPAGAMENTO_Click ", [this] {
+            if (LBLOPFI.isEmpty())
+                return;
+            LBLOPFI.clear();
+            ATUALIZAR_PESQUISA();
+        });
+    });
     ui::eventos::aoClicar(LBLMPAGTO, [this] {
         guarda("F-518-00096", "LBLMPAGTO_Click ", [this] {
             CMBPAGAMENTO->setCurrentIndex(-1);

@@ -17,6 +17,9 @@ impressao::DefinicaoListagem definicaoFolhaListagem(const QString &empresa, cons
     d.orcamento = impressao::Orcamento::porContagem(12, 78);
     // A count above 68 leaves fewer than ten lines for the closing footer.
     d.reservaFinal = 10;
+    // The count starts at 12 whatever the heading above the table took: rows the
+    // page cannot hold go on a new one, as the old printer did by itself.
+    d.transbordo = true;
     return d;
 }
 

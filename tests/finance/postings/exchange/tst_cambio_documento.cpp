@@ -4,6 +4,7 @@
 #include "teste_main.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace arv;
 using namespace arv::lancamentos::cambio;
@@ -31,6 +32,14 @@ class tst_CambioDocumento : public QObject {
         return d;
     }
 
+    // Paper tall enough for every counted page: only the count breaks the pages.
+    static EscritorGravador::Medidas papelAlto()
+    {
+        EscritorGravador::Medidas m;
+        m.alturaPaisagem = 6000;
+        return m;
+    }
+
     // Page of each recorded text that starts with the given prefix, in order.
     static std::vector<int> paginasDe(const EscritorGravador &g, const QString &prefixo)
     {
@@ -46,7 +55,7 @@ private Q_SLOTS:
     // the third, whose footer closes the document.
     void quebraDePaginas()
     {
-        EscritorGravador g;
+        EscritorGravador g(papelAlto());
         DOCIMPR_CAMBIO(g, documento(200));
         const std::vector<int> paginas = paginasDe(g, u"TIT"_s);
         QCOMPARE(paginas.size(), size_t(200));
@@ -83,7 +92,7 @@ private Q_SLOTS:
         lista.clear();
         for (int i = 1; i <= 70; ++i)
             lista.push_back({u"LN%1"_s.arg(i), u"001/001"_s});
-        EscritorGravador g;
+        EscritorGravador g(papelAlto());
         DOCIMPR_CAMBIO(g, d);
         const std::vector<int> paginas = paginasDe(g, u"LN"_s);
         QCOMPARE(paginas.size(), size_t(70));
@@ -99,6 +108,47 @@ private Q_SLOTS:
             if (o.texto.startsWith(u"Pág .:"_s))
                 rodapes << g.textoDaLinha(o.pagina, o.y).section(u"Pág .:"_s, 1).trimmed();
         QCOMPARE(rodapes, (QStringList{u"1"_s, u"2"_s}));
+    }
+
+    // On paper the counted page does not fit, and the credits after 60 titles start
+    // low: the lines past the foot go on a new sheet, each row once, and the counted
+    // breaks still come after the 66th row of a list.
+    void linhasAlemDaFolha()
+    {
+        DocumentoCambio d = documento(200);
+        d.creditos.clear();
+        for (int i = 1; i <= 70; ++i)
+            d.creditos.push_back({u"LN%1"_s.arg(i), u"001/001"_s});
+        const EscritorGravador::Medidas m;
+        EscritorGravador g(m);
+        DOCIMPR_CAMBIO(g, d);
+        std::map<QString, int> vistas;
+        std::map<QString, int> paginaDe;
+        for (const auto &o : g.textos()) {
+            QVERIFY2(o.y + m.linha <= m.alturaPaisagem, qPrintable(o.texto));
+            if (o.texto.startsWith(u"TIT"_s) || o.texto.startsWith(u"LN"_s)) {
+                ++vistas[o.texto];
+                paginaDe[o.texto] = o.pagina;
+            }
+        }
+        QCOMPARE(vistas.size(), size_t(270));
+        for (const auto &[texto, n] : vistas)
+            QVERIFY2(n == 1, qPrintable(texto));
+        // The footers in order, each on a sheet after the one before.
+        std::vector<std::pair<int, int>> rodapes; // printed number, sheet
+        for (const auto &o : g.textos())
+            if (o.texto.startsWith(u"Pág .:"_s))
+                rodapes.push_back({g.textoDaLinha(o.pagina, o.y).section(u"Pág .:"_s, 1).trimmed().toInt(), o.pagina});
+        QCOMPARE(rodapes.size(), size_t(4));
+        for (size_t i = 0; i < rodapes.size(); ++i) {
+            QCOMPARE(rodapes[i].first, int(i) + 1);
+            if (i > 0)
+                QVERIFY(rodapes[i].second > rodapes[i - 1].second);
+        }
+        QVERIFY(paginaDe[u"TIT66"_s] <= rodapes[0].second);
+        QCOMPARE(paginaDe[u"TIT67"_s], rodapes[0].second + 1);
+        QCOMPARE(paginaDe[u"TIT146"_s], rodapes[1].second + 1);
+        QCOMPARE(paginaDe[u"LN67"_s], rodapes[2].second + 1);
     }
 
     // The title number as the bordero list shows it, "-P" mark included, under

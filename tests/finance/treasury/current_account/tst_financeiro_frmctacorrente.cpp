@@ -765,6 +765,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
     }
 
+    // Text typed over a picked operation gives the pick up: the code left behind would
+    // narrow the next search by an operation the box no longer shows.
+    void operacaoDigitadaSobreAEscolhida()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        teste::escolher(t->CMBPAGAMENTO, QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LBLOPFI, QStringLiteral("14"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), QStringLiteral("25/03/2024|CAIXA LOJA|80,00|RECEITA"));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        t->CMBPAGAMENTO->setFocus();
+        t->CMBPAGAMENTO->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBPAGAMENTO, QStringLiteral("XYZ"));
+        QCOMPARE(t->CMBPAGAMENTO->currentText(), QStringLiteral("XYZ"));
+        QCOMPARE(t->LBLOPFI, QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
+    }
+
     // A party chosen in the party filter is bound as typed (an apostrophe included),
     // counts as a search parameter and narrows the list to the movements whose
     // settlement paid its titles: client 100's receivable received on 05/02.
