@@ -47,6 +47,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
+    // The box keeps its text while one title's adjustment is given up and taken
+    // again; the other charges of the title before are none of this one's.
+    TXTvOutros->clear();
     // The due date goes into the search box too, and narrows the next list until cleared.
     MSKDT_VENCTO->setText(cel(C::VENCTO));
     LBLDT_DESPREC->setText(cel(C::EMISSAO));

@@ -352,6 +352,63 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT vPAGO FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 502")), valor);
     }
 
+    // Other charges typed for one title are no charges of the next title picked:
+    // its adjustment starts from its own value, and it is marked at that value.
+    void outrosDeOutroTituloNaoPassam_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<bool>("ajusteLigado");
+        QTest::newRow("fatura, ajuste desligado antes") << false << false;
+        QTest::newRow("fatura, ajuste ainda ligado") << false << true;
+        QTest::newRow("duplicata, ajuste ainda ligado") << true << true;
+    }
+
+    void outrosDeOutroTituloNaoPassam()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(bool, ajusteLigado);
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA,
+                     pagar ? QStringLiteral("000000602") : QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        tela->TXTvOutros->setText(QStringLiteral("5"));
+        QCoreApplication::sendEvent(tela->TXTvOutros, &saida);
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("5,00"));
+        if (!ajusteLigado)
+            tela->CHKAJUSTE->setChecked(false);
+        tela->BTCANCELASEL->click();
+        const QString outro = pagar ? QStringLiteral("000000603") : QStringLiteral("000000503");
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, outro));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+        QCOMPARE(pagar ? tela->LBLNR_DUPLICATA : tela->LBLNR_FATURA, pagar ? QStringLiteral("603") : QStringLiteral("503"));
+        const QString proprio = tela->LBLvDUPLFAT->text();
+        QCOMPARE(tela->TXTvOutros->text(), QString());
+        // Its own adjustment, with no charge of its own.
+        tela->CHKAJUSTE->setChecked(true);
+        for (QLineEdit *c : {tela->TXTvJuros, tela->TXTvMulta, tela->TXTvDesc}) {
+            c->setText(QStringLiteral("0"));
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QCOMPARE(tela->LBLvACRE->text(), QStringLiteral("0,00"));
+        QCOMPARE(tela->LBLvDUPLFAT->text(), proprio);
+        if (pagar)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QString valor = proprio;
+        valor.remove(u'.').replace(u',', u'.');
+        if (pagar)
+            QCOMPARE(um(QStringLiteral("SELECT CONCAT(vPAGO, '/', IFNULL(vOutros, 'NULL'), '/', IFNULL(vAcre, 'NULL')) "
+                                       "FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 603")),
+                     valor + QStringLiteral("/NULL/NULL"));
+        else
+            QCOMPARE(um(QStringLiteral("SELECT vPAGO FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 503")), valor);
+    }
+
     // A charge wider than its money column is refused at its box; nothing is marked.
     void encargoAlemDaColunaNaoMarca()
     {

@@ -414,6 +414,38 @@ private Q_SLOTS:
         QVERIFY(t.MSKCNPJ->vazia());
     }
 
+    // An administrator deleted on another workstation after the list was read is
+    // not brought back by altering it from this one: the save is refused, the row
+    // stays deleted and the screen stays on the alteration.
+    void administradoraExcluidaNaoVoltaPelaAlteracao()
+    {
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
+        buscar(t.TXTPESQUISA, QStringLiteral("CREDIPAG"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        const QString kLinha = QStringLiteral("SELECT CONCAT_WS('|', SIT_REG, ADMINISTRADORA, IFNULL(CNPJ, 'NULL')) "
+                                              "FROM FINZTR_ADM_CARTAO WHERE cAdmC = 1");
+        const QString antes = um(kLinha).mid(2);
+        excluirAdministradora(1);
+        clicarLinha(t.GRIDDADOS, 1);
+        QVERIFY(t.botao(ui::Tela::Botao::BtAlterar)->isVisible());
+        t.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QTest::keyClicks(t.TXTDESCRICAO, QStringLiteral("CREDIPAG"));
+        QTest::keyClicks(t.MSKCNPJ, QStringLiteral("45678001000128"));
+        sairDa(t.MSKCNPJ);
+        mensagens().limpar();
+        t.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(mensagens().textos(), QStringList{kNenhumRegistro});
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(um(kLinha), QStringLiteral("X|") + antes);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FINZTR_ADM_CARTAO WHERE SIT_REG = 'E' AND ADMINISTRADORA = "
+                                   "'CREDIPAG'")),
+                 QStringLiteral("0"));
+    }
+
     // The administrators' row of buttons from left to right, along the top over
     // "SELECIONE".
     void administradoraOrdemDosBotoes()
