@@ -217,25 +217,29 @@ db::Resultado pagamentosCliente(qint32 crs, QStringView escolha)
     // settled-invoice row, which holds the amount and date received, and puts the
     // document on the account movement; the invoice's own value and due date stand
     // on the invoice, its client on the receivable. A settlement that names the
-    // invoice itself is listed from its own row alone.
+    // invoice itself is listed from its own row alone. Rows the chosen order leaves
+    // tied keep the settlements' own order, the older rows first, as the one table
+    // was read before the chain's rows joined it.
+    const QString escolhida = ordem(escolha, QStringLiteral("A.CRS"), QStringLiteral("A.NR_FATURA"));
     return consultar(
         QStringLiteral(
             "SELECT A.NR_FATURA, A.DT_VCTO, A.vTITULO, A.DT_PAGO, A.DOCUMENTO, A.BAIXA, A.vPAGO, A.SIT_REG, "
             "A.STATUS_PAGTO FROM ("
             "SELECT X.NR_FATURA, X.DT_VCTO, X.vTITULO, X.DT_PAGO, X.DOCUMENTO, X.BAIXA, X.vPAGO, X.SIT_REG, "
-            "B.STATUS_PAGTO, X.CRS FROM fin_conta_opcx_baixa AS X "
+            "B.STATUS_PAGTO, X.CRS, 0 AS ORIGEM, X.nBAIXA FROM fin_conta_opcx_baixa AS X "
             "LEFT JOIN finztr_pagtostatus AS B ON B.SPFB = X.SPFB "
             "WHERE X.SIT_REG = 'E' AND X.BAIXA = 'RECEITA' AND X.CRS = ? "
             "UNION ALL "
             "SELECT R.NR_FATURA, F.DT_VCTO, F.vFATURA, R.DT_PAGO, "
             "(SELECT M.DOCUMENTO FROM FIN_CONTA_MOVE AS M WHERE M.nBAIXA = X.nBAIXA ORDER BY M.NR_MOVE LIMIT 1), "
-            "'RECEITA', R.vPAGO, R.SIT_REG, NULL, P.CRS FROM fin_receita_fatura_baixa AS R "
+            "'RECEITA', R.vPAGO, R.SIT_REG, NULL, P.CRS, 1, X.nBAIXA FROM fin_receita_fatura_baixa AS R "
             "JOIN fin_conta_opcx_baixa AS X ON X.nBAIXA = R.nBAIXA "
             "JOIN fin_receita_fatura AS F ON F.NR_FATURA = R.NR_FATURA "
             "JOIN fin_receita AS P ON P.NR_RECEITA = F.NR_RECEITA "
             "WHERE R.SIT_REG = 'E' AND X.SIT_REG = 'E' AND P.CRS = ? AND NOT (X.NR_FATURA <=> R.NR_FATURA)"
             ") AS A")
-            + ordem(escolha, QStringLiteral("A.CRS"), QStringLiteral("A.NR_FATURA")),
+            + (escolhida.isEmpty() ? QStringLiteral(" ORDER BY ") : escolhida + QStringLiteral(", "))
+            + QStringLiteral("A.ORIGEM, A.nBAIXA, A.NR_FATURA"),
         {crs, crs});
 }
 
