@@ -435,6 +435,50 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The part-number list is the product's on screen: a product without part
+    // numbers after one with them shows the headings alone, and a part number
+    // whose owner row is missing stands with an empty owner.
+    void partnumbersDoProdutoMostrado()
+    {
+        const auto executar = [](const QString &sql) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        };
+        const auto repor = qScopeGuard(
+            [&executar] { executar(QStringLiteral("DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE cPNCLIENTE = 9106")); });
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        const auto mostrar = [t](const QString &codigo) {
+            if (t->BTPESQUISAR->isVisible())
+                t->BTPESQUISAR->click();
+            tipo(t, QStringLiteral("CODIGO"));
+            t->TXTCODIGOESTOQUE->setText(codigo);
+            QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+            QVERIFY(t->GRIDESTOQUE->linhasDados() >= 1);
+            clicarLinha(t->GRIDESTOQUE, 1);
+            QCOMPARE(t->LBLCODIGO->text(), codigo);
+        };
+        t->show();
+        mostrar(QStringLiteral("10010"));
+        QCOMPARE(t->GRIDPNCLIENTE->linhasDados(), 2);
+        mostrar(QStringLiteral("10020"));
+        QCOMPARE(t->GRIDPNCLIENTE->linhasDados(), 0);
+        QCOMPARE(t->GRIDPNCLIENTE->texto(0, 0), QStringLiteral("cPNCLIENTE"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+
+        executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD, "
+                                "cPARTN, SIT_REG) VALUES (9106, 'SEM-DONO', 'JATO SEM DONO', 2, 9999, 'E')"));
+        mostrar(QStringLiteral("10020"));
+        QCOMPARE(t->GRIDPNCLIENTE->linhasDados(), 1);
+        QStringList linha;
+        for (int c = 0; c < 6; ++c)
+            linha << t->GRIDPNCLIENTE->texto(1, c);
+        QCOMPARE(linha, (QStringList{QStringLiteral("9106"), QString(), QStringLiteral("SEM-DONO"),
+                                     QStringLiteral("JATO SEM DONO"), QStringLiteral("10020"),
+                                     QStringLiteral("IMPRESSORA JATO DE TINTA AJ-200")}));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        delete t;
+    }
+
     // A part number the product register deleted finds the product no more.
     void partnumberApagado()
     {

@@ -430,6 +430,49 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), 0);
     }
 
+    // A document whose check digits are wrong reaches the save without passing
+    // through its box: the save tells nothing, brings the office's page forward
+    // and puts the cursor back in the box. A missing postal code is told where
+    // the user stands, without turning the page.
+    void documentoErradoNaGravacao_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("CNPJ") << u"MSKCNPJ"_s << u"11444777000162"_s << QString() << 0;
+        QTest::newRow("CPF") << u"MSKCPF"_s << u"52998224724"_s << QString() << 0;
+        QTest::newRow("postal code") << u"MSKCEP"_s << QString()
+                                     << u"É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"_s << 1;
+    }
+    void documentoErradoNaGravacao()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        QFETCH(int, pagina);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        preencher(t.get());
+        if (caixa == u"MSKCNPJ")
+            t->MSKCNPJ->setText(texto);
+        else if (caixa == u"MSKCPF")
+            t->MSKCPF->setText(texto);
+        else
+            t->ENDERECO->limpar();
+        t->TABGERAL->setCurrentIndex(2);
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(t->TABGERAL->currentIndex(), pagina);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), caixa);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTABILIDADE")), QStringLiteral("0"));
+    }
+
     // An office deleted by another workstation between the pick and the save:
     // the user is told and nothing is written.
     void registroExcluidoPorOutro()
