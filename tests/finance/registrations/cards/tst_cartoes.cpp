@@ -1483,6 +1483,62 @@ private Q_SLOTS:
         teste::retratar(*t, QStringLiteral("cartoes_") + tela);
     }
 
+    // The record list matches the number as the chosen option says, a comma or a
+    // point typed never reaches the box, and three matches leave four rows with
+    // the last current; a click on the second shows that record.
+    void listaPelaOpcao_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QStringList>("numeros");
+        for (const auto &[nome, v] : {std::pair{"cartao de credito", VarianteCartao::Despesa},
+                                      std::pair{"conta cartao", VarianteCartao::Receita}}) {
+            QTest::addRow("%s, any part", nome) << v << u"QQPARTE"_s << QStringList{u"3411"_s, u"1341"_s, u"1134"_s};
+            QTest::addRow("%s, start", nome) << v << u"COMECA"_s << QStringList{u"3411"_s};
+            QTest::addRow("%s, end", nome) << v << u"FIM"_s << QStringList{u"1134"_s};
+        }
+    }
+    void listaPelaOpcao()
+    {
+        QFETCH(VarianteCartao, variante);
+        QFETCH(QString, opcao);
+        QFETCH(QStringList, numeros);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        for (const char *n : {"3411", "1341", "1134", "5555"}) {
+            RegistroCartao r = novoCartao(variante);
+            r.numero = QString::fromLatin1(n);
+            QVERIFY(GRAVAR_CARTAO(r).ok);
+        }
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ")
+                               + (despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO")));
+        if (opcao == u"COMECA")
+            t.FRAGRID->OPTCOMECA->setChecked(true);
+        else if (opcao == u"FIM")
+            t.FRAGRID->OPTFIM->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("3,4."));
+        QCOMPARE(t.TXTPESQUISA->text(), QStringLiteral("34"));
+        QCOMPARE(mensagens().textos(), QStringList());
+        QStringList lidos;
+        for (int l = 1; l <= t.GRIDDADOS->linhasDados(); ++l)
+            lidos << t.GRIDDADOS->texto(l, 1);
+        // The list asks for no order.
+        lidos.sort();
+        numeros.sort();
+        QCOMPARE(lidos, numeros);
+        QCOMPARE(t.GRIDDADOS->linhaAtual(), numeros.size());
+        if (numeros.size() < 2)
+            return;
+        const QString chave = t.GRIDDADOS->texto(2, 0);
+        const QString numero = t.GRIDDADOS->texto(2, 1);
+        clicarLinha(t.GRIDDADOS, 2);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t.chaveRegistro(), chave);
+        QCOMPARE((despesa ? t.TXTCARTAO_CREDITO : t.TXTCONTA_CARTAO)->text(), numero);
+    }
+
     void buscaSemResultado()
     {
         FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Receita, sessaoTeste());
