@@ -1182,6 +1182,32 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA-14/03/2024"_s);
     }
 
+    // A message stored without sender kind, status, sender, subject or text shows
+    // "0" for the two codes and empty fields, after a message that had them all.
+    void mensagemSemCodigosDepoisDeOutra()
+    {
+        mensagem(9095, 7, 925);
+        rodar(u"INSERT INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, sMSG, "
+              "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (9096, 7, NULL, 'REDATOR', NULL, NULL, NULL, NULL, 503, "
+              "'2024-03-14', '08:30:00', 925, 'E')"_s);
+        Tela *t = abrir();
+        abrirMensagem(t, 9095);
+        QCOMPARE(t->LBLIDtREMT->text(), u"1"_s);
+        QVERIFY(!t->LBLTIPO_REMETENTE->text().isEmpty());
+        QVERIFY(!t->LBLSTATUS_MSG->text().isEmpty());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        abrirMensagem(t, 9096);
+        QCOMPARE(t->LBLNR_MSG->text(), u"9096"_s);
+        QCOMPARE(t->LBLIDtREMT->text(), u"0"_s);
+        QCOMPARE(t->LBLsMSG->text(), u"0"_s);
+        for (QLabel *l : {t->LBLTIPO_REMETENTE, t->LBLSTATUS_MSG, t->LBLNOME_EMITENTE, t->LBLASSUNTO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QCOMPARE(t->LBLNOME_REDATOR->text(), u"REDATOR"_s);
+        QVERIFY(t->TXTASSUNTOPRI->text().isEmpty());
+        QVERIFY(t->TXTASSUNTO->toPlainText().isEmpty());
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA-14/03/2024-08:30:00"_s);
+    }
+
     // Enter in the empty postal-code box opens the postal-code screen, whose
     // chosen code comes back to the new contact.
     void cepEscolhidoVoltaAoContato()

@@ -483,6 +483,69 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
     }
 
+    // Closing a register down through the screen: No changes only the mode word;
+    // Yes writes 784, also over a register already closed and one still in use,
+    // and a register entered afterwards in the same visit is registered (783).
+    void encerrarPelaTela_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<int>("antes");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("nao") << false << 783 << "783" << "FECHAR";
+        QTest::newRow("sim") << true << 783 << "784" << "INICIAR";
+        QTest::newRow("sim, ja encerrado") << true << 784 << "784" << "INICIAR";
+    }
+    void encerrarPelaTela()
+    {
+        QFETCH(bool, sim);
+        QFETCH(int, antes);
+        QFETCH(QString, depois);
+        QFETCH(QString, modo);
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) "
+                             "VALUES (5, 'C5', '1', '5', %1, 'E');"
+                             "INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) VALUES (5, 'E');")
+                  .arg(antes));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 798;
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("C5"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        tela.show();
+        tela.TABGERAL->setCurrentIndex(1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(tela.BTFECHAR->isVisible());
+        QVERIFY(!tela.botao(ui::Tela::Botao::BtAlterar)->isVisible());
+        QVERIFY(!tela.botao(ui::Tela::Botao::BtExcluir)->isVisible());
+        teste::Servicos::atual().mensagens.limpar();
+        teste::Servicos::atual().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        tela.BTFECHAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("DESEJA REALMENTE ENCERRAR ESSE CAIXA ?")});
+        const teste::MensagemVista &pergunta = teste::Servicos::atual().mensagens.vistas().front();
+        QCOMPARE(pergunta.titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(pergunta.botoes, ui::Mensagens::Botoes::SimNao);
+        QCOMPARE(tela.LBLPROCESSO, modo);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")),
+                 depois + u'E');
+        if (!sim) {
+            QCOMPARE(tela.TXTDESCRICAO->text(), QStringLiteral("C5"));
+            return;
+        }
+        tela.PSE = 795;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.TXTDESCRICAO->setText(QStringLiteral("C9"));
+        escolher(tela.CMBTIPOCAIXA, QStringLiteral("COFRE"));
+        tela.TXTNR_CAIXA->setText(QStringLiteral("9"));
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = 'C9'")),
+                 QStringLiteral("783E"));
+    }
+
     // A cash row another workstation opens on the register after the screen's
     // check and before the delete: found under the register's lock, the delete is
     // refused with the check's message and marks nothing.
