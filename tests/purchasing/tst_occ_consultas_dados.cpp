@@ -231,6 +231,32 @@ private Q_SLOTS:
         QCOMPARE(listarItensQtde(1, u"1"_s).size(), size_t(4));
     }
 
+    // The sort decides which unit a staging row is taken from (its order number and
+    // values), never its counts: the head office's two orders, the later one issued
+    // first.
+    void ordemDecideAPrimeiraUnidade_data()
+    {
+        QTest::addColumn<QString>("ordenar");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("by issue date") << u"EMISSÃO"_s << u"7003|1|PN-10|P10|PARAFUSO||4|1|3|3"_s;
+        QTest::newRow("by order number") << u"NR_OCC"_s << u"7001|1|PN-10|P10|PARAFUSO|1.234,50|4|1|3|3"_s;
+        QTest::newRow("by code") << u"CODIGO"_s << u"7001|1|PN-10|P10|PARAFUSO|1.234,50|4|1|3|3"_s;
+    }
+    void ordemDecideAPrimeiraUnidade()
+    {
+        QFETCH(QString, ordenar);
+        QFETCH(QString, linha);
+        teste::occ::rodar(u"UPDATE FIN_OCC SET DT_EM = '2024-03-01' WHERE NR_OCC = 7003"_s);
+        FiltrosOcc f;
+        f.IDcRS = u"4"_s;
+        f.CMZ = u"500"_s;
+        f.TFOP = u"1"_s;
+        f.CODPROD = u"10"_s;
+        f.ordenar = ordenar;
+        QCOMPARE(GRAVAR_fin_occ_zrelatorio_pedido(f, 43), 1);
+        QCOMPARE(colunas(listarItensQtde(43, f.TFOP), {0, 2, 3, 4, 5, 6, 9, 10, 11, 12}), QStringList{linha});
+    }
+
     // Two workstations refilling at once for different customers each read their own rows.
     void duasEstacoes()
     {
