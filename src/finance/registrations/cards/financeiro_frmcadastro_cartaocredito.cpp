@@ -209,6 +209,8 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     // (LegendaLimpar): neither acts on these screens.
     LBLMNOME->setStyleSheet(QString());
     LBLMNOME->setCursor(Qt::ArrowCursor);
+    // These screens make no key a capital: the search takes its text as typed.
+    FRAGRID->definirMaiusculas(false);
 
     // The holder kind options, one choice.
     auto *tipo = new QButtonGroup(this);

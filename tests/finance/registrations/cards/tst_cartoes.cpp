@@ -1539,6 +1539,25 @@ private Q_SLOTS:
         QCOMPARE((despesa ? t.TXTCARTAO_CREDITO : t.TXTCONTA_CARTAO)->text(), numero);
     }
 
+    // The search box takes its letters as typed; the holder account list matches
+    // them whatever their case.
+    void pesquisaComoDigitada_data() { ciclo_data(); }
+    void pesquisaComoDigitada()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ")
+                               + (despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("empresa"));
+        QCOMPARE(t.TXTPESQUISA->text(), QStringLiteral("empresa"));
+        QCOMPARE(mensagens().textos(), QStringList());
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t.GRIDDADOS->texto(1, 1), QStringLiteral("EMPRESA 77"));
+    }
+
     void buscaSemResultado()
     {
         FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Receita, sessaoTeste());
