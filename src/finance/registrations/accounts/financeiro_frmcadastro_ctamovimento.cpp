@@ -180,6 +180,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarPesquisa()
     cc->addWidget(OPTFISICA);
     FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
     TXTPESQUISA->setMaxLength(15); // NOME_CONTA
+    // The screen makes no key a capital: the search takes its text as typed.
+    FRAGRID->definirMaiusculas(false);
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             if (LBLIDtCTA.isEmpty()) {

@@ -548,6 +548,24 @@ private Q_SLOTS:
 
     // New current account through the widgets, with the holder's data shown; then
     // found, changed, deleted and the screen closed.
+    // The search box takes its letters as typed; the list matches them whatever
+    // their case.
+    void pesquisaComoDigitada()
+    {
+        rodar(kPartes);
+        GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONTA CORRENTE"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("conta"));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("conta"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("CONTA 1"));
+    }
+
     // Another account type chosen after a search: the next Enter lays the list out
     // for that type and lists its accounts only.
     void outroTipoRefazALista()
