@@ -220,6 +220,43 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), para);
     }
 
+    // Key rules of the office's own boxes: the CRC and the fax take digits only,
+    // the office's name every key but the point.
+    void regrasDeTecla_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("CRC") << u"TXTCRC"_s << 0 << u"12a,3.-4 "_s << u"1234"_s;
+        QTest::newRow("office name") << u"TXTNOMECLIENTE"_s << 0 << u"esc.rit, 1-A"_s << u"ESCRIT, 1-A"_s;
+        QTest::newRow("fax") << u"MSKFAX"_s << 2 << u"3.3a,334444"_s << u"3333-4444"_s;
+    }
+    void regrasDeTecla()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, pagina);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(pagina);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c && c->isVisible());
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), fica);
+        if (caixa == u"TXTCRC") {
+            // Enter in the CRC moves the cursor nowhere.
+            QTest::keyClick(c, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), c);
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // Boxes with no key rule of their own on the office's screen: commas and points
     // are typed, and Enter leaves the cursor where it is.
     void caixasSemRegra_data()
