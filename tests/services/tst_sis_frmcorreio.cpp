@@ -626,6 +626,10 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
         QCOMPARE(svc().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(svc().mensagens.vistas().back().titulo, titulo);
+        // The sender checks are plain boxes; subject and text carry the information icon.
+        QCOMPARE(svc().mensagens.vistas().back().icone,
+                 titulo == ui::tituloPadrao() ? ui::Mensagens::Icone::Nenhum : ui::Mensagens::Icone::Informacao);
+        QCOMPARE(svc().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::Ok);
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
         QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"0"_s);
         // The input stays on screen for the user to mend.
