@@ -727,31 +727,40 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(t->LBLPROCESSO, u"SURCHARGE"_s);
         QVERIFY(!t->FRAORCA->isVisible());
+        // The refused line stays shown, its service order and order with it.
+        AcoesExtrasOcc *x = extras(t);
+        QCOMPARE(x->LBLOS->text(), u"7004"_s);
+        QCOMPARE(x->LBLORDECPRA->text(), u"4500007"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Backspace);
         QTest::keyClicks(t->TXTNUMERO, u"9"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"OC NÃO LOCALIZADA"_s);
+        QCOMPARE(x->LBLOS->text() + x->LBLORDECPRA->text(), QString());
     }
 
     // A unit found, then another number refused: the first unit's order and values
-    // leave the screen with it, and Save with them.
+    // leave the screen with it, and Save with them; a line found and refused for its
+    // state shows its own service order, order and values.
     void surchargeRecusadaDepoisDeOutra_data()
     {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("nao localizada") << u"9"_s << u"OC NÃO LOCALIZADA"_s;
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("nao localizada") << u"9"_s << u"OC NÃO LOCALIZADA"_s << u"||||"_s;
         QTest::newRow("faturada") << u"7007"_s
-                                  << u"ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"_s;
+                                  << u"ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"_s
+                                  << u"7007|4500009|80,00|30,00|50,00"_s;
     }
     void surchargeRecusadaDepoisDeOutra()
     {
         QFETCH(QString, numero);
         QFETCH(QString, mensagem);
+        QFETCH(QString, mostrada);
         ordem(8909, u"4500009"_s, 901, 736);
         executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7006, SIT_FAT = 'E', SIT_OC = 'A', vOC = 70.00 "
                  "WHERE NR_OCC = 8909 AND ITEM = 1 AND SUBITEM = 1;"
-                 "UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7007, SIT_FAT = 'F', SIT_OC = 'A' "
-                 "WHERE NR_OCC = 8909 AND ITEM = 1 AND SUBITEM = 2"_s);
+                 "UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7007, SIT_FAT = 'F', SIT_OC = 'A', "
+                 "vOC = 80.00, vVDA = 30.00, vSERV = 50.00 WHERE NR_OCC = 8909 AND ITEM = 1 AND SUBITEM = 2"_s);
         auto *t = abrir();
         escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
         AcoesExtrasOcc *x = extras(t);
@@ -765,7 +774,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SURCHARGE"_s);
         QVERIFY(!t->FRAORCA->isVisible());
         QVERIFY(!t->BtSalvar->isVisible());
-        QCOMPARE(x->LBLOS->text() + x->LBLORDECPRA->text() + x->LBLVALORORDECPRA->text(), QString());
+        QCOMPARE(QStringList({x->LBLOS->text(), x->LBLORDECPRA->text(), x->LBLVALORORDECPRA->text(),
+                              x->LBLVALORVENDA->text(), x->LBLVALORSERVICO->text()})
+                     .join(u'|'),
+                 mostrada);
         QCOMPARE(t->TXTNUMERO->text(), numero);
     }
 

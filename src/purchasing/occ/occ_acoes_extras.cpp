@@ -558,10 +558,18 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     if (!lida)
         return;
     // A refused number takes the unit found before off the screen: its order and
-    // values would stand beside the new number, with Save offered for nothing.
-    const auto recusar = [this, &t](const QString &mensagem) {
+    // values would stand beside the new number, with Save offered for nothing. A
+    // line found and refused for its state stays shown, its own order and values.
+    const auto recusar = [this, &t](const QString &mensagem, bool linhaMostrada = false) {
         ui::MSG(mensagem, QString(), &t);
+        QStringList mostrada;
+        const QList<QLabel *> linha = {LBLOS, LBLORDECPRA, LBLVALORORDECPRA, LBLVALORVENDA, LBLVALORSERVICO};
+        for (QLabel *l : linha)
+            mostrada << l->text();
         limparSurcharge();
+        if (linhaMostrada)
+            for (int i = 0; i < linha.size(); ++i)
+                linha[i]->setText(mostrada[i]);
         if (t.LBLPROCESSO == kLiberarSurcharge) {
             t.LBLPROCESSO = kSurcharge;
             t.FRAORCA->hide();
@@ -578,12 +586,13 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     LBLVALORVENDA->setText(valor(u->vVDA));
     LBLVALORSERVICO->setText(valor(u->vSERV));
     if (u->SIT_FAT != u"E") {
-        recusar(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"));
+        recusar(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"), true);
         return;
     }
     if (u->SIT_OC != u"A") {
         recusar(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇO SITUAÇÃO DA OC NÃO PERMITIDA -> ")
-                + u->SIT_OC);
+                    + u->SIT_OC,
+                true);
         return;
     }
     unidade_ = u->IDOCC;

@@ -257,12 +257,22 @@ void FINANCEIRO_FRMDCC::mostrarPaginasDoTitulo()
         LBLFC_DT_HR_EM_ACORDO->setText(emissao);
         // The debt the agreement would replace: the party's listed bills still open.
         LBLTOTDIVIDA->setText(dcc::dividaListada(acordoDaTela()).formatar());
+        // An agreement value shown for the title before follows this debt: the
+        // charges typed stay, the sums are those "Concluir" writes.
+        if (!LBLVLACORDO->text().isEmpty())
+            TXTENCARGO_LostFocus();
         CMBMOTIVO->setEnabled(false);
     } else if (passo == dcc::PASSO_PROTESTO_RECEITA || passo == dcc::PASSO_PROTESTO_DESPESA) {
         mostrarPagina(PAGINA_PROTESTO, true);
         FRAPROTESTO->show();
         LBLnProtesto->setText(QStringLiteral("Novo"));
         LBLFC_DT_HR_EM->setText(emissao);
+        // A document value shown for the title before is this title's balance with
+        // the costs typed, as the protest stores it; a title gone has none.
+        if (!LBLvPROTESTO->text().isEmpty()) {
+            const auto saldo = texto::Dinheiro::doBrasil(LBLvSALDO->text());
+            LBLvPROTESTO->setText(saldo ? (*saldo + custasDigitadas(TXTvCustas->text())).formatar() : QString());
+        }
     }
 }
 

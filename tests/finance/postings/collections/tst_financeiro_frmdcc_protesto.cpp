@@ -230,6 +230,31 @@ private Q_SLOTS:
                  u"30.03|0.00|30.03"_s);
     }
 
+    // The step chosen again over a protest page and another title chosen: the costs
+    // typed stay and the document's value shown is the new title's balance with them,
+    // the value the protest stores, not the sum of the title shown before.
+    void protestoDeOutroTituloSegueOSaldo()
+    {
+        Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+        QVERIFY(t);
+        preencher(t, u"150"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"180,03"_s);
+        teste::escolher(t->CMBSEL, u"PROTESTAR DUPLICATA"_s);
+        t->BTPESQUISAR->click();
+        const int linha = linhaDo(t->GRIDDADOS, u"000000911"_s);
+        QVERIFY(linha > 0);
+        t->GRIDDADOS_DblClick(linha);
+        QCOMPARE(t->LBLvSALDO->text(), u"10,01"_s);
+        QCOMPARE(t->TXTvCustas->text(), u"150"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"160,01"_s);
+        preencher(t, u"150"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"160,01"_s);
+        t->BtProtesto->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(lista(u"SELECT NR_DUPLICATA, vSaldo, vCustas, vProtesto FROM fin_dcc_protesto"_s),
+                 u"911|10.01|150.00|160.01"_s);
+    }
+
     // The checks in order: each one missing names its field, brings its page and
     // writes nothing; a name without a row (code 0) fails like no choice, and so
     // does a date that is not whole or not a date.
@@ -632,6 +657,61 @@ private Q_SLOTS:
         sair(t->TXTENCARGO);
         QCOMPARE(t->LBLVLACORDO->text(), u"1000"_s);
         QCOMPARE(t->LBLVLPARCELA->text(), u"333,3333"_s);
+    }
+
+    // The step chosen again over an agreement page and a title listed anew: the
+    // charges typed stay, the agreement value and instalments shown follow the new
+    // debt, which is what "Concluir" writes, not the sums of the title shown before.
+    void acordoDeOutroTituloSegueADivida()
+    {
+        teste::dcc::duplicatasDoAcordo();
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        servicos().navegador.limpar();
+        h->BTDCC->click();
+        auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        const auto listarDaParte = [t] {
+            teste::escolher(t->CMBSEL, u"ACORDO DE DIVIDA"_s);
+            teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+            t->PAINEL->CMBRAZAOSOCIAL->addItem(u"FORNECEDOR MATRIZ"_s);
+            t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
+            t->PAINEL->receberEscolhaFilial({u"210"_s, partes::TipoEscolhaFilial::Matriz, u"FORNECEDOR MATRIZ"_s});
+            t->PAINEL->parte.IDtRS = u"4"_s;
+            t->BTPESQUISAR->click();
+        };
+        listarDaParte();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        t->GRIDDADOS_DblClick(1);
+        QCOMPARE(t->LBLTOTDIVIDA->text(), u"343,34"_s);
+        t->TXTENCARGO->setText(u"150,00"_s);
+        sair(t->TXTENCARGO);
+        teste::escolher(t->CMBPARCELA, u"3"_s);
+        QCOMPARE(t->LBLVLACORDO->text(), u"493,34"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"164,4467"_s);
+
+        // Bill 932 (200,00) closed on another workstation; the step chosen again.
+        rodar(u"UPDATE fin_despesa_duplicata SET SIT_REG = 'F' WHERE NR_DUPLICATA = 932"_s);
+        listarDaParte();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        t->GRIDDADOS_DblClick(1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLTOTDIVIDA->text(), u"143,34"_s);
+        QCOMPARE(t->TXTENCARGO->text(), u"150,00"_s);
+        QCOMPARE(t->LBLVLACORDO->text(), u"293,34"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"97,78"_s);
+
+        teste::escolher(t->CMBTIPO_ACORDO, u"PARCELAR DIVIDA"_s);
+        t->MSKVENC->setText(u"10/02/2024"_s);
+        t->BtConcluir->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(lista(u"SELECT CRS, vDEBITO, vENCARGOS, vDIVIDA FROM FIN_ACORDO"_s), u"210|293.34|150.00|143.34"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(vDUPLICATA ORDER BY NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA "
+                    "WHERE SIT_REG = 'E' AND NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM FIN_DESPESA)"_s),
+                 u"97.78,97.78,97.78"_s);
     }
 
     // "Concluir" needs a party, the kind, a valid due date and a count; nothing is asked or written before.

@@ -760,6 +760,67 @@ private Q_SLOTS:
         delete fones;
     }
 
+    // The record's live phones and channels of its own type, by number and by text,
+    // cells as stored (a kind without a row, a null area code: empty); a record
+    // shown next without any leaves only the headings and no count.
+    void fonesECanaisDoRegistro_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void fonesECanaisDoRegistro()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        const QString outroTipo = k.idtRS == u"5" ? QStringLiteral("18") : QStringLiteral("5");
+        inserirParte(k, 81, QStringLiteral("COM FONES"));
+        inserirParte(k, 82, QStringLiteral("SEM FONES"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, "
+                           "SIT_REG) VALUES (21, 81, %1, 1, 2, '11', '3333.0000', 'RAMAL 5', 'E'), "
+                           "(22, 81, %1, 99, NULL, NULL, '1111.0000', NULL, 'E'), "
+                           "(23, 81, %1, 1, 1, '11', '0000.0000', NULL, 'X'), "
+                           "(24, 81, %2, 1, 1, '11', '0000.1111', NULL, 'E');"
+                           "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) VALUES "
+                           "(31, 81, %1, 1, 'B@ORGAO.GOV.BR', NULL, 'E'), (32, 81, %1, 99, 'A@ORGAO.GOV.BR', 'VELHO', 'E'), "
+                           "(33, 81, %1, 1, '0@ORGAO.GOV.BR', NULL, 'X');")
+                .arg(k.idtRS, outroTipo));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("COM FONES"), QStringLiteral("81"));
+        QCOMPARE(t->GRIDFONE->colunas(), 6);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 2);
+        QStringList fones;
+        for (int r = 1; r <= 2; ++r) {
+            QStringList celulas;
+            for (int c = 0; c < 6; ++c)
+                celulas << t->GRIDFONE->texto(r, c);
+            fones << celulas.join(u'|');
+        }
+        QCOMPARE(fones, (QStringList{QStringLiteral("22||||1111.0000|"), QStringLiteral("21|COMERCIAL|CLARO|11|3333.0000|RAMAL 5")}));
+        QCOMPARE(t->LBLITGFONE->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QCOMPARE(t->GRIDCOM->colunas(), 5);
+        QCOMPARE(t->GRIDCOM->texto(0, 4), QString());
+        QCOMPARE(t->GRIDCOM->linhasDados(), 2);
+        QCOMPARE(t->GRIDCOM->texto(1, 0) + u'|' + t->GRIDCOM->texto(1, 1) + u'|' + t->GRIDCOM->texto(1, 2) + u'|'
+                     + t->GRIDCOM->texto(1, 3) + u'|' + t->GRIDCOM->texto(1, 4),
+                 QStringLiteral("32||A@ORGAO.GOV.BR|VELHO|"));
+        QCOMPARE(t->GRIDCOM->texto(2, 1), QStringLiteral("EMAIL"));
+        QCOMPARE(t->LBLITGMEIOS->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QVERIFY(t->BTTELEFONE->isHidden() && t->BTCOMUNICACAO->isHidden());
+
+        t->BTCancel->click();
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("SEM FONES"), QStringLiteral("82"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(t->GRIDCOM->linhasDados(), 0);
+        QCOMPARE(t->GRIDFONE->texto(0, 1), QStringLiteral("TIPO DE FONE"));
+        QVERIFY(t->LBLITGFONE->isHidden());
+        QVERIFY(t->LBLITGMEIOS->isHidden());
+    }
+
     // The criteria of "OUTROS" and what they find.
     void pesquisa_data()
     {
