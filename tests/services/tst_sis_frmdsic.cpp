@@ -668,6 +668,58 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.textos().isEmpty());
     }
 
+    // An error deleted elsewhere after the list was read is told when clicked, and the
+    // list stays: the panel never shows the error shown before under its number, and
+    // no protocol is made from it (the writer would tie it and revive the error).
+    void erroExcluidoDesdeALista()
+    {
+        auto *t = erroParaProtocolo();
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        const QString modo = t->LBLPROCESSO;
+        int linha = 1;
+        while (linha < t->GRIDERRO->linhas() - 1 && t->GRIDERRO->texto(linha, 0) != u"12")
+            ++linha;
+        QCOMPARE(t->GRIDERRO->texto(linha, 0), u"12"_s);
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s,
+                                                 u"UPDATE ARVENTIS_ERRO SET SIT_REG = 'X' WHERE NR_ERRO = 12"_s);
+        svc().mensagens.limpar();
+        teste::clicarLinha(t->GRIDERRO, linha);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(t->LBLPROCESSO, modo);
+        QVERIFY(t->LBLNR_ERRO->text() != u"12"_s);
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::ERROS));
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"0"_s);
+        QCOMPARE(doc(u"SELECT SIT_REG FROM ARVENTIS_ERRO WHERE NR_ERRO = 12"_s), u"X"_s);
+    }
+
+    // A CES protocol whose error is no longer live shows no tag, name or count: not
+    // those of the error shown before.
+    void protocoloDeErroExcluido()
+    {
+        const QString nr = criar(servicos::dsic::kCes);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, nr);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLERRO->text(), u"GRAVAR_RCFI"_s);
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s,
+                                                 u"UPDATE ARVENTIS_ERRO SET SIT_REG = 'X' WHERE NR_ERRO = 11"_s);
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, nr);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLNR_DSIC->text(), nr);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        for (QLabel *l : {t->LBLCOD_ERRO, t->LBLERRO, t->LBLQTDE})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+    }
+
     // The "EMITIDO POR" line names the error on show: another error whose issuer is
     // no live user, or that names none, shows no issuer, never the previous one's.
     void emissorDoErroMostrado_data()

@@ -4,6 +4,8 @@
 
 #include "core/print/escolha_impressora.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/db/leitura.h"
+#include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -174,6 +176,15 @@ void SIS_FRMDSIC::GRIDERRO_Click()
     const int linha = GRIDERRO->linhaAtual();
     if (linha < 1)
         return;
+    // An error gone from the registry since the list was read is told, and the list
+    // stays: the panel would keep the error shown before under this one's number,
+    // and a protocol made from it would record that error's place and revive this one.
+    bool ok = false;
+    const qint32 nr = GRIDERRO->texto(linha, 0).toInt(&ok);
+    if (!ok || !dsic::lerErro(nr)) {
+        ui::mostrarAviso(db::avisoNaoLocalizado(), this);
+        return;
+    }
     LBLPROCESSO = modo::SEL_ERRO.toString();
     LBLNR_ERRO->setText(GRIDERRO->texto(linha, 0));
     if (!consistir())

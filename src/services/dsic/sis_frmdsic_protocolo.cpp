@@ -130,11 +130,12 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
     if (!ok)
         return;
     // A deleted protocol passes the number lookup but is not read: it shows empty,
-    // never what the protocol or error shown before it left on the tabs.
+    // never what the protocol or error shown before it left on the tabs. The error's
+    // own values come from its live row only (MOSTRAR_ERRO): a protocol whose error is
+    // no longer live, or that has none, shows none of the previous error's.
     const std::optional<dsic::ProtocoloExibido> lido = dsic::lerProtocolo(nr);
-    if (!lido)
-        for (QLabel *l : {LBLCOD_ERRO, LBLERRO, LBLQTDE})
-            l->clear();
+    for (QLabel *l : {LBLCOD_ERRO, LBLERRO, LBLQTDE})
+        l->clear();
     const std::optional<dsic::ProtocoloExibido> p = lido.value_or(dsic::ProtocoloExibido{});
     LBLNR_ERRO->setText(p->nrErro);
     LBLCODCMS->setText(p->lugar.cms);
