@@ -403,6 +403,35 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("1"));
     }
 
+    // A position without a forecast date: the batch's row has none, the invoice keeps
+    // its due date; a later one without a date leaves the date stored by the one
+    // before it, and a later document replaces the batch row's.
+    void posicaoSemData()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        PosicaoFatura p = posicao(100, QDate(), QStringLiteral("IR-1"));
+        p.previsao.reset();
+        const auto lote = gravarPosicao(ctx, p).loteCriado;
+        QVERIFY(lote);
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, DT_VCTO, IFNULL(DT_PrevPag, 'nulo'), IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita")),
+                 QStringLiteral("%1|2024-07-10|nulo|IR-1").arg(*lote));
+
+        QVERIFY(gravarPosicao(ctx, posicao(100, QDate(2024, 7, 25), QStringLiteral("IR-2"), lote)).ok());
+        p = posicao(100, QDate(), QStringLiteral("IR-3"), lote);
+        p.previsao.reset();
+        const ResultadoPrevisao r = gravarPosicao(ctx, p);
+        QVERIFY(r.ok());
+        QVERIFY(!r.loteCriado);
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-25"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, DT_VCTO, DT_PrevPag, IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita")),
+                 QStringLiteral("%1|2024-07-10|2024-07-25|IR-3").arg(*lote));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("1"));
+    }
+
     // Another customer's forecast on another invoice never touches the first customer's
     // rows: a position, a second position and a removal of the second customer's invoice.
     void outroClienteNaoTocaOPrimeiro()

@@ -185,6 +185,37 @@ private Q_SLOTS:
         QCOMPARE(!t->LBLIERG->isHidden(), visiveis);
     }
 
+    // The RG or IE box takes any first key, then digits only; Enter over an empty
+    // box neither checks nor searches; over a text it searches for the text as it
+    // stands, a pasted one with its points and dash included.
+    void documentoDigitadoOuColado()
+    {
+        auto t = abrir();
+        t->OPTPESQ_DOCUMENTO->click();
+        escolher(t->CMBDOC, u"RG"_s);
+        QVERIFY(t->TXTDOC->isVisible());
+        QCOMPARE(t->LBLMDOC->text(), u"INFORME O RG E TECLE ENTER"_s);
+        teste::Servicos::atual().mensagens.limpar();
+        QTest::keyClick(t->TXTDOC, Qt::Key_Return);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QTest::keyClicks(t->TXTDOC, u"x.9-8a,7"_s);
+        QCOMPARE(t->TXTDOC->text(), u"X987"_s);
+        QTest::keyClick(t->TXTDOC, Qt::Key_Backspace);
+        QCOMPARE(t->TXTDOC->text(), u"X98"_s);
+        QTest::keyClick(t->TXTDOC, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(codigos(*t->GRIDRAZAO), QStringList());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        t->TXTDOC->clear();
+        t->TXTDOC->insert(u"98.765.432-1"_s);
+        QTest::keyClick(t->TXTDOC, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        // In name order.
+        QCOMPARE(codigos(*t->GRIDRAZAO), (QStringList{u"965"_s, u"966"_s}));
+    }
+
     // A partner removed from its register after the search listed it: told, and
     // nothing of the partner shown before stays, nor is taken to the entry.
     void socioSumidoNaoFicaComOAnterior()
