@@ -519,6 +519,43 @@ private Q_SLOTS:
                  QStringLiteral("0.01/0.01"));
     }
 
+    // The bill's value lowered at another workstation after it was marked with a
+    // discount: the marked adjustment on the value as it stands now would pay a
+    // negative amount, so the bill is not settled.
+    void valorBaixadoDepoisDaMarcaComDesconto()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 100.00 WHERE NR_DUPLICATA = 601"));
+        abrirDetalhe(tela->BTBAIXAR_DUPLICATA, QStringLiteral("000000601"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        const std::pair<QLineEdit *, QString> caixas[] = {{tela->TXTvMulta, QStringLiteral("0")},
+                                                          {tela->TXTvJuros, QStringLiteral("0")},
+                                                          {tela->TXTvDesc, QStringLiteral("90,00")}};
+        for (const auto &[c, t] : caixas) {
+            c->setText(t);
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("10,00"));
+        escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->mQTDE_DESPESA, 1);
+        // A discount of 70,00 given elsewhere in the meantime.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 30.00, vDesc = 70.00 WHERE NR_DUPLICATA = 601"));
+        Servicos::atual().mensagens.limpar();
+        tela->BtConcluir->click();
+        // Left out and named, as a bill changed at another workstation; nothing is paid.
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("AS DUPLICATAS 601 NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM "
+                                            "OUTRA ESTAÇÃO !")});
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('/', D.vDUPLICATA, D.SPS, (SELECT COUNT(*) FROM "
+                                   "fin_despesa_duplicata_baixa B WHERE B.NR_DUPLICATA = 601), (SELECT COUNT(*) FROM "
+                                   "FIN_CONTA_MOVE), (SELECT COUNT(*) FROM FIN_AJUSTE WHERE NR_DUPLICATA = 601)) "
+                                   "FROM FIN_DESPESA_DUPLICATA D WHERE D.NR_DUPLICATA = 601")),
+                 QStringLiteral("30.00/730/0/0/0"));
+    }
+
     // The open-title list follows the marks: a marked title turns green at once and,
     // picked again, offers to be taken out; taken out, it is red again.
     void listaMostraAsMarcas()
