@@ -153,6 +153,15 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                     continue;
                 }
                 const TituloLido lido = tituloDaLinha(l, nr);
+                // A bill whose value was lowered elsewhere since it was marked with a
+                // discount would be paid a negative amount: it is left out as changed
+                // at another workstation.
+                const LinhaTrabalho &w = linhas.at(nr);
+                if (p.lado == Lado::Pagar && w.ajuste && w.valorPago && lido.valor
+                    && *lido.valor + w.vAjuste.value_or(Dinheiro()) < Dinheiro()) {
+                    r.ignorados.push_back(nr);
+                    continue;
+                }
                 aptos.push_back({nr, lido.lancamento, v::dataDoBanco(l.campo(u"DT_VCTO")), lido.valor,
                                  v::dinheiroDoBanco(l.campo(u"vACRE")), v::dinheiroDoBanco(l.campo(u"vDESC")), lido});
             }

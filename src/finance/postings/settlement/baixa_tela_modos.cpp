@@ -429,6 +429,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
                     return ja(caixa);
             }
         }
+        // A discount beyond the value and its charges leaves nothing to pay but a
+        // negative amount, which no settlement may carry.
+        if (const auto aPagar = valorOpcional(LBLvDUPLFAT->text()); aPagar && *aPagar < texto::Dinheiro())
+            return ui::Inconsistencia{QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"),
+                                      CHKAJUSTE->isChecked() ? TXTvDesc : nullptr, QString()};
     } else if (m == modo::SELDETALHE) {
         // The operation refused is the detailed title's own, not the payment's.
         if (prc() == b::prc::Fatura && opfiDoTitulo_

@@ -127,6 +127,7 @@ QString FichaFornecedor::nomeMostrado() const
     return *razaoSocial;
 }
 
+// The supplier as the search lists it: one deleted since is not read.
 std::optional<FichaFornecedor> lerFichaFornecedor(qint32 crs)
 {
     const QString sql =
@@ -149,7 +150,7 @@ std::optional<FichaFornecedor> lerFichaFornecedor(qint32 crs)
                          "LEFT JOIN SIS_SRS_USUARIO AS U4 ON U4.CUS = N.CF_DNT")
         + juncoesLado(QStringLiteral("SIS_RS_FORNECEDOR_FIN_AQUISICAO"), QStringLiteral("AQ"), QStringLiteral("C_"))
         + juncoesLado(QStringLiteral("SIS_RS_FORNECEDOR_FIN_SERVICO"), QStringLiteral("SV"), QStringLiteral("S_"))
-        + QStringLiteral(" WHERE A.CRS = ? LIMIT 1");
+        + QStringLiteral(" WHERE A.CRS = ? AND A.SIT_REG = 'E' LIMIT 1");
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(sql, {crs});
     if (r.vazio())

@@ -340,6 +340,8 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
 {
     const std::optional<FichaFornecedor> f = LBLCRS ? lerFichaFornecedor(*LBLCRS) : std::nullopt;
     if (!f) {
+        // No supplier chosen: nothing is worked on or stored under a code gone since the list.
+        LBLCRS.reset();
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
     } else {
         mostrarCadastroParte(*f, f->nomeMostrado());

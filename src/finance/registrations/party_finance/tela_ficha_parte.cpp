@@ -371,8 +371,13 @@ void TelaFichaParte::GRIDDADOS_Click(const partes::ParteEncontrada &parte)
 {
     LBLCRS = parte.CRS;
     LBLPROCESSO = ui::modo::SEL.toString();
-    if (consistir())
-        INICIAR_TELA();
+    if (!consistir())
+        return;
+    INICIAR_TELA();
+    // A party gone or deleted since the list was read leaves none chosen: the user is
+    // back at the list of the step.
+    if (!LBLCRS)
+        reiniciarEm(ui::modo::INFORMAR);
 }
 
 std::optional<ui::Inconsistencia>

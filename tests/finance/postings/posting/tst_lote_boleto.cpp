@@ -507,6 +507,37 @@ private Q_SLOTS:
     // screen handed over and on the bank-slip list asked for again: the amount the
     // parts split is what the slips are staged to be paid (602 with its fine, with a
     // discount, or plain), so the parts close it and every row moves that, to the cent.
+    // A slip whose discount passes its value and charges has a negative amount to
+    // pay: it is not marked, so no batch handed to the posting screen carries it.
+    void descontoAlemDoValorForaDoLote()
+    {
+        auto baixa = std::make_unique<Baixa>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        baixa->INICIAR_TELA();
+        baixa->show();
+        baixa->BtBoleto->click();
+        escolher(baixa->CMBSEL, QStringLiteral("PAGAMENTO DE VARIOS BOLETOS"));
+        baixa->BTPESQUISAR->click();
+        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000601")));
+        QCOMPARE(baixa->LBLvDUPLFAT->text(), QStringLiteral("150,00"));
+        baixa->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        for (QLineEdit *c : {baixa->TXTvMulta, baixa->TXTvJuros, baixa->TXTvDesc}) {
+            c->setText(c == baixa->TXTvDesc ? QStringLiteral("200,00") : QStringLiteral("0"));
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QCOMPARE(baixa->LBLvDUPLFAT->text(), QStringLiteral("-50,00"));
+        Servicos::atual().mensagens.limpar();
+        baixa->BTMARCAR->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"));
+        QCOMPARE(baixa->LBLPROCESSO, QStringLiteral("ADBOLETO"));
+        QCOMPARE(baixa->mQTDE_DESPESA, 0);
+        QVERIFY(baixa->BtConcluir->isHidden());
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM zxtemp_despesa_duplicata_baixa), '/', "
+                                   "(SELECT nLOG FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601))")),
+                 QStringLiteral("0/0"));
+    }
+
     void loteEncerradoPeloComposto_data()
     {
         QTest::addColumn<bool>("listaDeBoletos");

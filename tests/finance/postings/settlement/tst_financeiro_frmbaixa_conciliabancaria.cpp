@@ -432,6 +432,130 @@ private Q_SLOTS:
         QVERIFY(!Servicos::atual().encerramento.encerrada());
     }
 
+    // A discount beyond the title's value and charges would leave a negative amount
+    // to pay: the mark is refused at the discount box, nothing is stamped, no work
+    // row is written and nothing can be concluded.
+    void descontoAlemDoValorNaoMarca_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("desconto");
+        QTest::newRow("bill, no charges") << true << QStringLiteral("0") << QStringLiteral("150,00");
+        QTest::newRow("bill, one cent past its fine") << true << QStringLiteral("10") << QStringLiteral("110,01");
+        QTest::newRow("invoice, no charges") << false << QStringLiteral("0") << QStringLiteral("150,00");
+    }
+    void descontoAlemDoValorNaoMarca()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, multa);
+        QFETCH(QString, desconto);
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 100.00 WHERE NR_DUPLICATA = 601"));
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA,
+                     pagar ? QStringLiteral("000000601") : QStringLiteral("000000501"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("100,00"));
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        const std::pair<QLineEdit *, QString> caixas[] = {
+            {tela->TXTvMulta, multa}, {tela->TXTvJuros, QStringLiteral("0")}, {tela->TXTvDesc, desconto}};
+        for (const auto &[c, t] : caixas) {
+            c->setText(t);
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QVERIFY(tela->LBLvDUPLFAT->text().startsWith(u'-'));
+        if (pagar)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO")});
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvDesc));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("ADBAIXA"));
+        QCOMPARE(pagar ? tela->mQTDE_DESPESA : tela->mQTDE_RECEITA, 0);
+        QVERIFY(tela->BtConcluir->isHidden());
+        const QString n = pagar ? QStringLiteral("601") : QStringLiteral("501");
+        const QString tab = pagar ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA");
+        const QString lado = pagar ? QStringLiteral("despesa_duplicata") : QStringLiteral("receita_fatura");
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_%1_baixa WHERE NR_%2 = %3").arg(lado, tab, n)),
+                 QStringLiteral("0"));
+        QCOMPARE(um(QStringLiteral("SELECT nLOG FROM FIN_%1 WHERE NR_%2 = %3")
+                        .arg(pagar ? QStringLiteral("DESPESA_DUPLICATA") : QStringLiteral("RECEITA_FATURA"), tab, n)),
+                 QStringLiteral("0"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_%1_baixa WHERE NR_%2 = %3").arg(lado, tab, n)),
+                 QStringLiteral("0"));
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // The same title with a discount that leaves something to pay is marked and
+    // settled at its value less the discount, to the cent.
+    void descontoDentroDoValorBaixa()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 100.00 WHERE NR_DUPLICATA = 601"));
+        abrirDetalhe(tela->BTBAIXAR_DUPLICATA, QStringLiteral("000000601"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        const std::pair<QLineEdit *, QString> caixas[] = {{tela->TXTvMulta, QStringLiteral("10")},
+                                                          {tela->TXTvJuros, QStringLiteral("0")},
+                                                          {tela->TXTvDesc, QStringLiteral("109,99")}};
+        for (const auto &[c, t] : caixas) {
+            c->setText(t);
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("0,01"));
+        escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(tela->mQTDE_DESPESA, 1);
+        tela->BtConcluir->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(D.vDUPLICATA, '/', B.vPAGO) FROM FIN_DESPESA_DUPLICATA D "
+                                   "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = D.NR_DUPLICATA "
+                                   "WHERE D.NR_DUPLICATA = 601")),
+                 QStringLiteral("0.01/0.01"));
+    }
+
+    // The bill's value lowered at another workstation after it was marked with a
+    // discount: the marked adjustment on the value as it stands now would pay a
+    // negative amount, so the bill is not settled.
+    void valorBaixadoDepoisDaMarcaComDesconto()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 100.00 WHERE NR_DUPLICATA = 601"));
+        abrirDetalhe(tela->BTBAIXAR_DUPLICATA, QStringLiteral("000000601"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        const std::pair<QLineEdit *, QString> caixas[] = {{tela->TXTvMulta, QStringLiteral("0")},
+                                                          {tela->TXTvJuros, QStringLiteral("0")},
+                                                          {tela->TXTvDesc, QStringLiteral("90,00")}};
+        for (const auto &[c, t] : caixas) {
+            c->setText(t);
+            QCoreApplication::sendEvent(c, &saida);
+        }
+        QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("10,00"));
+        escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->mQTDE_DESPESA, 1);
+        // A discount of 70,00 given elsewhere in the meantime.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 30.00, vDesc = 70.00 WHERE NR_DUPLICATA = 601"));
+        Servicos::atual().mensagens.limpar();
+        tela->BtConcluir->click();
+        // Left out and named, as a bill changed at another workstation; nothing is paid.
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("AS DUPLICATAS 601 NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM "
+                                            "OUTRA ESTAÇÃO !")});
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('/', D.vDUPLICATA, D.SPS, (SELECT COUNT(*) FROM "
+                                   "fin_despesa_duplicata_baixa B WHERE B.NR_DUPLICATA = 601), (SELECT COUNT(*) FROM "
+                                   "FIN_CONTA_MOVE), (SELECT COUNT(*) FROM FIN_AJUSTE WHERE NR_DUPLICATA = 601)) "
+                                   "FROM FIN_DESPESA_DUPLICATA D WHERE D.NR_DUPLICATA = 601")),
+                 QStringLiteral("30.00/730/0/0/0"));
+    }
+
     // The open-title list follows the marks: a marked title turns green at once and,
     // picked again, offers to be taken out; taken out, it is red again.
     void listaMostraAsMarcas()

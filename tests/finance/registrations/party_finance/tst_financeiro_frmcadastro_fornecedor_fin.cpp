@@ -865,6 +865,108 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 211")), QStringLiteral("840"));
     }
 
+    // A supplier deleted at another workstation between the list and the click: no
+    // step stores anything under it, whatever the step lets through.
+    void fornecedorExcluidoDepoisDaLista_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<int>("sps");
+        QTest::addColumn<bool>("comFicha");
+        QTest::newRow("incluir") << kIncluir << 261 << 834 << false;
+        QTest::newRow("manter") << kManter << 262 << 835 << true;
+        QTest::newRow("excluir termos") << kManter << 263 << 840 << true;
+        QTest::newRow("notificar") << kNotificar << 264 << 835 << true;
+        QTest::newRow("liberar") << kLiberar << 265 << 836 << true;
+    }
+    void fornecedorExcluidoDepoisDaLista()
+    {
+        QFETCH(QString, passo);
+        QFETCH(int, crs);
+        QFETCH(int, sps);
+        QFETCH(bool, comFicha);
+        const QString c = QString::number(crs);
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = %1; DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = %1;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = %1;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = %1;")
+                     .arg(c));
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (%1, 'FORN %1', 4, 3, 'J', '%1', %2, 'E');")
+                     .arg(c, QString::number(sps)));
+        if (comFicha)
+            executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (%1, 'A', 'N', 'E');"
+                                    "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                    "VALUES (%1, 3, 30, 2, 1, 'E');")
+                         .arg(c));
+        if (sps == 836)
+            executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, "
+                                    "HR_INI, SIT_REG) VALUES (%1, 'X', 1, '2024-01-01', '08:00:00', 'E');")
+                         .arg(c));
+        const QString rastro = QStringLiteral(
+            "SELECT CONCAT_WS('/', (SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = %1), "
+            "(SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = %1), "
+            "(SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', PAFCF, PAD, IFNULL(OBS_AFCF, '-'), SIT_REG)), '-') "
+            "FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = %1), "
+            "(SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', OPFI, SIT_REG)), '-') FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = %1), "
+            "(SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = %1), "
+            "(SELECT IFNULL(GROUP_CONCAT(CONCAT_WS('|', SIT_REG, IFNULL(CF_DNT, '-'))), '-') "
+            "FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = %1))")
+                                   .arg(c);
+
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, passo);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("FORN ") + c);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        int linha = -1;
+        for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+            if (t->PESQUISA->GRIDDADOS->texto(r, 0) == c)
+                linha = r;
+        QVERIFY(linha > 0);
+        // Deleted at another workstation after the list was read.
+        executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'X' WHERE CRS = %1").arg(c));
+        const QString antes = valor(rastro);
+        t->PESQUISA->GRIDDADOS->definirLinhaAtual(linha);
+        Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(linha, 0);
+        // Not shown, and no supplier chosen: back at the step's list. The release step's
+        // own check already tells a supplier not found.
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{passo == kLiberar ? QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO FORNECEDOR NÃO FOI LOCALIZADO")
+                                               : QStringLiteral("NAO HA DADOS NA TABELA !")});
+        QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+        QVERIFY(!t->PESQUISA->FRAGRID->isHidden());
+        QCOMPARE(t->CMBSEL->currentText(), passo);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QString());
+        if (passo != kLiberar)
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        for (auto b : {ui::Tela::Botao::BTSALVAR, ui::Tela::Botao::BtAlterar, ui::Tela::Botao::BtExcluir})
+            QVERIFY(t->botao(b)->isHidden());
+
+        // Whatever the step offered before, pressed all the same.
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        if (QTest::currentDataTag() == QByteArrayLiteral("excluir termos")) {
+            t->botao(ui::Tela::Botao::BtExcluir)->click();
+        } else if (passo == kNotificar) {
+            t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("motivo"));
+            t->BTNOTIFICAR->click();
+        } else if (passo == kLiberar) {
+            t->BTDESNOTIFICAR->click();
+        } else {
+            if (passo == kManter)
+                t->botao(ui::Tela::Botao::BtAlterar)->click();
+            escolher(t->CMBPOSICAOCREDITO, QStringLiteral("REPROVADO"));
+            escolher(t->CMBPAD, QStringLiteral("SIM"));
+            t->TXTOBS->setText(QStringLiteral("OUTRA"));
+            for (auto *lado : {t->COM, t->SERV}) {
+                escolher(lado->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+                escolher(lado->CMBOPFI, QStringLiteral("DINHEIRO"));
+            }
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QCOMPARE(valor(rastro), antes);
+    }
+
     // Notify then release, with the rows; a second workstation that picked the
     // supplier before the first notified is refused and opens no second row.
     void notificarELiberar()
