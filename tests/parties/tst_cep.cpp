@@ -1597,6 +1597,107 @@ private Q_SLOTS:
                  avisa ? QStringList{textoLimitePesquisaCep()} : QStringList{});
         QCOMPARE(tela.LBLITG->text(), QStringLiteral("300 ITENS SELECIONADOS"));
     }
+
+    // The search style: Enter style on opening, where only Enter loads and an empty
+    // box loads nothing; the caption switches it to the live style, where each change
+    // that leaves text loads and emptying the box leaves the last list. The style
+    // lasts past a pick and its cancel.
+    void estiloDaPesquisa()
+    {
+        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        const QString viva = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " ('01310-100', 1, 1, 'AVENIDA PAULISTA', 2, 'H'), ('13015-200', 1, 2, 'RUA AVARE', 1, 'E'),"
+            " ('13015-100', 1, 2, 'RUA DOIS', 1, 'U');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO BANCO"), &opener);
+        tela.show();
+        auto *quadro = tela.FRAPESQUISA->FRAGRID;
+        QCOMPARE(quadro->title(), enter);
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 0);
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("RUA"));
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 0);
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(quadro->title(), enter);
+
+        Q_EMIT quadro->LBLMNOME->linkActivated(QString());
+        QCOMPARE(quadro->title(), viva);
+        tela.TXTPESQUISA->selectAll();
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Backspace);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("P"));
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Backspace);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(tela.GRIDDADOS->texto(1, 4), QStringLiteral("AVENIDA PAULISTA"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("AV"));
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 2);
+
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(quadro->title(), viva);
+        Q_EMIT quadro->LBLMNOME->linkActivated(QString());
+        QCOMPARE(quadro->title(), enter);
+    }
+
+    // Enter in the search's postal-code box: a code on record narrows the list on the
+    // other filters too; one not on record (never, or deleted) is told and the list
+    // stays; the empty mask lists on the other filters alone. The mode stays "SEL" and
+    // the search in front.
+    void cepDigitadoNaPesquisa_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("avisa");
+        QTest::addColumn<QStringList>("enderecos");
+        const QStringList antes{QStringLiteral("RUA APAGADA"), QStringLiteral("RUA AVARE"), QStringLiteral("RUA DOIS")};
+        QTest::newRow("code on record") << "13015200" << false << QStringList{QStringLiteral("RUA AVARE")};
+        QTest::newRow("code on record, other text") << "01310100" << false << QStringList{};
+        QTest::newRow("code deleted") << "13015400" << true << antes;
+        QTest::newRow("code never registered") << "99999999" << true << antes;
+        QTest::newRow("empty mask") << QString() << false << antes;
+    }
+    void cepDigitadoNaPesquisa()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, avisa);
+        QFETCH(QStringList, enderecos);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " ('01310-100', 1, 1, 'AVENIDA PAULISTA', 2, 'H'), ('13015-200', 1, 2, 'RUA AVARE', 1, 'E'),"
+            " ('13015-100', 1, 2, 'RUA DOIS', 1, 'U'), ('13015-400', 1, 2, 'RUA APAGADA', 1, 'X');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO SOCIO"), &opener);
+        tela.show();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("RUA"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        auto listados = [&tela] {
+            QStringList r;
+            for (int l = 1; l <= tela.GRIDDADOS->linhasDados(); ++l)
+                r << tela.GRIDDADOS->texto(l, 4);
+            return r;
+        };
+        QCOMPARE(listados().size(), 3);
+        Servicos::atual().mensagens.limpar();
+        QWidget *cep = tela.FRAPESQUISA->MSKCEPCST;
+        cep->setFocus();
+        QTest::keyClicks(cep, digitado);
+        QTest::keyClick(cep, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 avisa ? QStringList{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR "
+                                                    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO.")}
+                       : QStringList{});
+        QCOMPARE(listados(), enderecos);
+        QCOMPARE(tela.LBLITG->isHidden(), enderecos.isEmpty());
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 2);
+    }
 };
 
 ARV_TEST_MAIN(tst_Cep)

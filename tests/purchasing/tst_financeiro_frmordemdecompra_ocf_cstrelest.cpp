@@ -934,6 +934,49 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget(), t->TXTNR_NFE);
     }
 
+    // A minus or letters pasted into a number box (the key rules never see a paste):
+    // the search is refused with the number message and runs nothing, the page of the
+    // box comes forward with the focus in it; the receipt box is emptied by its own
+    // check, the others keep what was pasted.
+    void coladoNaCaixaDeNumero_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("nr fiscal negativo") << u"TXTNR_FISCAL"_s << u"-7001"_s << u"-7001"_s;
+        QTest::newRow("lancamento com letra") << u"TXTnLDesp"_s << u"81a"_s << u"81a"_s;
+        QTest::newRow("compra com virgula") << u"TXTNR_CPRA"_s << u"9,1"_s << u"9,1"_s;
+        QTest::newRow("nfe com espaco") << u"TXTNR_NFE"_s << u"5 55"_s << u"5 55"_s;
+        QTest::newRow("protocolo negativo") << u"TXTRMR"_s << u"-6001"_s << QString();
+    }
+
+    void coladoNaCaixaDeNumero()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, colado);
+        QFETCH(QString, fica);
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QWidget *pagina = box;
+        while (pagina && t->TABGERAL->indexOf(pagina) < 0)
+            pagina = pagina->parentWidget();
+        QVERIFY(pagina);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        box->clear();
+        box->insert(colado);
+        QCOMPARE(box->text(), colado);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->BtImp->isVisible() && t->BTPESQUISAR->isVisible());
+        QCOMPARE(box->text(), fica);
+        if (caixa != u"TXTRMR") {
+            QCOMPARE(t->TABGERAL->currentWidget(), pagina);
+            QCOMPARE(t->focusWidget(), box);
+        }
+    }
+
     // Enter in the fiscal number runs the search, which checks the order typed: a
     // failing order read is recorded under the order box's own leave check.
     void enterPesquisaComEtiquetaDaOrdem()
