@@ -277,6 +277,31 @@ private Q_SLOTS:
         QCOMPARE(t->MSKCEP->text(), u"130__-___"_s);
     }
 
+    // A code typed only in part is asked of the register as shown, placeholders and
+    // all: not registered, the key dropped, the address found before left in view.
+    void cepIncompletoNaoLocalizado()
+    {
+        Tela *t = naAcao(u"INCLUIR"_s);
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, u"13025320"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(t->ENDERECO->LBLIDcep, u"9711"_s);
+        const QString rua = t->ENDERECO->LBLENDERECO->text();
+        QVERIFY(!rua.isEmpty());
+        svc().mensagens.limpar();
+        t->MSKCEP->clear();
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, u"13025"_s);
+        QCOMPARE(t->MSKCEP->text(), u"13025-___"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                             "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s});
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), rua);
+        QVERIFY(t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisibleTo(t));
+    }
+
     // Enter in the postal-code box hands the book's title to no one: the last title
     // another screen handed over stays.
     void cepNaoEntregaTitulo_data()

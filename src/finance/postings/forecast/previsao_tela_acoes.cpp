@@ -140,8 +140,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
             }
             GRIDRELATORIO->adicionarLinhas(linhas);
             // The read takes one invoice past the limit: only a report that left
-            // invoices out is cut short, with neither the count nor the colours, so
-            // nothing can be closed. Exactly 2000 invoices are the whole report.
+            // invoices out is cut short, with neither the count nor the colours;
+            // "Encerrar" keeps what it was, and closing refuses an invoice without
+            // its document. Exactly 2000 invoices are the whole report.
             if (r.linhas() > limite) {
                 semContagem();
                 ui::MSG(QStringLiteral("LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO "

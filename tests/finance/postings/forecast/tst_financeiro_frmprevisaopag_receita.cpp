@@ -1566,8 +1566,8 @@ private Q_SLOTS:
         QVERIFY(t->LBLvDISPO->text().isEmpty());
     }
 
-    // The report stops at 2000 invoices when more await: no count and no colours, so
-    // "Encerrar" is not offered. Exactly 2000 invoices are a complete report.
+    // The report stops at 2000 invoices when more await: no count and no colours, and
+    // "Encerrar", hidden before, is not offered. Exactly 2000 invoices are a complete report.
     void relatorioNoLimite_data()
     {
         QTest::addColumn<int>("aguardando");
@@ -1605,6 +1605,53 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELATORIO->corFundo(ultima, 0) == QColor(255, 192, 192), !limite);
         // Hidden while a row lacks its document; a load cut short never shows it.
         QVERIFY(t->BTENCERRAR->isHidden());
+    }
+
+    // "Encerrar" offered by a complete report stays through a reload cut at the limit,
+    // whose rows go uncoloured; closing then reaches invoices without the customer's
+    // document, and the save refuses them all: no forecast is closed.
+    void encerrarAposRelatorioNoLimite()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BtConfirmar->click();
+        for (int linha : {1, 2}) {
+            teste::clicarLinha(t->GRIDRELATORIO, linha);
+            t->TXTIR_CLIENTE->setText(QStringLiteral("IR-%1").arg(linha));
+            t->BTCONFIRMASEL->click();
+        }
+        QVERIFY(!t->BTENCERRAR->isHidden());
+        // Meanwhile 2000 invoices of another receivable came to await their position.
+        faturasEmMassa(2000, 777);
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-1B"));
+        t->BTCONFIRMASEL->click();
+        QCOMPARE(t->GRIDRELATORIO->linhasDados(), 2000);
+        QVERIFY(msg.textos().contains(QStringLiteral(
+            "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE")));
+        QCOMPARE(t->GRIDRELATORIO->texto(2000, 5), QString());
+        QVERIFY(t->GRIDRELATORIO->corFundo(2000, 0) != QColor(255, 192, 192));
+        QVERIFY(!t->BTENCERRAR->isHidden());
+
+        msg.limpar();
+        t->BTENCERRAR->click();
+        // Refused, then the report read again, cut again.
+        QCOMPARE(msg.textos().size(), 2);
+        QVERIFY2(msg.textos().constFirst().endsWith(QStringLiteral(
+                     " NÃO TEM O DOCUMENTO DO CLIENTE ,NENHUMA PREVISÃO FOI ENCERRADA !")),
+                 qPrintable(msg.textos().constFirst()));
+        QCOMPARE(msg.textos().constLast(), QStringLiteral(
+            "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE SPS <> 777 AND NR_FATURA >= 5000")),
+                 QStringLiteral("0"));
+        // The batches stay open.
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE SPS = 999")), QStringLiteral("0"));
+        QVERIFY(t->BTEXCEL->isHidden());
     }
 
     // "Confirmar PrevPag": the marked rows in the standard model, or in the KUV layout

@@ -1329,6 +1329,12 @@ private Q_SLOTS:
         QTest::newRow("no number") << u"2x"_s << QStringList{u"000100001"_s, u"000100002"_s}
                                    << QStringList{u"O VALOR INFORMADO NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA "
                                                   "PESQUISA"_s};
+        // A pasted minus names no title's value: it finds none.
+        QTest::newRow("pasted minus") << u"-2,00"_s << QStringList{}
+                                      << QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s};
+        QTest::newRow("lone comma") << u","_s << QStringList{u"000100001"_s, u"000100002"_s}
+                                    << QStringList{u"O VALOR INFORMADO NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA "
+                                                   "PESQUISA"_s};
     }
     void valorDaParcela()
     {

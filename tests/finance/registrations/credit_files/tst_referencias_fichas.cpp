@@ -744,6 +744,57 @@ private Q_SLOTS:
         QVERIFY(p->chave != dois);
     }
 
+    // The company's delete of a partner reference: "No" leaves the reference, the
+    // opened detail and its buttons as they were; "Yes" marks the row the last click
+    // opened, and that one only.
+    void exclusaoPelaUltimaLinhaAberta()
+    {
+        BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO SIS_RS_SOCIO_FICHACADE_BANCARIA (CRSocio, IDtREF, cBCO, AGENCIA, CONTA, TELEFONE, "
+            "SIT_REG) VALUES (9200, 2, 1, 'AG UM', '11', '1111-1111', 'E'), "
+            "(9200, 2, 1, 'AG DOIS', '22', '2222-2222', 'E')"_s);
+        const Caso caso{Ficha::Empresa, LadoReferencia::Socio, u"2-BANCARIA"_s};
+        auto t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        QCOMPARE(p->grade->linhasDados(), 2);
+        const auto linhaDe = [&p](const QString &agencia) {
+            for (int r = 1; r <= p->grade->linhasDados(); ++r)
+                for (int c = 0; c < p->grade->colunas(); ++c)
+                    if (p->grade->texto(r, c) == agencia)
+                        return r;
+            return -1;
+        };
+        const auto situacoes = [] {
+            return valor(u"SELECT GROUP_CONCAT(CONCAT(AGENCIA, '=', SIT_REG) ORDER BY AGENCIA) "
+                         "FROM SIS_RS_SOCIO_FICHACADE_BANCARIA WHERE CRSocio = 9200"_s);
+        };
+        auto *agencia = t->findChild<QLineEdit *>(u"TXTAGENCIA_REFSOCIO"_s);
+        QVERIFY(agencia);
+        teste::clicarLinha(p->grade, linhaDe(u"AG UM"_s));
+        const QString um = p->chave;
+        const QString modo = t->LBLPROCESSO;
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(situacoes(), u"AG DOIS=E,AG UM=E"_s);
+        QCOMPARE(t->LBLPROCESSO, modo);
+        QCOMPARE(p->chave, um);
+        QCOMPARE(agencia->text(), u"AG UM"_s);
+        QVERIFY(!p->entrada->isHidden());
+        QVERIFY(!p->fechar->isHidden());
+        QVERIFY(!t->BtExcluir->isHidden());
+        QVERIFY(!t->BtAlterar->isHidden());
+
+        p->fechar->click();
+        teste::clicarLinha(p->grade, linhaDe(u"AG DOIS"_s));
+        QVERIFY(p->chave != um);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(situacoes(), u"AG DOIS=X,AG UM=E"_s);
+    }
+
     // A partner reference opened shows its own stored texts: the finding shown does
     // not stand for the details, and a second one without partner or details keeps
     // nothing of the first.
