@@ -88,6 +88,22 @@ private Q_SLOTS:
                                            << QStringList{};
         QTest::newRow("a vencer") << entradas("Data Vencto", "A VENCER", "") << ap << base + " AND DT_VCTO > ?"
                                   << QStringList{"2026-12-16"};
+        QTest::newRow("a vencer DT VENCTO") << entradas("DT VENCTO", "A VENCER", "") << ap << base + " AND DT_VCTO > ?"
+                                            << QStringList{"2026-12-16"};
+        QTest::newRow("a vencer caption not listed") << entradas("EMISSÃO", "A VENCER", "") << nenhum << base
+                                                     << QStringList{};
+        QTest::newRow("mes atual caption not listed") << entradas("CHEGADA", "MES ATUAL", "") << nenhum << base
+                                                      << QStringList{};
+        QTest::newRow("mes/ano nf saida") << entradas("NF SAIDA", "MES/ANO", "11/2026") << ap
+                                          << base + " AND YEAR(DT_NFS) = ? AND MONTH(DT_NFS) = ?"
+                                          << QStringList{"#2026", "#11"};
+        QTest::newRow("dia/mes/ano nf saida not listed") << entradas("NF SAIDA", "DIA/MES/ANO", "05/03/2020") << nenhum
+                                                         << base << QStringList{};
+        QTest::newRow("periodo Data Vencto") << entradas("Data Vencto", "PERIODO", "", "01/12/2026", "31/12/2026") << ap
+                                             << base + " AND A.DT_VCTO BETWEEN ? AND ?"
+                                             << QStringList{"2026-12-01", "2026-12-31"};
+        QTest::newRow("dia caption of list E only") << entradas("Data Vencto", "DIA", "07") << nenhum << base
+                                                    << QStringList{};
         QTest::newRow("antes da data") << entradas("CHEGADA", "ANTES DA DATA", "10/05/2020") << ap
                                        << base + " AND DT_RECM < ?" << QStringList{"2020-05-10"};
         QTest::newRow("partir data") << entradas("CHEGADA", "PARTIR DATA", "10/05/2020") << ap

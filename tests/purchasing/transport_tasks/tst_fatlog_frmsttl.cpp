@@ -922,6 +922,60 @@ private Q_SLOTS:
         QVERIFY(!t->BTIMPRIMIR->isVisible());
     }
 
+    // The opener's sector narrows the supervisor's list to its request type, the
+    // technical supervisor to the technician's (3, not 15), and only requests that
+    // await the supervisor; a number of another type typed in is not found.
+    void supervisorDoSetor()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES "
+                 "(7411, 3, 2, 2, 'URGENTE', 'CABO', 7, '2024-03-15', '09:30:00', 150, 'E'),"
+                 "(7412, 15, 2, 2, 'NORMAL', 'FITA', 7, '2024-03-15', '09:31:00', 150, 'E'),"
+                 "(7413, 4, 2, 2, 'NORMAL', 'COLA', 7, '2024-03-15', '09:32:00', 150, 'E'),"
+                 "(7414, 3, 2, 2, 'NORMAL', 'LIXA', 7, '2024-03-15', '09:33:00', 151, 'E'),"
+                 "(7415, 3, 2, 2, 'NORMAL', 'LUVA', 7, '2024-03-15', '09:34:00', 150, 'X')"_s);
+        compras::abrirSttl(sessao_, u"SUPERVISOR TECNICO"_s, nullptr);
+        auto *t = qobject_cast<FATLOG_FRMSTTL *>(svc().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->LBLPSE, u"706"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"7411"_s);
+        QVERIFY(t->GRIDDADOS->isEnabled());
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"7411"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"CABO"_s);
+
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        svc().mensagens.limpar();
+        t->TXTNUMERO->setText(u"7413"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
+        QVERIFY(t->LBLnScpra->text() != u"7413"_s);
+        QVERIFY(t->TXTJUSTIFICATIVA->toPlainText() != u"COLA"_s);
+    }
+
+    // No live request awaits the sector's supervisor: the headings alone, and the
+    // list takes no click.
+    void supervisorSemSolicitacoes()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES "
+                 "(7416, 4, 2, 2, 'NORMAL', 'COLA', 7, '2024-03-15', '09:32:00', 150, 'E')"_s);
+        compras::abrirSttl(sessao_, u"TECNICO"_s, nullptr);
+        auto *t = qobject_cast<FATLOG_FRMSTTL *>(svc().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->colunas(), 9);
+        QCOMPARE(t->GRIDDADOS->texto(0, 8), u"STATUS ARVENTIS"_s);
+        QVERIFY(!t->GRIDDADOS->isEnabled());
+    }
+
     // The item list leaves its help-line size: 10 for a request without items,
     // 8 with items, under the caption the mode then writes.
     void ajudaDosItens_data()

@@ -895,6 +895,67 @@ private Q_SLOTS:
                      QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
     }
 
+    // A name criterion chosen after a code or a postal code was searched: the list
+    // goes, no box is shown, the button stays, and the search it starts is not
+    // narrowed by the value left in the hidden box or the postal code found.
+    void criterioDeNomeDepoisDeOutro_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("nome");
+        for (const char *tipo : {"orgao", "cartorio"})
+            for (const char *antes : {"CODIGO", "CEP"})
+                for (const char *nome : {"NOME-RAZAO SOCIAL", "NOME-ETIQUETA"})
+                    QTest::addRow("%s %s then %s", tipo, antes, nome)
+                        << QString::fromLatin1(tipo) << QString::fromLatin1(antes) << QString::fromLatin1(nome);
+    }
+    void criterioDeNomeDepoisDeOutro()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, antes);
+        QFETCH(QString, nome);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 51, QStringLiteral("PRIMEIRO"));
+        inserirParte(k, 52, QStringLiteral("SEGUNDO"));
+        inserirParte(k, 53, QStringLiteral("APAGADO"), QStringLiteral("X"));
+        db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"))
+            .executar(QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET IDcep = 9232 WHERE CRS = 51"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, antes);
+        QLineEdit *caixa = antes == u"CEP" ? static_cast<QLineEdit *>(t->MSKCEP_PESQUISA) : t->TXTOPCAO;
+        // The screen is not shown: the postal code is put in as the focus would let it be typed.
+        if (antes == u"CEP")
+            caixa->setText(QStringLiteral("04088911"));
+        else
+            QTest::keyClicks(caixa, QStringLiteral("52"));
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("52"));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+
+        escolher(t->CMBSELPESQUISA, nome);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        for (QWidget *w : std::initializer_list<QWidget *>{t->TXTOPCAO, t->MSKCEP_PESQUISA, t->MSKCNPJ_PESQUISA,
+                                                           t->MSKFONE_PESQUISA})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        codigos.sort();
+        QCOMPARE(codigos.join(u','), QStringLiteral("51,52"));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+    }
+
     // Back from the criteria to the direct grid: the name box is emptied, the match
     // option and the search mode stay, the criterion panel's Enter shows the button
     // and the list found stays until the next search; "LIMPAR PESQUISA" keeps it too.
