@@ -255,6 +255,24 @@ private Q_SLOTS:
                  u"911|10.01|150.00|160.01"_s);
     }
 
+    // The bill's value changed at another workstation after the page showed it: the
+    // protest is worked out from the bill as it stands under its lock, so the bill
+    // keeps its own value as former balance and the costs on top of it.
+    void protestoDeDuplicataMudadaPorOutro()
+    {
+        Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+        QVERIFY(t);
+        preencher(t, u"150"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), u"180,03"_s);
+        rodar(u"UPDATE fin_despesa_duplicata SET vDUPLICATA = 40.04 WHERE NR_DUPLICATA = 917"_s);
+        t->BtProtesto->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(lista(u"SELECT NR_DUPLICATA, vSaldo, vCustas, vProtesto, SPS FROM fin_dcc_protesto"_s),
+                 u"917|40.04|150.00|190.04|733"_s);
+        QCOMPARE(lista(u"SELECT vOrig, vAcre, vDUPLICATA, SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 917"_s),
+                 u"40.04|150.00|190.04|733"_s);
+    }
+
     // The checks in order: each one missing names its field, brings its page and
     // writes nothing; a name without a row (code 0) fails like no choice, and so
     // does a date that is not whole or not a date.
