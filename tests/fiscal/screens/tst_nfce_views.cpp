@@ -978,6 +978,37 @@ INSERT INTO fiscal_arqlf_relnota (nRelNota, NR_FISCAL, IDpRNF, ITEM, CODPROD, NC
         fechar(v);
     }
 
+    // The document deleted at another workstation while it is shown: the cancel
+    // reads nothing and leaves nothing of it on the screen, not its party, totals,
+    // items or goods-issue frame.
+    void cancelarDocumentoSumido()
+    {
+        executar(uR"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, CE, tpImp, vTotNF, SIT_REG)
+  VALUES (8334, 0, 1, 65, 1, 103, 1, 6, 75.40, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8334, 8334, 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8334);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLNR_DF"), u"008334"_s);
+        QCOMPARE(l(v, u"LBLvTotNF"), u"75,40"_s);
+        QCOMPARE(l(v, u"LBLCRS"), u"103"_s);
+        QVERIFY(v->quadro(u"FRAPRENOTA_RMX")->isVisibleTo(v->TABPRENOTA->widget(1)));
+        executar(u"DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8334; "
+                 "DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8334;"_s);
+        QTest::mouseClick(v->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(v->TABGERAL->isVisible());
+        QCOMPARE(v->TABGERAL->currentIndex(), 0);
+        for (QStringView n : {u"LBLNR_DF", u"LBLNR_FISCAL", u"LBLtpNF", u"LBLtpImp", u"LBLvTotNF", u"LBLCRS",
+                              u"LBLDESTINATARIO", u"LBLSTATUS_ARVENTIS"})
+            QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString() + u" = "_s + l(v, n)));
+        QVERIFY(!v->quadro(u"FRAPRENOTA_RMX")->isVisibleTo(v->TABPRENOTA->widget(1)));
+        QCOMPARE(v->ITENS->GRIDPEDIDO->linhasDados(), 0);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
     // Cancel shows the same document again.
     void cancelar()
     {
