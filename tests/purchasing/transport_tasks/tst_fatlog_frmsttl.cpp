@@ -1039,6 +1039,36 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // A CPF typed only in part is no empty box: Enter searches with it, with no
+    // request for the CPF, and the other panel keeps its own option and kinds untouched.
+    void cpfEmParte_data()
+    {
+        QTest::addColumn<bool>("destino");
+        QTest::newRow("origem") << false;
+        QTest::newRow("destino") << true;
+    }
+    void cpfEmParte()
+    {
+        QFETCH(bool, destino);
+        FATLOG_FRMSTTL *t = novo(u"COLETA E ENTREGA"_s, u"COLETAR E ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = destino ? t->DEST : t->ORIG;
+        PainelParteSttl *outro = destino ? t->ORIG : t->DEST;
+        t->TABGERAL->setCurrentIndex(destino ? FATLOG_FRMSTTL::Destino : FATLOG_FRMSTTL::Origem);
+        partes::OpcoesPesquisaPartes *o = p->FRAOPCSTRAZAO;
+        QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+        QCOMPARE(o->CMBDOC->currentText(), u"CPF"_s);
+        QTest::keyClicks(o->MSKCPF, u"123"_s);
+        QTest::keyClick(o->MSKCPF, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        // The search ran and found no CPF of those three digits.
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        QVERIFY(p->PESQUISA->partes().empty());
+        QVERIFY(outro->FRAOPCSTRAZAO->OPTPESQ_NOME->isChecked());
+        QCOMPARE(outro->FRAOPCSTRAZAO->CMBDOC->count(), 0);
+    }
+
     // Each procedure of the two panels is recorded under its tag and the name this
     // screen gives it, whatever the shared search calls it.
     void nomesNoRegistro_data()
