@@ -1222,6 +1222,39 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(2, 6), QStringLiteral("1,000"));
     }
 
+    // A date kind given up by "Filtrar Por Data" or "Opcoes de Filtro " narrows no
+    // later search: the year typed before stays in no condition, and every title shows.
+    void tipoDeDataDesfeitoNaoFiltra_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("Filtrar Por Data") << "LBLMFILTRAR";
+        QTest::newRow("Opcoes de Filtro") << "LBLMSEL";
+    }
+    void tipoDeDataDesfeitoNaoFiltra()
+    {
+        QFETCH(QString, legenda);
+        auto t = abrirPesquisa();
+        escolher(t->CMBFILTRO, QStringLiteral("Data Emissão"));
+        escolher(t->CMBDATA, QStringLiteral("ANO"));
+        t->MSKDATA->setText(QStringLiteral("2023"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Pesquisar);
+        Q_EMIT t->findChild<QLabel *>(legenda)->linkActivated(QString());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Emissão"));
+        QVERIFY(!t->MSKDATA->isVisibleTo(t.get()));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QStringList nrs;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            nrs << t->GRIDDADOS->texto(l, 0);
+        nrs.sort();
+        QCOMPARE(nrs.join(u','), QStringLiteral("000000101,000000102,000000111"));
+    }
+
     void pesquisaRecusaFiltroDeDataIncompleto()
     {
         auto t = abrirPesquisa();
