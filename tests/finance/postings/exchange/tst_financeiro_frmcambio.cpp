@@ -1763,6 +1763,60 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"0"_s);
     }
 
+    // Two reversals in a row on one screen: after the first the box stays ticked and
+    // the justification typed while the button hides; the second operation's list is
+    // filled afresh, so the first one's reason is not taken for it, and its register
+    // row carries the reason picked for it.
+    void doisEstornosSeguidos()
+    {
+        const auto restaurar = qScopeGuard([] {
+            rodar(u"DELETE FROM SIS_REG_ESTORNO"_s);
+            carregarCambio();
+        });
+        rodar(u"INSERT INTO fin_cambio (nCAMBIO, IDtCambio, nTroca, CRS, DT_OPER, vFACE, QTDE_TITULOS, SPS, SIT_REG) "
+              "VALUES (4305, 4, 15, 41, '2020-09-02', 800.00, 1, 999, 'E')"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"OPERACAO DE CAMBIO COM VALOR INCORRETO"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"TAXA D'ORIGEM ERRADA"_s);
+        t->CHKESTORNO->click();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->CHKESTORNO->isChecked());
+        QVERIFY(!t->BTESTORNAR->isVisibleTo(t));
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TAXA D'ORIGEM ERRADA"_s);
+
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4305"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(t->abaVisivel(8));
+        QCOMPARE(t->CMBJUSTIFICATIVA->currentText(), QString());
+        QVERIFY(!t->BTESTORNAR->isVisibleTo(t));
+        t->CHKESTORNO->click();
+        QVERIFY(!t->BTESTORNAR->isVisibleTo(t));
+        t->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisibleTo(t));
+        servicos().limpar();
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Motivo do Estorno"_s));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO WHERE NR_CTRL = 4305"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4305"_s), u"1"_s);
+
+        teste::escolher(t->CMBJUSTIFICATIVA, u"OPERACAO DE CAMBIO CANCELADA PELA CONTRAPARTE"_s);
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QCOMPARE(lista(u"SELECT NR_CTRL, PSE, CTRL, CES, JUSTIFICATIVA FROM SIS_REG_ESTORNO ORDER BY NR_REGEST"_s),
+                 u"4301|4119|CAMBIO|4120|TAXA D'ORIGEM ERRADA;4305|4119|CAMBIO|4121|TAXA D'ORIGEM ERRADA"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO IN (4301, 4305)"_s), u"0"_s);
+    }
+
     // The reversal answered "No" writes nothing, not even the register row, and the
     // screen goes back to its start.
     void estornoRecusadoNaoGrava()
