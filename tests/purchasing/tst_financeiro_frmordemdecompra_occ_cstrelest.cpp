@@ -366,6 +366,39 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
     }
 
+    // A customer chosen after a family refills the list with the customer's group;
+    // the family picked before still narrows the searches, so it stays shown in
+    // the list as well as beside it.
+    void clienteEscolhidoMantemFamilia()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                           "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 7;"
+                           "INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES "
+                           "(40, 'GRUPO QUARENTA', 'E'), (41, 'GRUPO QUARENTA E UM', 'E');"
+                           "INSERT INTO sis_produto_partn_familia (cFamProd, NOME_FAMILIA, FAMILIA, cPARTN, SIT_REG) "
+                           "VALUES (7, 'FAMILIA SETE', 'F7', 41, 'E');"
+                           "INSERT INTO sis_rs_cliente_partn (cRS, cPartn) VALUES (510, 41);"_s);
+        const auto limpar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"DELETE FROM sis_produto_partn WHERE cPARTN IN (40, 41);"
+                               "DELETE FROM sis_produto_partn_familia WHERE cFamProd = 7;"
+                               "DELETE FROM sis_rs_cliente_partn WHERE cRS = 510;"_s);
+        });
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBPARTN, u"GRUPO QUARENTA"_s);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
+        QCOMPARE(t->LBLcPARTN, u"41"_s);
+        QVERIFY(itens(t->CMBFAMILIA_PRODUTO).contains(u"FAMILIA SETE"_s));
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
+        QCOMPARE(t->CMBFAMILIA_PRODUTO->currentText(), u"FAMILIA SEIS"_s);
+    }
+
     // Two part-number groups naming a family alike: the family picked is the one of
     // the group its list was filled for, whichever comes first in the register.
     void familiaDoGrupoDaLista()

@@ -226,6 +226,7 @@ private:
     // Family.
     void CMBFAMILIA_PRODUTO_Click();
     void CMBPARTN_Click();
+    void listarFamiliasDoGrupo();
     // Fiscal.
     void TXTDOCFISCAL_LostFocus();
     void TXTNR_NFFAT_LostFocus();

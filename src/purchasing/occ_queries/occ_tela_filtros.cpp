@@ -91,11 +91,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBRAZAOSOCIAL_Click()
         BTCANCELAR->show();
         ATUALIZAR_PESQUISA();
     }
-    if (!LBLcPARTN.isEmpty()) {
-        ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
-                                   QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
-        grupoDaListaFamilia_ = LBLcPARTN;
-    }
+    if (!LBLcPARTN.isEmpty())
+        listarFamiliasDoGrupo();
+}
+
+// The families of the group in `LBLcPARTN`; the family chosen still narrows the
+// searches, so it stays shown.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::listarFamiliasDoGrupo()
+{
+    const QString escolhida = CMBFAMILIA_PRODUTO->currentText();
+    ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
+                               QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
+    grupoDaListaFamilia_ = LBLcPARTN;
+    if (!escolhida.isEmpty())
+        ui::mostrarNaLista(CMBFAMILIA_PRODUTO, escolhida);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::limparCliente()
@@ -199,13 +208,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBPARTN_Click()
         return;
     LBLcPARTN = QString::number(db::OBTER_CODIGO(CMBPARTN->currentText(), QStringLiteral("sis_produto_partn"),
                                                  QStringLiteral("PARTN"), QStringLiteral("cPARTN")));
-    const QString escolhida = CMBFAMILIA_PRODUTO->currentText();
-    ui::PREENCHER_COMBO_FILTRO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"),
-                               QStringLiteral("NOME_FAMILIA"), QStringLiteral("cPARTN"), LBLcPARTN);
-    grupoDaListaFamilia_ = LBLcPARTN;
-    // The family chosen still narrows the searches, so it stays shown.
-    if (!escolhida.isEmpty())
-        ui::mostrarNaLista(CMBFAMILIA_PRODUTO, escolhida);
+    listarFamiliasDoGrupo();
 }
 
 // ---- Fiscal document and invoice --------------------------------------------------
