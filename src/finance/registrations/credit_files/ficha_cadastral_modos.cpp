@@ -295,10 +295,13 @@ void FichaCadastral::aplicar(const Disposicao &d)
         && ENDERECO->CMBCOMPLEMENTO->currentText() == partes::BlocoEndereco::semComplemento())
         ENDERECO->TXTCOMPLEMENTO->hide();
     if (!d.modoSeguinte.isEmpty()) {
-        // A new partner begun while another was shown starts blank: the save would
-        // otherwise store the shown partner's name, documents and address again.
-        if (d.modoSeguinte == u"INCLUIR" && PSE.value_or(0) == D.passoNovoSocio)
-            esvaziarSocio();
+        // A new partner or reference begun while another was shown starts blank: the
+        // save would otherwise store the shown one's values again.
+        if (d.modoSeguinte == u"INCLUIR") {
+            if (PSE.value_or(0) == D.passoNovoSocio)
+                esvaziarSocio();
+            limparReferencias();
+        }
         if (d.redesenhar)
             reiniciarEm(d.modoSeguinte);
         else
