@@ -367,6 +367,13 @@ void SIS_FRMCEP::CARREGAR_DADOS()
 
 void SIS_FRMCEP::BTCARREGAR_Click()
 {
+    // A code deleted since it was picked is not handed back: the opener would keep
+    // a key no row has. Back to the search for another pick.
+    const qint32 id = LBLIDcep->text().toInt();
+    if (receptor_ && id != 0 && openerRecebeCep(LBLOUTROFORM) && !ui::aceitar(CONSISTIR_CEP_LISTADO(id), this)) {
+        reiniciarEm(modo::INICIAR);
+        return;
+    }
     guardar(proc::CARREGAR_DADOS, QStringLiteral("CARREGAR_DADOS"), [this] { CARREGAR_DADOS(); });
     BTSAIR_Click();
 }

@@ -322,8 +322,15 @@ void SIS_SUBFRMCEP::BTCONFIRMAR_Click()
     static const QStringList enderecos = {QStringLiteral("CEP"), QStringLiteral("CEP-ENTREGA"),
                                           QStringLiteral("CEP-FATURA")};
     const qint32 id = LBLIDcep->text().toInt();
-    if (receptor_ && id != 0 && enderecos.contains(LBLBUSCACEP))
+    if (receptor_ && id != 0 && enderecos.contains(LBLBUSCACEP)) {
+        // A street deleted since it was chosen is not handed back: the opener would
+        // keep a key no row has. Back to the list for another pick.
+        if (!ui::aceitar(CONSISTIR_CEP_LISTADO(id), this)) {
+            reiniciarEm(modo::INICIAR);
+            return;
+        }
         receptor_->DEFINIR_IDCEP(LBLBUSCACEP, id);
+    }
     accept();
 }
 

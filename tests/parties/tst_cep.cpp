@@ -776,6 +776,35 @@ private Q_SLOTS:
         QCOMPARE(tela.TXTENDERECO->text(), QStringLiteral("RUA QUE FICA"));
     }
 
+    // A code picked and then deleted by another workstation before "Carregar" is not
+    // handed back: the opener would keep a key no row has. The search comes back.
+    void cepExcluidoAntesDeCarregar()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (74, '13015-400', 1, 2, 'RUA QUE SE VAI', 1, 'E');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO SOCIO"), &opener);
+        tela.TXTPESQUISA->setText(QStringLiteral("RUA QUE SE VAI"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {74});
+        }
+        Servicos::atual().mensagens.limpar();
+        tela.BTCARREGAR->click();
+        QCOMPARE(opener.recebidos, QList<qint32>{});
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR VERIFIQUE SE "
+                                            "O NUMERO DIGITADO ESTA CORRETO.")});
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(tela.BTCARREGAR->isHidden());
+    }
+
     // Cancel after a pick: the picker goes back to its search, with the search box,
     // the list and the code picked emptied; the registry back to its information tab.
     void cancelarDepoisDaEscolha_data()

@@ -228,6 +228,35 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A street chosen and then deleted by another workstation before "Confirmar" is
+    // not handed back: the opener would keep a key no row has. The list comes back.
+    void ruaExcluidaAntesDeConfirmar()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, ENDERECO, SIT_REG) VALUES "
+            "(907, '37970-000', 4, 'RUA QUE SAI', 'E'), (908, '37970-000', 4, 'RUA QUE RESTA', 'E');"));
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37970-000"), QStringLiteral("CEP"));
+        QCOMPARE(t->GRIDDADOS->texto(2, 8), QStringLiteral("907"));
+        clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {907});
+        }
+        t->BTCONFIRMAR->click();
+        QCOMPARE(endereco_.recebidos, QStringList{});
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR VERIFIQUE SE "
+                                            "O NUMERO DIGITADO ESTA CORRETO.")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(t->BTCONFIRMAR->isHidden());
+        clicarLinha(t->GRIDDADOS, 1);
+        t->BTCONFIRMAR->click();
+        QCOMPARE(endereco_.recebidos, QStringList{QStringLiteral("CEP=908")});
+        delete t;
+    }
+
     void cancelarESair()
     {
         SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), QStringLiteral("CEP"));

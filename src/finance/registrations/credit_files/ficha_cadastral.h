@@ -190,6 +190,7 @@ private:
     void carregarLista(PainelReferencia &p);
     void carregarListas(LadoReferencia lado);
     void limparReferencias();
+    void esvaziarSocio();
     void exibirReferencia(PainelReferencia &p, const db::Linha &l);
     ReferenciaFicha referenciaDaTela(const PainelReferencia &p) const;
     std::optional<ui::Inconsistencia> consistirReferencia(PainelReferencia &p) const;

@@ -138,12 +138,21 @@ void FichaCadastral::LIMPAR_CAMPOS()
 {
     // Everything typed or shown goes, the next partner starts blank.
     LBLCRS.clear();
-    LBLCRSocio.clear();
-    LBLCODIDIE.clear();
     for (QLabel *l : {LBLTIPORAZAO, LBLCLASSE, LBLRAZAOSOCIAL, LBLCONTATO_PRINCIPAL, LBLddd, LBLEMAIL, LBLTELEFONE,
                       LBLIERG, LBLCNPJCPF, LBLCEP, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
                       LBLUFDESTINO})
         l->clear();
+    esvaziarSocio();
+    FRAGRID->TXTPESQUISA->clear();
+    GRIDSOCIO->limpar();
+    limparReferencias();
+}
+
+// The partner's boxes and key: none of a partner shown before stays for the next.
+void FichaCadastral::esvaziarSocio()
+{
+    LBLCRSocio.clear();
+    LBLCODIDIE.clear();
     for (QLineEdit *c : {TXTNOMECLIENTE, TXTIE, TXTRG, TXTCELULAR, TXTEMail, TXTPARTEP, TXTCAPITAL})
         c->clear();
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());
@@ -153,9 +162,6 @@ void FichaCadastral::LIMPAR_CAMPOS()
     CMBINDICADORIE->setCurrentIndex(-1);
     CMBOCCARGO->setCurrentIndex(-1);
     ENDERECO->limpar();
-    FRAGRID->TXTPESQUISA->clear();
-    GRIDSOCIO->limpar();
-    limparReferencias();
 }
 
 void FichaCadastral::CARREGAR_COMBO()
@@ -289,6 +295,13 @@ void FichaCadastral::aplicar(const Disposicao &d)
         && ENDERECO->CMBCOMPLEMENTO->currentText() == partes::BlocoEndereco::semComplemento())
         ENDERECO->TXTCOMPLEMENTO->hide();
     if (!d.modoSeguinte.isEmpty()) {
+        // A new partner or reference begun while another was shown starts blank: the
+        // save would otherwise store the shown one's values again.
+        if (d.modoSeguinte == u"INCLUIR") {
+            if (PSE.value_or(0) == D.passoNovoSocio)
+                esvaziarSocio();
+            limparReferencias();
+        }
         if (d.redesenhar)
             reiniciarEm(d.modoSeguinte);
         else

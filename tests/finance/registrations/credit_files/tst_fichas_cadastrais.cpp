@@ -1767,6 +1767,49 @@ private Q_SLOTS:
             for (int p = 0; p < abas->count(); ++p)
                 QCOMPARE(abas->widget(p)->isVisible(), abas->isVisible() && p == abas->currentIndex());
     }
+
+    // A new partner begun while another partner is shown, without Cancel: the entry
+    // starts blank, so the save does not store a copy of the partner shown before.
+    void novoSocioAposOutroMostrado_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::newRow("client") << Ficha::Cliente;
+        QTest::newRow("company") << Ficha::Empresa;
+    }
+    void novoSocioAposOutroMostrado()
+    {
+        QFETCH(Ficha, ficha);
+        const bool cliente = ficha == Ficha::Cliente;
+        auto t = novoSocio(ficha);
+        preencherSocio(t.get(), QStringLiteral("40"), QStringLiteral("2.000,00"));
+        t->MSKTELEFONE->setText(QStringLiteral("34562222"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString chave = valor(QStringLiteral("SELECT MAX(") + (cliente ? QStringLiteral("CRSocio") : QStringLiteral("CRS"))
+                                    + QStringLiteral(") FROM ") + tabelaSocios(ficha));
+        if (cliente) {
+            escolher(t->CMBSEL, passoCliente(1015));
+            escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+            t->TABGERAL->setCurrentIndex(1);
+            teste::clicarLinha(t->GRIDSOCIO, 1);
+        } else {
+            escolher(t->CMBSEL, passoCliente(2242));
+            escolherNaGrade(t.get(), QStringLiteral("SOCIO DA"), chave);
+        }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SOCIO DA TELA"));
+        // Straight on to a new partner of the same owner.
+        escolher(t->CMBSEL, passoCliente(cliente ? 1014 : 2240));
+        escolherNaGrade(t.get(), cliente ? QStringLiteral("CLIENTE FICHA") : QStringLiteral("EMPRESA FICHA"),
+                        QStringLiteral("9100"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(t->TXTPARTEP->text(), QString());
+        QCOMPARE(t->TXTCAPITAL->text(), QString());
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->LBLCRSocio, QString());
+    }
 };
 
 

@@ -416,6 +416,45 @@ private Q_SLOTS:
         }
     }
 
+    // A new reference begun while a stored one is shown, without Cancel: the entry
+    // must not hand the shown reference's texts to the save.
+    void novaReferenciaAposOutraMostrada_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("client") << Ficha::Cliente << QStringLiteral("TXTOBS_REFCLI_COM");
+        QTest::newRow("company") << Ficha::Empresa << QStringLiteral("TXTOBS_REFCLI_COM");
+    }
+    void novaReferenciaAposOutraMostrada()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, caixa);
+        const Caso caso{ficha, LadoReferencia::Dono, QStringLiteral("1-COMERCIAL")};
+        auto t = ate(caso, false, sessao_);
+        preencher(t.get(), {QStringLiteral("TXTNOME_EMPRESA_REFCLI=FIRMA MOSTRADA"),
+                            QStringLiteral("MSKCNPJ_REFCLI_COM=11.444.777/0001-61"),
+                            QStringLiteral("MSKTELEFONE_REFCLI_COM=3333-5555"),
+                            QStringLiteral("TXTCONTATOEMPRESA_REFCLI=CONTATO UM"),
+                            QStringLiteral("TXTEMAIL_REFCLI_COM=c@firma.com.br"),
+                            QStringLiteral("TXTOBS_REFCLI_COM=PAGA EM DIA")});
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        teste::clicarLinha(p->grade, 1);
+        QCOMPARE(t->findChild<QPlainTextEdit *>(caixa)->toPlainText(), QStringLiteral("PAGA EM DIA"));
+        // Straight on to a new reference of the same kind.
+        const bool cli = ficha == Ficha::Cliente;
+        escolher(t->CMBSEL, passo(cli ? 67 : 2243));
+        escolher(t->CMBOPCAO, caso.tipo);
+        escolherNaGrade(t.get(), cli ? QStringLiteral("CLIENTE REF") : QStringLiteral("EMPRESA REF"),
+                        QStringLiteral("9100"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->findChild<QPlainTextEdit *>(caixa)->toPlainText(), QString());
+        QCOMPARE(t->findChild<QLineEdit *>(QStringLiteral("TXTNOME_EMPRESA_REFCLI"))->text(), QString());
+    }
+
     // The required boxes, in their order, with the kind's messages; nothing is written.
     void obrigatorios_data()
     {
