@@ -449,7 +449,8 @@ std::optional<ContaDoCartao> contaDoCartao(db::Conexao &c, const QString &nome)
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT k.NOME_ADMINISTRADORA, k.NOME_TITULAR, k.DT_PAGAMENTO, "
                                    "k.CONTA_CORRENTE, (SELECT a.CODIGO_ADM FROM ADMINISTRADORA a WHERE "
-                                   "a.NOME_ADMINISTRADORA = k.NOME_ADMINISTRADORA ORDER BY a.CODIGO_ADM LIMIT 1) AS ADM "
+                                   "a.NOME_ADMINISTRADORA = k.NOME_ADMINISTRADORA "
+                                   "ORDER BY (a.SIT_REG = 'E') DESC, a.CODIGO_ADM LIMIT 1) AS ADM "
                                    "FROM FIN_CONTACARTAO k WHERE k.CARTAO_CREDITO = ? AND k.SIT_REG = 'E' "
                                    "ORDER BY k.NR_CONTACARTAO LIMIT 1"),
                     {cartao(nome)});
@@ -459,6 +460,7 @@ std::optional<ContaDoCartao> contaDoCartao(db::Conexao &c, const QString &nome)
     ContaDoCartao k;
     k.administradora = l.texto(u"NOME_ADMINISTRADORA");
     // The code is the administrators' registry's alone: a name it does not hold has none.
+    // A name deleted there and registered again is the live row's.
     if (const std::optional<qint64> adm = l.numero(u"ADM"))
         k.codigoAdm = static_cast<qint32>(*adm);
     k.titular = l.texto(u"NOME_TITULAR");

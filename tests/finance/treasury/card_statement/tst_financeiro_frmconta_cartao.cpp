@@ -525,6 +525,25 @@ private Q_SLOTS:
                  u"<null>|<null>"_s);
     }
 
+    // An administrator deleted from its registry and registered again under the same
+    // name: the payment is written under the live code, not the older deleted one.
+    void administradoraExcluidaERecadastrada()
+    {
+        const auto restaurar = qScopeGuard([] { carregarCartoes(); });
+        rodar(u"INSERT INTO ADMINISTRADORA (CODIGO_ADM, NOME_ADMINISTRADORA, SIT_REG) VALUES (5, 'VISA D''ÁVILA', 'X')"_s);
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLCODAD->text(), u"77"_s);
+        t->BTPAGAR->click();
+        t->BTSALVAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(lista(u"SELECT CRS, vSAQUE FROM FIN_CTACCREDITO"_s), u"77|100.00"_s);
+        QCOMPARE(lista(u"SELECT d.CRS, e.CRS, d.vDUPLICATA FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA e "
+                       "ON e.NR_DESPESA = d.NR_DESPESA WHERE d.SIT_DUPLI = 'C'"_s),
+                 u"77|77|100.00"_s);
+    }
+
     // A failure inside a writer of the save reaches the error registry under that
     // writer's tag and name, and the program ends.
     void falhaRegistradaNoEscritor()
