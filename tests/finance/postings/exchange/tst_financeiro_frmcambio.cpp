@@ -3,7 +3,9 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/db/conexao.h"
+#include "core/text/datas.h"
 #include "core/text/decimal.h"
+#include "core/records/calendario.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
@@ -1094,6 +1096,49 @@ private Q_SLOTS:
         QCOMPARE(t->TXTpISS->text(), u"0,30"_s);
         QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), tipo);
+    }
+
+    // Opened with no operation date and a deposit date typed but not left: the first
+    // amount left tells the dates are missing, sends the cursor to the operation date,
+    // and counts the days from the session date, which the box then shows.
+    void calculadoraSemDataDaOperacao()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->MSKDT_OPER->setText(u"__/__/____"_s);
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        QCOMPARE(c->MSKDT_OPER->texto(), u"__/__/____"_s);
+        // A Wednesday some two weeks on, clear of the weekend moves.
+        const db::LeitorCalendario calendario = db::leitorCalendario();
+        QDate deposito = sessao_.data.addDays(14);
+        while (deposito.dayOfWeek() != 3 || (calendario(deposito) && calendario(deposito)->feriado()))
+            deposito = deposito.addDays(1);
+        const qint64 dias = sessao_.data.daysTo(deposito);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->MSKDTDEPOSITO->setText(texto::FORMATAR_DATA(deposito));
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c->TXTvCompra, &saida);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"E Necessario Primeiro Informar as Datas"_s});
+        QCOMPARE(c->focusWidget(), static_cast<QWidget *>(c->MSKDT_OPER));
+        QCOMPARE(c->MSKDT_OPER->texto(), texto::FORMATAR_DATA(sessao_.data));
+        QCOMPARE(c->LBLDIAS->text(), QString::number(dias));
+        QCOMPARE(c->MSKDTDEPOSITO->texto(), texto::FORMATAR_DATA(deposito));
+        // 5 % over the days, at four decimals a day, thirty days a month.
+        const texto::Decimal diaria = texto::Decimal::deInteiro(5)
+                                          .dividido(texto::Decimal::deInteiro(dias), texto::Arredondamento::MetadeParaPar)
+                                          .arredondado(4, texto::Arredondamento::MetadeParaPar);
+        QCOMPARE(c->LBLJr->text(), (diaria * 30).formatar(8));
+        QCOMPARE(c->LBLTxJr_Oper->text(), u"5,00000000"_s);
+        // The second amount finds both dates: nothing more is told.
+        c->TXTvAdValorem->setText(u"10"_s);
+        QCoreApplication::sendEvent(c->TXTvAdValorem, &saida);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QCOMPARE(c->LBLvLiqOperacao->text(), u"940,00"_s);
+        c->BtnCancelar->click();
     }
 
     // The deposit date left while the calendar cannot be read: recorded under the day
