@@ -96,11 +96,12 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click()
 {
     if (CMBMOEDA->currentText().isEmpty())
         return;
-    if (const auto m = moedaPorNome(CMBMOEDA->currentText())) {
-        LBLcMO = m->cMO;
-        LBLTPMOEDA->setText(m->TIPO_MOEDA);
-        LBLSIGLA->setText(m->SIGLA);
-    }
+    // A currency deleted since the list was filled has no code: the one picked
+    // before must not be saved under its name.
+    const auto m = moedaPorNome(CMBMOEDA->currentText());
+    LBLcMO = m ? m->cMO : QString();
+    LBLTPMOEDA->setText(m ? m->TIPO_MOEDA : QString());
+    LBLSIGLA->setText(m ? m->SIGLA : QString());
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click()

@@ -58,7 +58,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
     };
     if (MSKABERTURABANCARIA->vazia())
         return parar(QStringLiteral("FAVOR INFORMAR A DATA DE ABERTURA DA CONTA !"), MSKABERTURABANCARIA);
-    if (CMBMOEDA->currentText().isEmpty()) {
+    // A name no live currency carries any more (deleted since the list) is none.
+    if (CMBMOEDA->currentText().isEmpty() || !moedaPorNome(CMBMOEDA->currentText())) {
         CMBMOEDA->setEnabled(true);
         return parar(QStringLiteral("FAVOR INFORMAR A  MOEDA  !"), CMBMOEDA);
     }

@@ -744,6 +744,44 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A currency deleted by another workstation after the list was filled, picked
+    // after another one: its name on screen must not save the first one's code.
+    void moedaExcluidaDepoisDaLista()
+    {
+        rodar(kPartes);
+        const auto voltar = qScopeGuard([] { rodar(QStringLiteral("UPDATE fin_moeda SET SIT_REG = 'E' WHERE cMO = 3")); });
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(t->CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(t->CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        t->BtConfirmar->click();
+        QTest::keyClicks(t->TXTCONTA, QStringLiteral("7788-1"));
+        QTest::keyClicks(t->TXTDV_CTA, QStringLiteral("3"));
+        QTest::keyClicks(t->MSKABERTURABANCARIA, QStringLiteral("01032024"));
+        escolher(t->CMBMOEDA, QStringLiteral("REAL"));
+        QCOMPARE(t->LBLSIGLA->text(), QStringLiteral("R$"));
+        escolher(t->CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        rodar(QStringLiteral("UPDATE fin_moeda SET SIT_REG = 'X' WHERE cMO = 3"));
+        escolher(t->CMBMOEDA, QStringLiteral("EURO"));
+        QCOMPARE(t->LBLSIGLA->text(), QString());
+        QCOMPARE(t->LBLTPMOEDA->text(), QString());
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A  MOEDA  !")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA")), antes);
+        // A live currency picked again saves under its own code.
+        teste::Servicos::atual().mensagens.limpar();
+        escolher(t->CMBMOEDA, QStringLiteral("DOLAR AMERICANO"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(valor(QStringLiteral("SELECT cMO FROM FIN_CONTA WHERE NOME_CONTA = '7788-1' AND SIT_REG = 'E'")),
+                 QStringLiteral("2"));
+    }
+
     // The facilities of one account shown after another's: what the first showed
     // does not stay on screen, and a stored "NAO" hides its contract.
     void facilidadesDaContaMostrada()
