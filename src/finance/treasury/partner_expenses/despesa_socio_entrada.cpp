@@ -158,12 +158,12 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBMOEDA_ORIGINAL_Click()
     const QString nome = CMBMOEDA_ORIGINAL->currentText();
     if (nome.isEmpty())
         return;
+    // A currency deleted since the list was filled has no code or rate: the ones of
+    // the currency picked before must not be saved under its name.
     const std::optional<despesa_socio::Moeda> m = despesa_socio::lerMoeda(nome);
-    if (!m)
-        return;
-    LBLCFMO->setText(m->indice ? despesa_socio::textoTaxa(*m->indice) : QString());
-    LBLSIGLA->setText(m->sigla);
-    LBLcMO = QString::number(m->cMO);
+    LBLCFMO->setText(m && m->indice ? despesa_socio::textoTaxa(*m->indice) : QString());
+    LBLSIGLA->setText(m ? m->sigla : QString());
+    LBLcMO = m ? QString::number(m->cMO) : QString();
 }
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::CMBMODELOFISCAL_Click()

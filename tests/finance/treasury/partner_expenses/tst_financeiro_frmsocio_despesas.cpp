@@ -994,6 +994,34 @@ private Q_SLOTS:
                  gravado);
     }
 
+    // A currency deleted by another workstation after the list was filled, picked
+    // after another one: the expense is not saved under the first one's code and rate.
+    void moedaExcluidaDepoisDaLista()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        QTest::keyClicks(t->TXTvDESPESA, u"10,00"_s);
+        escolher(t->CMBMOEDA_ORIGINAL, u"REAL"_s);
+        QVERIFY(!t->LBLCFMO->text().isEmpty());
+        const auto voltar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE fin_moeda SET SIT_REG = 'E' WHERE MOEDA_ORIGINAL = 'DOLAR TESTE'"_s);
+        });
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE fin_moeda SET SIT_REG = 'X' WHERE MOEDA_ORIGINAL = 'DOLAR TESTE'"_s);
+        escolher(t->CMBMOEDA_ORIGINAL, u"DOLAR TESTE"_s);
+        QCOMPARE(t->LBLCFMO->text() + u'|' + t->LBLSIGLA->text(), u"|"_s);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        t->MSKDT_VCTO->setText(u"28/02/2025"_s);
+        escolher(t->CMBCONTA_CORRENTE, u"BANCO TESTE"_s);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A MOEDA ORIGINAL !"_s});
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+    }
+
     // The XML panel's click checks against the payment entered.
     void conferenciaXml_data()
     {
