@@ -2203,6 +2203,48 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // The detail's amounts where a movement or a settled bill carries zeros or nothing:
+    // a zero deposit gives way to the withdrawal, a withdrawal of nothing shows 0,00, no
+    // amount at all an empty cell; a zero settled value is no value, a zero paid one is.
+    void valoresZeradosNoDetalhe()
+    {
+        qint32 nBaixa = 0;
+        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+            nBaixa = baixaAvulsa(c, Lado::Pagar, QStringLiteral("PAGAMENTO ZERADO"), std::nullopt);
+        });
+        fx::rodar(QStringLiteral(
+                      "INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBaixa, vDEPO, vSAQUE, DOCUMENTO, SIT_REG) VALUES "
+                      "(1, '2024-07-05', %1, 0, 80.00, 'SAQUE 80', 'E'), "
+                      "(1, '2024-07-06', %1, NULL, NULL, 'SEM VALOR', 'E'), "
+                      "(1, '2024-07-07', %1, NULL, 0, 'SAQUE ZERO', 'E');"
+                      "INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vBAIXA, vPAGO, DT_PAGO, SIT_REG) "
+                      "VALUES (%1, %2, 0, 0, '2024-07-05', 'E');")
+                      .arg(nBaixa)
+                      .arg(duplicataCheques_));
+        const auto semLinhas = qScopeGuard([nBaixa] {
+            fx::rodar(QStringLiteral("DELETE FROM FIN_CONTA_MOVE WHERE nBaixa = %1;"
+                                     "DELETE FROM fin_despesa_duplicata_baixa WHERE nBAIXA = %1;"
+                                     "DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = %1;")
+                          .arg(nBaixa));
+        });
+
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/07/2024"), QStringLiteral("31/07/2024"));
+        t->BTPESQUISAR->click();
+        const int saque = linhaDoValor(t->GRIDDADOS, QStringLiteral("-80,00"));
+        QVERIFY(saque > 0);
+        teste::clicarLinha(t->GRIDDADOS, saque);
+        QCOMPARE(t->LBLTIPO_BAIXA->text(), QStringLiteral("DESPESA"));
+        t->BTDETALHAR->click();
+        QCOMPARE(linhas(t->GRIDBAIXACTA, {0, 2, 5, 12}),
+                 QStringLiteral("05/07/2024|-80,00|SAQUE 80|%1;06/07/2024||SEM VALOR|%1;07/07/2024|0,00|SAQUE ZERO|%1")
+                     .arg(nBaixa));
+        QCOMPARE(linhas(t->GRIDDUPLIFAT, {0, 3, 4, 5, 9, 10}),
+                 QStringLiteral("%1||05/07/2024|0,00|%2|").arg(nBaixa).arg(duplicataCheques_));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 3 Items"));
+    }
+
     // A new search lists other rows: the movement picked in the old list, no longer
     // on screen, is no longer offered for its settlement's detail.
     void novaPesquisaLargaOMovimento()
