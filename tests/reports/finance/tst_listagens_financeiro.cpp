@@ -221,6 +221,68 @@ private Q_SLOTS:
         QVERIFY(linhaCom(ordem, u"F1"_s).isEmpty());
     }
 
+    // The invoice listings' cells of a row without notes and with a long party name:
+    // the name cut to 50 where it prints, the notes' joint alone, the document to 9.
+    void celulasDasFaturas_data()
+    {
+        QTest::addColumn<ListagemFinanceira>("listagem");
+        QTest::addColumn<QStringList>("celulas");
+        const QString nome50 = u"CLIENTE DE NOME MUITO LONGO PARA A COLUNA DA RAZAO"_s;
+        QTest::newRow("geral") << ListagemFinanceira::FaturaGeral
+                               << QStringList{u" 1 "_s, u"F1"_s, u"001/001"_s, nome50, u"1,00"_s, u" - "_s,
+                                              u"DOCUMENTO"_s};
+        QTest::newRow("razão") << ListagemFinanceira::FaturaRazao
+                               << QStringList{u" 1 "_s, u"F1"_s, u"001/001"_s, u"1,00"_s, u"-"_s};
+        QTest::newRow("razão valor") << ListagemFinanceira::FaturaRazaoValor
+                                     << QStringList{u" 1 "_s, u"F1"_s, u"001/001"_s, nome50, u"1,00"_s, u" - "_s,
+                                                    u"DOCUMENTO"_s};
+    }
+    void celulasDasFaturas()
+    {
+        QFETCH(ListagemFinanceira, listagem);
+        QFETCH(QStringList, celulas);
+        ui::Grade g;
+        encher(g, 1, false);
+        g.definirTexto(1, C::RAZAO_SOCIAL, u"CLIENTE DE NOME MUITO LONGO PARA A COLUNA DA RAZAO SOCIAL."_s);
+        TelaListagem t = tela();
+        Gravador e;
+        QCOMPARE(imprimirListagem(e, listagem, t, g), 1);
+        QString linha;
+        for (const Gravador::Operacao &o : e.textos())
+            if (o.texto == u"F1"_s)
+                linha = e.textoDaLinha(o.pagina, o.y);
+        QVERIFY(!linha.isEmpty());
+        QCOMPARE(linha, celulas.join(QString()));
+        // The name cut is at 50 characters: the text before it and its first 50.
+        QVERIFY(!linha.contains(u"SOCIAL."_s));
+    }
+
+    // An empty grid prints the frame alone: its count line, its headings and the
+    // closing footer numbered 1.
+    void faturasSemLinhas_data()
+    {
+        QTest::addColumn<ListagemFinanceira>("listagem");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("geral") << ListagemFinanceira::FaturaGeral << u"PDCIAFISCALRS"_s;
+        QTest::newRow("razão") << ListagemFinanceira::FaturaRazao << u"RFINFATPRZ"_s;
+        QTest::newRow("razão valor") << ListagemFinanceira::FaturaRazaoValor << u"PDCIAFISCALRS"_s;
+    }
+    void faturasSemLinhas()
+    {
+        QFETCH(ListagemFinanceira, listagem);
+        QFETCH(QString, final);
+        ui::Grade g;
+        encher(g, 0, false);
+        TelaListagem t = tela();
+        Gravador e;
+        QCOMPARE(imprimirListagem(e, listagem, t, g), 1);
+        QCOMPARE(rodapes(e, {final}), QStringList{final + u":1"_s});
+        QVERIFY(!linhaCom(e, u"Foram selecionados >> 3 Items"_s).isEmpty());
+        QVERIFY(!linhaCom(e, u"Parcela"_s).isEmpty());
+        // The party listing prints its due window whatever it is, "TUDO" too.
+        QCOMPARE(linhaCom(e, u"OPÇÃO DE CONSULTA.: TUDO"_s).isEmpty(), listagem != ListagemFinanceira::FaturaRazao);
+    }
+
     // The payables' general listing: the paid columns only with "Pagas".
     void colunasPagas()
     {
