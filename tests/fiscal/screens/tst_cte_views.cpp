@@ -300,6 +300,56 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The identification codes by their fixed tables and names: a code the table
+    // lacks, or a name missing for its code, leaves the text empty beside the code.
+    void codigosDaIdentificacao_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("simplified DANFE") << u"tpImp = 3"_s
+                                          << QStringList{u"LBLtpImp=3"_s, u"LBLTIPO_IMPRESSAO=3-DANFE SIMPLIFICADO"_s};
+        QTest::newRow("printing code outside the table")
+            << u"tpImp = 6"_s << QStringList{u"LBLtpImp=6"_s, u"LBLTIPO_IMPRESSAO="_s};
+        QTest::newRow("no printing code") << u"tpImp = NULL"_s
+                                          << QStringList{u"LBLtpImp="_s, u"LBLTIPO_IMPRESSAO="_s};
+        QTest::newRow("environment 0") << u"tpAmb = 0"_s
+                                       << QStringList{u"LBLtpAmb=0"_s, u"LBLAMBIENTE= 2-HOMOLOGAÇÃO"_s};
+        QTest::newRow("environment 2") << u"tpAmb = 2"_s
+                                       << QStringList{u"LBLtpAmb=2"_s, u"LBLAMBIENTE= 2-HOMOLOGAÇÃO"_s};
+        QTest::newRow("environment 9") << u"tpAmb = 9"_s
+                                       << QStringList{u"LBLtpAmb=9"_s, u"LBLAMBIENTE= 2-HOMOLOGAÇÃO"_s};
+        QTest::newRow("contingency") << u"tpEmis = 2"_s << QStringList{u"LBLtpEmis=2"_s};
+        QTest::newRow("issued by the tax office")
+            << u"procEmi = 1"_s
+            << QStringList{u"LBLprocEmi=1"_s, u"LBLPROCESSOEMISSNFE=ENISSAO DA NFE AVULSA PELO FISCO"_s};
+        QTest::newRow("final consumer") << u"indFinal = 1"_s
+                                        << QStringList{u"LBLindFinal=1"_s, u"LBLINDICA_FINAL=1-CONSUMIDOR FINAL"_s};
+        QTest::newRow("purpose without a name") << u"finNFe = 8419"_s
+                                                << QStringList{u"LBLfinNFe=8419"_s, u"LBLNOME_FINNFe="_s};
+        QTest::newRow("situation without a name")
+            << u"IDsitdf = 8419"_s << QStringList{u"LBLIDsitdf=8419"_s, u"LBLSITUACAODOCFISCAL="_s};
+        QTest::newRow("operation without its row")
+            << u"OFE = 8419"_s
+            << QStringList{u"LBLOFE=8419"_s, u"LBLOPERACAO_ESPECIFICA="_s, u"LBLIDtOFE="_s, u"LBLTIPO_OFE="_s};
+    }
+    void codigosDaIdentificacao()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, esperados);
+        const auto volta = qScopeGuard([] {
+            executar(u"UPDATE FISCAL_ARQLF SET tpImp = 1, tpAmb = 1, tpEmis = 1, procEmi = 0, indFinal = 0, "
+                     "finNFe = 1, IDsitdf = 1, OFE = NULL WHERE NR_FISCAL = 8390"_s);
+        });
+        executar(u"UPDATE FISCAL_ARQLF SET "_s + sql + u" WHERE NR_FISCAL = 8390"_s);
+        VistaCte *v = abrir(true, 8390);
+        QVERIFY(v);
+        const QStringList f = faltas(v, esperados);
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(u"; "_s)));
+        if (sql == u"tpEmis = 2")
+            QCOMPARE(v->CMBTIPODE_EMISSAONFe->currentText(), u"2-contigencia"_s);
+        fechar(v);
+    }
+
     // A failing read of the document is recorded under each screen's display tag.
     void falhaDaLeitura_data()
     {
