@@ -38,6 +38,7 @@ using arv::teste::BancoTeste;
 using arv::teste::escolher;
 using arv::teste::Servicos;
 using arv::teste::valor;
+using namespace Qt::Literals::StringLiterals;
 using partes::CadastroRazao;
 
 namespace {
@@ -1360,6 +1361,72 @@ private Q_SLOTS:
         mostrar(tela.get(), QStringLiteral("PARTE SEM"), QStringLiteral("62"));
         QCOMPARE(tela->GRIDCONTATO->linhasDados(), 0);
         QVERIFY(tela->LBLITGCONTATO->isHidden());
+    }
+
+    // The phones and channels of a party shown after another: its own live rows of its
+    // type, by number and by channel text, a kind or operator without its row left
+    // empty; a party with none shows the headers alone and no count. The phone screen
+    // takes the name as it stands in the box, edited and unsaved.
+    void fonesEMeiosDeOutraParte_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("administrator") << false;
+    }
+    void fonesEMeiosDeOutraParte()
+    {
+        QFETCH(bool, banco);
+        const QString tipo = banco ? QStringLiteral("8") : QStringLiteral("9");
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO %1 (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(63, 'PARTE COM FONES', %2, 'E'), (64, 'PARTE SEM FONES', %2, 'E');"
+                           "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, "
+                           "SIT_REG) VALUES "
+                           "(901, 63, %2, 1, 1, '11', '9999-0000', 'PRINCIPAL', 'E'),"
+                           "(902, 63, %2, 9999, 9999, '21', '1111-0000', NULL, 'E'),"
+                           "(903, 63, %2, 3, NULL, NULL, '5555-0000', NULL, 'X'),"
+                           "(904, 63, 1, 1, 1, '11', '0000-0000', NULL, 'E'),"
+                           "(905, 64, %2, 1, 1, '11', '2222-0000', NULL, 'X');"
+                           "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) VALUES "
+                           "(911, 63, %2, 1, 'z@parte.com', NULL, 'E'), (912, 63, %2, 9999, 'a@parte.com', 'X', 'E'),"
+                           "(913, 63, %2, 1, 'b@parte.com', NULL, 'X'), (914, 63, 1, 1, '0@parte.com', NULL, 'E');")
+                .arg(tabela(banco), tipo));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("PARTE COM"), QStringLiteral("63"));
+        QCOMPARE(tela->GRIDFONE->colunas(), 6);
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 2);
+        QCOMPARE(tela->GRIDFONE->textosLinha(1),
+                 (QStringList{u"902"_s, QString(), QString(), u"21"_s, u"1111-0000"_s, QString()}));
+        QCOMPARE(tela->GRIDFONE->textosLinha(2),
+                 (QStringList{u"901"_s, u"COMERCIAL"_s, u"VIVO"_s, u"11"_s, u"9999-0000"_s, u"PRINCIPAL"_s}));
+        QCOMPARE(tela->LBLITGFONE->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QVERIFY(!tela->LBLITGFONE->isHidden());
+        QCOMPARE(tela->GRIDCOM->linhasDados(), 2);
+        QCOMPARE(tela->GRIDCOM->textosLinha(1), (QStringList{u"912"_s, QString(), u"a@parte.com"_s, u"X"_s}));
+        QCOMPARE(tela->GRIDCOM->textosLinha(2), (QStringList{u"911"_s, u"EMAIL"_s, u"z@parte.com"_s, QString()}));
+        QCOMPARE(tela->LBLITGMEIOS->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+
+        tela->BtAlterar->click();
+        tela->TXTNOMECLIENTE->setText(QStringLiteral("NOME AINDA NAO GRAVADO"));
+        tela->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLRAZAOSOCIAL->text(), QStringLiteral("NOME AINDA NAO GRAVADO"));
+        QCOMPARE(fones->LBLCRS, QStringLiteral("63"));
+        QCOMPARE(fones->LBLIDtRS, tipo);
+        delete fones;
+
+        tela->BTCancel->click();
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("PARTE SEM"), QStringLiteral("64"));
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(tela->GRIDFONE->texto(0, 4), QStringLiteral("NUMERO"));
+        QVERIFY(tela->LBLITGFONE->isHidden());
+        QCOMPARE(tela->GRIDCOM->linhasDados(), 0);
+        QCOMPARE(tela->GRIDCOM->texto(0, 2), QStringLiteral("COMUNICAÇÃO"));
+        QVERIFY(tela->LBLITGMEIOS->isHidden());
     }
 
     // Workstations inserting at once each get the code of their own row.
