@@ -47,6 +47,7 @@ UPDATE fin_receita SET IDtRS = 1, cRS = 103, vDESC = NULL, vTroco = NULL, TPAR =
 DELETE FROM fin_receita_fatura_baixa WHERE nBAIXA = 83091;
 DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = 83091;
 UPDATE fin_receita_fatura SET vFATURA = 617.25 WHERE NR_FATURA = 8300;
+UPDATE fin_receita_fatura SET SIT_REG = 'E' WHERE NR_FATURA IN (8300, 8301);
 UPDATE fatlog_faturamento_relfat SET SIT_REG = 'E' WHERE nFat = 8300;
 UPDATE fatlog_arqrelfat SET SIT_REG = 'E' WHERE IDFat = 8300;
 )"_s);
@@ -412,6 +413,34 @@ private Q_SLOTS:
         QCOMPARE(p->texto(1, 0), u"03"_s);
         QCOMPARE(p->texto(1, 2), u"1"_s);
         QCOMPARE(p->texto(p->linhasDados(), 0), u"15"_s);
+        fechar(v);
+    }
+
+    // Deleted instalments are neither listed nor counted: the numbering runs on the
+    // live ones; with none live the grid keeps its headings and nothing is told.
+    void parcelasExcluidas_data()
+    {
+        QTest::addColumn<QString>("excluidas");
+        QTest::addColumn<QStringList>("numeros"); // column 0 and the instalment key of each row
+        QTest::newRow("the first") << u"8300"_s << QStringList{u"001:8301"_s};
+        QTest::newRow("the second") << u"8301"_s << QStringList{u"001:8300"_s, u"002:8300"_s};
+        QTest::newRow("both") << u"8300, 8301"_s << QStringList{};
+    }
+    void parcelasExcluidas()
+    {
+        QFETCH(QString, excluidas);
+        QFETCH(QStringList, numeros);
+        executar(u"UPDATE fin_receita_fatura SET SIT_REG = 'X' WHERE NR_FATURA IN (%1)"_s.arg(excluidas));
+        Vista *v = abrir(8300);
+        QVERIFY(v);
+        const ui::Grade *g = v->GRIDFATURA;
+        QCOMPARE(g->colunas(), 13);
+        QCOMPARE(g->texto(0, 4), u"VL.FATURA"_s);
+        QStringList vistos;
+        for (int r = 1; r <= g->linhasDados(); ++r)
+            vistos << g->texto(r, 0) + u':' + g->texto(r, 6);
+        QCOMPARE(vistos, numeros);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
         fechar(v);
     }
 
