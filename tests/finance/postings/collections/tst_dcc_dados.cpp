@@ -8,6 +8,7 @@
 #include "teste_main.h"
 
 #include <QMap>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -354,6 +355,9 @@ private Q_SLOTS:
         QTest::newRow("matriz sozinha") << 3 << QStringList{u"911"_s} << u"10,01"_s;
         QTest::newRow("matriz e filial") << 4 << QStringList{u"913"_s, u"911"_s} << u"30,03"_s;
         QTest::newRow("ordem pelo numero") << 5 << QStringList{u"911"_s, u"913"_s, u"917"_s} << u"60,06"_s;
+        // The party order is by the party's code: a name first in the alphabet does not move its bill.
+        QTest::newRow("ordem pela razao social") << 6 << QStringList{u"911"_s, u"913"_s, u"917"_s} << u"60,06"_s;
+        QTest::newRow("valor da duplicata") << 7 << QStringList{u"913"_s} << u"20,02"_s;
     }
     void duplicatasListadas()
     {
@@ -368,8 +372,15 @@ private Q_SLOTS:
         case 3: f.parte = {4, 210, false}; break;
         case 4: f.parte = {4, 210, true}; break;
         case 5: f.ordem = u"Nr Duplicata"_s; break;
+        case 6: f.ordem = u"Razão Social"_s; break;
+        case 7: f.valor = texto::Dinheiro::doBrasil(u"20,02"_s); break;
         default: break;
         }
+        const auto nomeDeVolta = qScopeGuard([] {
+            teste::lancamentos::rodar(u"UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'OUTRO FORNECEDOR' WHERE CRS = 220"_s);
+        });
+        if (caso == 6)
+            teste::lancamentos::rodar(u"UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'A PRIMEIRO PELO NOME' WHERE CRS = 220"_s);
         const dcc::Lista l = dcc::listarDuplicatas(f, false);
         QCOMPARE(numeros(l), listadas);
         QCOMPARE(l.total.formatar(), total);
