@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 using arv::compras::FINANCEIRO_FRMCADASTRO_VALTABSERV;
@@ -143,6 +145,12 @@ private Q_SLOTS:
         QTest::newRow("a pasted negative refused")
             << antigo << "S9621" << "-75,00" << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
             << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
+        QTest::newRow("a product and no value")
+            << "" << "S9621" << "" << "FAVOR INFORMAR O VALOR DO SERVIÇO !" << "NULL" << "0,00";
+        // Letters pasted in (the keys let none in) are no amount either.
+        QTest::newRow("pasted letters refused")
+            << antigo << "S9621" << "7O,00" << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
+            << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
         QTest::newRow("no product, no value: the product first")
             << "" << "" << "" << "FAVOR INFORMAR O CODIGO DO PRODUTO !" << "NULL" << "0,00";
     }
@@ -167,8 +175,8 @@ private Q_SLOTS:
             QTest::keyClick(p->TXTCODPECA, Qt::Key_Return);
             QCOMPARE(p->LBLCODPROD, u"9621"_s);
         }
-        // A minus sign never comes from the keys: such a value is pasted.
-        if (caixa.startsWith(u'-'))
+        // A minus sign or a letter never comes from the keys: such a value is pasted.
+        if (std::any_of(caixa.cbegin(), caixa.cend(), [](QChar c) { return c == u'-' || c.isLetter(); }))
             t->TXTvSERV->insert(caixa);
         else
             QTest::keyClicks(t->TXTvSERV, caixa);
