@@ -444,6 +444,21 @@ private Q_SLOTS:
         QCOMPARE(r.aberto.formatar(), aberto);
     }
 
+    // Instalments in other currencies add to the totals as they stand, unconverted.
+    void moedasSemConversao()
+    {
+        teste::consulta::rodar(u"UPDATE fin_receita_fatura SET cMO = 2, CFMO = 5.4312 WHERE NR_FATURA = 5011;"
+                               "UPDATE fin_receita_fatura SET cMO = 3, CFMO = 5.8731 WHERE NR_FATURA = 5021;"_s);
+        FiltroFinanceiro f = filtro(Lado::Receber);
+        f.situacao = Situacao::Todas;
+        f.ordem = u"Nr Fatura"_s;
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"NORMAL"_s);
+        QCOMPARE(r.titulos, 4);
+        QCOMPARE(r.total.formatar(), u"1.420,49"_s);
+        QCOMPARE(r.pago.formatar(), u"650,00"_s);
+        QCOMPARE(r.aberto.formatar(), u"770,49"_s);
+    }
+
     // The cells the rows show: the settlement, the adjustment and the note of an invoice.
     void celulasDaFatura()
     {
