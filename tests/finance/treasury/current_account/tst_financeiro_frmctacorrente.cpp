@@ -2245,6 +2245,36 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 3 Items"));
     }
 
+    // A settlement deleted on another workstation after the list: its detail tells the
+    // titles' search found nothing and shows none, not the settlement detailed before;
+    // its live movements are still listed and counted.
+    void baixaExcluidaDepoisDaLista()
+    {
+        auto t = trimestre();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")));
+        t->BTDETALHAR->click();
+        QCOMPARE(t->GRIDDUPLIFAT->linhasDados(), 1);
+        t->BTFECHAR_BAIXADET->click();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-120,00")));
+        QCOMPARE(t->LBLnBAIXA->text(), QString::number(baixaTransferencia_));
+        fx::rodar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET SIT_REG = 'X' WHERE nBAIXA = %1")
+                      .arg(baixaTransferencia_));
+        const auto volta = qScopeGuard([this] {
+            fx::rodar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET SIT_REG = 'E' WHERE nBAIXA = %1")
+                          .arg(baixaTransferencia_));
+        });
+        servicos().mensagens.limpar();
+        t->BTDETALHAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
+        QCOMPARE(t->GRIDDUPLIFAT->linhasDados(), 0);
+        QCOMPARE(t->GRIDDUPLIFAT->texto(0, 0), QStringLiteral("nBaixa"));
+        QCOMPARE(linhas(t->GRIDBAIXACTA, {0, 2, 12}),
+                 QStringLiteral("20/03/2024|-120,00|%1;20/03/2024|120,00|%1").arg(baixaTransferencia_));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 3);
+        QVERIFY(t->FRABAIXA->isVisible());
+    }
+
     // A new search lists other rows: the movement picked in the old list, no longer
     // on screen, is no longer offered for its settlement's detail.
     void novaPesquisaLargaOMovimento()
