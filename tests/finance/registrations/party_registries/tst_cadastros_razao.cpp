@@ -1429,6 +1429,61 @@ private Q_SLOTS:
         QVERIFY(tela->LBLITGMEIOS->isHidden());
     }
 
+    // A phone saved in the sub-screen the registry opened reloads the registry's list,
+    // with its count, and closes the sub-screen; a phone deleted there stays listed
+    // until the list loads again.
+    void foneGravadoRecarregaALista_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::newRow("bank") << true;
+        QTest::newRow("administrator") << false;
+    }
+    void foneGravadoRecarregaALista()
+    {
+        QFETCH(bool, banco);
+        const QString tipo = banco ? QStringLiteral("8") : QStringLiteral("9");
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO %1 (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (65, 'PARTE DO FONE NOVO', %2, 'E');"
+                           "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, DDD, FONE, SIT_REG) VALUES "
+                           "(921, 65, %2, 1, '11', '1111.0000', 'E');")
+                .arg(tabela(banco), tipo));
+        auto tela = abrir(banco);
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("PARTE DO FONE"), QStringLiteral("65"));
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 1);
+        tela->BtAlterar->click();
+
+        tela->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        fones->BTINCLUIR->click();
+        escolher(fones->CMBTIPO, QStringLiteral("COMERCIAL"));
+        escolher(fones->CMBOPERADORA, QStringLiteral("VIVO"));
+        fones->TXTDDD->setText(QStringLiteral("21"));
+        fones->MSKFONE->setText(QStringLiteral("34567890"));
+        fones->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QVERIFY(!fones->isVisible());
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 2);
+        QCOMPARE(tela->GRIDFONE->texto(2, 4), QStringLiteral("3456.7890"));
+        QCOMPARE(tela->GRIDFONE->texto(2, 3), QStringLiteral("21"));
+        QCOMPARE(tela->LBLITGFONE->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        delete fones;
+
+        tela->BTTELEFONE->click();
+        fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        teste::clicarLinha(fones->GRID, 1);
+        fones->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_IDFONE WHERE IDFONE = 921")), QStringLiteral("X"));
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 2);
+        delete fones;
+        tela->CARREGAR_GRIDFONE();
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(tela->LBLITGFONE->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+    }
+
     // Workstations inserting at once each get the code of their own row.
     void estacoesInserindo()
     {
