@@ -2107,6 +2107,36 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), mensagens);
     }
 
+    // Each of the three account labels gives the choice back with no account and the
+    // value frame hidden, its typed value kept for the next account.
+    void voltaEscolhaPeloRotulo_data()
+    {
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("agency") << QStringLiteral("LBLAGENCIA");
+        QTest::newRow("bank") << QStringLiteral("LBLFANTASIABCO");
+        QTest::newRow("account name") << QStringLiteral("LBLNOMECTA_CORRENTE");
+    }
+
+    void voltaEscolhaPeloRotulo()
+    {
+        QFETCH(QString, rotulo);
+        auto t = abrir();
+        conta(*t, QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR"), QStringLiteral("BANCO TESTE"));
+        QVERIFY(t->FRAVALOR->isVisible());
+        t->TXTVALOR->setText(QStringLiteral("300,00"));
+        auto *l = t->findChild<QLabel *>(rotulo);
+        QVERIFY(l);
+        QTest::mouseClick(l, Qt::LeftButton);
+        QCOMPARE(t->LBLcCTA, QString());
+        QCOMPARE(t->CMBNOME_CONTA->currentText(), QString());
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        QVERIFY(!t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->FRADATAS->isVisible());
+        QVERIFY(!t->FRAVALOR->isVisible());
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+    }
+
     // Another step chosen after a search goes back to the account choice with the
     // list refilled and none picked: the earlier account's movements are neither shown
     // nor printable, and no search can run until an account is picked again.
