@@ -76,7 +76,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click()
 {
     if (CMBMOTIVO->currentText().isEmpty())
         return;
-    LBLjAjuste->setText(QString::number(codigoJustificativa(CMBMOTIVO->currentText())));
+    LBLjAjuste->setText(QString::number(codigoJustificativa(CMBMOTIVO->currentText(), LBLIDtAJUSTE->text())));
     TXTJUSTIFICATIVA->setText(CMBMOTIVO->currentText());
     TABGERAL->setTabVisible(Atualizar, true);
     FRAATUALIZAR->show();

@@ -367,10 +367,11 @@ qint32 codigoTipoAjuste(const QString &tipo)
                             QStringLiteral("IDtAJUSTE"));
 }
 
-qint32 codigoJustificativa(const QString &justificativa)
+qint32 codigoJustificativa(const QString &justificativa, const QString &tipo)
 {
-    return db::OBTER_CODIGO(justificativa, QStringLiteral("fin_ajuste_justificativa"),
-                            QStringLiteral("JUSTIFICATIVA_AJUSTE"), QStringLiteral("jAjuste"));
+    return db::OBTER_CODIGO_FILTRO(justificativa, QStringLiteral("fin_ajuste_justificativa"),
+                                   QStringLiteral("JUSTIFICATIVA_AJUSTE"), QStringLiteral("jAjuste"),
+                                   QStringLiteral("IDtAjuste"), tipo);
 }
 
 qint32 codigoModeloNota(const QString &modelo)

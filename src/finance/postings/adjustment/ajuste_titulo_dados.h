@@ -96,7 +96,8 @@ std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &
 
 // Codes of the adjustment type and reason by their texts; 0 when none.
 qint32 codigoTipoAjuste(const QString &tipo);
-qint32 codigoJustificativa(const QString &justificativa);
+// Among the reasons of the type chosen: two types may list one reason text.
+qint32 codigoJustificativa(const QString &justificativa, const QString &tipo);
 
 // Model code of an invoice note by its listed name; 0 when none.
 qint32 codigoModeloNota(const QString &modelo);

@@ -174,7 +174,7 @@ private Q_SLOTS:
         });
         const QString texto = u"TEXTO REPETIDO"_s;
         const qint32 codigo = tabela == u"fin_ajuste_idtipo"          ? lancamentos::codigoTipoAjuste(texto)
-                              : tabela == u"fin_ajuste_justificativa" ? lancamentos::codigoJustificativa(texto)
+                              : tabela == u"fin_ajuste_justificativa" ? lancamentos::codigoJustificativa(texto, QString())
                                                                       : lancamentos::codigoModeloNota(texto);
         QCOMPARE(codigo, 902);
     }
@@ -246,7 +246,8 @@ private Q_SLOTS:
         QFETCH(int, qual);
         rodar(insercao);
         const auto limpar = qScopeGuard([&exclusao] { rodar(exclusao); });
-        qint32 (*const codigo[])(const QString &) = {codigoTipoAjuste, codigoJustificativa, codigoModeloNota};
+        qint32 (*const codigo[])(const QString &) = {
+            codigoTipoAjuste, [](const QString &t) { return codigoJustificativa(t, QString()); }, codigoModeloNota};
         QCOMPARE(codigo[qual](QStringLiteral("DUPLO")), 81);
     }
 
@@ -506,6 +507,24 @@ private Q_SLOTS:
         QCOMPARE(r.aviso->texto, QStringLiteral("A DUPLICATA 104 NÃO FOI LOCALIZADA !"));
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 104")),
                  QStringLiteral("730"));
+    }
+
+    // Two types list one reason text: the reason saved is the chosen type's own.
+    void motivoDeOutroTipoComOMesmoTexto()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_ajuste_justificativa (jAjuste, JUSTIFICATIVA_AJUSTE, IDtAjuste, SIT_REG) "
+                             "VALUES (90, 'ACORDO COM O FORNECEDOR', 1, 'E'), (91, 'ACORDO COM O FORNECEDOR', 3, 'E')"));
+        const auto apagar = qScopeGuard(
+            [] { rodar(QStringLiteral("DELETE FROM fin_ajuste_justificativa WHERE jAjuste IN (90, 91)")); });
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("PRORROGAÇÃO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("ACORDO COM O FORNECEDOR"));
+        QCOMPARE(t->LBLjAjuste->text(), QStringLiteral("91"));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->BtConcluir->click();
+        QCOMPARE(lista(QStringLiteral("SELECT IDtAjuste, jAjuste, NR_DUPLICATA FROM FIN_AJUSTE")),
+                 QStringLiteral("3|91|101"));
     }
 
     // ---- another workstation ----
