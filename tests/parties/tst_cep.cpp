@@ -857,6 +857,40 @@ private Q_SLOTS:
         QVERIFY(tela.BTCARREGAR->isHidden());
     }
 
+    // An action documented under a step the screen has no mode for leaves it at its
+    // start: the information tab, the actions offered again, nothing to save.
+    void acaoDeOutroPassoFicaNoInicio()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+            "INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES "
+            "(13499, 'XCEP-OUTRA ACAO', 13401, 'OUTRA ACAO', 'E');"));
+        const auto limpa = qScopeGuard([] {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+                "DELETE FROM arventis_doc_pse_processo WHERE PSE = 13499;"));
+        });
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        QVERIFY(tela.CMBSEL->findText(QStringLiteral("XCEP-OUTRA ACAO")) >= 0);
+        tela.TXTPESQUISA->setText(QStringLiteral("ITAPURA"));
+        Servicos::atual().limpar();
+        escolher(tela.CMBSEL, QStringLiteral("XCEP-OUTRA ACAO"));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 0);
+        QVERIFY(tela.TABGERAL->isTabEnabled(0) && !tela.TABGERAL->isTabEnabled(1) && !tela.TABGERAL->isTabEnabled(2));
+        QVERIFY(tela.CMBSEL->isEnabled());
+        QVERIFY(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")) >= 0);
+        QCOMPARE(tela.TXTPESQUISA->text(), QString());
+        QCOMPARE(tela.LBLAJUDA->text(),
+                 QStringLiteral("Selecione as Opçoes-CADASTRO/CONSULTA/MANUTENÇÃO-Siga a Tela de Ajuda"));
+        QVERIFY(tela.BTCARREGAR->isHidden());
+        QVERIFY(tela.botao(ui::Tela::Botao::BTSALVAR)->isHidden());
+        QVERIFY(tela.botao(ui::Tela::Botao::BtCancelar)->isHidden());
+        QVERIFY(!tela.botao(ui::Tela::Botao::BTSAIR)->isHidden());
+        // The screen's actions still lead where they did.
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
     // Without a documented procedure the registry says so and offers no action.
     void cadastroSemDocumentacao()
     {

@@ -873,6 +873,64 @@ private Q_SLOTS:
         QVERIFY(!t->BtAlterar->isHidden());
     }
 
+    // A partner's bank reference opened after another keeps nothing of it: no bank,
+    // phone, account or branch of the first, and the commercial panel is not touched.
+    void bancoDoSocioAbertoDepoisDeOutro()
+    {
+        BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA (CRSocio, IDtREF, CONTATO_BANCARIO, TELEFONE, EMAIL, "
+            "CONTA, AGENCIA, cBCO, CONTA_DESDE, REFERENCIA_BANCARIA, SIT_REG) VALUES "
+            "(9200, 2, 'GERENTE UM', '1111-2222', 'um@b.com.br', '12345', '0001', 341, '2001', 'PRIMEIRA', 'E'), "
+            "(9200, 2, 'GERENTE DOIS', NULL, NULL, NULL, NULL, NULL, NULL, 'SEGUNDA', 'E')"_s);
+        const Caso caso{Ficha::Cliente, LadoReferencia::Socio, u"2-BANCARIA"_s};
+        auto t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        QCOMPARE(p->grade->linhasDados(), 2);
+        const auto linhaDe = [&p](const QString &contato) {
+            for (int r = 1; r <= p->grade->linhasDados(); ++r)
+                if (p->grade->texto(r, 1) == contato)
+                    return r;
+            return -1;
+        };
+        const auto texto = [&t](const QString &nome) {
+            if (auto *l = t->findChild<QLineEdit *>(nome))
+                return l->text();
+            if (auto *d = t->findChild<QPlainTextEdit *>(nome))
+                return d->toPlainText();
+            if (auto *c = t->findChild<QComboBox *>(nome))
+                return c->currentText();
+            return u"(none)"_s;
+        };
+        auto *contatoComercial = t->findChild<QLineEdit *>(u"TXTCONTATOEMPRESA_REFSOCIO"_s);
+        QVERIFY(contatoComercial);
+        contatoComercial->setText(u"CONTATO DIGITADO"_s);
+
+        const int um = linhaDe(u"GERENTE UM"_s);
+        teste::clicarLinha(p->grade, um);
+        QCOMPARE(p->chave, p->grade->texto(um, 0));
+        QCOMPARE(p->codigo, u"341"_s);
+        QCOMPARE(texto(u"CMBBANCO_REFSOCIO"_s), valor(u"SELECT NOME_BANCO FROM FINZTR_BANCO_CENTRAL WHERE cBCO = 341"_s));
+        QCOMPARE(texto(u"MSKTELEFONE_REFSOCIO_BANCARIO"_s), u"1111-2222"_s);
+        QCOMPARE(texto(u"TXTCC_REFSOCIO"_s), u"12345"_s);
+        p->fechar->click();
+
+        const int dois = linhaDe(u"GERENTE DOIS"_s);
+        teste::clicarLinha(p->grade, dois);
+        QCOMPARE(p->chave, p->grade->texto(dois, 0));
+        QCOMPARE(p->codigo, QString());
+        QCOMPARE(texto(u"CMBBANCO_REFSOCIO"_s), QString());
+        QCOMPARE(texto(u"TXTGERENTE_REFSOCIO"_s), u"GERENTE DOIS"_s);
+        QCOMPARE(texto(u"MSKTELEFONE_REFSOCIO_BANCARIO"_s), u"____-____"_s);
+        for (const QString &vazia : {u"TXTEMAIL_REFSOCIO_BANCARIA"_s, u"TXTCC_REFSOCIO"_s, u"TXTAGENCIA_REFSOCIO"_s,
+                                     u"TXTCONTADESDE_REFSOCIO"_s})
+            QVERIFY2(texto(vazia).isEmpty(), qPrintable(vazia + u'=' + texto(vazia)));
+        QCOMPARE(texto(u"TXTREFERENCIA_BANCARIA_SOCIO"_s), u"SEGUNDA"_s);
+        QCOMPARE(contatoComercial->text(), u"CONTATO DIGITADO"_s);
+        QVERIFY(!t->BtAlterar->isHidden() && !t->BtExcluir->isHidden());
+    }
+
     // The consultation shows every list of the client; a reference opens read-only.
     void consulta()
     {

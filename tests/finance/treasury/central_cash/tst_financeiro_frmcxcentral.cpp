@@ -558,6 +558,39 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
+    // An account's pick-ups over a period take its first and last day, never another
+    // account's or vault's; a day with none is told and the list shown stays.
+    void sangriasDaContaNoPeriodo()
+    {
+        rodar(QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL) "
+                             "VALUES (1, 'COFRE A', 'CAIXA 01', '31/03/2024', 'ULTIMO'),"
+                             "(1, 'COFRE A', 'CAIXA 01', '01/04/2024', 'ABRIL'),"
+                             "(1, 'COFRE A', 'CAIXA 01', '01/03/2024', 'PRIMEIRO'),"
+                             "(1, 'COFRE A', 'CAIXA 01', '29/02/2024', 'FEVEREIRO'),"
+                             "(2, 'COFRE B', 'CAIXA 01', '15/03/2024', 'OUTRO COFRE'),"
+                             "(3, 'COFRE A', 'CAIXA 02', '10/03/2024', 'OUTRA CONTA')"));
+        auto t = abrirEm(QStringLiteral("CONSULTA"));
+        escolher(t->CMBTIPO, QStringLiteral("SANGRIAS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CAIXA 01"));
+        escolher(t->CMBOPSEL, QStringLiteral("EXTRATO"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        t->MSKDATAINICIO->setText(QStringLiteral("01/03/2024"));
+        t->MSKDATAFIM->setText(QStringLiteral("31/03/2024"));
+        servicos().mensagens.limpar();
+        t->BtLocal->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList({"PRIMEIRO", "ULTIMO"}));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 0), QStringList({"01/03/2024", "31/03/2024"}));
+        QVERIFY(!t->BtLocal->isVisibleTo(t.get()));
+
+        const auto relogio = qScopeGuard([] { db::definirRelogio({}); });
+        db::definirRelogio([] { return QDateTime(QDate(2024, 5, 5), QTime(10, 0)); });
+        escolher(t->CMBOPSEL, QStringLiteral("DIA"));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA MOVIMENTO")});
+        QCOMPARE(t->LBLDATA->text(), QStringLiteral("05/05/2024"));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList({"PRIMEIRO", "ULTIMO"}));
+    }
+
     // Each frame with its own caption and the captions of its boxes, and no other.
     void legendasDosQuadros_data()
     {
