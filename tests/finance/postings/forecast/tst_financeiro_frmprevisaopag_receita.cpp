@@ -252,6 +252,60 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
     }
 
+    // An action chosen again starts the search lists over: the order and the date
+    // field back at "Data Vencto", no date kind and no customer left from before.
+    void acaoEscolhidaDeNovoRecomecaAsListas_data()
+    {
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QStringList>("paginas");
+        QTest::newRow("same step") << kPlanilha << QStringList{"Pesquisar", "+Filtros Pesq", "Planilhia"};
+        QTest::newRow("statement") << kExtrato << QStringList{"Pesquisar"};
+    }
+    void acaoEscolhidaDeNovoRecomecaAsListas()
+    {
+        QFETCH(QString, depois);
+        QFETCH(QStringList, paginas);
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QVERIFY(!t->PAINEL->parte.CRS.isEmpty());
+        teste::escolher(t->CMBORDENAR, u"NOME"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NF"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        teste::escolher(t->CMBSEL, depois);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(visiveis(t->TABGERAL), paginas);
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE OS FILTROS DE PESQUISA PARA LOCALIZAR AS DUPLICATAS QUE DESEJA "
+                                      "ALTERAR A PREVISAO DE PAGAMENTO"_s);
+        // The action list is chosen from, never typed into.
+        t->CMBSEL->setFocus();
+        QTest::keyClicks(t->CMBSEL, u"EX"_s);
+        QCOMPARE(t->CMBSEL->currentText(), depois);
+        QCOMPARE(visiveis(t->TABGERAL), paginas);
+    }
+
+    // The import step: its page alone, the workbook type preselected.
+    void passoDeImportacao()
+    {
+        auto t = abrirNoPasso(u"IMPORTAR PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QCOMPARE(t->CMBTIPODEARQUIVO->currentText(), u"*.XLS"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE O ARQUIVO PADRAO PARA REALIZAR A ATUALIZAÇÃO"_s);
+        QVERIFY(!t->BTCANCELAR->isHidden() && !t->BTSAIR->isHidden());
+        QVERIFY(t->BTIMPORTAR->isHidden() && t->BTAJUSTAR->isHidden());
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->TABGERAL->isHidden());
+        QVERIFY(!t->BTAJUSTAR->isHidden());
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+    }
+
     // Marks: totals count each invoice once; one mark shows the detail button, two hide
     // it; the step decides between "Confirmar" and "Confirmar PrevPag".
     // A letter typed into the order list, where the key reaches the list itself (its
