@@ -1838,6 +1838,41 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The exit-control and protocol boxes sit on "+Filtros Pesq", which the statement
+    // step does not show: numbers left there under another step narrow no statement.
+    void extratoSemControleDeOutroPasso_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("exit control") << u"TXTNR_CTRLS"_s;
+        QTest::newRow("protocol") << u"TXTNR_ERM"_s;
+    }
+    void extratoSemControleDeOutroPasso()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        auto *numero = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(numero);
+        t->TABGERAL->setCurrentIndex(1);
+        QVERIFY(numero->isVisible());
+        numero->setText(u"99"_s);
+        teste::escolher(t->CMBSEL, kExtrato);
+        QCOMPARE(visiveis(t->TABGERAL), QStringList{"Pesquisar"});
+        QCOMPARE(numero->text(), QString());
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        teste::Servicos::atual().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        // Back on a step that shows the page, the boxes are there to be typed again.
+        teste::escolher(t->CMBSEL, kPlanilha);
+        t->TABGERAL->setCurrentIndex(1);
+        QVERIFY(numero->isVisible());
+        QCOMPARE(numero->text(), QString());
+    }
+
     // A model chosen narrows the note while it is shown; the step chosen again shows
     // the model list empty, and a number is then taken under any model.
     void modeloEsquecidoComALista()
