@@ -765,6 +765,28 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCONTATO->texto(0, 1), QStringLiteral("NOME DO CONTATO"));
         QVERIFY(t->LBLITGCONTATO->isHidden());
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+
+        // A contact saved for it shows in its list while the contact screen is open.
+        t->BtAlterar->click();
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("82"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("ORGAO SEM CONTATOS"));
+        escolher(contato->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(contato->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        contato->TXTCONTATO->setText(QStringLiteral("FABIO"));
+        escolher(contato->CMBCARGO, QStringLiteral("GERENTE"));
+        contato->MSKTELEFONE->setText(QStringLiteral("32221000"));
+        contato->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("FABIO"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 5), QStringLiteral("FINANCEIRO"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 6), QStringLiteral("GERENTE"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        QVERIFY(!t->LBLITGCONTATO->isHidden());
+        delete contato;
     }
 
     // A contact saved from the notary screen belongs to the office (type 18, its
