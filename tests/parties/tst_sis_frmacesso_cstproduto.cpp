@@ -559,6 +559,72 @@ private Q_SLOTS:
         delete t;
     }
 
+    // Each kind chosen starts over: the list shown goes at once, the shared
+    // code box is emptied and resized, and a literal the screen does not know
+    // (case included) shows no frame.
+    void tipoEscolhidoRecomeca()
+    {
+        const auto executar = [](const QString &sql) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        };
+        executar(QStringLiteral("INSERT INTO ESTOQUEZTR_CONSULTA (cCSTE, NOME_CONSULTA, P_SIS) VALUES (990, 'grupo', 'S')"));
+        const auto repor = qScopeGuard([&executar] {
+            executar(QStringLiteral("DELETE FROM ESTOQUEZTR_CONSULTA WHERE cCSTE = 990"));
+        });
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        t->TXTPESQUISA->setText(QStringLiteral("IMPRESSORA"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->GRIDESTOQUE->linhasDados() > 0);
+
+        tipo(t, QStringLiteral("CODIGO"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0);
+        QVERIFY(t->FRACODIGOPECA->isVisibleTo(t) && !t->FRAGRID->isVisibleTo(t));
+        QCOMPARE(t->FRACODIGOPECA->title(), QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
+        QCOMPARE(t->LBLMCODIGO->text(), QStringLiteral("CODIGO"));
+        QCOMPARE(t->TXTCODIGOESTOQUE->maximumWidth(), ui::Grade::twipsParaPixels(1215));
+        t->TXTCODIGOESTOQUE->setText(QStringLiteral("20010"));
+        QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), lista("3"));
+
+        tipo(t, QStringLiteral("PARTNUMBER"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0);
+        QVERIFY(t->FRACODIGOPECA->isVisibleTo(t));
+        QCOMPARE(t->FRACODIGOPECA->title(), QStringLiteral("INFORME O PARTNUMBER E TECLE ENTER"));
+        QCOMPARE(t->LBLMCODIGO->text(), QStringLiteral("PARTNUMBER"));
+        QCOMPARE(t->TXTCODIGOESTOQUE->text(), QString());
+        QCOMPARE(t->TXTCODIGOESTOQUE->maxLength(), 25);
+        QCOMPARE(t->TXTCODIGOESTOQUE->maximumWidth(), ui::Grade::twipsParaPixels(3375));
+
+        tipo(t, QStringLiteral("grupo"));
+        for (QWidget *q : std::initializer_list<QWidget *>{t->FRACODIGOPECA, t->FRAPROCURA, t->FRAPNCLIENTE, t->FRAGRID})
+            QVERIFY2(!q->isVisibleTo(t), qPrintable(q->objectName()));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        delete t;
+    }
+
+    // With no live supplier owner the owner list stays empty and says so.
+    void semDonoFornecedor()
+    {
+        const auto executar = [](const QString &sql) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        };
+        executar(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'Z' WHERE IDtRS = 4 AND SIT_REG = 'E'"));
+        const auto repor = qScopeGuard([&executar] {
+            executar(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'E' WHERE SIT_REG = 'Z'"));
+        });
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("PN FORNECEDOR"));
+        QVERIFY(t->FRAPNCLIENTE->isVisibleTo(t));
+        QCOMPARE(t->CMBPARTN->count(), 0);
+        QCOMPARE(t->LBLcPARTN, QString());
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        delete t;
+    }
+
     void gradeDupla_data()
     {
         QTest::addColumn<QString>("consulta");

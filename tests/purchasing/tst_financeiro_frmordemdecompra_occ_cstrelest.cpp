@@ -499,6 +499,32 @@ private Q_SLOTS:
             QCOMPARE(t->GRIDDADOS->texto(1, 0), u"7002"_s);
     }
 
+    // Under "NR OCC" a pasted text that reads as no order number, or a negative one,
+    // still narrows: it finds no order, never every order of the customer.
+    void numeroDaOrdemColado_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("number") << u"7002"_s << 1;
+        QTest::newRow("letters") << u"70O2"_s << 0;
+        QTest::newRow("minus") << u"-7002"_s << 0;
+    }
+    void numeroDaOrdemColado()
+    {
+        QFETCH(QString, colado);
+        QFETCH(int, linhas);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        QTest::mouseClick(t->OPTNR_OCC, Qt::LeftButton);
+        t->TXTOCC->setFocus();
+        t->TXTOCC->setText(colado);
+        t->TXTItemOCC->setFocus();
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+    }
+
     // Two customers of one name: the line chosen tells which.
     void homonimos()
     {
@@ -1144,6 +1170,40 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"RELATORIO OCC    Relatorio .: -GERAL - Ordenadas Por .: EMISSÃO"_s));
         QVERIFY(textos.contains(u" 2 "_s));
         QVERIFY(textos.contains(u"0208-RFOCCPDTERS"_s));
+    }
+
+    // A type renamed on another workstation after the list was filled names no row:
+    // its code is 0 and the order list finds no order of it. A type deleted there
+    // still names its row, as every code look-up by text does.
+    void tipoMudadoDepoisDaLista_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("acha");
+        QTest::newRow("renamed") << u"UPDATE FIN_OCC_IDTIPO SET TIPO_OC = '1-SERVICOS' WHERE IDtOCC = 1"_s << u"0"_s
+                                 << false;
+        QTest::newRow("deleted") << u"UPDATE FIN_OCC_IDTIPO SET SIT_REG = 'X' WHERE IDtOCC = 1"_s << u"1"_s << true;
+    }
+    void tipoMudadoDepoisDaLista()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, codigo);
+        QFETCH(bool, acha);
+        relatorio(u"RELATORIO OCC"_s, u"OCC PENDENTES"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"032024"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        QCOMPARE(t->LBLIDtOCC, u"1"_s);
+        pesquisar();
+        const int doTipo = t->GRIDDADOS->linhasDados();
+        QVERIFY(doTipo > 0);
+        teste::occ::rodar(mudanca);
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        QCOMPARE(t->LBLIDtOCC, codigo);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), acha ? doTipo : 0);
     }
 
     // A date typed over the one searched withdraws the result: the listing would

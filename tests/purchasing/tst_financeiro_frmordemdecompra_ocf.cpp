@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScopeGuard>
@@ -536,6 +537,74 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
         QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
+    }
+
+    // The date block as the list mode opens it and as each kind and caption leaves it:
+    // the kind's box alone, emptied and focused; typed letters never enter.
+    void blocoDeDatasPorTipo()
+    {
+        abrirLista();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->TABPESQUISA);
+        QCOMPARE(t->CMBFILTRO->count(), 1);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Emissão"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QStringList tipos;
+        for (int i = 0; i < t->CMBDATA->count(); ++i)
+            tipos << t->CMBDATA->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s, u"MES/ANO"_s,
+                                     u"PERIODO"_s}));
+        const QList<QWidget *> caixas{t->MSKDATA, t->LBLMDATA, t->MSKDATAINICIO, t->LBLINICIO, t->MSKDATAFIM,
+                                      t->LBLFIM};
+        for (QWidget *w : caixas)
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QVERIFY(t->MSKDATA->isVisible() && t->LBLMDATA->isVisible());
+        QVERIFY(t->LBLMDATA->text().contains(u">ANO<"_s));
+        QCOMPARE(t->MSKDATA->texto(), u"____"_s);
+        QCOMPARE(QApplication::focusWidget(), t->MSKDATA);
+        QTest::keyClicks(t->MSKDATA, u"2a0,2.4"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"2024"_s);
+
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(t->MSKDATAINICIO), static_cast<QWidget *>(t->MSKDATAFIM),
+                           static_cast<QWidget *>(t->LBLINICIO), static_cast<QWidget *>(t->LBLFIM)})
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QCOMPARE(QApplication::focusWidget(), t->MSKDATAINICIO);
+        QTest::keyClicks(t->MSKDATAINICIO, u"ab"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QVERIFY(!t->MSKDATAINICIO->isVisible() && !t->MSKDATAFIM->isVisible());
+        QVERIFY(t->LBLMDATA->text().contains(u">MES/ANO<"_s));
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        QCOMPARE(QApplication::focusWidget(), t->MSKDATA);
+        QTest::keyClicks(t->MSKDATA, u"052024"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"05/2024"_s);
+        // Its caption empties the value, not the kind.
+        t->BTPESQUISAR->hide();
+        Q_EMIT t->LBLMDATA->linkActivated(u"#"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        QCOMPARE(t->CMBDATA->currentText(), u"MES/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        // The kind list takes no typing.
+        t->CMBDATA->setFocus();
+        QTest::keyClicks(t->CMBDATA, u"P"_s);
+        QCOMPARE(t->CMBDATA->currentText(), u"MES/ANO"_s);
+        // "Opcoes de Filtro " gives the kind up and hides every box.
+        t->BTPESQUISAR->hide();
+        Q_EMIT t->LBLMSEL->linkActivated(u"#"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        for (QWidget *w : caixas)
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
     // A date kind with its box left incomplete is refused before the search.

@@ -1124,6 +1124,23 @@ private Q_SLOTS:
 
     // Without the normal priority in its table a new message shows none chosen, and
     // goes without one: not with the priority of the message read before it.
+    // A priority renamed on another workstation after the list was filled: the
+    // message keeps the code of the entry picked, not a code of 0 for a text no
+    // row bears any more.
+    void prioridadeRenomeadaDepoisDaLista()
+    {
+        Tela *t = anotar();
+        rodar(u"UPDATE sis_correio_statusmsg SET STATUS_MSG = '2-URGENTISSIMO' WHERE sMSG = 2"_s);
+        auto repor = qScopeGuard(
+            [] { rodar(u"UPDATE sis_correio_statusmsg SET STATUS_MSG = '2-URGENTE' WHERE sMSG = 2"_s); });
+        escolher(t->CMBSTATUS_MSG, u"2-URGENTE"_s);
+        QCOMPARE(t->LBLsMSG->text(), u"2"_s);
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(t->ultimaMensagem() > 0, qPrintable(svc().mensagens.ultimoTexto()));
+        QCOMPARE(linha(u"SELECT sMSG FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())), u"2"_s);
+    }
+
     void semPrioridadeNormalNaoFicaALida()
     {
         rodar(u"UPDATE sis_correio_statusmsg SET SIT_REG = 'X' WHERE STATUS_MSG = '1-NORMAL'"_s);

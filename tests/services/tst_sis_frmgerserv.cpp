@@ -462,6 +462,12 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget()->objectName(), foco);
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
         QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_GERSERV"_s), u"0"_s);
+        // The refused task stays as typed.
+        QCOMPARE(t->CMBDESTINATARIO->currentText(), destinatario ? u"ANA TAREFA"_s : QString());
+        QCOMPARE(t->CMBTIPOSERVICO->currentText(), u"EXTERNO"_s);
+        QCOMPARE(t->CMBACAO->currentText(), u"OUTROS"_s);
+        QCOMPARE(t->CMBTAREFA->currentText(), tarefa ? u"CONFERIR CAIXA"_s : QString());
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), texto ? u"UM TEXTO"_s : QString());
     }
 
     // Service providers and carriers have no task boxes: nobody is offered.

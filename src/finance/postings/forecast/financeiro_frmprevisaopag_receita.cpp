@@ -667,6 +667,13 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
 {
     if (LBLPROCESSO != modo::INFORMAR)
         return;
+    // The exit-control and protocol boxes are on the extra filters page, which the
+    // import and the statement do not show: numbers left there by another step
+    // would narrow the statement unseen.
+    if (PSE == pv::PASSO_IMPORTAR || PSE == pv::PASSO_EXTRATO) {
+        TXTNR_CTRLS->clear();
+        TXTNR_ERM->clear();
+    }
     // The customer is asked for in every step: the import matches only its invoices.
     CMBTIPORAZAO->clear();
     CMBTIPORAZAO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FUNCIONARIO")});

@@ -252,6 +252,60 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
     }
 
+    // An action chosen again starts the search lists over: the order and the date
+    // field back at "Data Vencto", no date kind and no customer left from before.
+    void acaoEscolhidaDeNovoRecomecaAsListas_data()
+    {
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QStringList>("paginas");
+        QTest::newRow("same step") << kPlanilha << QStringList{"Pesquisar", "+Filtros Pesq", "Planilhia"};
+        QTest::newRow("statement") << kExtrato << QStringList{"Pesquisar"};
+    }
+    void acaoEscolhidaDeNovoRecomecaAsListas()
+    {
+        QFETCH(QString, depois);
+        QFETCH(QStringList, paginas);
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QVERIFY(!t->PAINEL->parte.CRS.isEmpty());
+        teste::escolher(t->CMBORDENAR, u"NOME"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NF"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        teste::escolher(t->CMBSEL, depois);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(visiveis(t->TABGERAL), paginas);
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE OS FILTROS DE PESQUISA PARA LOCALIZAR AS DUPLICATAS QUE DESEJA "
+                                      "ALTERAR A PREVISAO DE PAGAMENTO"_s);
+        // The action list is chosen from, never typed into.
+        t->CMBSEL->setFocus();
+        QTest::keyClicks(t->CMBSEL, u"EX"_s);
+        QCOMPARE(t->CMBSEL->currentText(), depois);
+        QCOMPARE(visiveis(t->TABGERAL), paginas);
+    }
+
+    // The import step: its page alone, the workbook type preselected.
+    void passoDeImportacao()
+    {
+        auto t = abrirNoPasso(u"IMPORTAR PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QCOMPARE(t->CMBTIPODEARQUIVO->currentText(), u"*.XLS"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE O ARQUIVO PADRAO PARA REALIZAR A ATUALIZAÇÃO"_s);
+        QVERIFY(!t->BTCANCELAR->isHidden() && !t->BTSAIR->isHidden());
+        QVERIFY(t->BTIMPORTAR->isHidden() && t->BTAJUSTAR->isHidden());
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->TABGERAL->isHidden());
+        QVERIFY(!t->BTAJUSTAR->isHidden());
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+    }
+
     // Marks: totals count each invoice once; one mark shows the detail button, two hide
     // it; the step decides between "Confirmar" and "Confirmar PrevPag".
     // A letter typed into the order list, where the key reaches the list itself (its
@@ -1782,6 +1836,41 @@ private Q_SLOTS:
                                                 " - DOCUMENTO.: ")
                                      + t->LBLIRCLIENTE->text());
         QVERIFY(t->BTEXCEL->isHidden());
+    }
+
+    // The exit-control and protocol boxes sit on "+Filtros Pesq", which the statement
+    // step does not show: numbers left there under another step narrow no statement.
+    void extratoSemControleDeOutroPasso_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("exit control") << u"TXTNR_CTRLS"_s;
+        QTest::newRow("protocol") << u"TXTNR_ERM"_s;
+    }
+    void extratoSemControleDeOutroPasso()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrirNoPasso(kPlanilha, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        auto *numero = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(numero);
+        t->TABGERAL->setCurrentIndex(1);
+        QVERIFY(numero->isVisible());
+        numero->setText(u"99"_s);
+        teste::escolher(t->CMBSEL, kExtrato);
+        QCOMPARE(visiveis(t->TABGERAL), QStringList{"Pesquisar"});
+        QCOMPARE(numero->text(), QString());
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        teste::Servicos::atual().mensagens.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        // Back on a step that shows the page, the boxes are there to be typed again.
+        teste::escolher(t->CMBSEL, kPlanilha);
+        t->TABGERAL->setCurrentIndex(1);
+        QVERIFY(numero->isVisible());
+        QCOMPARE(numero->text(), QString());
     }
 
     // A model chosen narrows the note while it is shown; the step chosen again shows

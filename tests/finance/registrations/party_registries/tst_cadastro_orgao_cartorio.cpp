@@ -710,6 +710,85 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCRS->text(), QString());
     }
 
+    // A public body's list: its live contacts of its own type, each cell in its
+    // column, empty cells for a contact without type or job title; the next body
+    // shown, with none, shows the headings alone and no count.
+    void contatosDoOrgao()
+    {
+        const Tipo k = tipoDe(QStringLiteral("orgao"));
+        inserirParte(k, 81, QStringLiteral("ORGAO COM CONTATOS"));
+        inserirParte(k, 82, QStringLiteral("ORGAO SEM CONTATOS"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                           "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) VALUES "
+                           "(901, 'ANA', 81, 5, 2, 2, '3222.1000', '99999.1111', 'ANA@ORGAO.GOV.BR', '2024-05-02', "
+                           "'1980-07-09', '2024-01-15', 7, 'E'),"
+                           "(902, 'BETO', 81, 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 7, 'E'),"
+                           "(903, 'CARLA', 81, 5, 1, 3, '3222.2000', NULL, NULL, NULL, NULL, '2024-02-01', 7, 'E'),"
+                           "(904, 'DIEGO APAGADO', 81, 5, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, 7, 'X'),"
+                           "(905, 'EVA DE OUTRO TIPO', 81, 18, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, 7, 'E');"));
+        auto t = abrir(QStringLiteral("orgao"));
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("ORGAO"), QStringLiteral("81"));
+        const QStringList cabecalhos = {"CTATO", "NOME DO CONTATO", "TELEFONE", "CELULAR", "EMAIL",
+                                        "TIPO DE CONTATO", "CARGO", "ANIVERSARIO", "ATUALIZADA", "CADASTRO"};
+        const int larguras[] = {1000, 5000, 1000, 1000, 3000, 2000, 2500, 1500, 1500, 1500};
+        QCOMPARE(t->GRIDCONTATO->colunas(), 10);
+        for (int c = 0; c < 10; ++c) {
+            QCOMPARE(t->GRIDCONTATO->texto(0, c), cabecalhos[c]);
+            QCOMPARE(t->GRIDCONTATO->larguraColuna(c), larguras[c]);
+            const bool aEsquerda = c == 1 || (c >= 4 && c <= 6);
+            QCOMPARE(t->GRIDCONTATO->alinhamentoColuna(c), aEsquerda ? ui::Grade::Alinhamento::EsquerdaCentro
+                                                                     : ui::Grade::Alinhamento::CentroCentro);
+        }
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 3);
+        QStringList linhas;
+        for (int r = 1; r <= 3; ++r) {
+            QStringList l;
+            for (int c = 0; c < 10; ++c)
+                l << t->GRIDCONTATO->texto(r, c);
+            linhas << l.join(u'|');
+        }
+        linhas.sort();
+        QCOMPARE(linhas, (QStringList{
+                             "901|ANA|3222.1000|99999.1111|ANA@ORGAO.GOV.BR|FINANCEIRO|GERENTE|09/07/1980|02/05/2024|"
+                             "15/01/2024",
+                             "902|BETO||||||||",
+                             "903|CARLA|3222.2000|||COMERCIAL|COMPRADOR|||01/02/2024",
+                         }));
+        QVERIFY(!t->LBLITGCONTATO->isHidden());
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+
+        mostrar(t.get(), QStringLiteral("ORGAO"), QStringLiteral("82"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        QCOMPARE(t->GRIDCONTATO->texto(0, 1), QStringLiteral("NOME DO CONTATO"));
+        QVERIFY(t->LBLITGCONTATO->isHidden());
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+
+        // A contact saved for it shows in its list while the contact screen is open.
+        t->BtAlterar->click();
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("82"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("ORGAO SEM CONTATOS"));
+        escolher(contato->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(contato->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        contato->TXTCONTATO->setText(QStringLiteral("FABIO"));
+        escolher(contato->CMBCARGO, QStringLiteral("GERENTE"));
+        contato->MSKTELEFONE->setText(QStringLiteral("32221000"));
+        contato->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("FABIO"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 5), QStringLiteral("FINANCEIRO"));
+        QCOMPARE(t->GRIDCONTATO->texto(1, 6), QStringLiteral("GERENTE"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        QVERIFY(!t->LBLITGCONTATO->isHidden());
+        delete contato;
+    }
+
     // A contact saved from the notary screen belongs to the office (type 18, its
     // code) and shows in its list; a phone deleted in the sub-screen leaves it.
     void contatosDoCartorio()
