@@ -431,7 +431,12 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS()
 std::optional<ui::Inconsistencia> SIS_FRMACESSO_CSTPRODUTO::CONSISTE()
 {
     // A product whose detail could not be read is not handed back either: the
-    // caller would get another product's code and name.
+    // caller would get another product's code and name. Nor one deleted since it
+    // was picked: the caller would keep a product no row has.
+    if (detalheLido_ && !detalheProduto(LBLCODPROD->text(), tipoMarcado())) {
+        limparDetalhe();
+        detalheLido_ = false;
+    }
     if (LBLCODPROD->text().isEmpty() || !detalheLido_) {
         ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), kTituloAviso,
                                        ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
@@ -449,10 +454,7 @@ void SIS_FRMACESSO_CSTPRODUTO::limparDetalhe()
 
 void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
 {
-    const TipoProduto tipo = OPTTIPO_COMERCIO->isChecked() ? TipoProduto::Comercio
-                             : OPTTIPO_SERVICO->isChecked() ? TipoProduto::Servico
-                                                            : TipoProduto::Nenhum;
-    const auto d = detalheProduto(LBLCODPROD->text(), tipo);
+    const auto d = detalheProduto(LBLCODPROD->text(), tipoMarcado());
     detalheLido_ = d.has_value();
     if (d) {
         LBLCODIGO->setText(d->CODIGO);
@@ -484,12 +486,17 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
           &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE);
 }
 
+TipoProduto SIS_FRMACESSO_CSTPRODUTO::tipoMarcado() const
+{
+    return OPTTIPO_COMERCIO->isChecked() ? TipoProduto::Comercio
+           : OPTTIPO_SERVICO->isChecked() ? TipoProduto::Servico
+                                          : TipoProduto::Nenhum;
+}
+
 FiltroProduto SIS_FRMACESSO_CSTPRODUTO::filtro() const
 {
     FiltroProduto f;
-    f.tipo = OPTTIPO_COMERCIO->isChecked() ? TipoProduto::Comercio
-             : OPTTIPO_SERVICO->isChecked() ? TipoProduto::Servico
-                                            : TipoProduto::Nenhum;
+    f.tipo = tipoMarcado();
     f.TE = LBLTE;
     f.producao = CmbProducao->currentText();
     f.CPE = LBLCPE;

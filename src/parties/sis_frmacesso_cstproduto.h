@@ -130,6 +130,7 @@ private:
     void limparDetalhe();
     void avisarNenhumRegistro();
     FiltroProduto filtro() const;
+    TipoProduto tipoMarcado() const; // the kind option marked
     // Runs a loader or an adjuster under its own tag.
     void rodar(int procedimento, const QString &nome, void (SIS_FRMACESSO_CSTPRODUTO::*passo)());
 

@@ -227,6 +227,14 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
 {
     const RegraFilial *regra = regraFilial(LBLOUTROFORM);
     if (regra && abridor_) {
+        // A branch deleted since it was picked is not handed back: the opener would
+        // keep a party no row has. Back to the list for another pick.
+        if (regra->devolucao == DevolucaoFilial::Padrao && OPTFILIAL->isChecked() && !LBLCRS.isEmpty()
+            && !localizarFilial(LBLIDtRS, LBLCMZ, LBLCRS)) {
+            ui::MSG(QStringLiteral("REGISTRO NÃO LOCALIZADO !"), QString(), this);
+            OPTFILIAL_Click();
+            return;
+        }
         switch (regra->devolucao) {
         case DevolucaoFilial::Padrao:
             abridor_->receberEscolhaFilial({LBLCRS, tipoEscolhido(), CMBRAZAO->currentText()});

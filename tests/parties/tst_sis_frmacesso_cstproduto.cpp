@@ -877,6 +877,38 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A product picked and then deleted by another workstation before "Confirmar" is
+    // not handed back: the caller would keep a product no row has.
+    void produtoExcluidoAntesDeConfirmar()
+    {
+        const auto volta = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                      QStringLiteral("UPDATE SIS_PRODUTO SET SIT_REG = 'E' WHERE CODPROD = 3"));
+        });
+        ChamadorTeste ch;
+        ch.titulo = QStringLiteral("OCC-ORDEM DE COMPRA");
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("CODIGO"));
+        t->TXTCODIGOESTOQUE->setText(QStringLiteral("20010"));
+        QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+        clicarLinha(t->GRIDESTOQUE, 1);
+        QCOMPARE(t->LBLCODPROD->text(), QStringLiteral("3"));
+        QCOMPARE(t->LBLPRODUTO->text(), QStringLiteral("CARTUCHO PRETO AJ"));
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("UPDATE SIS_PRODUTO SET SIT_REG = 'X' WHERE CODPROD = ?"), {3});
+        }
+        t->BtConfirmar->click();
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"));
+        QCOMPARE(ch.recebidos, 0);
+        QVERIFY(t->isVisible());
+        for (QLabel *l : {t->LBLCODIGO, t->LBLPRODUTO, t->LBLFABRICANTE, t->LBLMARCA, t->LBLQTD_ATUAL})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        delete t;
+    }
+
     void sairNaoDevolve()
     {
         ChamadorTeste ch;

@@ -1,5 +1,7 @@
 #include "parties/sis_subfrmfilial.h"
 
+#include "core/db/conexao.h"
+
 #include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
@@ -309,6 +311,50 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});
         QVERIFY(t->LBLCRS.isEmpty());
         QVERIFY(!t->BtConfirma->isVisibleTo(t));
+        delete t;
+    }
+
+    // A branch picked and then deleted by another workstation before "Confirmar" is
+    // not handed back: the opener would keep a party no row has. The list comes back.
+    void filialExcluidaAntesDeConfirmar_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("finance query") << QStringLiteral("CSTA DUPLICATA");
+        QTest::newRow("contact") << QStringLiteral("CADASTRO CONTATO");
+    }
+    void filialExcluidaAntesDeConfirmar()
+    {
+        QFETCH(QString, titulo);
+        auto volta = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"), QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 1003"));
+        });
+        AbridorTeste a;
+        a.titulo = titulo;
+        a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, QStringLiteral("1"));
+        SIS_SUBFRMFILIAL *t = abrir(a);
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL SANTOS"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1003"));
+        QVERIFY(t->BtConfirma->isVisibleTo(t));
+        {
+            db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?"), {1003});
+        }
+        t->BtConfirma->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});
+        QCOMPARE(a.CRS, QStringLiteral("1001"));
+        QCOMPARE(a.TIPOCST_RS, QString());
+        QCOMPARE(a.RAZAOSOCIAL, kDistribuidora);
+        QVERIFY(t->isVisible());
+        QVERIFY(t->LBLCRS.isEmpty());
+        QVERIFY(!t->BtConfirma->isVisibleTo(t));
+        QCOMPARE(itens(t->CMBRAZAO), (QStringList{QStringLiteral("FILIAL CAMPINAS"), QStringLiteral("FILIAL D'OESTE")}));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL CAMPINAS"));
+        t->BtConfirma->click();
+        QVERIFY(!t->isVisible());
+        QCOMPARE(a.CRS, QStringLiteral("1002"));
+        QCOMPARE(a.TIPOCST_RS, QStringLiteral("FILIAL"));
+        QCOMPARE(a.RAZAOSOCIAL, QStringLiteral("FILIAL CAMPINAS"));
         delete t;
     }
 

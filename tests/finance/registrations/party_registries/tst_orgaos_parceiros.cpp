@@ -784,6 +784,46 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS) FROM SIS_SRS_PARCEIRO")), crs + QStringLiteral("|1"));
     }
 
+    // A branch picked and then deleted by another workstation before "Confirmar" is
+    // not handed back, so the partner is not saved under it: the picker says so and
+    // the head office stays chosen once the picker is cancelled.
+    void filialExcluidaAntesDeConfirmar()
+    {
+        const auto volta = qScopeGuard([] {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                               QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'E' WHERE CRS = 9511"));
+        });
+        auto t = abrir(true);
+        escolher(t->CMBSEL, passo(4000));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        QStringList mensagens;
+        bool ficouAberto = false;
+        Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return 0;
+            escolher(f->CMBRAZAO, QStringLiteral("FILIAL NORTE"));
+            {
+                db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+                outra.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?"), {9511});
+            }
+            f->BtConfirma->click();
+            mensagens = Servicos::atual().mensagens.textos();
+            ficouAberto = f->isVisible() && f->CMBRAZAO->findText(QStringLiteral("FILIAL NORTE")) < 0;
+            f->BtCancela->click();
+            return 0;
+        });
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("REDE MATRIZ TESTE LTDA"));
+        QCOMPARE(mensagens, QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});
+        QVERIFY(ficouAberto);
+        QCOMPARE(t->LBLCRS, QStringLiteral("9510"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("REDE MATRIZ TESTE LTDA"));
+        t->TXTNOME->setText(QStringLiteral("PARCEIRO DA REDE"));
+        t->BtSalvar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS) FROM SIS_SRS_PARCEIRO")), QStringLiteral("9510|1"));
+    }
+
     // A click on the chosen party picks again among the kind's names, also
     // after a stored partner was shown with its party fixed.
     void escolherDeNovo()
