@@ -311,6 +311,33 @@ private Q_SLOTS:
         QVERIFY(!t->LBLNRCADCTACHEQUE);
     }
 
+    void chequeAnteriorSoPreencheOQueTem()
+    {
+        // A deleted account of the same document and bank comes first by code; the
+        // live one is the issuer's. Its earlier cheque lacks account and agency and is
+        // a company's, so the typed account, agency and registration stay.
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_OPFI_CHQ_CTA_CADASTRO (CTACHQ, NR_BCO, CC_CHQ, CPFCNPJ_CHQ, SIT_REG) VALUES "
+            "(40, 1, '777-1', '12345678000195', 'X'), (41, 1, '888-2', '12345678000195', 'E');"
+            "INSERT INTO FIN_CHQ_CADCHEQUE (CTACHQ, NR_CHQ, CC_CHQ, AG_CHQ, CLIDESDE, TITULAR_CHQ, TP_CC, RGIE_CHQ, "
+            "NR_COMP, SIT_REG) VALUES "
+            "(40, '850009', 'CONTA APAGADA', '9999', '2001-01-01', 'TITULAR APAGADO', 'F', 'RG APAGADO', '999', 'E'),"
+            "(41, '850009', NULL, NULL, '2010-05-01', 'MERCADO BOA VISTA ANTIGO', 'J', '555.555.555.555', '041', "
+            "'E')"));
+        auto t = abrir(pedidoCliente());
+        t->TXTNRCHEQUE->setText(QStringLiteral("850009"));
+        t->TXTCONTA->setText(QStringLiteral("12345-6"));
+        t->TXTAGENCIA->setText(QStringLiteral("0001"));
+        teste::escolher(t->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLNRCADCTACHEQUE, std::optional<qint32>(41));
+        QCOMPARE(t->TXTCONTA->text(), QStringLiteral("12345-6"));
+        QCOMPARE(t->TXTAGENCIA->text(), QStringLiteral("0001"));
+        QCOMPARE(t->MSKCTADESDE->text(), QStringLiteral("05/2010"));
+        QCOMPARE(t->TXTTITULAR->text(), QStringLiteral("MERCADO BOA VISTA ANTIGO"));
+        QCOMPARE(t->TXTRG->text(), QStringLiteral("110.042.490.114"));
+        QCOMPARE(t->TXTCOMP->text(), QStringLiteral("041"));
+    }
+
     void consistencia_data()
     {
         QTest::addColumn<QString>("caso");
