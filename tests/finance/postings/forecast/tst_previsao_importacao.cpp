@@ -124,6 +124,19 @@ private Q_SLOTS:
         QCOMPARE(lerCronograma(*folha, 3).linhas.size(), size_t(2));
     }
 
+    // A note on two schedule lines: two grid lines, the same invoice on both, each
+    // with its own information number and date, both marked.
+    void notaRepetidaDuasLinhas()
+    {
+        const std::vector<LinhaCronograma> linhas{{2, 7001, QStringLiteral("IR-A"), QDate(2024, 7, 10)},
+                                                  {3, 7001, QStringLiteral("IR-B"), QDate(2024, 8, 10)}};
+        QStringList grade;
+        for (const LinhaCasada &c : casarCronograma(cliente901(), linhas))
+            grade << grades::celulasImportacao(c).join(u'|');
+        QCOMPARE(grade, QStringList({"SIM|000000100|1.000,00|000007001|01/06/2024|IR-A|10/07/2024",
+                                     "SIM|000000100|1.000,00|000007001|01/06/2024|IR-B|10/08/2024"}));
+    }
+
     // The group of a head office takes its branch's invoice; the head office alone does not.
     void grupoDaMatriz()
     {
