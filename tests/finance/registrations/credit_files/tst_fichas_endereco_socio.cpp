@@ -278,6 +278,49 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QString());
     }
+    // A street code looked up after a large user's on the client file leaves
+    // nothing of the first: number and complement empty, "S/COMPLEMENTO" with its
+    // own code. A code then not found empties the key and keeps the labels.
+    void cepDepoisDeGrandeUsuario()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT IGNORE INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (5, 'ESPECIAL', 'E');"
+                           "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+                           " (9893, '04078-952', 5, 2, 'DO PREDIO', 9891, 'E');"
+                           "INSERT IGNORE INTO ZTR_CEP_GDUSER (IdCepGu, IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+                           " VALUES (9893, 9893, 'PREDIO FICHA', '500', '12B', 1, 'E');"));
+        auto t = novoSocio(Ficha::Cliente);
+        QVERIFY(t);
+        const auto consultar = [&t](const QString &cep) {
+            t->ENDERECO->MSKCEP->setFocus();
+            t->ENDERECO->MSKCEP->setText(cep);
+            QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        };
+        consultar(QStringLiteral("04078952"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QStringLiteral("500"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("12B"));
+        QCOMPARE(t->ENDERECO->LBLCCE, QStringLiteral("1"));
+
+        consultar(QStringLiteral("04078950"));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9891"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DAS FLORES"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), QString());
+        QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QString());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+        QCOMPARE(t->ENDERECO->LBLCCE, QString::number(t->ENDERECO->CMBCOMPLEMENTO->currentData().toLongLong()));
+        QCOMPARE(t->ENDERECO->LBLTIPOCEP, QStringLiteral("NORMAL"));
+
+        consultar(QStringLiteral("04078999"));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
+                                            "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !")});
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DAS FLORES"));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+    }
 };
 
 ARV_TEST_MAIN(tst_FichasEnderecoSocio)
