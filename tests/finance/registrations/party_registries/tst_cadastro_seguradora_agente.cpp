@@ -1225,6 +1225,68 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO SEGURO"));
         delete cep;
     }
+    // The guidance of the start, the buttons of a search by step (the contact
+    // button only under maintenance), the note in place of the lists while a new
+    // party is typed, typed text in upper case, and the cancel dropping it all.
+    void modosEBotoes_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("ajuda");
+        QTest::newRow("insurer") << int(Tipo::Seguradora)
+                                 << "CADASTRO SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR "
+                                    "OS DADOS DA SEGURADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS "
+                                    "MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ";
+        QTest::newRow("real-estate agent")
+            << int(Tipo::AgenteEmpresa)
+            << "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
+               "AGENTE IMOBILIARIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> "
+               "PERMITE INCLUIR UM NOVO CADASTRO ";
+    }
+    void modosEBotoes()
+    {
+        QFETCH(int, tipo);
+        const Dados d = dadosDe(Tipo(tipo));
+        auto t = abrir(Tipo(tipo));
+        QTEST(t->LBLAJUDA->text(), "ajuda");
+        for (const bool manutencao : {true, false}) {
+            escolher(t->CMBSEL, manutencao ? d.manutencao : d.consulta);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+            QVERIFY(!t->BTCancel->isHidden() && !t->BtSair->isHidden());
+            for (QPushButton *b : {t->BtSalvar, t->BtAlterar, t->BtExcluir, t->BTTELEFONE, t->BTCOMUNICACAO})
+                QVERIFY(b->isHidden());
+            QCOMPARE(t->BTCONTATO->isHidden(), !manutencao);
+            QVERIFY(!t->GRIDDADOS->isHidden());
+            QVERIFY(t->TABGERAL->isHidden());
+        }
+
+        escolher(t->CMBSEL, d.inclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(t->LBLCRS->text().isEmpty());
+        QVERIFY(!t->FRACONTATOS_MSGCAD->isHidden());
+        QVERIFY(t->FRACONTATOS_OUTROS->isHidden());
+        for (QLabel *data : {t->LblDtCadastro, t->LblDtAtualizacao, t->LBLDTULTIMOCONTATO})
+            QCOMPARE(data->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("RAZAO"));
+        QVERIFY(!t->CMBCADASTRO->isEnabled());
+        t->TABGERAL->setCurrentIndex(0);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        t->TXTNOMECLIENTE->setFocus();
+        QTest::keyClicks(t->TXTNOMECLIENTE, QStringLiteral("corretora d'avila"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("CORRETORA D'AVILA"));
+        t->hide();
+
+        QTest::mouseClick(t->BTCancel, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+        QVERIFY(t->CMBSEL->isEnabled());
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QVERIFY(t->TABGERAL->isHidden());
+        QVERIFY(!t->GRIDDADOS->isHidden());
+        QVERIFY(t->BTCancel->isHidden() && t->BtSalvar->isHidden() && !t->BtSair->isHidden());
+    }
 };
 
 ARV_TEST_MAIN(tst_CadastroSeguradoraAgente)
