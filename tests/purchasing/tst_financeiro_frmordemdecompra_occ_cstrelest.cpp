@@ -1083,6 +1083,32 @@ private Q_SLOTS:
         QVERIFY(!t->LBLITENSELECIONADOS_DETALHE->isVisible());
     }
 
+    // An analytic search of an order deleted since it was typed: the items and
+    // then the units are told none, the unit grid is left with its headings and
+    // neither count nor listing is offered.
+    void analiticoDeOrdemExcluida()
+    {
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        pesquisar();
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 9);
+        t->ATUALIZAR_PESQUISA();
+        teste::occ::rodar(u"UPDATE FIN_OCC SET SIT_REG = 'X' WHERE NR_OCC = 7001"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos().last(), u"Não ocorreu Seleção de Dados !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 20);
+        QCOMPARE(t->GRIDRELDADOS->texto(0, 19), u"STATUS"_s);
+        QVERIFY(!t->LBLITENSELECIONADOS_DETALHE->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+    }
+
     // A refill of the item staging that fails is recorded under the refill's own
     // name, for the item quantities and for the item detail alike.
     void falhaDaPreparacaoDosItens_data()
