@@ -13,7 +13,9 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -320,6 +322,22 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLIDcep, QString());
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DAS FLORES"));
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+    }
+    // A code pasted with a minus, points and letters keeps its digits only, and
+    // Enter looks that code up.
+    void cepColado()
+    {
+        auto t = novoSocio(Ficha::Cliente);
+        QVERIFY(t);
+        t->ENDERECO->MSKCEP->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("-04.078x950"));
+        t->ENDERECO->MSKCEP->setText(QString());
+        t->ENDERECO->MSKCEP->setCursorPosition(0);
+        t->ENDERECO->MSKCEP->paste();
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04078-950"));
+        QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9891"));
     }
 };
 
