@@ -320,6 +320,23 @@ private Q_SLOTS:
         QCOMPARE(escritas(), antes);
     }
 
+    // A bordero emptied by another workstation after this one listed it: the closing
+    // is refused and writes no payable of 0,00 for an operation without titles.
+    void fechamentoDeBorderoEsvaziado()
+    {
+        const qint64 troca = encenar(std::nullopt, 11, u"2020-10-05"_s, u"1000.00"_s, u"100.00"_s);
+        rodar(u"UPDATE zxtemp_cambio_bordero SET SIT_REG = 'X' WHERE nTroca = %1"_s.arg(troca));
+        const QStringList antes = escritas();
+        db::Conexao c = conexao();
+        const cambio::OperacaoFechada r = cambio::fecharOperacao(c, fechamento(troca, sessao_), sessao_);
+        QVERIFY(r.recusa);
+        QCOMPARE(r.recusa->texto, u"O BORDERO DA OPERAÇÃO ESTA VAZIO !"_s);
+        for (const QString &t : {u"FIN_DESPESA_ARQLDESP"_s, u"FIN_DESPESA"_s, u"FIN_DESPESA_DUPLICATA"_s,
+                                 u"fin_receita_arqlancamento"_s})
+            QVERIFY2(contar(t) == 0, qPrintable(t));
+        QCOMPARE(escritas(), antes);
+    }
+
     // The abort of a stored operation removes its header and bordero only.
     void abortoApagaOperacaoGravada()
     {
