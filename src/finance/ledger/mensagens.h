@@ -54,6 +54,16 @@ inline db::Aviso loteVazio()
     return aviso(QStringLiteral("NENHUM BOLETO FOI SELECIONADO PARA PAGAMENTO !"));
 }
 
+// Slips taken out of the batch at another workstation since it was listed.
+inline db::Aviso duplicatasForaDoLote(const std::vector<qint32> &numeros)
+{
+    QStringList t;
+    for (qint32 n : numeros)
+        t << QString::number(n);
+    return aviso(QStringLiteral("AS DUPLICATAS ") + t.join(QStringLiteral(", "))
+                 + QStringLiteral(" NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM OUTRA ESTAÇÃO !"));
+}
+
 inline db::Aviso duplicataNaoLocalizada(qint32 nr)
 {
     return aviso(QStringLiteral("A DUPLICATA ") + QString::number(nr)

@@ -727,16 +727,66 @@ private:
 
     // ---- bank-slip batch ----
 
+    // A slip taken out of the batch at another workstation since the list was read
+    // (its stamp or its work row gone) is left out and named: nothing is paid for it.
+    // Its bill is locked first, so the check holds until the batch is paid.
+    void deixarForaOsRetirados()
+    {
+        if (lote_.empty() || !l_.NR_CTRLE)
+            return;
+        std::vector<qint32> numeros;
+        for (const BoletoLote &b : lote_)
+            numeros.push_back(b.NR_DUPLICATA);
+        std::sort(numeros.begin(), numeros.end());
+        numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+        db::Parametros valores;
+        QStringList marcas;
+        for (qint32 n : numeros) {
+            marcas << QStringLiteral("?");
+            valores.emplace_back(n);
+        }
+        const QString lista = marcas.join(QStringLiteral(", "));
+        const db::Resultado travados = c_.consultar(
+            QStringLiteral("SELECT NR_DUPLICATA, nLOG FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA IN (") + lista
+                + QStringLiteral(") ORDER BY NR_DUPLICATA FOR UPDATE"),
+            valores);
+        db::Parametros comLote = valores;
+        comLote.emplace_back(*l_.NR_CTRLE);
+        const db::Resultado trabalho = c_.consultar(
+            QStringLiteral("SELECT DISTINCT NR_DUPLICATA FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA IN (")
+                + lista + QStringLiteral(") AND nLOG = ? AND SIT_REG = 'E'"),
+            comLote);
+        std::vector<qint32> comTrabalho, fora;
+        for (const db::Linha &l : trabalho)
+            comTrabalho.push_back(static_cast<qint32>(l.inteiro(u"NR_DUPLICATA")));
+        // A bill gone altogether is left to the batch's own check, which names it.
+        for (const db::Linha &l : travados) {
+            const qint32 nr = static_cast<qint32>(l.inteiro(u"NR_DUPLICATA"));
+            const bool carimbado = !l.nulo(u"nLOG") && l.inteiro(u"nLOG") == *l_.NR_CTRLE;
+            if (!carimbado || std::find(comTrabalho.begin(), comTrabalho.end(), nr) == comTrabalho.end())
+                fora.push_back(nr);
+        }
+        if (fora.empty())
+            return;
+        const db::Aviso aviso = mensagens::duplicatasForaDoLote(fora);
+        std::erase_if(lote_, [&](const BoletoLote &b) {
+            return std::find(fora.begin(), fora.end(), b.NR_DUPLICATA) != fora.end();
+        });
+        if (lote_.empty())
+            throw Recusa{aviso};
+        r_.aviso = aviso;
+    }
+
     // The batch's checks, every slip locked and open; then its one operation.
     qint32 abrirLote()
     {
-        if (l_.lote.empty())
+        if (lote_.empty())
             throw Recusa{mensagens::loteVazio()};
         exigirConta(l_.cCTA);
-        if (const auto repetida = duplicataRepetida(l_.lote))
+        if (const auto repetida = duplicataRepetida(lote_))
             throw Recusa{mensagens::duplicataRepetidaNoLote(*repetida)};
         std::vector<qint32> numeros;
-        for (const BoletoLote &b : l_.lote)
+        for (const BoletoLote &b : lote_)
             numeros.push_back(b.NR_DUPLICATA);
         if (const auto recusado = travarTitulosAbertos(c_, Lado::Pagar, numeros))
             throw Recusa{avisoDoLote(*recusado)};
@@ -794,8 +844,9 @@ private:
 
     void pagarLote()
     {
+        deixarForaOsRetirados();
         const qint32 operacaoLote = abrirLote();
-        for (const BoletoLote &b : l_.lote) {
+        for (const BoletoLote &b : lote_) {
             const ChavesBaixa k = baixarBoleto(b, operacaoLote, false);
             if (k.OPFI == operacao::Transferencia) {
                 TarifaTed tarifa;
@@ -823,6 +874,11 @@ private:
     {
         if (!l_.nPagCp)
             throw Recusa{mensagens::compostoSemLinhas()};
+        // The parts were given for the batch as listed: with a slip gone from it they
+        // no longer pay what is left, so nothing is paid and the slip is named.
+        deixarForaOsRetirados();
+        if (r_.aviso)
+            throw Recusa{*r_.aviso};
         const std::vector<LinhaComposta> linhas = linhasDoComposto();
         // What leaves the account must be what the slips are booked as paid: their
         // staged amounts (a fine or a discount included) need not be the bills' total.
@@ -830,7 +886,7 @@ private:
         for (const LinhaComposta &ln : linhas)
             if (ln.baixar)
                 movido += ln.vPago;
-        for (const BoletoLote &b : l_.lote)
+        for (const BoletoLote &b : lote_)
             devido += b.valorPago;
         if (movido < devido)
             throw Recusa{mensagens::compostoAberto()};
@@ -844,7 +900,7 @@ private:
             Dinheiro aberto;
         };
         std::vector<AFavor> boletos;
-        for (const BoletoLote &b : l_.lote) {
+        for (const BoletoLote &b : lote_) {
             const ChavesBaixa k = baixarBoleto(b, operacaoLote, true);
             boletos.push_back({k.nBAIXA, r_.titulos.back().SPS, b.valorPago});
         }
@@ -984,6 +1040,8 @@ private:
 
     db::Conexao &c_;
     const Lancamento &l_;
+    // The batch's slips still in it when it is paid.
+    std::vector<BoletoLote> lote_ = l_.lote;
     const db::Sessao &s_;
     Conclusao r_;
     const db::DataHoraBanco momento_ = db::dataHoraBanco();

@@ -33,7 +33,7 @@ struct TituloConcluido {
 // What a conclusion wrote, or why it wrote nothing.
 struct Conclusao {
     bool gravada = false;
-    std::optional<db::Aviso> aviso;     // the refusal to show when nothing was written
+    std::optional<db::Aviso> aviso;     // the refusal when nothing was written; else the slips left out of a batch
     qint32 SPS = 0;                     // status of the posting
     qint32 numero = 0;                  // NR_DESPESA / NR_RECEITA (TXTNR_DESPREC)
     qint32 nLDesp = 0;                  // the expense's launch record (LBLnLDespREC)

@@ -254,6 +254,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
         ui::mostrarAviso(c.aviso, this);
         return;
     }
+    // The slips of the batch taken out elsewhere, and so not paid.
+    if (c.aviso)
+        ui::mostrarAviso(c.aviso, this);
     TXTNR_DESPREC->setText(c.numero ? QString::number(c.numero) : QString());
     LBLSPS_NEW = QString::number(c.SPS);
     if (!c.titulos.empty()) {

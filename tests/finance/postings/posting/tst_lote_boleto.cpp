@@ -674,6 +674,79 @@ private Q_SLOTS:
         QCOMPARE((QStringList{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()}),
                  (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("450,00")}));
     }
+    // A slip taken out of the batch at another workstation after the posting screen
+    // listed it is not paid: the conclusion names it and pays the rest, to the cent.
+    void boletoRetiradoEmOutraEstacao()
+    {
+        carregarLote();
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 0 WHERE NR_DUPLICATA IN (605, 606, 607);"
+                             "DELETE FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 605;"));
+        auto t = telaDoLote(77);
+        QCOMPARE(t->loteAPagar().size(), size_t(2));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("412,50"));
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("BOLETO BANCARIO"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1"));
+
+        // The settlement screen's unmark, on its own connection: stamp back to 0, work row gone.
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 0 WHERE NR_DUPLICATA = 602"));
+        outra.executar(QStringLiteral("DELETE FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 602"));
+
+        Servicos::atual().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(lista(QStringLiteral("SELECT D.NR_DUPLICATA, D.SPS, B.vPAGO, M.vSAQUE FROM fin_despesa_duplicata D "
+                                      "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = D.NR_DUPLICATA "
+                                      "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA ORDER BY D.NR_DUPLICATA")),
+                 QStringLiteral("601|943|150.00|150.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT SPS, vDUPLICATA, COALESCE(vAJUSTE, 0) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("730|250.00|5.00"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE_SAQUE")), QStringLiteral("150.00"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), QStringLiteral("1"));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("AS DUPLICATAS 602 NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM OUTRA ESTAÇÃO !"));
+    }
+
+    // Closed by "Encerrar" after a slip left the batch elsewhere: the parts were given
+    // for both slips, so nothing is paid and the slip is named.
+    void boletoRetiradoAntesDoEncerrar()
+    {
+        carregarLote();
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 0 WHERE NR_DUPLICATA IN (605, 606, 607);"
+                             "DELETE FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 605;"));
+        auto t = telaDoLote(77);
+        QCOMPARE(t->loteAPagar().size(), size_t(2));
+        Servicos::atual().mensagens.limpar();
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("BOLETO BANCARIO"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        t->TXTVALOR->setText(QStringLiteral("412,50"));
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTVALOR, &e);
+        t->OPTPAGARAGORA->click();
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QVERIFY(t->BTENCERRAR->isVisible());
+
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 0 WHERE NR_DUPLICATA = 601"));
+        outra.executar(QStringLiteral("DELETE FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601"));
+
+        t->BTENCERRAR->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("AS DUPLICATAS 601 NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM OUTRA ESTAÇÃO !"));
+        for (const char *tabela : {"fin_conta_opcx", "fin_conta_opcx_baixa", "fin_despesa_duplicata_baixa",
+                                   "FIN_CONTA_MOVE", "FIN_CONTA_MOVE_SAQUE", "FIN_AJUSTE"})
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_DUPLICATA, SPS, vDUPLICATA FROM fin_despesa_duplicata "
+                                      "WHERE NR_DUPLICATA IN (601, 602) ORDER BY 1")),
+                 QStringLiteral("601|730|150.00;602|730|250.00"));
+    }
+
     // A batch with no bank slip: the message, nothing listed, and nothing to pay,
     // neither slips nor the value and totals an earlier list left on screen.
     void loteSemBoletos()
