@@ -523,6 +523,46 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), u"100,10"_s);
     }
 
+    // A head office given up, then a name deleted at another workstation since the
+    // list was read: nothing is chosen, no picker opens for the head office kept in
+    // the class, and the search narrows by the type alone, never by the party given up.
+    void nomeApagadoDepoisDeDesistir()
+    {
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        int seletores = 0;
+        servicos().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            ++seletores;
+            f->BtCancela->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE MATRIZ"_s);
+        QCOMPARE(seletores, 1);
+        QCOMPARE(t->PAINEL->parte.CRS, u"110"_s);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->parte.IDcRS, u"3"_s); // kept when the name is given up
+        rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 120"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"OUTRO CLIENTE"_s);
+        QCOMPARE(seletores, 1);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QStringList lidos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            lidos << t->GRIDDADOS->texto(r, 0);
+        lidos.sort();
+        QCOMPARE(lidos, (QStringList{u"000000901"_s, u"000000905"_s, u"000000906"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"600,60"_s);
+    }
+
     // A type lists its names; on the receivables, which a type alone does not narrow, the
     // list on show stays; the payables, narrowed by the type alone, have it withdrawn and
     // the search offered. A name picked asks for a new search.
