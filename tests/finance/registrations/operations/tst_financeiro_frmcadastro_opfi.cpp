@@ -117,6 +117,24 @@ private Q_SLOTS:
                  QStringLiteral("1:760,5:760,11:761"));
     }
 
+    // Another workstation's save between this one's load and save: the boxes on
+    // screen decide every live operation, one brought back meanwhile included
+    // (its box, unmatched at the load, is saved as shown).
+    void lastSaveDecides()
+    {
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SIT_REG = 'X', SPS = 760 WHERE OPFI = 9"));
+        auto t = abrir(QStringLiteral("ATIVAR / DESATIVAR OPERACOES"));
+        QVERIFY(t->CHK[4]->isChecked());
+        QVERIFY(!t->CHK[8]->isChecked());
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 761 WHERE OPFI = 5;"
+                                "UPDATE FINZTR_OPFI SET SIT_REG = 'E' WHERE OPFI = 9"));
+        t->CHK[6]->setChecked(false);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(OPFI, ':', SPS ORDER BY OPFI) FROM FINZTR_OPFI WHERE OPFI IN "
+                                      "(5, 7, 9, 14)")),
+                 QStringLiteral("5:760,7:761,9:761,14:760"));
+    }
+
     void typeFilter()
     {
         auto t = abrir(QStringLiteral("CONSULTAR CONFIGURACAO"));
