@@ -151,6 +151,19 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
         p.respostaBaixa = caso.endsWith(u"sem baixa") ? QStringLiteral("N") : QStringLiteral("S");
         return p;
     }
+    if (caso == u"receber dinheiro e boleto com resto") {
+        // Two means in one settlement, the screen left on the slip.
+        ac::ItemPagamento boleto = item(QStringLiteral("BOLETO BANCARIO"), "300,00");
+        boleto.banco = QStringLiteral("BANCO ITAU");
+        boleto.NR_BOLETO = QStringLiteral("99002");
+        ac::PedidoAcerto p = pedido(P::Receber, {11}, {21}, "700,00", item(QStringLiteral("DINHEIRO"), "200,00"));
+        p.itens.push_back(boleto);
+        p.totalPago = reais("500,00");
+        p.saldo = p.valorAcerto - p.totalPago;
+        p.operacaoReceber = boleto.operacao;
+        p.conta = QStringLiteral("CONTA BOLETO");
+        return p;
+    }
     if (caso == u"receber boleto") {
         ac::ItemPagamento i = item(QStringLiteral("BOLETO BANCARIO"), "700,00");
         i.contaCorrente = QStringLiteral("CONTA BOLETO");
@@ -472,6 +485,21 @@ private Q_SLOTS:
                    + parte
                    + QStringLiteral("2024-03-18|2024-03-20|450.00|450.00|REAL|<null>|REAL|<null>|0|0|0|ACERTO|ACERTO|"
                                     "ACERTO|ACERTO|<null>|<null>|<null>|<null>|A|E|F");
+        // Each invoice is worth its own item: the cash one paid and closed, the slip and
+        // the remainder open; each marked by the screen's means, under the settlement's text.
+        QTest::newRow("receber dois meios com resto")
+            << QStringLiteral("receber dinheiro e boleto com resto")
+            << QStringLiteral("SELECT NR_PAR, DT_EM, DT_VCTO, vFATURAMO, vFATURA, OPERACAO_FINANCEIRA, PR_BOL, "
+                              "DOCUMENTO = CONCAT('ACERTO ', (SELECT MAX(NR_AF) FROM FIN_ACERTO)), "
+                              "OBSERVACAO = DOCUMENTO, CONTA_INTERNA, SIT_CXA, CONTA_CORRENTE, NR_BOLETO, "
+                              "POSICAO_FINANCEIRA, DT_PAGO, vPAGO, vPAGOMOEDA, MOEDA_PAGO, SIT_TITULO, SIT_REG "
+                              "FROM FIN_RECEITA_FATURA WHERE NR_FATURA > 102 ORDER BY NR_FATURA")
+            << QStringLiteral("1 / 1|2024-03-18|2024-03-30|200.00|200.00|DINHEIRO|E|1|1|CX1|E|<null>|<null>|"
+                              "ENCERRADO|2024-03-19|200.00|200.00|REAL|F|F;"
+                              "1 / 1|2024-03-18|2024-03-30|300.00|300.00|BOLETO BANCARIO|E|1|1|CX1|E|CONTA BOLETO|"
+                              "99002|<null>|<null>|<null>|<null>|<null>|A|E;"
+                              "1 / 1|2024-03-18|2024-03-20|200.00|200.00|ACERTO|E|1|1|CX1|E|<null>|<null>|"
+                              "<null>|<null>|<null>|<null>|<null>|A|E");
         QTest::newRow("receber cartao")
             << QStringLiteral("receber cartao a vista")
             << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vPAGO, SIT_TITULO, SIT_REG FROM FIN_RECEITA "
