@@ -16,7 +16,9 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1022,6 +1024,47 @@ private Q_SLOTS:
         }
         QVERIFY(t->GRIDCONTRATO->linhasDados() >= 1);
         QVERIFY(t->TABGERAL->isTabVisible(1));
+    }
+
+    // A contract number pasted past the box's key filter: what reads as a whole
+    // number narrows to it, anything else to nothing, never to the whole list.
+    void numeroColado_data()
+    {
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("contrato");
+        QTest::newRow("número") << u"9612"_s << u"9612"_s;
+        QTest::newRow("com brancos") << u" 9612 "_s << u"9612"_s;
+        QTest::newRow("sinal de menos") << u"-9612"_s << QString();
+        QTest::newRow("letras") << u"96A12"_s << QString();
+        QTest::newRow("só letras") << u"ABC"_s << QString();
+    }
+    void numeroColado()
+    {
+        QFETCH(QString, colado);
+        QFETCH(QString, contrato);
+        auto *t = abrir();
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        auto *f = t->FILTROS;
+        // The client has two contracts under way.
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 2);
+        t->TABGERAL->setCurrentIndex(0);
+        QGuiApplication::clipboard()->setText(colado);
+        f->TXTFATURA->setFocus();
+        f->TXTFATURA->paste();
+        QCOMPARE(f->TXTFATURA->text(), colado);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        if (contrato.isEmpty()) {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"_s);
+            QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+            return;
+        }
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 0), contrato);
     }
 
     // The contract list's read refused: the list's own tag and name.
