@@ -1334,6 +1334,27 @@ private Q_SLOTS:
         QVERIFY(!folha.contains(u"ERRO >> GRAVAR_RCFI"_s));
     }
 
+    // Several errors tied to one protocol: one of them is shown, the same each
+    // time, with its own values and none of the others'.
+    void protocoloComVariosErros()
+    {
+        const QString nr = criar(servicos::dsic::kCes);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE ARVENTIS_ERRO SET NR_DSIC = %1 WHERE NR_ERRO IN (12, 13)"_s.arg(nr));
+        for (int vez = 0; vez < 2; ++vez) {
+            auto *t = abrir();
+            escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+            QTest::keyClicks(t->TXTNUMERO, nr);
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            QCOMPARE(t->LBLNR_DSIC->text(), nr);
+            QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+            QCOMPARE(t->LBLCOD_ERRO->text(), u"S-0483-00004"_s);
+            QCOMPARE(t->LBLERRO->text(), u"GRAVAR_RCFI"_s);
+            QCOMPARE(t->TXTDETALHE_DSIC->toPlainText(), u"CORRIGIR A GRAVAÇÃO"_s);
+            t->close();
+        }
+    }
+
     // The sheet on the recording writer: its lines, in order, and the bold lines.
     void folhaDoProtocolo()
     {
