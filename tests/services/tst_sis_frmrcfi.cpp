@@ -623,6 +623,41 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNUMERO->text(), u"9001"_s);
     }
 
+    // The number of a deleted ticket passes the look-up, typed after a live ticket was
+    // shown: the screen shows nothing of the live one under it, and a support answer
+    // confirmed there is told not found and writes nothing to either ticket.
+    void numeroDeTicketExcluidoDepoisDeOutro()
+    {
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        ticket(9005, 1, u"9943"_s, 970, u"2024-03-02"_s, QString(), u"X"_s);
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirPorNumero(t, u"9001"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->TXTTITULO_RCFI->text(), u"TITULO 9001"_s);
+        QMetaObject::invokeMethod(t->BtCancelar, "click");
+        svc().mensagens.limpar();
+        t->TXTNUMERO->clear();
+        abrirPorNumero(t, u"9005"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->protocolo(), u"9005"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
+        QCOMPARE(t->TXTTITULO_RCFI->text(), QString());
+        QCOMPARE(t->TXTDETALHE_RCFI->toPlainText(), QString());
+        QCOMPARE(t->LBLFC_DT_HR_EM_RCFI->text(), QString());
+        QVERIFY(t->OPTPRI_BAIXA->isChecked());
+        QCOMPARE(t->CMBTIPO_RCFI->currentText(), QString());
+        QCOMPARE(t->LBLSPS->text(), QString());
+        QVERIFY(t->BTCONFIRMAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::ABA_SOLUCAO);
+        QTest::keyClicks(t->TXTSOLUCAO, u"RESPOSTA"_s);
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(),
+                 u" PROTOCOLO RCFI NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"_s);
+        for (int rcfi : {9001, 9005})
+            QCOMPARE(coluna(u"CONCAT_WS('|', SPS, IFNULL(SOLUCAO, '-'), TITULO_RCFI)"_s, rcfi),
+                     u"970|-|TITULO %1"_s.arg(rcfi));
+    }
+
     // A user below level 5 reads a ticket opened by its number and cannot change it.
     void usuarioSoLe()
     {

@@ -522,9 +522,11 @@ void SIS_FRMRCFI::MOSTRAR_DADOS()
     const std::optional<qint32> n = numeroDe(LBLRCFI->text());
     if (!n)
         return;
-    const std::optional<TicketLido> t = lerTicketRcfi(*n);
+    // A deleted ticket passes the number's look-up but has no live row to show: the
+    // screen then shows an empty ticket, not the one shown before under its number.
+    std::optional<TicketLido> t = lerTicketRcfi(*n);
     if (!t)
-        return;
+        t.emplace();
     const LugarRcfi &g = t->lugar;
     mostrarCodigo(LBLIDtRCFI, CMBTIPO_RCFI, t->IDtRCFI, t->TIPO_RCFI);
     mostrarCodigo(LBLcMS_RCFI, CMBMODULO, t->CMS, g.NOME_MODULO);
@@ -544,6 +546,8 @@ void SIS_FRMRCFI::MOSTRAR_DADOS()
         }
     }
     LBLFC_DT_HR_EM_RCFI->setText(quem);
+    // A ticket of no known priority shows the screen's own, not the last ticket's.
+    OPTPRI_BAIXA->setChecked(true);
     for (QRadioButton *o : {OPTPRI_ALTA, OPTPRI_BAIXA, OPTPRI_MEDIA, OPTPRI_SUPERALTA})
         if (t->PRI && *t->PRI == o->text())
             o->setChecked(true);

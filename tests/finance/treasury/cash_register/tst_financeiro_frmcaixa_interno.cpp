@@ -135,6 +135,28 @@ void digitar(QLineEdit *caixa, const QString &texto)
 class tst_FinanceiroFrmcaixaInterno : public QObject {
     Q_OBJECT
 
+    // The cheque sub-screen filled with one issuer's cheque of 80,00 and confirmed.
+    static int preencherCheque(QDialog *d)
+    {
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d);
+        c->TXTNRCHEQUE->setText(QStringLiteral("850001"));
+        teste::escolher(c->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+        c->MSKCTADESDE->setText(QStringLiteral("03/2015"));
+        c->TXTCOMP->setText(QStringLiteral("018"));
+        c->TXTCONTA->setText(QStringLiteral("12345-6"));
+        c->TXTAGENCIA->setText(QStringLiteral("0001"));
+        c->TXTTITULAR->setText(QStringLiteral("PEDRO ALVES"));
+        c->MSKCPF->setText(QStringLiteral("123.456.789-09"));
+        c->TXTRG->setText(QStringLiteral("12.345.678-9"));
+        c->TXTDDD->setText(QStringLiteral("011"));
+        c->MSKFONE->setText(QStringLiteral("3333.4444"));
+        c->CHKEND->click();
+        c->TXTENDCLI->setText(QStringLiteral("RUA DAS FLORES 10"));
+        c->TXTVALOR->setText(QStringLiteral("80,00"));
+        c->BtConfirmar->click();
+        return c->result();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -850,6 +872,44 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
     }
 
+    // A second cheque capture given up leaves the frame showing the cheque taken
+    // first, and the entry records that one cheque, once; cash chosen in between
+    // does not make it record the cash.
+    void entradaDeChequeRecapturaDesistida()
+    {
+        const qint32 nr = abrirSessao();
+        QVERIFY(nr > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
+        servicos().navegador.aoAbrir(preencherCheque);
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            d->reject();
+            return int(QDialog::Rejected);
+        });
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
+        QVERIFY(t->chequeEntrada);
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("DINHEIRO"));
+        t->TXTENTRADA->setText(QStringLiteral("25,50"));
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
+        QVERIFY(t->FRACHEQUE->isVisible());
+        QVERIFY(!t->FRADINHEIRO->isVisible());
+        QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850001"));
+        QCOMPARE(t->LBLVLECHEQUE->text(), QStringLiteral("80,00"));
+        QCOMPARE(t->LBLTITULAR->text(), QStringLiteral("PEDRO ALVES"));
+        t->BTOK->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDEPO), MAX(OPERACAO_FINANCEIRA), "
+                                      "MAX(NR_CHQ)) FROM FIN_CTACXA")),
+                 QStringLiteral("1|80.00|CHEQUE|850001"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vCHQ)) FROM FIN_CHQ_CADCHEQUE")),
+                 QStringLiteral("1|80.00"));
+        // A new entry starts with no cheque: the one recorded is not offered again.
+        teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
+        QVERIFY(!t->chequeEntrada);
+        QCOMPARE(t->LBLNRCHEQUE->text(), QString());
+        QCOMPARE(t->LBLTITULAR->text(), QString());
+    }
+
     // Confirmed, the entry records the cheque with its money; cancelled, it leaves no cheque.
     void entradaDeCheque_data()
     {
@@ -865,25 +925,7 @@ private Q_SLOTS:
         QVERIFY(nr > 0);
         auto t = abrirTela();
         teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
-        servicos().navegador.aoAbrir([](QDialog *d) {
-            auto *c = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d);
-            c->TXTNRCHEQUE->setText(QStringLiteral("850001"));
-            teste::escolher(c->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
-            c->MSKCTADESDE->setText(QStringLiteral("03/2015"));
-            c->TXTCOMP->setText(QStringLiteral("018"));
-            c->TXTCONTA->setText(QStringLiteral("12345-6"));
-            c->TXTAGENCIA->setText(QStringLiteral("0001"));
-            c->TXTTITULAR->setText(QStringLiteral("PEDRO ALVES"));
-            c->MSKCPF->setText(QStringLiteral("123.456.789-09"));
-            c->TXTRG->setText(QStringLiteral("12.345.678-9"));
-            c->TXTDDD->setText(QStringLiteral("011"));
-            c->MSKFONE->setText(QStringLiteral("3333.4444"));
-            c->CHKEND->click();
-            c->TXTENDCLI->setText(QStringLiteral("RUA DAS FLORES 10"));
-            c->TXTVALOR->setText(QStringLiteral("80,00"));
-            c->BtConfirmar->click();
-            return c->result();
-        });
+        servicos().navegador.aoAbrir(preencherCheque);
         teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
         QVERIFY2(t->chequeEntrada, qPrintable(servicos().mensagens.textos().join(u'\n')));
         QVERIFY(t->FRACHEQUE->isVisible());
