@@ -275,6 +275,19 @@ private Q_SLOTS:
         }
         conferirVereditoDaLinha(CONSISTIR_PENDENCIA_FISCAL(kFornecedor));
     }
+
+    // A supplier code past the small-integer range is read whole: its own pending
+    // entry blocks it, and none of a code it would wrap onto does.
+    void pendenciaFiscalCodigoLongo()
+    {
+        executar(QStringLiteral("DELETE FROM FISCAL_ARQLF"));
+        executar(QStringLiteral("DELETE FROM fiscal_lfSAIDA"));
+        executar(QStringLiteral("INSERT INTO FISCAL_ARQLF (CRS, IDtRS, SPS, SIT_REG) VALUES (40000, 4, 500, 'E')"));
+        QVERIFY(!CONSISTIR_PENDENCIA_FISCAL(40000));
+        QVERIFY(CONSISTIR_PENDENCIA_FISCAL(40000 - 65536));
+        executar(QStringLiteral("DELETE FROM FISCAL_ARQLF"));
+        QVERIFY(CONSISTIR_PENDENCIA_FISCAL(40000));
+    }
 };
 
 ARV_TEST_MAIN(tst_VerificacoesCadastro)

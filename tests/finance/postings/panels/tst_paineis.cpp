@@ -19,6 +19,9 @@
 
 #include "registro_teste.h"
 #include "tela_teste.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include "teste_main.h"
 
 #include <QAction>
@@ -1691,6 +1694,33 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s);
         QCOMPARE(t->MSKDTVCTO->texto(), u"__/__/____"_s);
         QVERIFY(t->LBLPRAZO->text().startsWith(u"TECLE"_s));
+    }
+
+    // A pasted minus or letters give only their digits; after Cancelar the issue
+    // date is asked for first and the emptied result stays empty.
+    void prazoColadoECancelado()
+    {
+        auto *t = new FINANCEIRO_FRMCSTA_PRAZO(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->MSKDTVCTO->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(u"-2x0/o03-2024"_s);
+        t->MSKDTVCTO->paste();
+        QCOMPARE(t->MSKDTVCTO->texto(), u"20/03/2024"_s);
+        t->BTPESQUISAR->setFocus(Qt::TabFocusReason);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLPRAZO->text(), u"5 DIAS"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+
+        t->BTCANCELAR->click();
+        QCOMPARE(t->MSKDTEMISSAO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDTVCTO->texto(), u"__/__/____"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORME A DATA DE EMISSAO"_s});
+        QVERIFY(t->LBLPRAZO->text().isEmpty());
+        t->close();
     }
 };
 
