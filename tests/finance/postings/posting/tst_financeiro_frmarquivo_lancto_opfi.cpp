@@ -680,6 +680,28 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("08_documento_") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
+    // A step's model whose name is not stored still fixes the model: the combo
+    // tells the lookup's answer and stays locked.
+    void modeloDoPassoSemNome()
+    {
+        const QString nome = valor(QStringLiteral("SELECT MODELO_FISCAL FROM fiscalztr_modelodocfiscal WHERE IDmDF = 6"));
+        QVERIFY(!nome.isEmpty());
+        executar(QStringLiteral("UPDATE fiscalztr_modelodocfiscal SET MODELO_FISCAL = NULL WHERE IDmDF = 6"));
+        const auto repor = qScopeGuard([&nome] {
+            executar(QStringLiteral("UPDATE fiscalztr_modelodocfiscal SET MODELO_FISCAL = '")
+                     + QString(nome).replace(u'\'', QStringLiteral("''")) + QStringLiteral("' WHERE IDmDF = 6"));
+        });
+        auto t = abrir(Modo::DfDespesa);
+        lancto_teste::acao(*t, QStringLiteral("DESPESA ENERGIA ELETRICA"));
+        escolherRazao(*t, QStringLiteral("LUZ"), QStringLiteral("LUZ E FORCA SA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBMODELOFISCAL->currentText(), QStringLiteral("VERIFICAR CAMPO NULO"));
+        QVERIFY(!t->CMBMODELOFISCAL->isEnabled());
+        QCOMPARE(t->LBLMDF, QStringLiteral("06"));
+        QCOMPARE(t->nIDmDF, 6);
+    }
+
     // The exchange screen hands its revenue over: the posting comes filled, at the
     // opener's rate, and the new revenue's number goes back.
     void receitaDoCambio()
