@@ -198,6 +198,17 @@ private Q_SLOTS:
         QVERIFY(db::VERIFICAR_CORREIO(comprador.toInt()));
     }
 
+    // Each live recipient row of the buyer gets its own message, also a second row
+    // naming the same user.
+    void correioPorLinhaDeDestino()
+    {
+        rodar(QStringLiteral("INSERT INTO sis_correio_sistema_usuario (IDtAS, CF_CPRA, cUS_Dest, SIT_REG) VALUES "
+                             "(8, 7, 11, 'E')"));
+        QVERIFY(decidirAgora(pedido(9001, Posicao::Aprovar)));
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(cUS_Dest, 'nulo'), SPS, SIT_REG FROM SIS_CORREIO ORDER BY NR_MSG")),
+                 QStringLiteral("11|925|E;nulo|925|E;11|925|E"));
+    }
+
     // A decided, deleted or reversed order is no longer awaiting: nothing is written.
     void ordemQueNaoAguardaMais_data()
     {

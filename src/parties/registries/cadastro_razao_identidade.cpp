@@ -306,9 +306,11 @@ void CadastroRazao::exibirIdentidade(const RazaoLida &r)
     } else {
         OPTIE->hide();
         OPTISENTO->hide();
-        MSKCPF->setText(d.CPF.isEmpty() ? ui::mascara::CPF.toString() : d.CPF);
-        TXTRG->setText(d.RG);
     }
+    // The row's own CPF and RG whatever its class: a firm shown after a person
+    // keeps none of the person's in its hidden boxes.
+    MSKCPF->setText(d.CPF.isEmpty() ? ui::mascara::CPF.toString() : d.CPF);
+    TXTRG->setText(d.RG);
     mostrarDatas(r);
     LBLSPS = r.SPS;
 }

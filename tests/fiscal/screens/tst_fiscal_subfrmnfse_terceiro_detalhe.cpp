@@ -43,7 +43,7 @@ void executar(const QString &sql)
 void restaurar()
 {
     executar(uR"(
-UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678 WHERE NR_LCDF = 8310;
+UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678, SIT_REG = 'E' WHERE NR_LCDF = 8310;
 UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vDesc = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
 UPDATE fin_despesa_duplicata_baixa SET vPAGO = 1500.00, SIT_REG = 'E' WHERE NR_DUPLICATA_BAIXA = 8310;
 UPDATE fin_conta_opcx_baixa SET SIT_REG = 'E' WHERE nBAIXA = 8310;
@@ -335,6 +335,29 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDINFOPag->linhasDados(), 0);
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The invoice deleted at another workstation while shown: "&Cancelar" reads it
+    // again and leaves nothing of it, its payments or its repairs on the screen.
+    void excluidaAntesDoCancelar()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(celula(v, u"LBLNR_NFSe"_s), u"5678"_s);
+        QCOMPARE(v->GRIDINFOPag->linhasDados(), 2);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 2);
+        executar(u"UPDATE fiscal_arqlf_nfseter_terceiro SET SIT_REG = 'X' WHERE NR_LCDF = 8310"_s);
+        Servicos::atual().mensagens.limpar();
+        QTest::mouseClick(v->botaoVista(u"BtCancelar"), Qt::LeftButton);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(celula(v, u"LBLNR_LCDF"_s), u"8310"_s);
+        for (const QString &c : {u"LBLNR_NFSe"_s, u"LBLNR_DESPESA"_s, u"LBLvDESPESA"_s, u"LBLEMITENTE"_s, u"LBLOCF"_s})
+            QVERIFY2(celula(v, c).isEmpty(), qPrintable(c + u'=' + celula(v, c)));
+        QCOMPARE(v->GRIDINFOPag->linhasDados(), 0);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(v->TABGERAL->currentIndex(), 3);
         fechar(v);
     }
 

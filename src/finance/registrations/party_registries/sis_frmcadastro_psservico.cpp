@@ -475,13 +475,12 @@ void SIS_FRMCADASTRO_PSSERVICO::mostrarProprios(const partes::RazaoLida &r)
         if (i >= 0)
             CMBINDICADORIE->setCurrentIndex(i);
     }
-    if (letra == u"J") {
-        MSKCNPJ->setText(p->CNPJ.value_or(QString()).isEmpty() ? ui::mascara::CNPJ.toString() : *p->CNPJ);
-        TXTIE->setText(p->IE.value_or(QString()));
-    } else {
-        MSKCPF->setText(p->CPF.value_or(QString()).isEmpty() ? ui::mascara::CPF.toString() : *p->CPF);
-        TXTRG->setText(p->RG.value_or(QString()));
-    }
+    // The row's own documents whatever its class: a firm shown after a person keeps
+    // none of the person's CPF and RG in its hidden boxes.
+    MSKCNPJ->setText(p->CNPJ.value_or(QString()).isEmpty() ? ui::mascara::CNPJ.toString() : *p->CNPJ);
+    TXTIE->setText(p->IE.value_or(QString()));
+    MSKCPF->setText(p->CPF.value_or(QString()).isEmpty() ? ui::mascara::CPF.toString() : *p->CPF);
+    TXTRG->setText(p->RG.value_or(QString()));
     // The class's rule copied the name; the stored main contact is the one shown.
     TXTCONTATOPRINCIPAL->setText(r.d.CONTATO_PRINCIPAL);
     if (!p->cATUA) {

@@ -1066,6 +1066,63 @@ private Q_SLOTS:
         QCOMPARE(lista(consulta), esperado);
     }
 
+    // A withdrawal from the bank moves the balance of its due day and of every later
+    // day; the days are ordered as dates, not as their texts.
+    void saldoDoBancoPorDia_data()
+    {
+        QTest::addColumn<QString>("saldos");
+        QTest::addColumn<QDate>("vencimento");
+        QTest::addColumn<QDate>("pagamento");
+        QTest::addColumn<QString>("banco");
+        const QString doisDias = QStringLiteral("('12345', '01/03/2024', 1000.00), ('12345', '10/03/2024', 1200.00)");
+        const QDate pago(2024, 3, 12);
+        QTest::newRow("primeiro saque da conta")
+            << QString() << QDate(2024, 3, 5) << pago << QStringLiteral("12345|12/03/2024|300.00#05/03/2024|-300.00");
+        QTest::newRow("no ultimo dia")
+            << doisDias << QDate(2024, 3, 10) << pago
+            << QStringLiteral("12345|12/03/2024|300.00#01/03/2024|1000.00;10/03/2024|900.00");
+        QTest::newRow("depois do ultimo dia")
+            << doisDias << QDate(2024, 3, 15) << pago
+            << QStringLiteral("12345|12/03/2024|300.00#01/03/2024|1000.00;10/03/2024|1200.00;15/03/2024|900.00");
+        QTest::newRow("num dia anterior que ja tem saldo")
+            << doisDias << QDate(2024, 3, 1) << pago
+            << QStringLiteral("12345|12/03/2024|300.00#01/03/2024|700.00;10/03/2024|900.00");
+        QTest::newRow("antes do primeiro dia")
+            << doisDias << QDate(2024, 2, 20) << pago
+            << QStringLiteral("12345|12/03/2024|300.00#20/02/2024|-300.00;01/03/2024|700.00;10/03/2024|900.00");
+        QTest::newRow("virada do ano")
+            << QStringLiteral("('12345', '05/01/2021', 1500.00), ('12345', '28/12/2020', 1000.00)") << QDate(2020, 12, 31)
+            << pago
+            << QStringLiteral("12345|12/03/2024|300.00#28/12/2020|1000.00;31/12/2020|700.00;05/01/2021|1200.00");
+        QTest::newRow("depois do ultimo na virada do ano")
+            << QStringLiteral("('12345', '28/12/2020', 1000.00)") << QDate(2021, 1, 5) << pago
+            << QStringLiteral("12345|12/03/2024|300.00#28/12/2020|1000.00;05/01/2021|700.00");
+    }
+
+    void saldoDoBancoPorDia()
+    {
+        QFETCH(QString, saldos);
+        QFETCH(QDate, vencimento);
+        QFETCH(QDate, pagamento);
+        QFETCH(QString, banco);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("DELETE FROM FIN_CTACC_SALDO"));
+            if (!saldos.isEmpty())
+                c.executar(QStringLiteral("INSERT INTO FIN_CTACC_SALDO (CONTA_CORRENTE, DT_MOVE, SALDO_ATUAL) VALUES ")
+                           + saldos);
+        }
+        ac::PedidoAcerto p = pedidoDoCaso(QStringLiteral("pagar debito em conta"));
+        p.vencimento = vencimento;
+        p.pagamento = pagamento;
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT CONTA_CORRENTE, DT_MOVE, vSAQUE FROM FIN_CTACC")) + u'#'
+                     + lista(QStringLiteral("SELECT DT_MOVE, SALDO_ATUAL FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = '12345' "
+                                            "ORDER BY STR_TO_DATE(DT_MOVE, '%d/%m/%Y')")),
+                 banco);
+    }
+
     // The automatic bank settlement: asked only for a bank debit dated before the
     // settlement, decided by the operation otherwise, never carried from an earlier save.
     void baixaAutomatica_data()

@@ -571,6 +571,25 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // A person shown, then a firm: the firm keeps none of the person's CPF and RG in
+    // its hidden boxes.
+    void pessoaEEmpresaSeguidas()
+    {
+        inserirLinha(QStringLiteral("(93, 2, 26, 'PESSOA SEGUIDA', 'PSEG', 'PSG', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'F', NULL, '529.982.247-25', NULL, '998877', 2, '____-____', '____-____', NULL, "
+                                      "NULL, NULL, 'E'), (94, 2, 26, 'EMPRESA SEGUIDA', 'ESEG', 'ESG', 9901, '1', ")
+                     + semComplemento_
+                     + QStringLiteral(", 'J', '11.444.777/0001-61', NULL, 'ISENTO', NULL, 2, '____-____', '____-____', "
+                                      "NULL, NULL, NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("PESSOA SEGUIDA"), QStringLiteral("93"));
+        QCOMPARE(t->MSKCPF->text(), kCpf);
+        mostrar(t.get(), kConsulta, QStringLiteral("EMPRESA SEGUIDA"), QStringLiteral("94"));
+        QCOMPARE(t->MSKCNPJ->text(), kCnpj);
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->TXTRG->text(), QString());
+    }
+
     // A CPF its check digits refuse is told and emptied when the box is left.
     void cpfInvalidoAoSair()
     {

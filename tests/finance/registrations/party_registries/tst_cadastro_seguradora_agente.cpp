@@ -618,6 +618,55 @@ private Q_SLOTS:
                  QStringLiteral("SEGUNDA|NULL"));
     }
 
+    // A person shown, then a firm: the firm keeps none of the person's CPF and RG in
+    // its hidden boxes, and the reverse leaves no CNPJ or IE under the person.
+    void pessoaEEmpresaSeguidas()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, CPF, RG, CNPJ, "
+                           "IE, indIEDest, SIT_REG) VALUES (74, 'PESSOA SEGUIDA', 24, 1, 2, 'F', '123.456.789-09', "
+                           "'123456789', NULL, NULL, 9, 'E'), (75, 'EMPRESA SEGUIDA', 24, 1, 1, 'J', NULL, NULL, "
+                           "'44.556.677/0001-86', '110042490114', 1, 'E')"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        const QString consulta = dadosDe(Tipo::AgenteEmpresa).consulta;
+        mostrar(t.get(), consulta, QStringLiteral("PESSOA SEGUIDA"), QStringLiteral("74"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("123.456.789-09"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("9"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+        mostrar(t.get(), consulta, QStringLiteral("EMPRESA SEGUIDA"), QStringLiteral("75"));
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("44.556.677/0001-86"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->TXTRG->text(), QString());
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("1"));
+        mostrar(t.get(), consulta, QStringLiteral("PESSOA SEGUIDA"), QStringLiteral("74"));
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QCOMPARE(t->TXTRG->text(), QStringLiteral("123456789"));
+    }
+
+    // A fax other than the phone shows in its own box, and a change saved without
+    // touching either keeps both.
+    void faxEFoneProprios()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, "
+                           "CCE, CLASSE, CNPJ, IE, TELEFONE, FAX, SIT_REG) VALUES (46, 1, 23, 1, 'FAX SEGUROS', 'FAX', "
+                           "9291, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), 'J', "
+                           "'11.222.333/0001-81', 'ISENTO', '3333-4444', '5555-6666', 'E')"));
+        auto t = abrir(Tipo::Seguradora);
+        mostrar(t.get(), dadosDe(Tipo::Seguradora).manutencao, QStringLiteral("FAX SEGUROS"), QStringLiteral("46"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("3333-4444"));
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("5555-6666"));
+        t->BtAlterar->click();
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(TELEFONE, '|', FAX) FROM SIS_RS_SEGURADORA WHERE CRS = 46")),
+                 QStringLiteral("3333-4444|5555-6666"));
+    }
+
     // An agency that is exempt shows its exemption; one with a number after it shows the number.
     void ieDoAgente()
     {
