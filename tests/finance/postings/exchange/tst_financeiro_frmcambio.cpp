@@ -444,6 +444,34 @@ private Q_SLOTS:
         QVERIFY(!t->FRAFACTORY->isEnabled());
     }
 
+    // A duplicata type chosen after a cheque type: the kind and its code are the
+    // duplicata's, not the cheque's left behind; the focus goes on to the date; the
+    // account shown under the cheque kind stays as it was read.
+    void duplicataDepoisDeCheque()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->BTDESCONTO->click();
+        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
+        teste::escolher(t->CMBRAZAO_SOCIAL, u"FOMENTO D'OESTE LTDA"_s);
+        QCOMPARE(t->TXTTxJr->text(), u"3,50"_s);
+        t->CMBRAZAO_SOCIAL->setFocus();
+
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE DUPLICATA"_s);
+        QCOMPARE(t->LBLIDtCambio, u"2"_s);
+        QCOMPARE(t->LBLOPER_TROCA, u"DUPLICATA"_s);
+        QCOMPARE(t->LBLIDtTROCA, u"2"_s);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDT_OPER));
+        QCOMPARE(t->LBLcFACTOR, u"41"_s);
+        QCOMPARE(t->TXTTxJr->text(), u"3,50"_s);
+        QCOMPARE(t->LBLvLimiteCredito_Disponivel->text(), u"160.000,00"_s);
+
+        // Back to the cheque: its own code again.
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
+        QCOMPARE(t->LBLOPER_TROCA, u"CHEQUE"_s);
+        QCOMPARE(t->LBLIDtTROCA, u"1"_s);
+    }
+
     // The counterparty's account read by the choice of a counterparty fails: recorded
     // under the display's own tag and name, not the choice's.
     void falhaDaContaAoEscolher()
