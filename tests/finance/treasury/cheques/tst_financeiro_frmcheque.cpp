@@ -178,6 +178,38 @@ private Q_SLOTS:
         QCOMPARE(u->TABGERAL->tabText(0), QStringLiteral("Lançamento Cheque"));
     }
 
+    // A registration begun and a search chosen before it is saved: the search offers no
+    // "Salvar" and writes nothing; after "Cancelar" a new registration starts empty.
+    void pesquisaEscolhidaNoMeioDoRegistro()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        t->TXTPRIMEIRO->setFocus();
+        QTest::keyClicks(t->TXTPRIMEIRO, QStringLiteral("1001"));
+        QTest::keyClick(t->TXTPRIMEIRO, Qt::Key_Return);
+        QVERIFY(t->BtSalvar->isVisible());
+        QVERIFY(t->CMBSEL->isEnabled());
+
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PSE, std::optional<qint32>(4094));
+        QVERIFY(!t->BtSalvar->isVisible());
+        QVERIFY(!t->FRALANCA_CHEQUE->isVisible());
+        QVERIFY(t->FRAPESQUISA_CHEQUE->isVisible());
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QCOMPARE(t->TXTPRIMEIRO->text(), QString());
+        QVERIFY(!t->LBLcCTA);
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        QVERIFY(!t->BtSalvar->isVisible());
+        QCOMPARE(t->CMBQTDE->currentText(), QStringLiteral("20 FOLHAS"));
+    }
+
     // One row across the top, over the action frame, of square buttons.
     void botoesNoAlto()
     {
