@@ -1287,6 +1287,33 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // An invoice of the report closed at another workstation since the report was
+    // read: closing the report closes nothing, names the invoice and reads the report
+    // again; the invoice still awaiting its position keeps its status and batch.
+    void encerrarComFaturaEncerradaPorOutraEstacao()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BtConfirmar->click();
+        for (int linha : {1, 2}) {
+            teste::clicarLinha(t->GRIDRELATORIO, linha);
+            t->TXTIR_CLIENTE->setText(QStringLiteral("IR-%1").arg(linha));
+            t->BTCONFIRMASEL->click();
+        }
+        QVERIFY(!t->BTENCERRAR->isHidden());
+        rodar(u"UPDATE fin_receita_fatura SET SPS = 794 WHERE NR_FATURA = 100"_s);
+
+        t->BTENCERRAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("A FATURA 000000100 NÃO ESTA AGUARDANDO A POSIÇÃO DO CLIENTE ,NENHUMA PREVISÃO FOI "
+                                "ENCERRADA !"));
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE SPS = 999")), QStringLiteral("0"));
+        QCOMPARE(coluna(t->GRIDRELATORIO, 0), QStringList{"000000101"});
+        QVERIFY(t->BTEXCEL->isHidden());
+    }
+
     // The checks before a search or a position is written: each message titled
     // "ATENÇÃO" with the warning icon, the cursor in the box at fault, nothing written.
     void checagemDasAcoes_data()
