@@ -1287,6 +1287,23 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // Confirming one ticked invoice of two: only it takes 777; a row whose mark reads
+    // otherwise than exactly "SIM" is not ticked and keeps its status.
+    void confirmarSoAMarcada()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        const QString antes = fatura(101);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->GRIDDADOS->definirTexto(2, 0, QStringLiteral("sim"));
+        QVERIFY(!t->BtConfirmar->isHidden());
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(fatura(101), antes);
+        QCOMPARE(coluna(t->GRIDRELATORIO, 0), QStringList{"000000100"});
+    }
+
     // An invoice of the report closed at another workstation since the report was
     // read: closing the report closes nothing, names the invoice and reads the report
     // again; the invoice still awaiting its position keeps its status and batch.
