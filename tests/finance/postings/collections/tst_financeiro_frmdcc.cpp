@@ -888,6 +888,35 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // A minus pasted past the keys is searched as typed: no invoice carries a
+    // negative number or value, so the list finds none instead of dropping the filter.
+    void menosColadoNaoAlarga_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("valido");
+        QTest::newRow("lancamento") << u"TXTNR_DESPREC"_s << u"91"_s;
+        QTest::newRow("fatura") << u"TXTNR_DUPLFAT"_s << u"901"_s;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"100,10"_s;
+    }
+    void menosColadoNaoAlarga()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, valido);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box);
+        box->setText(valido);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000901"_s);
+        servicos().mensagens.limpar();
+        box->setText(u"-"_s + valido);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+    }
+
     // A model chosen narrows the note's number while it is shown; once the search
     // starts over with an empty model list, a number is taken under any model.
     void modeloEsquecidoComALista()

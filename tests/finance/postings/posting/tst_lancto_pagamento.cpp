@@ -37,6 +37,23 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1,0000"));
     }
 
+    // A currency deleted since the list was filled brings no quotation: the posting
+    // is refused for want of its rate, never booked at the one shown before.
+    void moedaApagadaDesdeALista()
+    {
+        auto t = despesaPronta();
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+        executar(QStringLiteral("UPDATE fin_moeda SET SIT_REG = 'X' WHERE cMO = 2"));
+        const auto repor = qScopeGuard([] { executar(QStringLiteral("UPDATE fin_moeda SET SIT_REG = 'E' WHERE cMO = 2")); });
+        escolher(t->CMBMOEDA_ORIGINAL, QStringLiteral("DOLAR AMERICANO"));
+        QCOMPARE(t->LBLCFMO->text(), QString());
+        Servicos::atual().mensagens.limpar();
+        QVERIFY(!t->consistir());
+        QVERIFY2(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Cotação da Moeda Original")),
+                 qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+    }
+
     // Fifty cents is a value: the posting light turns green and the payment opens.
     void cinquentaCentavosAbrePagamento()
     {
