@@ -381,8 +381,15 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBCCSP_Click()
     if (CMBCCSP->currentText().isEmpty())
         return;
     LBLcCSP = chaveEscolhida(CMBCCSP);
-    const auto c = classificacaoEstatistica(static_cast<qint32>(db::chaveNumerica(LBLcCSP).value_or(0)), lado());
-    if (c) {
+    auto c = classificacaoEstatistica(static_cast<qint32>(db::chaveNumerica(LBLcCSP).value_or(0)), lado());
+    if (!c) {
+        // A code deleted since the list was filled is no choice: neither it nor the
+        // earlier code's classification and type stay behind the list.
+        LBLcCSP.clear();
+        CMBCCSP->setCurrentIndex(-1);
+        c = Classificacao{};
+    }
+    {
         // Each pair: a NULL code empties both; a code with a NULL name keeps the code.
         auto par = [](const db::Campo &codigo, const db::Campo &nome, auto &&poeCodigo, auto &&poeNome) {
             poeCodigo(codigo.value_or(QString()));

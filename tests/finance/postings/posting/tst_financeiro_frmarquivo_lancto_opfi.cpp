@@ -397,6 +397,45 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A statistics code deleted at another workstation since the list was filled,
+    // picked after a live one: neither the deleted code nor the live one's
+    // classification and type stay behind the list, and no posting carries either.
+    void estatisticaExcluidaDesdeALista()
+    {
+        executar(QStringLiteral("INSERT INTO adm_estatistica (CCSP, NOME_CCSP, cCR, TPD, PSE, SIT_REG) VALUES "
+                                "(1699, 'VALE SEM CODIGO TST', NULL, NULL, 4240, 'E') "
+                                "ON DUPLICATE KEY UPDATE SIT_REG = 'E'"));
+        const auto semCodigo = qScopeGuard([] { executar(QStringLiteral("DELETE FROM adm_estatistica WHERE CCSP = 1699")); });
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QCOMPARE(t->LBLcCSP, QStringLiteral("1625"));
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("99"));
+        executar(QStringLiteral("UPDATE adm_estatistica SET SIT_REG = 'X' WHERE CCSP = 1699"));
+        escolher(t->CMBCCSP, QStringLiteral("VALE SEM CODIGO TST"));
+        QCOMPARE(t->LBLcCSP, QString());
+        QCOMPARE(t->CMBCCSP->currentIndex(), -1);
+        QCOMPARE((QStringList{t->LBLCCC->text(), t->LBLCENTRO_CUSTO->text(), t->LBLGRD->text(),
+                              t->LBLGRUPO_DESPESA->text(), t->LBLcGD->text(), t->LBLNOME_GASTO->text(),
+                              t->LBLTPD->text(), t->LBLNOME_DESPCOD->text(), t->LBLIDtRECDESP,
+                              t->CMBTIPO_RECDESP->currentText()}),
+                 QStringList(10, QString()));
+        digitar(t->TXTvValor, QStringLiteral("10"));
+        sair(t->TXTvValor);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        sair(t->TXTVALOR);
+        const QString maior = valor(QStringLiteral("SELECT IFNULL(MAX(NR_DESPESA), 0) FROM fin_despesa"));
+        if (t->BtConcluir->isVisible())
+            t->BtConcluir->click();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE CCSP IN (1625, 1699) AND NR_DESPESA > ")
+                       + maior),
+                 QStringLiteral("0"));
+    }
+
     // Every mode opens through the typed call in its process, with its title line,
     // side and the process an action takes it to.
     void cadaModoAbre_data()
